@@ -1,0 +1,3 @@
+#include "teskcore.h"
+
+Teskcore::Teskcore() = default;

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the program need.
+# Idempotent: packages already present are skipped, so a second run takes seconds.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config git curl ca-certificates
+  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
+  libqt5sql5-sqlite libqt5opengl5-dev qtkeychain-qt5-dev
+  libmpv-dev libmagickwand-dev libcurl4-openssl-dev libjsoncpp-dev
+  libaria2-0-dev aria2 libssl-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-photo-dev
+  libcpp-httplib-dev ffmpeg
+  xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
+  fonts-open-sans fonts-inter
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  echo "deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Poppins comes from the npm registry (TTF files), fetched once into the build tree.
+here="$(cd "$(dirname "$0")/.." && pwd)"
+fonts="$here/build/fonts"
+if [ ! -f "$fonts/.done" ]; then
+  mkdir -p "$fonts"
+  tmp="$(mktemp -d)"
+  if command -v npm >/dev/null && (cd "$tmp" && npm pack --silent @expo-google-fonts/poppins >/dev/null 2>&1); then
+    tar -xzf "$tmp"/*.tgz -C "$tmp"
+    find "$tmp/package" -name 'Poppins_*.ttf' -exec cp {} "$fonts/" \; || true
+    touch "$fonts/.done"
+  else
+    echo "deps: could not fetch the Poppins font; the program falls back to the system font"
+  fi
+  rm -rf "$tmp"
+fi
