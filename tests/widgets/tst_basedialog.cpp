@@ -74,6 +74,7 @@ private slots:
     void centresOverParentWindow();
     void captionDragMovesWindow_data();
     void captionDragMovesWindow();
+    void focusLossEndsDrag();
     void dragUpwardsIsPulledBack();
     void withoutMarginsIgnoresCaptionAndEdges();
     void cannotMoveIgnoresMoves();
@@ -269,6 +270,24 @@ void TestBaseDialog::captionDragMovesWindow()
     // After the release, moves no longer drag.
     sendMouse(&dialog, QEvent::MouseMove, press + QPoint(80, 80));
     QCOMPARE(dialog.pos(), moves ? start + QPoint(30, 20) : start);
+}
+
+void TestBaseDialog::focusLossEndsDrag()
+{
+    FormDialog dialog;
+    makeStandard(dialog);
+    dialog.move(100, 100);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint start = dialog.pos();
+
+    const QPoint press = start + QPoint(150, 10);
+    sendMouse(&dialog, QEvent::MouseButtonPress, press);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&dialog, &focusOut);
+    // The button is still down, yet the drag is over.
+    sendMouse(&dialog, QEvent::MouseMove, press + QPoint(30, 30));
+    QCOMPARE(dialog.pos(), start);
 }
 
 void TestBaseDialog::dragUpwardsIsPulledBack()
