@@ -2,7 +2,7 @@
 
 #include "shell/storagepath.h"
 
-#include "vantorix_settings.h"
+#include "service_secrets.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -98,8 +98,8 @@ QSqlDatabase DataBase::connection()
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(m_path);
-            db.setUserName(QStringLiteral(VANTORIX_DB_USER));
-            db.setPassword(QStringLiteral(VANTORIX_DB_PASSWORD));
+            db.setUserName(service_secret(TeskSecret::DatabaseUser));
+            db.setPassword(service_secret(TeskSecret::DatabasePassword));
             if (!db.open())
                 qWarning() << "数据库错误:" << db.lastError().text();
         }
