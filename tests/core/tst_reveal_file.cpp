@@ -135,7 +135,7 @@ void TestRevealFile::opensTheFolderWhenNoFileManagerRuns()
     registerFileManager(false);
     UrlRecorder desktop;
     const QString path = m_tmp.filePath("out/result.png");
-    platform_reveal_file(path);
+    platform::reveal_file(path);
     QTRY_COMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(m_tmp.filePath("out"))});
 }
 
