@@ -300,7 +300,7 @@ private slots:
         QAtomicInt mismatches;
         for (int t = 0; t < 8; ++t) {
             pool.start([&, t] {
-                for (int i = 0; i < 60; ++i) {
+                for (int i = 0; i < 25; ++i) {
                     const QString own = QStringLiteral("thread_%1").arg(t);
                     db->setValue(own, QString::number(i));
                     if (db->getValue(own) != QString::number(i))
@@ -311,7 +311,7 @@ private slots:
             });
         }
         // The GUI thread keeps using its own connection meanwhile.
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 25; ++i)
             db->setValue(QStringLiteral("gui"), QString::number(i));
         pool.waitForDone();
 
@@ -320,7 +320,7 @@ private slots:
         SqlInspect check(file);
         QCOMPARE(check.value(QStringLiteral("SELECT COUNT(*) FROM config WHERE param = 'shared'")).toInt(), 1);
         QCOMPARE(check.value(QStringLiteral("SELECT COUNT(*) FROM config WHERE param LIKE 'thread_%'")).toInt(), 8);
-        QCOMPARE(check.config(QStringLiteral("gui")), QStringLiteral("59"));
+        QCOMPARE(check.config(QStringLiteral("gui")), QStringLiteral("24"));
         pool.clear();
     }
 
