@@ -7,4 +7,8 @@
 
 #include <QString>
 
+// ---- Image and media type helpers (media/) -------------------------------
+#include "media/image_utils.h"
+// ---- end of image and media type helpers ----------------------------------
+
 #endif // TESK_CORE_UTILS_H
