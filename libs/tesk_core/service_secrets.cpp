@@ -17,6 +17,8 @@ const SecretEntry kSecrets[] = {
     {TeskSecret::BackendSigningConstant, "VANTORIX_BACKEND_SIGNING_CONSTANT", "quorbine"},
     {TeskSecret::ImageSearchAccessKey, "VANTORIX_IMAGE_SEARCH_ACCESS_KEY",
      "Ra3mVt8QeLw_Zp0Nd6YhKs2Jf_Bu9GxTc4OiWq7Ely5"},
+    {TeskSecret::DatabaseUser, "VANTORIX_DATABASE_USER", "root"},
+    {TeskSecret::DatabasePassword, "VANTORIX_DATABASE_PASSWORD", "qmwr7304"},
 };
 
 const SecretEntry* entry(TeskSecret secret)

@@ -15,6 +15,8 @@ enum class TeskSecret {
     AnalyticsApiSecret,     // VANTORIX_ANALYTICS_API_SECRET
     BackendSigningConstant, // VANTORIX_BACKEND_SIGNING_CONSTANT
     ImageSearchAccessKey,   // VANTORIX_IMAGE_SEARCH_ACCESS_KEY
+    DatabaseUser,           // VANTORIX_DATABASE_USER (SQLite ignores it)
+    DatabasePassword,       // VANTORIX_DATABASE_PASSWORD (SQLite ignores it)
 };
 
 TESK_CORE_EXPORT QString service_secret(TeskSecret secret);
