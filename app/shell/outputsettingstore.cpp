@@ -1,0 +1,40 @@
+#include "shell/outputsettingstore.h"
+
+#include "shell/database.h"
+
+#include <QFileInfo>
+
+namespace OutputSettingStore {
+
+QString folder(const char *key, const QString &fallback)
+{
+    const QString stored = DataBase::instance()->getValue(QString::fromLatin1(key));
+    if (!stored.isEmpty() && QFileInfo(stored).isDir())
+        return stored;
+    return fallback;
+}
+
+void setFolder(const char *key, const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    QString normalised = folder;
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!normalised.endsWith(QLatin1Char('/')))
+        normalised += QLatin1Char('/');
+    DataBase::instance()->setValue(QString::fromLatin1(key), normalised);
+}
+
+int integer(const char *key)
+{
+    bool ok = false;
+    const int value = DataBase::instance()->getValue(QString::fromLatin1(key)).toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+void setInteger(const char *key, int value)
+{
+    DataBase::instance()->setValue(QString::fromLatin1(key), QString::number(value));
+}
+
+} // namespace OutputSettingStore
