@@ -1,6 +1,7 @@
 #include "shell/shell_utils.h"
 
 #include "backends/imagemagickapi.h"
+#include "dialogs/basedialog.h"
 #include "shell/storagepath.h"
 
 #include <QAbstractButton>
@@ -214,6 +215,60 @@ void add_corner_badge(QWidget* widget, const QString& imagePath, const QSize& ba
     layout->addWidget(badge);
 }
 
+void close_child_dialogs(QWidget* window)
+{
+    if (!window)
+        window = QApplication::activeWindow();
+    if (!window)
+        return;
+    for (QObject* child : window->children()) {
+        if (auto* dialog = qobject_cast<BaseDialog*>(child)) {
+            dialog->close();
+            dialog->deleteLater();
+        }
+    }
+}
+
+namespace {
+// Carries a callback for a signal known only by name.
+class CallbackRelay : public QObject
+{
+    Q_OBJECT
+public:
+    CallbackRelay(std::function<void()> callback, QObject* parent)
+        : QObject(parent)
+        , m_callback(std::move(callback))
+    {
+    }
+public slots:
+    void fire()
+    {
+        if (m_callback)
+            m_callback();
+    }
+
+private:
+    std::function<void()> m_callback;
+};
+} // namespace
+
+void connect_line_edit_edited(QObject* lineEdit, QObject* context, std::function<void(const QString&)> edited,
+                              std::function<void()> focusOut)
+{
+    auto* edit = qobject_cast<QLineEdit*>(lineEdit);
+    if (!edit)
+        return;
+    QObject* receiver = context ? context : edit;
+    if (edited)
+        QObject::connect(edit, &QLineEdit::textEdited, receiver, std::move(edited));
+    // The library's line edit announces losing focus with a signal of its own.
+    if (focusOut && edit->inherits("StdLineEdit")
+        && edit->metaObject()->indexOfSignal("sStdLineEditFocusOut()") >= 0) {
+        auto* relay = new CallbackRelay(std::move(focusOut), receiver);
+        QObject::connect(edit, SIGNAL(sStdLineEditFocusOut()), relay, SLOT(fire()));
+    }
+}
+
 void install_icon_state_machine(QAbstractButton* button, bool noCheckedHover, const QIcon& normal,
                                 const QIcon& hover, const QIcon& checked, const QIcon& checkedHover)
 {
@@ -268,3 +323,5 @@ void install_icon_state_machine(QAbstractButton* button, bool noCheckedHover, co
     machine->start();
     button->setProperty("machine", QVariant::fromValue(QPointer<QStateMachine>(machine)));
 }
+
+#include "shell_utils.moc"
