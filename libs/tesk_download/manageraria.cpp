@@ -42,9 +42,9 @@ ManagerAria::ManagerAria()
 
 ManagerAria::~ManagerAria()
 {
-    for (auto &slot : slots)
+    for (auto &slot : rpcSlots)
         delete slot.second;
-    slots.clear();
+    rpcSlots.clear();
     fullIDByCallID.clear();
     callIDsByFullID.clear();
 }
@@ -57,8 +57,8 @@ void ManagerAria::InitAria()
     }
     std::lock_guard<std::mutex> lock(slotMutex);
     for (int key = 0; key < slotCount; ++key) {
-        if (!slots.count(key))
-            slots[key] = new SendAriaRpc(ariaReplyCallback);
+        if (!rpcSlots.count(key))
+            rpcSlots[key] = new SendAriaRpc(ariaReplyCallback);
     }
 }
 
@@ -246,13 +246,13 @@ SendAriaRpc *ManagerAria::takeFreeSlot()
     for (;;) {
         if (stopping)
             return nullptr;
-        // Walk the slots once from the next index; take the first free one.
+        // Walk the rpcSlots once from the next index; take the first free one.
         for (int tried = 0; tried < slotCount; ++tried) {
             const int index = autoIncreaseIndex();
             if (index < 0)
                 return nullptr;
-            auto it = slots.find(index);
-            if (it == slots.end())
+            auto it = rpcSlots.find(index);
+            if (it == rpcSlots.end())
                 continue;
             bool expected = false;
             if (it->second->busy.compare_exchange_strong(expected, true))

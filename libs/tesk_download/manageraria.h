@@ -18,7 +18,7 @@ class SendAriaRpc;
 typedef void (*AriaResultCall)(AriaQueueData<std::string> result);
 
 // Process-wide request manager: two request queues ("state" and "high") served
-// by two request threads over ten call slots, two result queues handed to the
+// by two request threads over ten call rpcSlots, two result queues handed to the
 // client's callback by two result threads.
 class TESK_DOWNLOAD_EXPORT ManagerAria {
 public:
@@ -73,7 +73,8 @@ private:
     AriaQueue<std::string> *highResults;
     AriaQueue<RequestMethod> *stateRequests;
     AriaQueue<RequestMethod> *highRequests;
-    std::map<int, SendAriaRpc *> slots;
+    // Not "slots": that word is a macro for every Qt client of this header.
+    std::map<int, SendAriaRpc *> rpcSlots;
     int sendIndex = -1;
     std::mutex indexMutex;
     std::mutex slotMutex;
