@@ -4,7 +4,13 @@
 
 #include <aria2/aria2.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -13,6 +19,7 @@ enum EngineFailure {
     AlreadyUsed = -1,
     NoSecret = -2,
     SessionRefused = -3,
+    PortTaken = -4,
 };
 
 // libaria2 keeps process-wide state: one session per process, ever.
@@ -40,6 +47,24 @@ EngineOptions engineOptions(int argc, char **argv)
     return options;
 }
 
+// The engine still starts when it can listen on only one of the loopback
+// addresses, so a port held by someone else on 127.0.0.1 is caught here.
+bool loopbackPortFree(int port)
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    if (probe < 0)
+        return true;
+    int on = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    close(probe);
+    return free;
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int LoadAria2(int argc, char **argv)
@@ -53,6 +78,13 @@ extern "C" __attribute__((visibility("default"))) int LoadAria2(int argc, char *
         std::cerr << "aria2 engine: a session already ran in this process; only one is possible"
                   << std::endl;
         return AlreadyUsed;
+    }
+
+    const int port = std::atoi(optionValue(options, "rpc-listen-port").c_str());
+    if (!loopbackPortFree(port)) {
+        std::cerr << "aria2 engine: the RPC port " << port << " on 127.0.0.1 is in use" << std::endl;
+        sessionTaken = false;
+        return PortTaken;
     }
 
     aria2::libraryInit();

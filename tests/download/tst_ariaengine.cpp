@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +43,7 @@ private:
 
 private slots:
     void initTestCase();
+    void takenPortIsReported();
     void listMethodsAnswers();
     void addUriCompletes();
     void pauseUnpauseAndRemove();
@@ -95,17 +97,28 @@ void TestAriaEngine::initTestCase()
     files.addSlowFile("/slow.bin", 4 * 1024 * 1024, 16 * 1024, 50);
     QVERIFY(files.start());
 
-    engine.start();
-    engineUp = true;
-
     ManagerAria *manager = ManagerAria::Instance();
     AriaReplies::install(nullptr);
     manager->InitAria();
     manager->InitThread();
 }
 
+void TestAriaEngine::takenPortIsReported()
+{
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::LocalHost, AriaSettings::rpcPort));
+    LoadAria blocked;
+    blocked.start();
+    QVERIFY2(blocked.wait(15000), "the engine pretended to run on a taken port");
+    QVERIFY(blocked.exitCode() != 0);
+}
+
 void TestAriaEngine::listMethodsAnswers()
 {
+    // No session was made above, so this process may still start its engine.
+    engine.start();
+    engineUp = true;
+
     // The engine needs a moment to open its port; until then calls fail fast.
     QJsonArray methods;
     QElapsedTimer clock;
