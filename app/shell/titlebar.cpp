@@ -102,7 +102,7 @@ void TitleBar::applyStoredLanguage()
     }
     if (!program_translator::load(file))
         return;
-    TeskTranslatorManage::Instance()->changeLanguage(qm_language_code(file));
+    TeskTranslatorManage::Instance()->changeLanguage(language_code_from_qm(file));
     QCoreApplication::installTranslator(program_translator::get());
     ui->retranslateUi(this);
     ui->label_title->setText(product::name());
@@ -201,6 +201,6 @@ void TitleBar::onChangeLanguage(QAction *action)
     Config::instance()->setLanguageFile(file);
     QCoreApplication::installTranslator(translator);
     ui->retranslateUi(this);
-    TeskTranslatorManage::Instance()->changeLanguage(qm_language_code(file));
+    TeskTranslatorManage::Instance()->changeLanguage(language_code_from_qm(file));
     QCoreApplication::processEvents();
 }
