@@ -3,8 +3,9 @@
 
 #include <QMetaType>
 
-// The side-panel pages of the background-removal working page.
-enum RemovePage {
+// Side-panel pages of the background-removal working page; 0 is the page
+// shown when nothing else is asked for.
+enum RemovePage : int {
     RemovePageDefault = 0,
 };
 
