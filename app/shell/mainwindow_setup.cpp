@@ -6,6 +6,7 @@
 #include "backends/teskimgprocessor.h"
 #include "shell/config.h"
 #include "shell/database.h"
+#include "shell/homepage.h"
 #include "shell/product.h"
 #include "shell/storagepath.h"
 #include "shell/system_facts.h"
@@ -28,8 +29,18 @@ constexpr int kSiteVantorix = 5;
 
 void MainWindow::setupHomePage()
 {
-    // HOME PAGE: the home page with its six navigation signals is created
-    // here, in the page area "widget" (object name "homePage"), once it exists.
+    if (m_homePage)
+        return;
+    m_homePage = new HomePage(ui->widget);
+    m_homePage->setObjectName(QStringLiteral("homePage"));
+    m_homePage->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ui->verticalLayout_3->addWidget(m_homePage);
+    connect(m_homePage, &HomePage::sVideoRemoveMark, this, &MainWindow::gotoVideoRemovePage);
+    connect(m_homePage, &HomePage::sVideoAddMark, this, &MainWindow::gotoVideoAddMarkPage);
+    connect(m_homePage, &HomePage::sImageRemoveMark, this, &MainWindow::gotoImageRemovePage);
+    connect(m_homePage, &HomePage::sImageRemoveBg, this, &MainWindow::gotoImageRemoveBgPage);
+    connect(m_homePage, &HomePage::sDownloadTiktok, this, &MainWindow::gotoTiktokDownloaderPage);
+    connect(m_homePage, &HomePage::sRemoveBgPageType, this, &MainWindow::setRemoveBgPageType);
 }
 
 void MainWindow::initAfterShow()

@@ -3,6 +3,7 @@
 #include "backends/removebg.h"
 #include "backends/removemark.h"
 #include "shell/detailwindow.h"
+#include "shell/homepage.h"
 #include "shell/mainwindow.h"
 #include "shell/config.h"
 #include "shell/database.h"
@@ -64,6 +65,16 @@ private slots:
     {
         m_home->gotoHome();
         m_home->showNormal();
+    }
+
+    void homePageIsInThePageArea()
+    {
+        auto *home = m_home->findChild<HomePage *>(QStringLiteral("homePage"));
+        QVERIFY(home);
+        // A tile's signal opens its tool.
+        emit home->sVideoRemoveMark();
+        QCOMPARE(m_home->pageKind(), MainWindow::KindVideoRemove);
+        QVERIFY(m_work->isVisible());
     }
 
     void stackOrder()
