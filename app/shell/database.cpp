@@ -2,7 +2,8 @@
 
 #include "shell/storagepath.h"
 
-#include "vantorix_settings.h"
+#include "service_secrets.h"
+#include "utils.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -28,16 +29,6 @@ const char kCreateLoginEmails[] =
     "pwd  TEXT NOT NULL,createtm TIMESTAMP default (datetime('now', 'localtime')))";
 
 QAtomicInt g_serial;
-
-QString normalisedDir(QString path)
-{
-    if (path.isEmpty())
-        return path;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path;
-}
 
 // The columns are NOT NULL; a null QString would bind as NULL.
 QString notNull(const QString &text)
@@ -98,8 +89,8 @@ QSqlDatabase DataBase::connection()
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(m_path);
-            db.setUserName(QStringLiteral(VANTORIX_DB_USER));
-            db.setPassword(QStringLiteral(VANTORIX_DB_PASSWORD));
+            db.setUserName(service_secret(TeskSecret::DatabaseUser));
+            db.setPassword(service_secret(TeskSecret::DatabasePassword));
             if (!db.open())
                 qWarning() << "数据库错误:" << db.lastError().text();
         }
@@ -140,7 +131,7 @@ void DataBase::open(const QString &filePath)
                                   "(select value from config where param = 'CurLocationId');"))
         && query.next()) {
         const int id = query.value(0).toInt();
-        const QString path = normalisedDir(query.value(1).toString());
+        const QString path = format_dir_path(query.value(1).toString());
         query.finish();
         StoragePath::instance()->setLocation(id, path, this);
     } else {

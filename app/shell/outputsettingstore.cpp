@@ -2,14 +2,14 @@
 
 #include "shell/database.h"
 
-#include <QFileInfo>
+#include "utils.h"
 
 namespace OutputSettingStore {
 
 QString folder(const char *key, const QString &fallback)
 {
     const QString stored = DataBase::instance()->getValue(QString::fromLatin1(key));
-    if (!stored.isEmpty() && QFileInfo(stored).isDir())
+    if (!stored.isEmpty() && dir_exists(stored))
         return stored;
     return fallback;
 }
@@ -18,11 +18,7 @@ void setFolder(const char *key, const QString &folder)
 {
     if (folder.isEmpty())
         return;
-    QString normalised = folder;
-    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!normalised.endsWith(QLatin1Char('/')))
-        normalised += QLatin1Char('/');
-    DataBase::instance()->setValue(QString::fromLatin1(key), normalised);
+    DataBase::instance()->setValue(QString::fromLatin1(key), format_dir_path(folder));
 }
 
 int integer(const char *key)

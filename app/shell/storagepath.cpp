@@ -2,6 +2,8 @@
 
 #include "shell/database.h"
 
+#include "utils.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +66,7 @@ StoragePath *StoragePath::instance()
 
 QString StoragePath::appDataPath() const
 {
-    return makeDir(dataRoot()) + QLatin1Char('/');
+    return check_and_makedir(dataRoot()) + QLatin1Char('/');
 }
 
 QString StoragePath::cachePath() const

@@ -24,7 +24,7 @@ void open_file_folder_and_select_file(QString path)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).path()));
         return;
     }
-    platform_reveal_file(path);
+    platform::reveal_file(path);
 }
 
 void open_url(QString url)

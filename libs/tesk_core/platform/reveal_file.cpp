@@ -26,11 +26,13 @@ void open_folder_of(const QString& path)
 
 } // namespace
 
-void platform_reveal_file(const QString& path)
+namespace platform {
+
+void reveal_file(const QString& path)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        qDebug() << "[platform_reveal_file] no session bus, opening the folder";
+        qDebug() << "[reveal_file] no session bus, opening the folder";
         open_folder_of(path);
         return;
     }
@@ -45,10 +47,12 @@ void platform_reveal_file(const QString& path)
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [path](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<> reply = *w;
         if (reply.isError()) {
-            qDebug() << "[platform_reveal_file] ShowItems failed:" << reply.error().name()
+            qDebug() << "[reveal_file] ShowItems failed:" << reply.error().name()
                      << reply.error().message() << "- opening the folder";
             open_folder_of(path);
         }
         w->deleteLater();
     });
 }
+
+} // namespace platform

@@ -10,6 +10,10 @@
 // (no session bus, no such service, an error or no reply in time) the file's
 // folder is opened instead. Returns at once; the answer is awaited in the
 // event loop of the calling (GUI) thread.
-TESK_CORE_EXPORT void platform_reveal_file(const QString& path);
+namespace platform {
+
+TESK_CORE_EXPORT void reveal_file(const QString& path);
+
+} // namespace platform
 
 #endif // TESK_CORE_PLATFORM_REVEAL_FILE_H
