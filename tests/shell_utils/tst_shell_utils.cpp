@@ -2,6 +2,7 @@
 #include "shell/storagepath.h"
 
 #include "dialogs/basedialog.h"
+#include "widgets/stdlineedit.h"
 
 #include <QCryptographicHash>
 #include <QDialog>
@@ -299,6 +300,23 @@ void TestShellUtils::lineEditEdited()
     edit.setText("programmatic"); // not an edit
     QCOMPARE(edits.size(), 2);
     QCOMPARE(focusOuts, 0);
+
+    // The library's line edit also reports losing focus.
+    StdLineEdit stdEdit;
+    connect_line_edit_edited(&stdEdit, &context, [&](const QString& text) { edits << text; }, [&] { ++focusOuts; });
+    QTest::keyClicks(&stdEdit, "x");
+    QCOMPARE(edits.last(), QString("x"));
+    emit stdEdit.sStdLineEditFocusOut();
+    QCOMPARE(focusOuts, 1);
+    // The callbacks end with their context.
+    auto* shortLived = new QObject;
+    int calls = 0;
+    StdLineEdit third;
+    connect_line_edit_edited(&third, shortLived, [&](const QString&) { ++calls; }, [&] { ++calls; });
+    delete shortLived;
+    emit third.sStdLineEditFocusOut();
+    QTest::keyClicks(&third, "y");
+    QCOMPARE(calls, 0);
 }
 
 void TestShellUtils::iconStateMachine_data()
