@@ -6,6 +6,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+
 namespace picturemill {
 
 namespace {
@@ -30,7 +32,7 @@ cv::Mat selectFromStrokes(const cv::Mat& bgr, const cv::Mat& strokes, const std:
     // Seeds: the strokes are the object; a band around them may belong to it;
     // what lies further away is background.
     const cv::Rect box = cv::boundingRect(smallStrokes);
-    const double reach = std::max(12.0, 0.35 * std::max(box.width, box.height));
+    const double reach = std::max({12.0, 0.25 * std::max(small.cols, small.rows), 2.5 * std::max(box.width, box.height)});
     cv::Mat distance;
     cv::distanceTransform(~smallStrokes, distance, cv::DIST_L2, 3);
 

@@ -1,5 +1,5 @@
 // The exported entry points, with C linkage, as the program looks them up.
-#include "../picturemill.h"
+#include "backends/picturemill_api.h"
 
 #include "requests.h"
 #include "servicelog.h"
@@ -86,12 +86,12 @@ void initCachePath(const char* cacheFolder)
     setCacheFolder(text(cacheFolder));
 }
 
-void setRemoveWatermarkResultCallback(RemoveWatermarkResultCallback callback)
+void setRemoveWatermarkResultCallback(PmRemoveWatermarkResultCallback callback)
 {
     setRemoveWatermarkCallback(callback);
 }
 
-void setImageMattingResultCallback(ImageResultCallback callback)
+void setImageMattingResultCallback(PmResultCallback callback)
 {
     setMattingCallback(callback);
 }
@@ -115,7 +115,7 @@ int fullSegmentationByAliApi(const char* imagePath)
     return requestFullSegmentation(imagePath);
 }
 
-void setFullSegmentationResultCallback(ImageResultCallback callback)
+void setFullSegmentationResultCallback(PmResultCallback callback)
 {
     setFullSegmentationCallback(callback);
 }
@@ -126,7 +126,7 @@ int scribbleSegmentationByAliApi(const char* imagePath, const char* maskPath, bo
     return requestScribble(imagePath, maskPath);
 }
 
-void setScribbleSegmentationResultCallback(ImageResultCallback callback)
+void setScribbleSegmentationResultCallback(PmResultCallback callback)
 {
     setScribbleCallback(callback);
 }

@@ -22,10 +22,10 @@ namespace {
 
 std::mutex folderMutex;
 std::string cacheFolder;
-std::atomic<RemoveWatermarkResultCallback> eraseCallback{nullptr};
-std::atomic<ImageResultCallback> mattingCallback{nullptr};
-std::atomic<ImageResultCallback> fullSegCallback{nullptr};
-std::atomic<ImageResultCallback> scribbleCallback{nullptr};
+std::atomic<PmRemoveWatermarkResultCallback> eraseCallback{nullptr};
+std::atomic<PmResultCallback> mattingCallback{nullptr};
+std::atomic<PmResultCallback> fullSegCallback{nullptr};
+std::atomic<PmResultCallback> scribbleCallback{nullptr};
 
 std::string text(const char* s)
 {
@@ -115,9 +115,9 @@ Outcome runStep(const char* name, int id, Step step)
     return out;
 }
 
-void answer(const std::atomic<ImageResultCallback>& callback, int id, const Outcome& out)
+void answer(const std::atomic<PmResultCallback>& callback, int id, const Outcome& out)
 {
-    const ImageResultCallback cb = callback.load();
+    const PmResultCallback cb = callback.load();
     if (!cb)
         return;
     const std::string info = out.code ? errorInfo(out.code, out.error) : std::string();
@@ -142,22 +142,22 @@ void setCacheFolder(const std::string& folder)
     cacheFolder = folder;
 }
 
-void setRemoveWatermarkCallback(RemoveWatermarkResultCallback callback)
+void setRemoveWatermarkCallback(PmRemoveWatermarkResultCallback callback)
 {
     eraseCallback = callback;
 }
 
-void setMattingCallback(ImageResultCallback callback)
+void setMattingCallback(PmResultCallback callback)
 {
     mattingCallback = callback;
 }
 
-void setFullSegmentationCallback(ImageResultCallback callback)
+void setFullSegmentationCallback(PmResultCallback callback)
 {
     fullSegCallback = callback;
 }
 
-void setScribbleCallback(ImageResultCallback callback)
+void setScribbleCallback(PmResultCallback callback)
 {
     scribbleCallback = callback;
 }
@@ -175,7 +175,7 @@ int requestErase(const char* imagePath, const char* maskPath, const char* via)
             savePng(pic.alpha.empty() ? erased : withAlpha(erased, pic.alpha), file);
             return file;
         });
-        const RemoveWatermarkResultCallback cb = eraseCallback.load();
+        const PmRemoveWatermarkResultCallback cb = eraseCallback.load();
         if (!stopping && cb)
             cb(id, out.code, out.code ? "" : out.file.c_str());
     });

@@ -2,17 +2,17 @@
 // writes the result into the cache folder and answers through the callback.
 #pragma once
 
-#include "../picturemill.h"
+#include "backends/picturemill_api.h"
 
 #include <string>
 
 namespace picturemill {
 
 void setCacheFolder(const std::string& folder);
-void setRemoveWatermarkCallback(RemoveWatermarkResultCallback callback);
-void setMattingCallback(ImageResultCallback callback);
-void setFullSegmentationCallback(ImageResultCallback callback);
-void setScribbleCallback(ImageResultCallback callback);
+void setRemoveWatermarkCallback(PmRemoveWatermarkResultCallback callback);
+void setMattingCallback(PmResultCallback callback);
+void setFullSegmentationCallback(PmResultCallback callback);
+void setScribbleCallback(PmResultCallback callback);
 
 int requestErase(const char* imagePath, const char* maskPath, const char* via);
 int requestMatting(const char* imagePath, int modelId, const char* via);
