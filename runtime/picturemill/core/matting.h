@@ -11,8 +11,8 @@ namespace picturemill {
 // subject is expected.
 struct MattingModel
 {
-    int workingSide = 640;
-    int iterations = 5;
+    int workingSide = 512;
+    int iterations = 4;
     bool subjectTouchesBottom = false; // people are often cut by the lower edge
 };
 

@@ -108,10 +108,14 @@ cv::Mat loadMask(const std::string& path, cv::Size size)
 
 std::vector<uchar> encodePng(const cv::Mat& img, bool bilevel)
 {
+    // Fast settings: results are cache files read back once by the program.
     std::vector<int> params{cv::IMWRITE_PNG_COMPRESSION, 1};
     if (bilevel) {
         params.push_back(cv::IMWRITE_PNG_BILEVEL);
         params.push_back(1);
+    } else {
+        params.push_back(cv::IMWRITE_PNG_STRATEGY);
+        params.push_back(cv::IMWRITE_PNG_STRATEGY_RLE);
     }
     std::vector<uchar> bytes;
     if (!cv::imencode(".png", img, bytes, params))
@@ -132,6 +136,18 @@ void savePng(const cv::Mat& img, const std::string& path, bool bilevel)
         std::remove(part.c_str());
         throw RequestError{WriteFailed, "The result file cannot be written."};
     }
+}
+
+cv::Mat attachAlpha(const cv::Mat& bgr, const cv::Mat& alpha, bool clearHidden)
+{
+    cv::Mat bgra(bgr.size(), CV_8UC4);
+    const cv::Mat sources[] = {bgr, alpha};
+    const int fromTo[] = {0, 0, 1, 1, 2, 2, 3, 3};
+    cv::mixChannels(sources, 2, &bgra, 1, fromTo, 4);
+    // Fully transparent pixels carry no colour; zeros also make the file small.
+    if (clearHidden)
+        bgra.setTo(cv::Scalar::all(0), alpha == 0);
+    return bgra;
 }
 
 double shrinkTo(const cv::Mat& img, cv::Mat& out, int maxSide)

@@ -45,6 +45,9 @@ void savePng(const cv::Mat& img, const std::string& path, bool bilevel = false);
 // Encodes img as PNG in memory.
 std::vector<uchar> encodePng(const cv::Mat& img, bool bilevel = false);
 
+// bgr with alpha as its fourth channel; clearHidden blackens fully transparent pixels.
+cv::Mat attachAlpha(const cv::Mat& bgr, const cv::Mat& alpha, bool clearHidden = true);
+
 // Shrinks img so its longer side is at most maxSide (INTER_AREA); returns the scale used.
 double shrinkTo(const cv::Mat& img, cv::Mat& out, int maxSide);
 

@@ -124,16 +124,6 @@ void answer(const std::atomic<PmResultCallback>& callback, int id, const Outcome
     cb(id, out.code, out.code ? "" : out.file.c_str(), info.c_str());
 }
 
-cv::Mat withAlpha(const cv::Mat& bgr, const cv::Mat& alpha)
-{
-    cv::Mat bgra;
-    cv::Mat channels[] = {bgr, alpha};
-    int from_to[] = {0, 0, 1, 1, 2, 2, 3, 3};
-    bgra.create(bgr.size(), CV_8UC4);
-    cv::mixChannels(channels, 2, &bgra, 1, from_to, 4);
-    return bgra;
-}
-
 } // namespace
 
 void setCacheFolder(const std::string& folder)
@@ -172,7 +162,7 @@ int requestErase(const char* imagePath, const char* maskPath, const char* via)
             const cv::Mat mask = loadMask(maskFile, pic.bgr.size());
             const cv::Mat erased = eraseMarked(pic.bgr, mask);
             const std::string file = resultPath(image, "erase", id, ".png");
-            savePng(pic.alpha.empty() ? erased : withAlpha(erased, pic.alpha), file);
+            savePng(pic.alpha.empty() ? erased : attachAlpha(erased, pic.alpha, false), file);
             return file;
         });
         const PmRemoveWatermarkResultCallback cb = eraseCallback.load();
@@ -195,7 +185,7 @@ int requestMatting(const char* imagePath, int modelId, const char* via)
             if (!pic.alpha.empty())
                 cv::min(alpha, pic.alpha, alpha);
             const std::string file = resultPath(image, "matting", id, ".png");
-            savePng(withAlpha(pic.bgr, alpha), file);
+            savePng(attachAlpha(pic.bgr, alpha), file);
             return file;
         });
         if (!stopping)
@@ -242,7 +232,7 @@ int requestScribble(const char* imagePath, const char* maskPath)
             if (alpha.empty())
                 throw Stopped{};
             const std::string file = resultPath(image, "scribble", id, ".png");
-            savePng(withAlpha(pic.bgr, alpha), file);
+            savePng(attachAlpha(pic.bgr, alpha), file);
             return file;
         });
         if (!stopping)
