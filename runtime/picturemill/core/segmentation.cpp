@@ -90,12 +90,14 @@ std::vector<Region> segmentRegions(const cv::Mat& bgr, const std::atomic<bool>* 
                 Region r;
                 cv::Mat full;
                 cv::resize(part, full, bgr.size(), 0, 0, cv::INTER_LINEAR);
-                cv::threshold(full, r.mask, 127, 255, cv::THRESH_BINARY);
-                r.area = cv::countNonZero(r.mask);
+                cv::threshold(full, full, 127, 255, cv::THRESH_BINARY);
+                r.area = cv::countNonZero(full);
                 if (r.area == 0)
                     continue;
-                r.bbox = cv::boundingRect(r.mask);
+                r.bbox = cv::boundingRect(full);
                 r.stability = stabilityOf(part);
+                // Kept encoded: a big picture's full-size masks would not fit in memory together.
+                r.maskPng = encodePng(full, true);
                 level.push_back(std::move(r));
             }
         }
@@ -120,7 +122,7 @@ std::string regionsJson(const std::vector<Region>& regions)
         out += ",\"bbox\":[" + std::to_string(r.bbox.x) + ',' + std::to_string(r.bbox.y) + ','
                + std::to_string(r.bbox.width) + ',' + std::to_string(r.bbox.height) + ']';
         out += ",\"stability_score\":" + fixed4(r.stability);
-        out += ",\"region\":\"" + base64Encode(encodePng(r.mask, true)) + "\"}";
+        out += ",\"region\":\"" + base64Encode(r.maskPng) + "\"}";
     }
     out += "]}}\n";
     return out;

@@ -12,7 +12,7 @@ namespace picturemill {
 
 struct Region
 {
-    cv::Mat mask; // CV_8U 0/255, full picture size
+    std::vector<unsigned char> maskPng; // black-and-white PNG of the full picture size
     int area = 0;
     cv::Rect bbox;
     double stability = 0.0; // 0..1, compact regions score higher
