@@ -1,0 +1,141 @@
+#include "utils.h"
+
+namespace {
+
+struct ErrorMessage
+{
+    int code;
+    const char* message;
+};
+
+// Codes 1-96 follow libcurl's result codes; the rest are our own download
+// codes and HTTP statuses. Searched in this order.
+const ErrorMessage kErrorMessages[] = {
+    {1, "UNSUPPORTED PROTOCOL"},
+    {2, "FAILED INIT"},
+    {3, "URL MALFORMAT"},
+    {4, "NOT BUILT IN"},
+    {5, "COULDNT RESOLVE PROXY"},
+    {6, "COULDNT RESOLVE HOST"},
+    {7, "COULDNT CONNECT"},
+    {8, "WEIRD SERVER REPLY"},
+    {9, "REMOTE ACCESS DENIED"},
+    {10, "FTP ACCEPT FAILED"},
+    {11, "FTP WEIRD PASS REPLY"},
+    {12, "FTP ACCEPT TIMEOUT"},
+    {13, "FTP WEIRD PASV REPLY"},
+    {14, "FTP WEIRD 227 FORMAT"},
+    {15, "FTP CANT GET HOST"},
+    {16, "HTTP2 PROBLEM"},
+    {17, "FTP COULDNT SET TYPE"},
+    {18, "PARTIAL FILE"},
+    {19, "FTP COULDNT RETR FILE"},
+    {20, "OBSOLETE20"},
+    {21, "QUOTE ERROR"},
+    {22, "HTTP RETURNED ERROR"},
+    {23, "WRITE ERROR"},
+    {24, "OBSOLETE24"},
+    {25, "UPLOAD FAILED"},
+    {26, "READ ERROR"},
+    {27, "OUT OF MEMORY"},
+    {28, "OPERATION TIMEDOUT"},
+    {29, "OBSOLETE29"},
+    {30, "FTP PORT FAILED"},
+    {31, "FTP COULDNT USE REST"},
+    {32, "OBSOLETE32"},
+    {33, "RANGE ERROR"},
+    {34, "HTTP POST ERROR"},
+    {35, "SSL CONNECT ERROR"},
+    {36, "BAD DOWNLOAD RESUME"},
+    {37, "FILE COULDNT READ FILE"},
+    {38, "LDAP CANNOT BIND"},
+    {39, "LDAP SEARCH FAILED"},
+    {40, "OBSOLETE40"},
+    {41, "FUNCTION NOT FOUND"},
+    {42, "ABORTED BY CALLBACK"},
+    {43, "BAD FUNCTION ARGUMENT"},
+    {44, "OBSOLETE44"},
+    {45, "INTERFACE FAILED"},
+    {46, "OBSOLETE46"},
+    {47, "TOO MANY REDIRECTS"},
+    {48, "UNKNOWN OPTION"},
+    {49, "TELNET OPTION SYNTAX"},
+    {50, "OBSOLETE50"},
+    {51, "OBSOLETE51"},
+    {52, "GOT NOTHING"},
+    {53, "SSL ENGINE NOTFOUND"},
+    {54, "SSL ENGINE SETFAILED"},
+    {55, "SEND ERROR"},
+    {56, "RECV ERROR"},
+    {57, "OBSOLETE57"},
+    {58, "SSL CERTPROBLEM"},
+    {59, "SSL CIPHER"},
+    {60, "PEER FAILED VERIFICATION"},
+    {61, "BAD CONTENT ENCODING"},
+    {62, "LDAP INVALID URL"},
+    {63, "FILESIZE EXCEEDED"},
+    {64, "USE SSL FAILED"},
+    {65, "SEND FAIL REWIND"},
+    {66, "SSL ENGINE INITFAILED"},
+    {67, "LOGIN DENIED"},
+    {68, "TFTP NOTFOUND"},
+    {69, "TFTP PERM"},
+    {70, "REMOTE DISK FULL"},
+    {71, "TFTP ILLEGAL"},
+    {72, "TFTP UNKNOWNID"},
+    {73, "REMOTE FILE EXISTS"},
+    {74, "TFTP NOSUCHUSER"},
+    {75, "CONV FAILED"},
+    {76, "CONV REQD"},
+    {77, "SSL CACERT BADFILE"},
+    {78, "REMOTE FILE NOT FOUND"},
+    {79, "SSH ERROR"},
+    {80, "SSL SHUTDOWN FAILED"},
+    {81, "SOCKET NOT READY"},
+    {82, "SSL CRL BADFILE"},
+    {83, "SSL ISSUER ERROR"},
+    {84, "FTP PRET FAILED"},
+    {85, "RTSP CSEQ ERROR"},
+    {86, "RTSP SESSION ERROR"},
+    {87, "FTP BAD FILE LIST"},
+    {88, "CHUNK FAILED"},
+    {89, "NO CONNECTION AVAILABLE"},
+    {90, "SSL PINNED PUBKEY NOT MATCH"},
+    {91, "SSL INVALIDCERTSTATUS"},
+    {92, "HTTP2 STREAM ERROY"},
+    {93, "RECURSIVE API CALL"},
+    {94, "AUTH ERROR"},
+    {95, "HTTP3 PROBLEM"},
+    {96, "QUIC CONNECT ERROR"},
+    {98, "OPEN FILE ERROR"},
+    {3006, "INTENEL ERROR"},
+    {3007, "DOWNLOAD ERROR"},
+    {3008, "PARSE URL ERROR"},
+    {400, "HTTP INVALID REQUEST"},
+    {401, "HTTP UNAUTHORIZED"},
+    {403, "HTTP ACCESS FORBIDDEN"},
+    {404, "HTTP FILE NOT FOUND"},
+    {405, "HTTP RESOURCE FORBIDDEN"},
+    {406, "HTTP UNACCEPTABLE"},
+    {407, "HTTP PROXY AUTHENTICATION REQUIRED"},
+    {410, "HTTP NEVER AVAILABLE"},
+    {412, "HTTP PREREQUISITE FAILURE"},
+    {414, "HTTP REQUEST URI TOO LONG"},
+    {500, "HTTP INTERNAL SERVER ERROR"},
+    {501, "HTTP SERVER DOES NOT SUPPORT THE REQUEST"},
+    {502, "HTTP GATEWAY ERROR"},
+    {503, "HTTP CANNOT GET SERVICE"},
+};
+
+static_assert(sizeof(kErrorMessages) / sizeof(kErrorMessages[0]) == 114, "one row per known code");
+
+} // namespace
+
+QString getNetworkErrorCodeMessage(int code)
+{
+    for (const ErrorMessage& row : kErrorMessages) {
+        if (row.code == code)
+            return QString::fromLatin1(row.message);
+    }
+    return QStringLiteral("UNKNOWN");
+}

@@ -1,0 +1,145 @@
+#include "utils.h"
+
+#include "volume_space.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTextStream>
+
+#include <atomic>
+
+namespace {
+
+// An export needs at least this many bytes free on the target volume.
+const qint64 kMinimumFreeBytes = 100000000;
+const int kMaxPathNameLength = 128;
+
+std::atomic<VolumeSpaceProbe> g_volumeProbe{nullptr};
+
+} // namespace
+
+VolumeSpace volume_space(const QString& dir)
+{
+    const QStorageInfo storage(dir);
+    VolumeSpace space;
+    space.valid = storage.isValid();
+    space.bytesTotal = storage.bytesTotal();
+    space.bytesAvailable = storage.bytesAvailable();
+    space.displayName = storage.displayName();
+    return space;
+}
+
+VolumeSpaceProbe set_volume_space_probe(VolumeSpaceProbe probe)
+{
+    return g_volumeProbe.exchange(probe);
+}
+
+bool file_exists(QString path)
+{
+    return QFile::exists(path);
+}
+
+bool dir_exists(const QString& path)
+{
+    return QDir().exists(path);
+}
+
+QString file_dir(QString path)
+{
+    return QFileInfo(path).path();
+}
+
+QString file_seperator()
+{
+    return QString(QDir::separator());
+}
+
+int file_text(QString path, QString* text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    in.seek(0);
+    QString joined;
+    while (!in.atEnd())
+        joined += in.readLine();
+    file.close();
+    if (text)
+        *text = joined;
+    return 0;
+}
+
+QString check_and_makedir(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        QDir().mkpath(path);
+    return path;
+}
+
+QString check_and_makedir_with_subdir(const QString& dir, const QString& subdir)
+{
+    return check_and_makedir(dir + subdir);
+}
+
+QString format_dir_path(QString path)
+{
+    if (path.isEmpty())
+        return path;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+QString format_windows_dir_path(QString path)
+{
+    return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+QString format_path_name_string(QString text)
+{
+    QString result = text.simplified();
+    for (const QChar c : QStringLiteral("\\/:*?\"<>|'%_#"))
+        result.replace(c, QLatin1Char(' '));
+    if (result.size() > kMaxPathNameLength)
+        result.truncate(kMaxPathNameLength);
+    return result;
+}
+
+QString generate_not_duplication_filename(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    QString name = info.baseName();
+    if (name.isEmpty())
+        name = QStringLiteral("unknown");
+    const QString suffix = info.completeSuffix();
+
+    // The counter goes before the first dot: clip.final.mp4 -> clip(1).final.mp4.
+    QString candidate = folder + QLatin1Char('/') + name + QLatin1Char('.') + suffix;
+    for (int i = 1; QFile::exists(candidate); ++i)
+        candidate = folder + QLatin1Char('/') + name + QStringLiteral("(%1)").arg(i) + QLatin1Char('.') + suffix;
+    return candidate;
+}
+
+bool check_disk_has_free_space(const QString& path)
+{
+    const QString dir = QFileInfo(path).absoluteDir().absolutePath();
+    const VolumeSpaceProbe probe = g_volumeProbe.load();
+    const VolumeSpace space = probe ? probe(dir) : volume_space(dir);
+    qDebug() << "[check_disk_has_free_space]" << space.bytesTotal << "bytes total" << space.bytesAvailable
+             << "bytes available on" << space.displayName;
+    // A volume that cannot be read does not block the export.
+    return !space.valid || space.bytesAvailable >= kMinimumFreeBytes;
+}
+
+QString system_picture_path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}

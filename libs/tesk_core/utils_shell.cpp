@@ -1,0 +1,33 @@
+#include "utils.h"
+
+#include "platform/reveal_file.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+bool open_file(QString path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void open_file_folder(QString path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void open_file_folder_and_select_file(QString path)
+{
+    // Paths holding characters outside the Basic Multilingual Plane are not
+    // handed to the selecting form; their folder is opened instead.
+    if (path.toUcs4().size() < path.size()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).path()));
+        return;
+    }
+    platform::reveal_file(path);
+}
+
+void open_url(QString url)
+{
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}

@@ -1,0 +1,50 @@
+#ifndef SHELLTESTENV_H
+#define SHELLTESTENV_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+
+// Points HOME and the XDG folders at a private temporary folder before any
+// path is asked for, so no test touches the user's home. The home folder
+// name holds an apostrophe on purpose (paths go to SQL as bound values).
+class ShellTestEnv
+{
+public:
+    ShellTestEnv()
+    {
+        home = m_dir.path() + QStringLiteral("/it's home");
+        QDir().mkpath(home);
+        qputenv("HOME", QFile::encodeName(home));
+        for (const char *var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
+                                "XDG_PICTURES_DIR"})
+            qunsetenv(var);
+        const QString runtime = m_dir.path() + QStringLiteral("/run");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    QString path() const { return m_dir.path(); }
+    QString home;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// main() that prepares the environment before the application object exists.
+#define SHELL_TEST_MAIN(TestClass)                                                                                    \
+    int main(int argc, char **argv)                                                                                  \
+    {                                                                                                                \
+        ShellTestEnv env;                                                                                            \
+        QCoreApplication app(argc, argv);                                                                            \
+        QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));                                            \
+        TestClass test(env);                                                                                         \
+        return QTest::qExec(&test, argc, argv);                                                                      \
+    }
+
+#endif // SHELLTESTENV_H
