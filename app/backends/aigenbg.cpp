@@ -5,6 +5,8 @@
 AiGenBg::AiGenBg(QObject* parent)
     : QObject(parent)
 {
+    // Queued receivers and spies need the enum known by name.
+    qRegisterMetaType<AiGenBg::AiGenBgHomeType>("AiGenBg::AiGenBgHomeType");
     setHomeType(General);
 }
 

@@ -5,6 +5,8 @@
 RemoveBg::RemoveBg(QObject* parent)
     : QObject(parent)
 {
+    // Queued receivers and spies need the enum known by name.
+    qRegisterMetaType<RemoveBg::RemoveBgHomeType>("RemoveBg::RemoveBgHomeType");
     setHomeType(General);
 }
 

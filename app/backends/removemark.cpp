@@ -5,6 +5,8 @@
 RemoveMark::RemoveMark(QObject* parent)
     : QObject(parent)
 {
+    // Queued receivers and spies need the enum known by name.
+    qRegisterMetaType<RemoveMark::RemoveMarkHomeType>("RemoveMark::RemoveMarkHomeType");
     setHomeType(Watermark);
 }
 

@@ -1,9 +1,9 @@
 #include "backends/teskimgprocessor.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QReadWriteLock>
-#include <QStandardPaths>
+
+#include "shell/storagepath.h"
 
 namespace {
 
@@ -42,21 +42,6 @@ void onScribbleSegmentationResult(int callbackId, int errorCode, const char* res
     if (g_instance)
         emit g_instance->sUpdateScribbleSegmentationResult(callbackId, errorCode, QString::fromLocal8Bit(resultFile),
                                                            QString::fromUtf8(errorInfo));
-}
-
-// Until the shell's storage paths are in place: the same folders they name.
-QString picturemill_app_data_path()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/');
-}
-
-QString picturemill_cache_path()
-{
-    QString dir = picturemill_app_data_path() + QStringLiteral(".10c5d0172/cache/");
-    QDir().mkpath(dir);
-    return dir;
 }
 
 template <typename Fn>
@@ -148,9 +133,9 @@ void TeskImgProcessor::load(const QString& libraryFile)
 
     // The log path keeps the doubled slash the folder name already ends in.
     if (m_initLogPath)
-        m_initLogPath((picturemill_app_data_path() + QStringLiteral("/logs/tarnello.log")).toUtf8().constData());
+        m_initLogPath((StoragePath::instance()->appDataPath() + QStringLiteral("/logs/tarnello.log")).toUtf8().constData());
     if (m_initCachePath)
-        m_initCachePath(picturemill_cache_path().toUtf8().constData());
+        m_initCachePath(StoragePath::instance()->cachePath().toUtf8().constData());
 }
 
 int TeskImgProcessor::mattingByAliApi(const QString& imageFile, int modelId)
