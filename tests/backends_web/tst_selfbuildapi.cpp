@@ -8,6 +8,7 @@
 #include "backends/cselfbuildapi.h"
 #include "shell/storagepath.h"
 
+#include <http/http.h>
 #include <service_endpoints.h>
 
 #include <QDir>
@@ -100,6 +101,7 @@ private slots:
     void failures_data();
     void failures();
     void badAnswerKeepsEarlierResult();
+    void deletingUnfinishedClientCancels();
 
 private:
     QString resultPath() const
@@ -397,6 +399,28 @@ void TestSelfBuildApi::badAnswerKeepsEarlierResult()
     QCOMPARE(resultOf(bad).code, 200);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);
+}
+
+void TestSelfBuildApi::deletingUnfinishedClientCancels()
+{
+    QVERIFY(m_services.delay(kInpaintPath, 800));
+    QPointer<CSelfBuildApi> api = new CSelfBuildApi(service_base_url(TeskService::Inpaint));
+    QSignalSpy results(api.data(), &CPublicApi::sClipImageEraserResult);
+    api->sendHttpEraser(eraseParams(eraseimages::base64Png(eraseimages::picture()),
+                                    eraseimages::base64Png(eraseimages::mask())),
+                        QString());
+    QVERIFY(m_services.waitForRequests(kInpaintPath, 1));
+    QPointer<Http> http = api->findChild<Http *>();
+    QVERIFY(!http.isNull());
+    QVERIFY(!api->isFinished());
+    api->deleteLater(); // a cancel, on the client's own thread
+    QTRY_VERIFY(api.isNull());
+    QVERIFY(http.isNull());
+
+    // The server's late answer reaches nobody and writes nothing.
+    QTest::qWait(1200);
+    QCOMPARE(results.count(), 0);
+    QVERIFY(!QFileInfo::exists(resultPath()));
 }
 
 SHELL_TEST_MAIN(TestSelfBuildApi)
