@@ -102,4 +102,8 @@ TESK_CORE_EXPORT QString loadFontFamilyFromFiles(const QString& path);
 
 TESK_CORE_EXPORT QString getNetworkErrorCodeMessage(int code);
 
+// ---- Image and media type helpers (media/) -------------------------------
+#include "media/image_utils.h"
+// ---- end of image and media type helpers ----------------------------------
+
 #endif // TESK_CORE_UTILS_H

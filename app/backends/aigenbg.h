@@ -1,0 +1,49 @@
+#ifndef AIGENBG_H
+#define AIGENBG_H
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include "backends/toollimits.h"
+
+// The limits of the generated-background feature; its home type is kept and
+// signalled but no value changes a limit.
+class AiGenBg : public QObject
+{
+    Q_OBJECT
+public:
+    enum AiGenBgHomeType {
+        General = 0,
+    };
+    Q_ENUM(AiGenBgHomeType)
+
+    static AiGenBg* instance();
+
+    ToolLimits limits() const;
+    static ToolLimits limitsFor(int homeType);
+
+    QString title;
+    int minWidth = 0;
+    int minHeight = 0;
+    int modelMaxWidth = 0;
+    int modelMaxHeight = 0;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    int modelMaxFileSize = 0;
+    int maxFileSize = 0;
+    int homeType = 0;
+
+public slots:
+    void setHomeType(AiGenBg::AiGenBgHomeType type);
+
+signals:
+    void sSetHomeType(AiGenBg::AiGenBgHomeType type);
+
+private:
+    explicit AiGenBg(QObject* parent = nullptr);
+
+    mutable QMutex m_mutex;
+};
+
+#endif // AIGENBG_H

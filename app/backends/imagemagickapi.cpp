@@ -1,0 +1,123 @@
+#include "backends/imagemagickapi.h"
+
+#include <wand/MagickWand.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <QString>
+
+namespace {
+
+void ensureMagickReady()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { MagickWandGenesis(); });
+}
+
+struct WandDeleter {
+    void operator()(MagickWand* wand) const { DestroyMagickWand(wand); }
+};
+using WandPtr = std::unique_ptr<MagickWand, WandDeleter>;
+
+struct FileCloser {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
+// Source paths are limited like the fixed wide-character buffer they were
+// always converted through (259 characters plus the terminator).
+constexpr int kMaxPathChars = 260;
+
+} // namespace
+
+imageMagickApi::imageMagickApi() = default;
+
+bool imageMagickApi::convertImage(const char* source, const char* target)
+{
+    ensureMagickReady();
+
+    std::unique_ptr<FILE, FileCloser> file;
+    if (QString::fromUtf8(source).size() + 1 > kMaxPathChars)
+        errno = ENAMETOOLONG;
+    else
+        file.reset(std::fopen(source, "rb"));
+    if (!file) {
+        const int error = errno;
+        std::fprintf(stderr, "Failed to open file: %s\nError: %s\n", source, std::strerror(error));
+        return false;
+    }
+
+    std::vector<unsigned char> buffer;
+    long size = -1;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0)
+        size = std::ftell(file.get());
+    if (size >= 0 && std::fseek(file.get(), 0, SEEK_SET) == 0) {
+        buffer.resize(static_cast<size_t>(size));
+        if (size > 0 && std::fread(buffer.data(), 1, buffer.size(), file.get()) != buffer.size())
+            size = -1;
+    }
+    if (size < 0) {
+        std::fprintf(stderr, "Failed to read file: %s\n", source);
+        return false;
+    }
+
+    WandPtr wand(NewMagickWand());
+    if (buffer.empty() || MagickReadImageBlob(wand.get(), buffer.data(), buffer.size()) == MagickFalse) {
+        std::fprintf(stderr, "Failed to read image from blob.\n");
+        return false;
+    }
+    if (MagickAutoOrientImage(wand.get()) == MagickFalse) {
+        std::fprintf(stderr, "Failed to AutoOrient image to file: %s\n", target);
+        return false;
+    }
+    if (MagickWriteImage(wand.get(), target) == MagickFalse) {
+        std::fprintf(stderr, "Failed to write image to file: %s\n", target);
+        return false;
+    }
+    return true;
+}
+
+QImage* imageMagickApi::cropImage(QByteArray data, unsigned width, unsigned height, bool raw, unsigned rawWidth,
+                                  unsigned rawHeight)
+{
+    ensureMagickReady();
+    if (width == 0 || height == 0 || data.isEmpty())
+        return nullptr;
+
+    WandPtr wand(NewMagickWand());
+    if (raw) {
+        const quint64 needed = quint64(rawWidth) * rawHeight * 4;
+        if (rawWidth == 0 || rawHeight == 0 || quint64(data.size()) < needed)
+            return nullptr;
+        if (MagickConstituteImage(wand.get(), rawWidth, rawHeight, "BGRA", CharPixel, data.constData()) == MagickFalse)
+            return nullptr;
+    } else if (MagickReadImageBlob(wand.get(), data.constData(), size_t(data.size())) == MagickFalse) {
+        return nullptr;
+    }
+
+    const size_t imageWidth = MagickGetImageWidth(wand.get());
+    const size_t imageHeight = MagickGetImageHeight(wand.get());
+    if (width > imageWidth || height > imageHeight)
+        return nullptr;
+    const ssize_t x = ssize_t((imageWidth - width) / 2);
+    const ssize_t y = ssize_t((imageHeight - height) / 2);
+    if (MagickCropImage(wand.get(), width, height, x, y) == MagickFalse)
+        return nullptr;
+
+    std::unique_ptr<QImage> image(new QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied));
+    if (image->isNull())
+        return nullptr;
+    std::vector<unsigned char> pixels(size_t(width) * height * 4);
+    if (MagickExportImagePixels(wand.get(), 0, 0, width, height, "RGBA", CharPixel, pixels.data()) == MagickFalse)
+        return nullptr;
+    // RGBA -> BGRA, copied as is: the callers hand in premultiplied pixels.
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        std::swap(pixels[i], pixels[i + 2]);
+    for (unsigned row = 0; row < height; ++row)
+        std::memcpy(image->scanLine(int(row)), pixels.data() + size_t(row) * width * 4, size_t(width) * 4);
+    return image.release();
+}

@@ -1,0 +1,56 @@
+#ifndef REMOVEMARK_H
+#define REMOVEMARK_H
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include "backends/toollimits.h"
+
+// The current category of the image eraser with its size, file-size
+// and model limits. GUI thread writes; the eraser worker reads a consistent
+// copy through limits().
+class RemoveMark : public QObject
+{
+    Q_OBJECT
+public:
+    enum RemoveMarkHomeType {
+        Watermark = 0,
+        People = 1,
+        Object = 2,
+        Text = 3,
+    };
+    Q_ENUM(RemoveMarkHomeType)
+
+    static RemoveMark* instance();
+
+    // One row, taken under the lock, for readers off the GUI thread.
+    ToolLimits limits() const;
+    static ToolLimits limitsFor(int homeType);
+
+    QString title;
+    int minWidth = 0;
+    int minHeight = 0;
+    int modelMaxWidth = 0;
+    int modelMaxHeight = 0;
+    int maxWidth = 0;
+    int maxHeight = 0;
+    int modelMaxFileSize = 0;
+    int maxFileSize = 0;
+    int modelId = 0;
+    int largeModelId = 0;
+    int homeType = 0;
+
+public slots:
+    void setHomeType(RemoveMark::RemoveMarkHomeType type);
+
+signals:
+    void sSetHomeType(RemoveMark::RemoveMarkHomeType type);
+
+private:
+    explicit RemoveMark(QObject* parent = nullptr);
+
+    mutable QMutex m_mutex;
+};
+
+#endif // REMOVEMARK_H

@@ -1,0 +1,71 @@
+#include "crash/minidump.h"
+
+#include "platform/crash_handler.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+
+QString MiniDump::m_appName;
+QString MiniDump::m_appVertion;
+
+namespace {
+std::atomic<bool> g_enabled{false};
+}
+
+MiniDump::MiniDump() = default;
+MiniDump::~MiniDump() = default;
+
+MiniDump& MiniDump::operator=(const MiniDump&)
+{
+    return *this;
+}
+
+void MiniDump::setAppName(const QString& name)
+{
+    m_appName = name;
+    if (g_enabled)
+        ApplicationCrashHandler();
+}
+
+void MiniDump::setAppVersion(const QString& version)
+{
+    m_appVertion = version;
+    if (g_enabled)
+        ApplicationCrashHandler();
+}
+
+void MiniDump::EnableAutoDump()
+{
+    if (ApplicationCrashHandler())
+        g_enabled = true;
+}
+
+// Prepares the report path and message for the fatal-signal handler and
+// installs it. The "dmp" folder is made now, so the message after a crash
+// always names a file that was written.
+bool MiniDump::ApplicationCrashHandler()
+{
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("dmp"));
+    if (!QDir().mkpath(folder))
+        qDebug() << "[MiniDump::EnableAutoDump] cannot create" << folder;
+
+    CrashReportSetup setup;
+    setup.folder = QFile::encodeName(folder);
+    setup.namePrefix = QFile::encodeName(m_appName + QLatin1Char('_') + m_appVertion + QLatin1Char('_'));
+    setup.nameSuffix = ".dmp";
+    setup.messageHead = "I'm so sorry, but the program crashed.\r\ndump file path: ";
+    setup.messageTail = "\r\nYou can Email it to us.";
+    if (!install_fatal_signal_handler(setup)) {
+        qDebug() << "[MiniDump::EnableAutoDump] crash handler not installed";
+        return false;
+    }
+    return true;
+}
+
+void MiniDump::CreateDumpFile(const char* path, int sig, const void* address)
+{
+    write_crash_report(path, sig, address);
+}

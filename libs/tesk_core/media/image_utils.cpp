@@ -1,0 +1,186 @@
+#include "media/image_utils.h"
+
+#include "media/mediacheck.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageIOHandler>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QPixmap>
+#include <QStringList>
+#include <QtEndian>
+
+#include <fstream>
+
+namespace {
+
+const QString kImageEndings = QStringLiteral(".png;.jpg;.jpeg;.bmp;.webp;.tif;.tiff;.heic;.psd;.raw;.svg");
+
+const QStringList& videoEndings()
+{
+    static const QStringList endings = {
+        QStringLiteral(".mp4"), QStringLiteral(".mov"), QStringLiteral(".avi"), QStringLiteral(".webm"),
+        QStringLiteral(".3gp"), QStringLiteral(".flv"), QStringLiteral(".rmvb"), QStringLiteral(".mkv")};
+    return endings;
+}
+
+bool ends_with_any(const QString& path, const QStringList& endings)
+{
+    for (const QString& ending : endings) {
+        if (path.endsWith(ending, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// Only the plain quarter turns swap width and height; mirrored turns keep them.
+bool swaps_sides(QImageIOHandler::Transformations t)
+{
+    return t == QImageIOHandler::TransformationRotate90 || t == QImageIOHandler::TransformationRotate270;
+}
+
+void prepare_reader(QImageReader& reader)
+{
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+}
+
+QString content_mime_name(const QString& path)
+{
+    static const QMimeDatabase db;
+    return db.mimeTypeForFile(path, QMimeDatabase::MatchContent).name();
+}
+
+bool read_image(QImage& image, const QString& path, QSize sizeLimit, const char* function, const char* failText)
+{
+    if (!QFileInfo::exists(path)) {
+        qDebug() << function << "[load_image_from_file] Image File not exist" << path;
+        return false;
+    }
+    QImageReader reader(path);
+    prepare_reader(reader);
+    if (!reader.canRead())
+        return false;
+
+    QSize size = reader.size();
+    const bool swap = swaps_sides(reader.transformation());
+    if (swap)
+        size.transpose();
+    if (!sizeLimit.isEmpty() && (size.width() > sizeLimit.width() || size.height() > sizeLimit.height())) {
+        QSize scaled = size.scaled(sizeLimit, Qt::KeepAspectRatio);
+        if (swap)
+            scaled.transpose();
+        reader.setScaledSize(scaled);
+    }
+    image = reader.read();
+    if (image.isNull()) {
+        qDebug() << function << failText << path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QSize image_size(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        qDebug() << "image_size" << "[get_image_size] Image File not exist" << path;
+        return QSize(0, 0);
+    }
+    QImageReader reader(path);
+    prepare_reader(reader);
+    QSize size = reader.size();
+    if (size.isValid() && swaps_sides(reader.transformation()))
+        size.transpose();
+    return size;
+}
+
+bool image_from_file(QImage& image, const QString& path, QSize sizeLimit)
+{
+    return read_image(image, path, sizeLimit, "image_from_file", "[load_image_from_file] Failed to read image");
+}
+
+bool pixmap_from_file(QPixmap& pixmap, const QString& path, QSize sizeLimit)
+{
+    QImage image;
+    if (!read_image(image, path, sizeLimit, "pixmap_from_file", "[pixmap_from_file] Failed to read image"))
+        return false;
+    pixmap = QPixmap::fromImage(image);
+    return true;
+}
+
+bool GetPngWH(QString path, QSize& size)
+{
+    std::ifstream in(QFile::encodeName(path).constData(), std::ios::binary);
+    if (!in)
+        return false;
+    unsigned char header[24];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return false; // too short to hold a header chunk: leave the size alone
+    size = QSize(int(qFromBigEndian<quint32>(header + 16)), int(qFromBigEndian<quint32>(header + 20)));
+    return true;
+}
+
+bool is_png_file(QString path)
+{
+    if (QImage(path).isNull())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    if (head.size() < 4)
+        return false;
+    const quint32 w = qFromBigEndian<quint32>(head.constData());
+    return w == 0x89504E47u || (w & 0xFFFFFF00u) == 0xFFD8FF00u;
+}
+
+bool is_image_file(const QString& path)
+{
+    const QString name = content_mime_name(path);
+    if (name.startsWith(QLatin1String("image/")))
+        return true;
+    qDebug() << "MIME name" << name << path;
+    return false;
+}
+
+bool is_video_file(const QString& path)
+{
+    const QString name = content_mime_name(path);
+    if (name.startsWith(QLatin1String("video/")) || name == QLatin1String("application/octet-stream")
+        || name == QLatin1String("application/x-matroska"))
+        return true;
+    qDebug() << "MIME name" << name << path;
+    return false;
+}
+
+QString get_image_suffix(const QString& path)
+{
+    const QString name = content_mime_name(path);
+    if (name == QLatin1String("image/jpg") || name == QLatin1String("image/jpeg") || name == QLatin1String("image/jpe"))
+        return QStringLiteral("jpg");
+    if (name == QLatin1String("image/png"))
+        return QStringLiteral("png");
+    return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool is_supported_image_file(const QString& path)
+{
+    static const QStringList endings = kImageEndings.split(QLatin1Char(';'));
+    return ends_with_any(path, endings);
+}
+
+bool is_supported_video_file(const QString& path)
+{
+    if (!is_video_file(path))
+        return false;
+    MediaCheck check;
+    if (check.run(path, 3000) && !check.isValidMedia())
+        return false; // ffmpeg read the file and called it invalid data
+    // Whatever else happened (no ffmpeg, time-out, odd exit) the name decides.
+    return ends_with_any(path, videoEndings());
+}

@@ -1,0 +1,34 @@
+#ifndef TESK_CORE_IMAGE_UTILS_H
+#define TESK_CORE_IMAGE_UTILS_H
+
+// Image and media type helpers: sizes and pixels with the stored orientation
+// applied, and the tests that decide whether a file is an accepted image or video.
+
+#include "tesk_core_global.h"
+
+#include <QString>
+#include <QSize>
+
+class QImage;
+class QPixmap;
+
+// Displayed width and height without decoding the pixels; 0x0 for a missing
+// file, -1x-1 for a file that is not a readable image.
+TESK_CORE_EXPORT QSize image_size(const QString& path);
+// Decodes with the orientation applied, scaled down into `sizeLimit` when that is not empty.
+TESK_CORE_EXPORT bool image_from_file(QImage& image, const QString& path, QSize sizeLimit = QSize());
+TESK_CORE_EXPORT bool pixmap_from_file(QPixmap& pixmap, const QString& path, QSize sizeLimit = QSize());
+// Width and height from the header chunk of a PNG file.
+TESK_CORE_EXPORT bool GetPngWH(QString path, QSize& size);
+// True for a loadable image that starts with the PNG signature or a JPEG start marker.
+TESK_CORE_EXPORT bool is_png_file(QString path);
+// Content tests: the file name plays no part.
+TESK_CORE_EXPORT bool is_image_file(const QString& path);
+TESK_CORE_EXPORT bool is_video_file(const QString& path);
+TESK_CORE_EXPORT QString get_image_suffix(const QString& path);
+// Name test only.
+TESK_CORE_EXPORT bool is_supported_image_file(const QString& path);
+// Content test, an ffmpeg read of the file, then the name test.
+TESK_CORE_EXPORT bool is_supported_video_file(const QString& path);
+
+#endif // TESK_CORE_IMAGE_UTILS_H

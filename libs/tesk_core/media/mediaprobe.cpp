@@ -1,0 +1,173 @@
+#include "media/mediaprobe.h"
+
+#include "media/media_tools.h"
+#include "platform/process_priority.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+struct MediaProbe::Private
+{
+    MediaInfo info;
+    QProcess proc;
+    int exitCode = 0;
+};
+
+namespace {
+
+int string_to_int(const QJsonValue& value)
+{
+    return value.toString().toInt(); // 0 when absent, not a string or out of range
+}
+
+double string_to_double(const QJsonValue& value)
+{
+    return value.toString().toDouble();
+}
+
+MediaProbe::MediaInfo parse_probe_output(const QByteArray& output)
+{
+    MediaProbe::MediaInfo info;
+    const QJsonObject root = QJsonDocument::fromJson(output).object();
+
+    const QJsonObject format = root.value(QLatin1String("format")).toObject();
+    info.file.size = string_to_int(format.value(QLatin1String("size")));
+    info.file.startTime = string_to_double(format.value(QLatin1String("start")));
+    info.file.duration = string_to_double(format.value(QLatin1String("duration")));
+
+    // The last stream of each kind wins (an attached cover counts as video).
+    const QJsonArray streams = root.value(QLatin1String("streams")).toArray();
+    for (const QJsonValue& value : streams) {
+        const QJsonObject stream = value.toObject();
+        const QString type = stream.value(QLatin1String("codec_type")).toString();
+        if (type == QLatin1String("video")) {
+            info.video.hasVideo = true;
+            info.video.width = stream.value(QLatin1String("width")).toInt();
+            info.video.height = stream.value(QLatin1String("height")).toInt();
+        } else if (type == QLatin1String("audio")) {
+            info.audio.hasAudio = true;
+            info.audio.codec = stream.value(QLatin1String("codec_name")).toString();
+            info.audio.bitRate = string_to_int(stream.value(QLatin1String("bit_rate")));
+            info.audio.sampleRate = string_to_int(stream.value(QLatin1String("sample_rate")));
+            info.audio.channels = stream.value(QLatin1String("channels")).toInt();
+        }
+    }
+    return info;
+}
+
+} // namespace
+
+MediaProbe::MediaProbe(QObject* parent)
+    : QObject(parent)
+    , d(new Private)
+{
+    connect(&d->proc, &QProcess::started, this, &MediaProbe::m_proc_started);
+    connect(&d->proc, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this](int exitCode, QProcess::ExitStatus status) {
+                // A crashed ffprobe reports 0 as its code; it must not pass for a good probe.
+                m_proc_finished(status == QProcess::CrashExit ? -1 : exitCode);
+            });
+}
+
+MediaProbe::~MediaProbe()
+{
+    stop();
+}
+
+bool MediaProbe::start(const QString& file)
+{
+    qDebug() << "Application Path: " << QCoreApplication::applicationDirPath();
+    if (d->proc.state() != QProcess::NotRunning)
+        return false;
+    d->proc.setProcessChannelMode(QProcess::SeparateChannels);
+    d->proc.setReadChannel(QProcess::StandardOutput);
+    d->proc.start(media_tool_path(QStringLiteral("ffprobe")),
+                  {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"), QStringLiteral("json"),
+                   QStringLiteral("-show_format"), QStringLiteral("-show_streams"), QStringLiteral("-i"),
+                   media_tool_input(file)},
+                  QIODevice::ReadWrite);
+    return d->proc.waitForStarted(3000);
+}
+
+bool MediaProbe::start(const char* file)
+{
+    return start(file ? QString::fromUtf8(file) : QString());
+}
+
+bool MediaProbe::run(const QString& file, int msecs)
+{
+    if (!start(file))
+        return false;
+    if (d->proc.state() != QProcess::Running)
+        return false;
+    if (!d->proc.waitForFinished(msecs))
+        return false;
+    return d->exitCode == 0;
+}
+
+bool MediaProbe::wait(int msecs)
+{
+    if (d->proc.state() != QProcess::Running)
+        return false;
+    return d->proc.waitForFinished(msecs);
+}
+
+void MediaProbe::stop()
+{
+    if (d->proc.state() == QProcess::NotRunning)
+        return;
+    d->proc.kill();
+    d->proc.waitForFinished(-1);
+}
+
+bool MediaProbe::error() const
+{
+    return d->exitCode != 0;
+}
+
+bool MediaProbe::available()
+{
+    MediaProbe probe;
+    const bool started = probe.start(QString());
+    probe.stop();
+    return started;
+}
+
+MediaProbe::MediaInfo MediaProbe::getMediaInfo() const { return d->info; }
+
+double MediaProbe::mediaDuration() const { return d->info.file.duration; }
+int MediaProbe::mediaBitRate() const { return d->info.file.bitRate; }
+
+bool MediaProbe::hasAudio() const { return d->info.audio.hasAudio; }
+int MediaProbe::audioSampleRate() const { return d->info.audio.sampleRate; }
+int MediaProbe::audioBitRate() const { return d->info.audio.bitRate; }
+int MediaProbe::audioChannels() const { return d->info.audio.channels; }
+const QString& MediaProbe::audioCodec() const { return d->info.audio.codec; }
+
+bool MediaProbe::hasVideo() const { return d->info.video.hasVideo; }
+int MediaProbe::videoStreamIndex() const { return d->info.video.streamIndex; }
+int MediaProbe::videoWidth() const { return d->info.video.width; }
+int MediaProbe::videoHeight() const { return d->info.video.height; }
+int MediaProbe::videoBitRate() const { return d->info.video.bitRate; }
+double MediaProbe::videoFrameRate() const { return d->info.video.frameRate; }
+const QString& MediaProbe::videoCodec() const { return d->info.video.codec; }
+
+void MediaProbe::m_proc_started()
+{
+    set_process_priority(d->proc.processId(), ProcessPriority::High);
+}
+
+void MediaProbe::m_proc_finished(int exitCode)
+{
+    d->exitCode = exitCode;
+    if (exitCode == 0) {
+        const QByteArray output = d->proc.readAllStandardOutput();
+        qDebug() << "ffprobe output:" << QString::fromUtf8(output);
+        d->info = parse_probe_output(output);
+    }
+    emit process_finished();
+}

@@ -1,0 +1,69 @@
+#include "translation/teskTranslatorManage.h"
+
+#include "translation/languagenotify.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <algorithm>
+#include <mutex>
+
+TeskTranslatorManage* TeskTranslatorManage::m_instance = nullptr;
+
+TeskTranslatorManage* TeskTranslatorManage::Instance()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { m_instance = new TeskTranslatorManage; });
+    return m_instance;
+}
+
+TeskTranslatorManage::TeskTranslatorManage(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TeskTranslatorManage::~TeskTranslatorManage() = default;
+
+void TeskTranslatorManage::changeLanguage(const QString& language)
+{
+    const QString code = language.isEmpty() ? QStringLiteral("en") : language;
+    loadInto(m_widgetsTranslator, QStringLiteral(":/ts/tesk_widgets_%1.qm").arg(code));
+    loadInto(m_downloaderTranslator, QStringLiteral(":/ts/tesk_component_downloader_%1.qm").arg(code));
+    loadInto(m_bareTranslator, QStringLiteral(":/ts/%1.qm").arg(code));
+    m_language = code;
+    notify();
+}
+
+void TeskTranslatorManage::loadInto(QTranslator*& translator, const QString& resource)
+{
+    if (!translator)
+        translator = new QTranslator(this);
+    // Qt's default search drops "_region" when the exact file is missing (zh_CN -> zh).
+    if (translator->load(resource)) {
+        // Out first, so a translator reused for a later language is never listed twice.
+        QCoreApplication::removeTranslator(translator);
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
+void TeskTranslatorManage::addLanguageNotifyWidget(LanguageNotify* observer)
+{
+    m_observers.push_back(observer);
+}
+
+void TeskTranslatorManage::removeLanguageNotifyWidget(LanguageNotify* observer)
+{
+    const auto it = std::find(m_observers.begin(), m_observers.end(), observer);
+    if (it != m_observers.end())
+        m_observers.erase(it);
+}
+
+void TeskTranslatorManage::notify()
+{
+    // Copy: an observer may unregister another while it is being told.
+    const std::vector<LanguageNotify*> observers = m_observers;
+    for (LanguageNotify* observer : observers) {
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+            observer->onLanguageChangedNotify();
+    }
+}

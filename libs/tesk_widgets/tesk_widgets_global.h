@@ -1,0 +1,12 @@
+#ifndef TESK_WIDGETS_GLOBAL_H
+#define TESK_WIDGETS_GLOBAL_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(TESK_WIDGETS_LIBRARY)
+#define TESK_WIDGETS_EXPORT Q_DECL_EXPORT
+#else
+#define TESK_WIDGETS_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // TESK_WIDGETS_GLOBAL_H
