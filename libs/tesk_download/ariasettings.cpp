@@ -1,6 +1,7 @@
 #include "ariasettings.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <random>
 
@@ -24,6 +25,18 @@ std::string makeSecret()
 } // namespace
 
 namespace AriaSettings {
+
+int rpcPort()
+{
+    const char *value = std::getenv("VANTORIX_ARIA2_RPC_PORT");
+    if (value && *value) {
+        char *end = nullptr;
+        const long port = std::strtol(value, &end, 10);
+        if (end && *end == '\0' && port > 0 && port < 65536)
+            return static_cast<int>(port);
+    }
+    return 6800;
+}
 
 std::string rpcSecret()
 {

@@ -8,8 +8,9 @@
 // Settings shared by the engine loader and the call slots of one process.
 namespace AriaSettings {
 
-// The engine's JSON-RPC port on the loopback interface.
-constexpr int rpcPort = 6800;
+// The engine's JSON-RPC port on the loopback interface: 6800, or the
+// VANTORIX_ARIA2_RPC_PORT environment variable when it holds a valid port.
+TESK_DOWNLOAD_EXPORT int rpcPort();
 
 // Secret the engine is started with and every call sends as "token:<secret>".
 // Random per process unless set; set it before the engine starts.

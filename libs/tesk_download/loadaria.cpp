@@ -70,7 +70,7 @@ int LoadAria::loadLibrary()
         "--http-accept-gzip=true",
         "--enable-rpc=true",
         "--rpc-listen-all=false",
-        "--rpc-listen-port=" + std::to_string(AriaSettings::rpcPort),
+        "--rpc-listen-port=" + std::to_string(AriaSettings::rpcPort()),
         "--rpc-secret=" + AriaSettings::rpcSecret(),
     };
     std::vector<char *> argv;

@@ -160,7 +160,7 @@ bool SendAriaRpc::setUpHandle()
         headers = curl_slist_append(nullptr, "Content-Type: application/json");
         headers = curl_slist_append(headers, "charsets: utf-8");
     }
-    const std::string url = "http://127.0.0.1:" + std::to_string(AriaSettings::rpcPort) + "/jsonrpc";
+    const std::string url = "http://127.0.0.1:" + std::to_string(AriaSettings::rpcPort()) + "/jsonrpc";
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     // An empty proxy also overrides any proxy named in the environment.

@@ -1,5 +1,6 @@
 // The real aria2 engine started in this process through LoadAria and driven
 // through ManagerAria over loopback JSON-RPC.
+#include "privateport.h"
 #include "ariareplies.h"
 #include "ariasettings.h"
 #include "fileserver.h"
@@ -86,6 +87,7 @@ QString TestAriaEngine::addDownload(const std::string &path, const QString &out)
 
 void TestAriaEngine::initTestCase()
 {
+    usePrivateRpcPort();
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(home.isValid());
     QVERIFY(downloads.isValid());
@@ -106,7 +108,7 @@ void TestAriaEngine::initTestCase()
 void TestAriaEngine::takenPortIsReported()
 {
     QTcpServer squatter;
-    QVERIFY(squatter.listen(QHostAddress::LocalHost, AriaSettings::rpcPort));
+    QVERIFY(squatter.listen(QHostAddress::LocalHost, AriaSettings::rpcPort()));
     LoadAria blocked;
     blocked.start();
     QVERIFY2(blocked.wait(15000), "the engine pretended to run on a taken port");

@@ -1,5 +1,6 @@
 // ManagerAria and its call slots against a stand-in engine endpoint that
 // records every call as it arrived.
+#include "privateport.h"
 #include "ariareplies.h"
 #include "ariasettings.h"
 #include "fakerpcserver.h"
@@ -87,13 +88,14 @@ FakeRpcServer::Call TestAriaRequests::callWithId(const std::string &rpcId)
 
 void TestAriaRequests::initTestCase()
 {
+    usePrivateRpcPort();
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(home.isValid());
     qputenv("HOME", home.path().toUtf8());
     QVERIFY(AriaSettings::setRpcSecret(secret));
     QVERIFY(!AriaSettings::setRpcSecret(""));
     AriaSettings::setCallTimeoutMs(3000);
-    QVERIFY2(server.start(AriaSettings::rpcPort), "the engine port 6800 is taken");
+    QVERIFY2(server.start(AriaSettings::rpcPort()), "the engine port is taken");
 
     ManagerAria *manager = ManagerAria::Instance();
     QCOMPARE(ManagerAria::Instance(), manager);
@@ -349,7 +351,7 @@ void TestAriaRequests::failuresReachTheClient()
     server.delayMs = 0;
     AriaSettings::setCallTimeoutMs(3000);
     if (fault == "down")
-        QVERIFY(server.start(AriaSettings::rpcPort));
+        QVERIFY(server.start(AriaSettings::rpcPort()));
 
     QVERIFY2(!reply.isEmpty(), "the failure never reached the client");
     const QJsonObject error = reply.value("error").toObject();
