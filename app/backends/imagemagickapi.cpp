@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include <QFile>
 #include <QString>
 
 namespace {
@@ -31,6 +32,37 @@ struct FileCloser {
 // Source paths are limited like the fixed wide-character buffer they were
 // always converted through (259 characters plus the terminator).
 constexpr int kMaxPathChars = 260;
+
+// Debian's ImageMagick has no raster-to-SVG writer (it needs autotrace) and
+// reports success without writing anything, so SVG targets embed the image
+// as PNG data in an SVG document of the same size.
+bool writeSvgWithEmbeddedPng(MagickWand* wand, const char* target)
+{
+    if (MagickSetImageFormat(wand, "PNG") == MagickFalse)
+        return false;
+    size_t length = 0;
+    unsigned char* blob = MagickGetImageBlob(wand, &length);
+    if (!blob)
+        return false;
+    const QByteArray png(reinterpret_cast<const char*>(blob), int(length));
+    MagickRelinquishMemory(blob);
+    const QByteArray width = QByteArray::number(qulonglong(MagickGetImageWidth(wand)));
+    const QByteArray height = QByteArray::number(qulonglong(MagickGetImageHeight(wand)));
+    QFile file(QString::fromUtf8(target));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                           "width=\"" + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height + "\">\n"
+                           "<image width=\"" + width + "\" height=\"" + height + "\" xlink:href=\"data:image/png;base64,"
+                           + png.toBase64() + "\"/>\n</svg>\n";
+    return file.write(svg) == svg.size() && file.flush();
+}
+
+bool isSvgTarget(const char* target)
+{
+    return QString::fromUtf8(target).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -74,7 +106,9 @@ bool imageMagickApi::convertImage(const char* source, const char* target)
         std::fprintf(stderr, "Failed to AutoOrient image to file: %s\n", target);
         return false;
     }
-    if (MagickWriteImage(wand.get(), target) == MagickFalse) {
+    const bool written = isSvgTarget(target) ? writeSvgWithEmbeddedPng(wand.get(), target)
+                                             : MagickWriteImage(wand.get(), target) != MagickFalse;
+    if (!written) {
         std::fprintf(stderr, "Failed to write image to file: %s\n", target);
         return false;
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class DataBase;
+class HttpReply;
 
 // Lower-case hexadecimal MD5 of the text's UTF-8 bytes.
 QString md5_hex(const QString &text);
@@ -58,19 +59,25 @@ public:
     QString getWebPwd() const;
     void setWebPwd(const QString &pwd);
 
-    // ---- Provider-key request --------------------------------------------
-    // requestEncryptionKey(QString invalidSecret, int retryKind) and its reply
-    // handler onEncryptionKeyReply belong here; they are built with the
-    // backend client, which emits the two retry signals below.
-    // -------------------------------------------------------------------------
+    // Asks the backend for the provider keys and hands them to the
+    // image-processing binding. A non-empty invalidSecret names the provider
+    // whose key failed; the waiting tool then gets sReTryEraser (retryKind
+    // != 0) or sReTryRemoveBg, or sEncryptionKeyFailed when no keys came.
+    void requestEncryptionKey(const QString &invalidSecret, int retryKind);
 
     static void quitApplication();
 
 signals:
     void sReTryRemoveBg();
     void sReTryEraser();
+    // The key request of a waiting tool failed (no answer, a refused or
+    // unreadable reply): the tool reports its failure instead of waiting.
+    void sEncryptionKeyFailed(const QString &invalidSecret, int retryKind);
 
 private:
+    void onEncryptionKeyReply(HttpReply *reply, const QString &invalidSecret, int retryKind,
+                              const QString &clientId);
+
     QString text(const char *key) const;
     void setText(const char *key, const QString &value);
     bool flag(const char *key) const;

@@ -2,6 +2,7 @@
 
 #include "backends/imagemagickapi.h"
 #include "dialogs/basedialog.h"
+#include "widgets/stdlineedit.h"
 #include "shell/storagepath.h"
 
 #include <QAbstractButton>
@@ -229,29 +230,6 @@ void close_child_dialogs(QWidget* window)
     }
 }
 
-namespace {
-// Carries a callback for a signal known only by name.
-class CallbackRelay : public QObject
-{
-    Q_OBJECT
-public:
-    CallbackRelay(std::function<void()> callback, QObject* parent)
-        : QObject(parent)
-        , m_callback(std::move(callback))
-    {
-    }
-public slots:
-    void fire()
-    {
-        if (m_callback)
-            m_callback();
-    }
-
-private:
-    std::function<void()> m_callback;
-};
-} // namespace
-
 void connect_line_edit_edited(QObject* lineEdit, QObject* context, std::function<void(const QString&)> edited,
                               std::function<void()> focusOut)
 {
@@ -261,11 +239,9 @@ void connect_line_edit_edited(QObject* lineEdit, QObject* context, std::function
     QObject* receiver = context ? context : edit;
     if (edited)
         QObject::connect(edit, &QLineEdit::textEdited, receiver, std::move(edited));
-    // The library's line edit announces losing focus with a signal of its own.
-    if (focusOut && edit->inherits("StdLineEdit")
-        && edit->metaObject()->indexOfSignal("sStdLineEditFocusOut()") >= 0) {
-        auto* relay = new CallbackRelay(std::move(focusOut), receiver);
-        QObject::connect(edit, SIGNAL(sStdLineEditFocusOut()), relay, SLOT(fire()));
+    if (focusOut) {
+        if (auto* stdEdit = qobject_cast<StdLineEdit*>(edit))
+            QObject::connect(stdEdit, &StdLineEdit::sStdLineEditFocusOut, receiver, std::move(focusOut));
     }
 }
 
@@ -323,5 +299,3 @@ void install_icon_state_machine(QAbstractButton* button, bool noCheckedHover, co
     machine->start();
     button->setProperty("machine", QVariant::fromValue(QPointer<QStateMachine>(machine)));
 }
-
-#include "shell_utils.moc"

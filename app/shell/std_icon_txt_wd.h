@@ -26,8 +26,6 @@ public:
     void setNameMargins(int left, int top, int right, int bottom);
     void setTextMargins(int left, int top, int right, int bottom);
 
-    Ui::std_icon_txt_wd* form() const { return ui; }
-
     // With it, a press on a checked card changes nothing (radio-like tiles).
     bool m_bKeepChecked = false;
 

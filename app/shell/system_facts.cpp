@@ -1,6 +1,7 @@
 #include "system_facts.h"
 
 #include "platform/system_facts.h"
+#include "shell/config.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -84,4 +85,9 @@ QString qm_language_code(const QString &qmFileName)
     const int start = underscore < 0 ? 0 : underscore + 1;
     const int dot = qmFileName.indexOf(QLatin1Char('.'), start);
     return dot < 0 ? qmFileName.mid(start) : qmFileName.mid(start, dot - start);
+}
+
+QString language_code_from_qm(const QString &qmFileName)
+{
+    return qm_language_code(qmFileName.isEmpty() ? Config::instance()->getLanguageFile() : qmFileName);
 }

@@ -21,6 +21,8 @@ qint64 get_available_memory_mb();
 // The language code of a translation file name: "lanague_zh_TW.qm" gives
 // "zh_TW" (the text between the first "_" and the next ".").
 QString qm_language_code(const QString &qmFileName);
+// The same for the stored choice when the name is empty.
+QString language_code_from_qm(const QString &qmFileName);
 
 // The device id from the raw listings (exposed for tests).
 QString device_id_from(const QString &diskSerials, const QString &machineId);

@@ -1,0 +1,15 @@
+// Clean-up of coarse binary masks before they are refined.
+#pragma once
+
+#include <opencv2/core.hpp>
+
+namespace picturemill {
+
+// Drops specks, fills pin holes and keeps only parts that are a real share of
+// the largest one. mask: CV_8U 0/255.
+cv::Mat keepMainParts(const cv::Mat& mask, double minShareOfLargest = 0.05);
+
+// Keeps only the parts of mask that touch seeds (both CV_8U 0/255).
+cv::Mat keepPartsTouching(const cv::Mat& mask, const cv::Mat& seeds);
+
+} // namespace picturemill

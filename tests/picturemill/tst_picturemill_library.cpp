@@ -1,0 +1,227 @@
+// The picture library loaded by hand, the way any host would: entry points,
+// ids, threads, the log and the cache folder.
+#include "backends/picturemill_api.h"
+#include "testpictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <dlfcn.h>
+#include <thread>
+
+namespace {
+
+struct Answer
+{
+    QString kind;
+    int id;
+    int code;
+    QString file;
+    QString info;
+    std::thread::id thread;
+};
+
+QMutex answersMutex;
+QList<Answer> answers;
+
+void record(const char* kind, int id, int code, const char* file, const char* info)
+{
+    QMutexLocker locker(&answersMutex);
+    answers.append({kind, id, code, QString::fromLocal8Bit(file), QString::fromUtf8(info ? info : ""),
+                    std::this_thread::get_id()});
+}
+
+void onErase(int id, int code, const char* file) { record("erase", id, code, file, nullptr); }
+void onMatting(int id, int code, const char* file, const char* info) { record("matting", id, code, file, info); }
+void onRegions(int id, int code, const char* file, const char* info) { record("regions", id, code, file, info); }
+void onScribble(int id, int code, const char* file, const char* info) { record("scribble", id, code, file, info); }
+
+QList<Answer> answersFor(int id)
+{
+    QMutexLocker locker(&answersMutex);
+    QList<Answer> out;
+    for (const Answer& a : answers)
+        if (a.id == id)
+            out.append(a);
+    return out;
+}
+
+const char* const kEntryPoints[] = {
+    "removeWatermarkBymask", "removeWatermarkByGdapi", "removeWatermarkByAli", "mattingByGdapi",
+    "mpersonByGdapi", "mproductByGdapi", "mgraphsByGdapi", "mheadByGdapi", "mpassportByGdapi",
+    "mattingByAliApi", "initLogPath", "initCachePath", "setRemoveWatermarkResultCallback",
+    "setImageMattingResultCallback", "initAliSDK", "closeAliSDK", "fullSegmentationByAliApi",
+    "setFullSegmentationResultCallback", "scribbleSegmentationByAliApi", "setScribbleSegmentationResultCallback"};
+
+} // namespace
+
+class TestPicturemillLibrary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyEntryPointIsExported();
+    void requestsAnswerOnceOnALibraryThread();
+    void remoteVariantsWorkLocally_data();
+    void remoteVariantsWorkLocally();
+    void cacheFolderIsCreated();
+    void logIsAppendedAndNotHeldOpen();
+    void cloudStartAndStopAreIdempotent();
+    void cleanupTestCase();
+
+private:
+    template <typename Fn>
+    Fn entry(const char* name) { return reinterpret_cast<Fn>(dlsym(m_handle, name)); }
+    Answer waitFor(int id);
+
+    void* m_handle = nullptr;
+    QTemporaryDir m_dir;
+    QString m_cache;
+    QString m_log;
+    QString m_disc;
+};
+
+void TestPicturemillLibrary::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_handle = dlopen(VANTORIX_BIN_DIR "/libpicturemill.so", RTLD_NOW | RTLD_LOCAL);
+    QVERIFY2(m_handle, dlerror());
+
+    m_cache = m_dir.filePath("cache/");
+    QDir().mkpath(m_dir.filePath("logs"));
+    m_log = m_dir.filePath("logs/tarnello.log");
+    m_disc = m_dir.filePath("disc.png");
+    QVERIFY(testpictures::save(testpictures::disc(), m_disc));
+
+    entry<PmInitLogPath>("initLogPath")(m_log.toUtf8().constData());
+    entry<PmInitCachePath>("initCachePath")(m_cache.toUtf8().constData());
+    entry<PmSetRemoveWatermarkResultCallback>("setRemoveWatermarkResultCallback")(&onErase);
+    entry<PmSetImageMattingResultCallback>("setImageMattingResultCallback")(&onMatting);
+    entry<PmSetFullSegmentationResultCallback>("setFullSegmentationResultCallback")(&onRegions);
+    entry<PmSetScribbleSegmentationResultCallback>("setScribbleSegmentationResultCallback")(&onScribble);
+}
+
+void TestPicturemillLibrary::cleanupTestCase()
+{
+    // Answers still queued are harmless: the library is never unloaded.
+}
+
+Answer TestPicturemillLibrary::waitFor(int id)
+{
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!answersFor(id).isEmpty(), 60000); }();
+    return answersFor(id).value(0);
+}
+
+void TestPicturemillLibrary::everyEntryPointIsExported()
+{
+    for (const char* name : kEntryPoints)
+        QVERIFY2(dlsym(m_handle, name), name);
+}
+
+void TestPicturemillLibrary::requestsAnswerOnceOnALibraryThread()
+{
+    auto matting = entry<PmMattingByAliApi>("mattingByAliApi");
+    const int first = matting(m_disc.toLocal8Bit().constData(), 5);
+    const int second = matting(m_dir.filePath("absent.png").toLocal8Bit().constData(), 5);
+    QVERIFY(first >= 2 && first <= 946656000);
+    QVERIFY(second >= 2 && second <= 946656000);
+    QVERIFY(first != second);
+
+    const Answer ok = waitFor(first);
+    const Answer missing = waitFor(second);
+    QCOMPARE(ok.kind, QString("matting"));
+    QCOMPARE(ok.code, 0);
+    QVERIFY(ok.thread != std::this_thread::get_id());
+    QVERIFY(QFileInfo(ok.file).absolutePath() == QFileInfo(m_cache).absolutePath());
+    QVERIFY(missing.code < 0);
+    QVERIFY(missing.file.isEmpty());
+    QVERIFY(missing.info.contains("<errorCode>" + QString::number(missing.code) + "</errorCode>"));
+
+    QTest::qWait(200);
+    QCOMPARE(answersFor(first).size(), 1);
+    QCOMPARE(answersFor(second).size(), 1);
+}
+
+void TestPicturemillLibrary::remoteVariantsWorkLocally_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("mattingByGdapi") << "mattingByGdapi";
+    QTest::newRow("mpersonByGdapi") << "mpersonByGdapi";
+    QTest::newRow("mproductByGdapi") << "mproductByGdapi";
+    QTest::newRow("mgraphsByGdapi") << "mgraphsByGdapi";
+    QTest::newRow("mheadByGdapi") << "mheadByGdapi";
+    QTest::newRow("mpassportByGdapi") << "mpassportByGdapi";
+    QTest::newRow("removeWatermarkByGdapi") << "removeWatermarkByGdapi";
+    QTest::newRow("removeWatermarkByAli") << "removeWatermarkByAli";
+}
+
+void TestPicturemillLibrary::remoteVariantsWorkLocally()
+{
+    QFETCH(QString, name);
+    const QByteArray image = m_disc.toLocal8Bit();
+    int id = 0;
+    if (name.startsWith("removeWatermark")) {
+        const QString mask = m_dir.filePath("mask.png");
+        QImage m(320, 240, QImage::Format_RGB32);
+        m.fill(Qt::black);
+        QPainter(&m).fillRect(10, 10, 30, 30, Qt::white);
+        QVERIFY(m.save(mask));
+        id = entry<PmRemoveWatermarkByAli>(name.toLatin1().constData())(image.constData(), mask.toLocal8Bit().constData());
+    } else {
+        id = entry<PmMattingByGdapi>(name.toLatin1().constData())(image.constData());
+    }
+    QVERIFY(id >= 2);
+    const Answer a = waitFor(id);
+    QCOMPARE(a.code, 0);
+    QVERIFY(QImage(a.file).size() == QSize(320, 240));
+}
+
+void TestPicturemillLibrary::cacheFolderIsCreated()
+{
+    const QString fresh = m_dir.filePath("fresh/cache");
+    entry<PmInitCachePath>("initCachePath")(fresh.toUtf8().constData());
+    const int id = entry<PmFullSegmentationByAliApi>("fullSegmentationByAliApi")(m_disc.toLocal8Bit().constData());
+    const Answer a = waitFor(id);
+    entry<PmInitCachePath>("initCachePath")(m_cache.toUtf8().constData());
+    QCOMPARE(a.code, 0);
+    QCOMPARE(QFileInfo(a.file).absolutePath(), QFileInfo(fresh + "/x").absolutePath());
+    QVERIFY(a.file.endsWith(".json"));
+}
+
+void TestPicturemillLibrary::logIsAppendedAndNotHeldOpen()
+{
+    QFile log(m_log);
+    const qint64 before = log.size();
+    const int id = entry<PmMattingByAliApi>("mattingByAliApi")(m_dir.filePath("absent.png").toLocal8Bit().constData(), 2);
+    waitFor(id);
+    QTRY_VERIFY(log.size() > before);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY(text.contains("id " + QByteArray::number(id)));
+    QVERIFY(text.endsWith('\n'));
+
+    const QString target = QFileInfo(m_log).canonicalFilePath();
+    const QFileInfoList fds = QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System);
+    for (const QFileInfo& fd : fds)
+        QVERIFY2(fd.symLinkTarget() != target || fd.fileName().toInt() == log.handle(), "the log stays open");
+}
+
+void TestPicturemillLibrary::cloudStartAndStopAreIdempotent()
+{
+    auto init = entry<PmInitAliSDK>("initAliSDK");
+    auto close = entry<PmCloseAliSDK>("closeAliSDK");
+    init("key", "very-secret-value");
+    init("key", "very-secret-value");
+    close();
+    close();
+    QFile log(m_log);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(!log.readAll().contains("very-secret-value"));
+}
+
+QTEST_GUILESS_MAIN(TestPicturemillLibrary)
+#include "tst_picturemill_library.moc"
