@@ -27,7 +27,7 @@ void use_plain_list(QComboBox* combo)
 
 void show_folder(QLabel* label, const QString& folder)
 {
-    label->setText(format_elide_text(format_windows_dir_path(folder), label->font(), 300));
+    label->setText(format_elide_text(QDir::toNativeSeparators(folder), label->font(), 300));
 }
 
 bool same_folder(const QString& a, const QString& b)

@@ -14,7 +14,7 @@ namespace settings_dialog {
 void add_shadow(QFrame* frame);
 // A plain list view for the format combo.
 void use_plain_list(QComboBox* combo);
-// The folder in native separators, elided to 300 px in the label's font.
+// The folder in the system's own separators, elided to 300 px in the label's font.
 void show_folder(QLabel* label, const QString& folder);
 // Folders compared as paths: separators, "." and ".." and the final "/" do not matter.
 bool same_folder(const QString& a, const QString& b);
