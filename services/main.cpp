@@ -7,6 +7,7 @@
 #include "families/analytics_service.h"
 #include "families/backend_service.h"
 #include "families/feedback_service.h"
+#include "families/inpaint_service.h"
 
 #include <QString>
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     registerAnalyticsService(server);
     registerBackendService(server);
     registerFeedbackService(server);
+    registerInpaintService(server);
 
     const int port = server.bind(options.host, options.port);
     if (port <= 0) {

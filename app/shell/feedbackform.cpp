@@ -74,6 +74,8 @@ QList<QPushButton*> buildOptionRows(QWidget* container, const QStringList& texts
         auto* button = new QPushButton(text, container);
         button->setFixedHeight(30);
         button->setStyleSheet(QString::fromLatin1(kOptionStyle));
+        // Measure in the style sheet's font, not the default one.
+        button->ensurePolished();
         const int width = QFontMetrics(button->font()).horizontalAdvance(text) + 28;
         used += width;
         // A row never stays empty, however narrow the container.

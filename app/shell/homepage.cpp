@@ -282,6 +282,8 @@ void HomePage::retranslateTiles()
         if (!e.button)
             continue;
         const QString title = QCoreApplication::translate("HomePage", e.sourceTitle.toUtf8().constData());
+        // Wrap in the style sheet's font, not the default one.
+        e.button->ensurePolished();
         e.button->setText(wrap_text_to_width(title, e.button->font(), kMoreToolTextWidth));
     }
 

@@ -1,4 +1,6 @@
 #include "shell/titlebar.h"
+
+#include <QIcon>
 #include "ui_titlebar.h"
 
 #include "shell/config.h"
@@ -80,7 +82,10 @@ void TitleBar::applyIcons(const QString &hoverSuffix)
     for (const auto &entry : buttons) {
         const QString base = QStringLiteral(":/image/nav_%1").arg(QLatin1String(entry.name));
         const QPixmap hover(base + hoverSuffix + QStringLiteral("@2x.png"));
-        entry.button->setNormalIcon(QPixmap(base + QStringLiteral("@2x.png")));
+        const QPixmap normal(base + QStringLiteral("@2x.png"));
+        entry.button->setNormalIcon(normal);
+        // The button only swaps icons on hover; the idle one must be shown now.
+        entry.button->setIcon(QIcon(normal));
         entry.button->setHoverIcon(hover);
         entry.button->setPressedIcon(hover);
     }

@@ -1,0 +1,89 @@
+#include "backends/api_requests.h"
+
+#include "shell/storagepath.h"
+
+#include <http/http.h>
+#include <http/networkhttpreply.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+QString withoutLineBreaks(QString text)
+{
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+QString api_log_path()
+{
+    return StoragePath::instance()->appDataPath() + QStringLiteral("/logs/tarnello.log");
+}
+
+void write_api_log(const QString &line)
+{
+    // Our own threads queue up here; the image-processing library writes
+    // the same file, which the single O_APPEND write below keeps whole.
+    static QMutex mutex;
+    QMutexLocker locker(&mutex);
+
+    QFile file(api_log_path());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered)) {
+        qWarning("无法打开日志文件：%s", qUtf8Printable(file.errorString()));
+        return;
+    }
+    file.write(line.toUtf8() + '\n');
+    file.close();
+}
+
+QString api_log_seconds(const QElapsedTimer &timer)
+{
+    const qint64 ms = timer.isValid() ? timer.elapsed() : 0;
+    return QString::number(double(ms) / 1000.0, 'f', 3);
+}
+
+QString api_log_image(const QString &base64Image)
+{
+    return QStringLiteral("<Base64 image, %1 characters>").arg(base64Image.size());
+}
+
+void release_reply_http(HttpReply *reply)
+{
+    auto *networkReply = qobject_cast<NetworkHttpReply *>(reply);
+    if (networkReply)
+        delete networkReply->http();
+}
+
+QString quoted_header_file_name(const QString &fileName)
+{
+    QString quoted = withoutLineBreaks(fileName);
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return quoted;
+}
+
+void append_file_part(QHttpMultiPart *multi, QIODevice *device, const QString &filePath,
+                      const QString &name)
+{
+    multi->setContentType(QHttpMultiPart::FormDataType);
+    const QFileInfo info(filePath);
+    QHttpPart part;
+    // Raw UTF-8, so file names beyond Latin-1 reach the server intact.
+    part.setRawHeader("Content-Disposition",
+                      QStringLiteral("form-data; name=\"%1\";filename=\"%2\"")
+                          .arg(name, quoted_header_file_name(info.fileName()))
+                          .toUtf8());
+    part.setHeader(QNetworkRequest::ContentTypeHeader,
+                   QStringLiteral("image/%1").arg(withoutLineBreaks(info.suffix())));
+    part.setBodyDevice(device);
+    device->setParent(multi);
+    multi->append(part);
+}

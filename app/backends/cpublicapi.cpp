@@ -1,0 +1,129 @@
+#include "backends/cpublicapi.h"
+
+#include "backends/api_requests.h"
+#include "shell/storagepath.h"
+
+#include <http/http.h>
+#include <http/httpreply.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+const char kErrorTemplate[] = "<?xml version = \"1.0\" encoding = \"utf - 8\"?><root><ossUrl>%1</ossUrl>"
+                              "<errorCode>%2</errorCode><errorMessage>%3 %4</errorMessage></root>";
+
+constexpr uint kRequestIdSeed = 0x7FFFFFFF;
+
+} // namespace
+
+CPublicApi::CPublicApi(const QString &baseUrl)
+    : QObject(nullptr)
+    , m_baseUrl(baseUrl)
+{
+}
+
+CPublicApi::~CPublicApi()
+{
+    for (const QPointer<HttpReply> &reply : qAsConst(m_replies)) {
+        if (reply && !reply->isFinished())
+            delete reply.data(); // aborts the transfer
+    }
+}
+
+void CPublicApi::setToken(const QString &token)
+{
+    m_token = token;
+    m_token.remove(QLatin1Char('\n'));
+    m_token.remove(QLatin1Char('\r'));
+}
+
+int CPublicApi::createRequestId(const QString &path)
+{
+    if (path.isEmpty())
+        return -1;
+    const QFileInfo info(path);
+    const QString key = info.filePath() + info.baseName() + QUuid::createUuid().toString();
+    int id = static_cast<int>(qHash(key, kRequestIdSeed));
+    if (id > 0)
+        id = -id;
+    m_requestId = id;
+    return id;
+}
+
+void CPublicApi::sendHttpRemoveBackground(QVariantMap, QString)
+{
+}
+
+void CPublicApi::sendHttpEraser(QVariantMap, QString)
+{
+}
+
+void CPublicApi::downloadResult(QString, QString, QString)
+{
+}
+
+QString CPublicApi::errorDocument(const QString &name, int errorCode, const QString &message)
+{
+    // One pass, so a "%4" inside a server's text stays as it is.
+    return QString::fromLatin1(kErrorTemplate)
+        .arg(name.toHtmlEscaped(), QString::number(errorCode), message.toHtmlEscaped(), QString());
+}
+
+void CPublicApi::requestFailed(int errorCode, QString errorMessage, QString resultFileName)
+{
+    m_finished = true;
+    const QString document = errorDocument(m_name, errorCode, errorMessage);
+    write_api_log(QStringLiteral("CPublicApi--download fail:") + api_log_seconds(m_totalTimer));
+    emitResult(errorCode, resultFileName, document);
+}
+
+void CPublicApi::createCacheDirs(const QStringList &names)
+{
+    const QString cache = StoragePath::instance()->cachePath();
+    for (const QString &name : names) {
+        const QString folder = cache + name;
+        if (!QFileInfo::exists(folder))
+            QDir().mkpath(folder);
+    }
+}
+
+QString CPublicApi::resultFilePath(const QString &subFolder, const QString &source, const QString &ending)
+{
+    return StoragePath::instance()->cachePath() + subFolder + QDir::separator() + QFileInfo(source).baseName()
+        + ending;
+}
+
+void CPublicApi::emitResult(int errorCode, const QString &resultImgfile, const QString &errorInfo)
+{
+    if (m_resultEmitted)
+        return;
+    m_resultEmitted = true;
+    if (m_mode == 1)
+        emit sClipImageEraserResult(errorCode, resultImgfile, errorInfo, m_srcImgfile, m_requestId);
+    else
+        emit sClipImageMattingResult(errorCode, resultImgfile, errorInfo, m_srcImgfile, m_requestId);
+    deleteLater();
+}
+
+Http *CPublicApi::newHttp(int defaultTimeoutMs)
+{
+    auto *http = new Http(this);
+    http->setReadTimeout(m_readTimeoutOverride > 0 ? m_readTimeoutOverride : defaultTimeoutMs);
+    http->setMaxRetries(0);
+    return http;
+}
+
+HttpReply *CPublicApi::track(HttpReply *reply)
+{
+    m_replies.erase(std::remove_if(m_replies.begin(), m_replies.end(),
+                                   [](const QPointer<HttpReply> &r) { return r.isNull(); }),
+                    m_replies.end());
+    m_replies.append(reply);
+    return reply;
+}

@@ -1,0 +1,106 @@
+#include "backends/cselfbuildapi.h"
+
+#include "backends/api_requests.h"
+
+#include <http/http.h>
+#include <http/httpreply.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+bool isImage(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
+} // namespace
+
+CSelfBuildApi::CSelfBuildApi(const QString &baseUrl)
+    : CPublicApi(baseUrl)
+{
+    m_name = QStringLiteral("SelfBuildAI");
+    createCacheDirs({QStringLiteral("selfEraser")});
+}
+
+QByteArray CSelfBuildApi::inpaintBody(const QString &image, const QString &mask)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("image"), image);
+    body.insert(QStringLiteral("mask"), mask);
+    return QJsonDocument(body).toJson(QJsonDocument::Indented);
+}
+
+void CSelfBuildApi::sendHttpEraser(QVariantMap params, QString srcImgfile)
+{
+    const QString image = params.value(QStringLiteral("srcFileName")).toString();
+    const QString mask = params.value(QStringLiteral("maskFileName")).toString();
+    m_srcImgfile = srcImgfile;
+    m_mode = 1;
+
+    if (image.isEmpty() || mask.isEmpty()) {
+        emitResult(kInputMissing, QString(), QStringLiteral("Source or template not passed in"));
+        return;
+    }
+
+    const QString resultFileName =
+        resultFilePath(QStringLiteral("selfEraser"), srcImgfile, QStringLiteral("self_eraser_res.png"));
+    m_totalTimer.start();
+    write_api_log(QStringLiteral("CSelfBuildApi::sendHttpEraser--") + api_log_image(image));
+    postInpaint(image, mask, resultFileName);
+}
+
+void CSelfBuildApi::postInpaint(const QString &image, const QString &mask, const QString &resultFileName)
+{
+    Http *http = newHttp(kReadTimeoutMs);
+    // The server does all its work before it answers, so the time to the
+    // reply is its analysis time.
+    m_secondTimer.start();
+    HttpReply *reply = track(http->post(QUrl(m_baseUrl + QStringLiteral("/api/v1/inpaint")),
+                                        inpaintBody(image, mask), QByteArrayLiteral("application/json")));
+    connect(reply, &HttpReply::finished, this, [this, image, resultFileName](HttpReply *finished) {
+        write_api_log(QStringLiteral("selfEraser--analyze time:") + api_log_seconds(m_secondTimer));
+        onReply(finished, image, resultFileName);
+    });
+}
+
+void CSelfBuildApi::onReply(HttpReply *reply, const QString &srcFileName, const QString &resultFileName)
+{
+    Q_UNUSED(srcFileName)
+    m_finished = true;
+
+    if (reply->isSuccessful()) {
+        write_api_log(QStringLiteral("selfInpainting--download time:") + api_log_seconds(m_secondTimer));
+        const QByteArray body = reply->body();
+        if (!isImage(body)) {
+            // Never leave a non-image behind as a result.
+            qWarning("Failed to load image.");
+            requestFailed(reply->statusCode(), QStringLiteral("Failed to load image."), resultFileName);
+        } else {
+            QSaveFile file(resultFileName);
+            if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit()) {
+                write_api_log(QStringLiteral("selfInpainting--total time :") + api_log_seconds(m_totalTimer));
+                emitResult(kSuccess, resultFileName, QString());
+            } else {
+                requestFailed(kResultFetchFailed, QStringLiteral("ERR_InvalidFile_Download"), resultFileName);
+            }
+        }
+    } else {
+        const int status = reply->statusCode();
+        requestFailed(status == 0 ? int(kNoHttpStatus) : status, reply->reasonPhrase(), resultFileName);
+    }
+
+    release_reply_http(reply);
+    deleteLater();
+}
