@@ -1,14 +1,13 @@
 #include "media/mediacheck.h"
 
 #include "media/media_tools.h"
-#include "platform/process_priority.h"
+#include "media/mediatoolrunner.h"
 
 #include <QDebug>
-#include <QProcess>
 
 struct MediaCheck::Private
 {
-    QProcess proc;
+    MediaToolRunner runner;
     int exitCode = 0;
     bool validMedia = true;
 };
@@ -17,12 +16,8 @@ MediaCheck::MediaCheck(QObject* parent)
     : QObject(parent)
     , d(new Private)
 {
-    connect(&d->proc, &QProcess::started, this, &MediaCheck::m_proc_started);
-    connect(&d->proc, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this](int exitCode, QProcess::ExitStatus status) {
-                // A crashed ffmpeg reports 0 as its code; it must not pass for a completed check.
-                m_proc_finished(status == QProcess::CrashExit ? -1 : exitCode);
-            });
+    connect(&d->runner, &MediaToolRunner::started, this, &MediaCheck::m_proc_started);
+    connect(&d->runner, &MediaToolRunner::finished, this, &MediaCheck::m_proc_finished);
 }
 
 MediaCheck::~MediaCheck()
@@ -32,40 +27,24 @@ MediaCheck::~MediaCheck()
 
 bool MediaCheck::start(const QString& file)
 {
-    if (d->proc.state() != QProcess::NotRunning)
-        return false;
-    d->proc.setProcessChannelMode(QProcess::SeparateChannels);
-    d->proc.setReadChannel(QProcess::StandardError);
-    d->proc.start(media_tool_path(QStringLiteral("ffmpeg")),
-                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), media_tool_input(file)},
-                  QIODevice::ReadWrite);
-    return d->proc.waitForStarted(3000);
+    return d->runner.start(QStringLiteral("ffmpeg"),
+                           {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), media_tool_input(file)},
+                           QProcess::StandardError);
 }
 
 bool MediaCheck::run(const QString& file, int msecs)
 {
-    if (!start(file))
-        return false;
-    if (d->proc.state() != QProcess::Running)
-        return false;
-    if (!d->proc.waitForFinished(msecs))
-        return false;
-    return d->exitCode == 0;
+    return start(file) && d->runner.wait(msecs) && d->exitCode == 0;
 }
 
 bool MediaCheck::wait(int msecs)
 {
-    if (d->proc.state() != QProcess::Running)
-        return false;
-    return d->proc.waitForFinished(msecs);
+    return d->runner.wait(msecs);
 }
 
 void MediaCheck::stop()
 {
-    if (d->proc.state() == QProcess::NotRunning)
-        return;
-    d->proc.kill();
-    d->proc.waitForFinished(-1);
+    d->runner.stop();
 }
 
 bool MediaCheck::isValidMedia()
@@ -88,7 +67,7 @@ bool MediaCheck::available()
 
 void MediaCheck::m_proc_started()
 {
-    set_process_priority(d->proc.processId(), ProcessPriority::High);
+    d->runner.raisePriority();
 }
 
 void MediaCheck::m_proc_finished(int exitCode)
@@ -98,7 +77,7 @@ void MediaCheck::m_proc_finished(int exitCode)
     if (exitCode == 0 || exitCode == 1) {
         d->exitCode = 0;
         d->validMedia = true;
-        const QString output = QString::fromLocal8Bit(d->proc.readAllStandardError());
+        const QString output = QString::fromLocal8Bit(d->runner.readOutput());
         qDebug() << "ffmpeg output:" << output;
         if (output.contains(QLatin1String("Invalid data found when processing input")))
             d->validMedia = false;

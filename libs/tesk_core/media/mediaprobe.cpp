@@ -1,19 +1,18 @@
 #include "media/mediaprobe.h"
 
 #include "media/media_tools.h"
-#include "platform/process_priority.h"
+#include "media/mediatoolrunner.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 struct MediaProbe::Private
 {
     MediaInfo info;
-    QProcess proc;
+    MediaToolRunner runner;
     int exitCode = 0;
 };
 
@@ -65,12 +64,8 @@ MediaProbe::MediaProbe(QObject* parent)
     : QObject(parent)
     , d(new Private)
 {
-    connect(&d->proc, &QProcess::started, this, &MediaProbe::m_proc_started);
-    connect(&d->proc, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this](int exitCode, QProcess::ExitStatus status) {
-                // A crashed ffprobe reports 0 as its code; it must not pass for a good probe.
-                m_proc_finished(status == QProcess::CrashExit ? -1 : exitCode);
-            });
+    connect(&d->runner, &MediaToolRunner::started, this, &MediaProbe::m_proc_started);
+    connect(&d->runner, &MediaToolRunner::finished, this, &MediaProbe::m_proc_finished);
 }
 
 MediaProbe::~MediaProbe()
@@ -81,16 +76,11 @@ MediaProbe::~MediaProbe()
 bool MediaProbe::start(const QString& file)
 {
     qDebug() << "Application Path: " << QCoreApplication::applicationDirPath();
-    if (d->proc.state() != QProcess::NotRunning)
-        return false;
-    d->proc.setProcessChannelMode(QProcess::SeparateChannels);
-    d->proc.setReadChannel(QProcess::StandardOutput);
-    d->proc.start(media_tool_path(QStringLiteral("ffprobe")),
-                  {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"), QStringLiteral("json"),
-                   QStringLiteral("-show_format"), QStringLiteral("-show_streams"), QStringLiteral("-i"),
-                   media_tool_input(file)},
-                  QIODevice::ReadWrite);
-    return d->proc.waitForStarted(3000);
+    return d->runner.start(QStringLiteral("ffprobe"),
+                           {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
+                            QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
+                            QStringLiteral("-i"), media_tool_input(file)},
+                           QProcess::StandardOutput);
 }
 
 bool MediaProbe::start(const char* file)
@@ -100,28 +90,17 @@ bool MediaProbe::start(const char* file)
 
 bool MediaProbe::run(const QString& file, int msecs)
 {
-    if (!start(file))
-        return false;
-    if (d->proc.state() != QProcess::Running)
-        return false;
-    if (!d->proc.waitForFinished(msecs))
-        return false;
-    return d->exitCode == 0;
+    return start(file) && d->runner.wait(msecs) && d->exitCode == 0;
 }
 
 bool MediaProbe::wait(int msecs)
 {
-    if (d->proc.state() != QProcess::Running)
-        return false;
-    return d->proc.waitForFinished(msecs);
+    return d->runner.wait(msecs);
 }
 
 void MediaProbe::stop()
 {
-    if (d->proc.state() == QProcess::NotRunning)
-        return;
-    d->proc.kill();
-    d->proc.waitForFinished(-1);
+    d->runner.stop();
 }
 
 bool MediaProbe::error() const
@@ -158,14 +137,14 @@ const QString& MediaProbe::videoCodec() const { return d->info.video.codec; }
 
 void MediaProbe::m_proc_started()
 {
-    set_process_priority(d->proc.processId(), ProcessPriority::High);
+    d->runner.raisePriority();
 }
 
 void MediaProbe::m_proc_finished(int exitCode)
 {
     d->exitCode = exitCode;
     if (exitCode == 0) {
-        const QByteArray output = d->proc.readAllStandardOutput();
+        const QByteArray output = d->runner.readOutput();
         qDebug() << "ffprobe output:" << QString::fromUtf8(output);
         d->info = parse_probe_output(output);
     }
