@@ -48,10 +48,7 @@ ToolLimits RemoveBg::limitsFor(int type)
 ToolLimits RemoveBg::limits() const
 {
     QMutexLocker locker(&m_mutex);
-    ToolLimits l = limitsOf(*this);
-    l.modelId = modelId;
-    l.largeModelId = largeModelId;
-    return l;
+    return limitsOf(*this);
 }
 
 void RemoveBg::setHomeType(RemoveBg::RemoveBgHomeType type)
@@ -60,8 +57,6 @@ void RemoveBg::setHomeType(RemoveBg::RemoveBgHomeType type)
     {
         QMutexLocker locker(&m_mutex);
         copyLimitsInto(*this, l);
-        modelId = l.modelId;
-        largeModelId = l.largeModelId;
     }
     emit sSetHomeType(type);
 }

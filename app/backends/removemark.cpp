@@ -30,13 +30,11 @@ ToolLimits RemoveMark::limitsFor(int type)
         return makeToolLimits(type, tr("Erase Watermark from Image in Seconds"), 33, 4000, 7000, 12, 30, 5, 11);
     }
 }
+
 ToolLimits RemoveMark::limits() const
 {
     QMutexLocker locker(&m_mutex);
-    ToolLimits l = limitsOf(*this);
-    l.modelId = modelId;
-    l.largeModelId = largeModelId;
-    return l;
+    return limitsOf(*this);
 }
 
 void RemoveMark::setHomeType(RemoveMark::RemoveMarkHomeType type)
@@ -45,8 +43,6 @@ void RemoveMark::setHomeType(RemoveMark::RemoveMarkHomeType type)
     {
         QMutexLocker locker(&m_mutex);
         copyLimitsInto(*this, l);
-        modelId = l.modelId;
-        largeModelId = l.largeModelId;
     }
     emit sSetHomeType(type);
 }

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <type_traits>
+#include <utility>
+
 // One row of a tool category: its title and the limits that depend on it.
 struct ToolLimits {
     QString title;
@@ -38,36 +41,46 @@ inline ToolLimits makeToolLimits(int homeType, const QString& title, int min, in
     return l;
 }
 
-// Copies the common fields between a row and a category object.
+namespace toollimits_detail {
+template <typename T, typename = void>
+struct HasModelIds : std::false_type {};
+template <typename T>
+struct HasModelIds<T, std::void_t<decltype(std::declval<T&>().modelId), decltype(std::declval<T&>().largeModelId)>>
+    : std::true_type {};
+
+// Copies the fields a row and a category object have in common; the model
+// ids only when both sides carry them.
+template <typename To, typename From>
+void copyLimitFields(To& to, const From& from)
+{
+    to.title = from.title;
+    to.minWidth = from.minWidth;
+    to.minHeight = from.minHeight;
+    to.modelMaxWidth = from.modelMaxWidth;
+    to.modelMaxHeight = from.modelMaxHeight;
+    to.maxWidth = from.maxWidth;
+    to.maxHeight = from.maxHeight;
+    to.modelMaxFileSize = from.modelMaxFileSize;
+    to.maxFileSize = from.maxFileSize;
+    to.homeType = from.homeType;
+    if constexpr (HasModelIds<To>::value && HasModelIds<From>::value) {
+        to.modelId = from.modelId;
+        to.largeModelId = from.largeModelId;
+    }
+}
+} // namespace toollimits_detail
+
 template <typename T>
 void copyLimitsInto(T& target, const ToolLimits& l)
 {
-    target.title = l.title;
-    target.minWidth = l.minWidth;
-    target.minHeight = l.minHeight;
-    target.modelMaxWidth = l.modelMaxWidth;
-    target.modelMaxHeight = l.modelMaxHeight;
-    target.maxWidth = l.maxWidth;
-    target.maxHeight = l.maxHeight;
-    target.modelMaxFileSize = l.modelMaxFileSize;
-    target.maxFileSize = l.maxFileSize;
-    target.homeType = l.homeType;
+    toollimits_detail::copyLimitFields(target, l);
 }
 
 template <typename T>
 ToolLimits limitsOf(const T& source)
 {
     ToolLimits l;
-    l.title = source.title;
-    l.minWidth = source.minWidth;
-    l.minHeight = source.minHeight;
-    l.modelMaxWidth = source.modelMaxWidth;
-    l.modelMaxHeight = source.modelMaxHeight;
-    l.maxWidth = source.maxWidth;
-    l.maxHeight = source.maxHeight;
-    l.modelMaxFileSize = source.modelMaxFileSize;
-    l.maxFileSize = source.maxFileSize;
-    l.homeType = source.homeType;
+    toollimits_detail::copyLimitFields(l, source);
     return l;
 }
 
