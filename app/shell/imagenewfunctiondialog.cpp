@@ -8,7 +8,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QNetworkReply>
@@ -32,11 +31,7 @@ ImageNewFunctionDialog::ImageNewFunctionDialog(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* shadow = new QGraphicsDropShadowEffect(ui->frame);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(38, 78, 119, 127));
-    shadow->setBlurRadius(12);
-    ui->frame->setGraphicsEffect(shadow);
+    add_card_shadow(ui->frame);
 
     // textEdit's textChanged reaches on_textEdit_textChanged through the form.
     connect(ui->submitBtn, &QPushButton::clicked, this, &ImageNewFunctionDialog::onSubmitBtnClicked);

@@ -7,7 +7,6 @@
 #include "shell/shell_utils.h"
 
 #include <QButtonGroup>
-#include <QGraphicsDropShadowEffect>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QNetworkReply>
@@ -30,11 +29,7 @@ ImageOneFeedbackDialog::ImageOneFeedbackDialog(QWidget* parent, const QString& r
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    auto* shadow = new QGraphicsDropShadowEffect(ui->frame);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(38, 78, 119, 127));
-    shadow->setBlurRadius(12);
-    ui->frame->setGraphicsEffect(shadow);
+    add_card_shadow(ui->frame);
 
     // textEdit's textChanged reaches on_textEdit_textChanged through the form.
     connect(ui->submitBtn, &QPushButton::clicked, this, &ImageOneFeedbackDialog::onSubmitBtnClicked);

@@ -25,7 +25,7 @@ ImageSettingDialog::ImageSettingDialog(QWidget* parent)
 
     settings_dialog::use_plain_list(ui->fileFormatCombo);
     fillFormats();
-    settings_dialog::add_shadow(ui->frame);
+    add_card_shadow(ui->frame);
 
     connect(ui->closeBtn, &QPushButton::clicked, this, &ImageSettingDialog::close);
     connect(ui->openBtn, &QPushButton::clicked, this, &ImageSettingDialog::onOpenBtnClicked);

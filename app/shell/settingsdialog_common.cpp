@@ -4,21 +4,10 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListView>
 
 namespace settings_dialog {
-
-void add_shadow(QFrame* frame)
-{
-    auto* shadow = new QGraphicsDropShadowEffect(frame);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(38, 78, 119, 127));
-    shadow->setBlurRadius(12);
-    frame->setGraphicsEffect(shadow);
-}
 
 void use_plain_list(QComboBox* combo)
 {

@@ -4,14 +4,11 @@
 #include <QString>
 
 class QComboBox;
-class QFrame;
 class QLabel;
 
 // Pieces the image and video settings dialogs share.
 namespace settings_dialog {
 
-// The card's drop shadow: offset (0,0), rgb(38,78,119) at alpha 127, blur 12.
-void add_shadow(QFrame* frame);
 // A plain list view for the format combo.
 void use_plain_list(QComboBox* combo);
 // The folder in the system's own separators, elided to 300 px in the label's font.

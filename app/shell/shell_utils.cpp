@@ -12,6 +12,7 @@
 #include <QEventTransition>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLabel>
@@ -186,6 +187,15 @@ QPixmap pixmap_with_opacity(const QPixmap& pixmap, double opacity)
     painter.fillRect(image.rect(), QColor(0, 0, 0, int(opacity * 255)));
     painter.end();
     return QPixmap::fromImage(image);
+}
+
+void add_card_shadow(QWidget* card)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setOffset(0, 0);
+    shadow->setColor(QColor(38, 78, 119, 127));
+    shadow->setBlurRadius(12);
+    card->setGraphicsEffect(shadow);
 }
 
 void center_widget(QWidget* widget, QWidget* reference, bool mapToGlobal)

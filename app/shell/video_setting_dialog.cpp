@@ -4,6 +4,7 @@
 
 #include "shell/folderpicker.h"
 #include "shell/settingsdialog_common.h"
+#include "shell/shell_utils.h"
 #include "shell/videosetting.h"
 
 #include "dialogs/autoclosefloattip.h"
@@ -28,7 +29,7 @@ video_setting_dialog::video_setting_dialog(QWidget* parent)
 
     settings_dialog::use_plain_list(ui->fileFormatCombo);
     fillFormats();
-    settings_dialog::add_shadow(ui->frame);
+    add_card_shadow(ui->frame);
 
     connect(ui->sourceBtn, &StdWidget::sClicked, this, &video_setting_dialog::onSourceBtnClicked);
     connect(ui->customBtn, &StdWidget::sClicked, this, &video_setting_dialog::onCustomBtnClicked);
