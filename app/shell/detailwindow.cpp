@@ -1,6 +1,7 @@
 #include "shell/detailwindow.h"
 #include "ui_detailwindow.h"
 
+#include "shell/appwindowsetup.h"
 #include "shell/bubbletipswidget.h"
 #include "shell/mainwindow.h"
 #include "shell/product.h"
@@ -23,27 +24,15 @@ DetailWindow::DetailWindow(QWidget *parent)
     : BaseDialog(parent, true), ui(new Ui::DetailWindow)
 {
     g_detailWindow = this;
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
-    enableStretch(true);
-    showCaption(false);
-    enableCaptionCanDBClick(true);
-    enableCaptionCanMove(true);
-    setCaptionHeight(48);
-
-    ui->setupUi(m_pMainFrame);
-    useFrameSize();
-    raise();
-    activateWindow();
+    setup_app_window(this, [this]() {
+        ui->setupUi(m_pMainFrame);
+        return ui->titleWd;
+    });
 
     GAnalytics::instance()->sendEvent(QStringLiteral("G_open_app"));
 
     // After the title bar's own icons, on the GUI thread.
     QTimer::singleShot(0, this, [this]() { ui->titleWd->applyWorkWindowIcons(); });
-
-    connect(ui->titleWd, &TitleBar::sMaxBtnClicked, this, &BaseDialog::maximizedOrNormalWindow);
-    connect(ui->titleWd, &TitleBar::sRestoreBtnClicked, this, &BaseDialog::maximizedOrNormalWindow);
-    connect(ui->titleWd, &TitleBar::sMinBtnClicked, this, &BaseDialog::minimizedWindow);
 
     m_downloader = new DownloaderWd(this);
     m_downloader->setObjectName(QStringLiteral("downloaderPage"));

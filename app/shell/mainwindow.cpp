@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "shell/appwindowsetup.h"
 #include "shell/detailwindow.h"
 #include "shell/runningstate.h"
 #include "shell/titlebar.h"
@@ -24,18 +25,10 @@ MainWindow::MainWindow(QWidget *parent)
     : BaseDialog(parent, true), ui(new Ui::MainWindow)
 {
     g_mainWindow = this;
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint);
-    enableStretch(true);
-    showCaption(false);
-    enableCaptionCanDBClick(true);
-    enableCaptionCanMove(true);
-    setCaptionHeight(48);
-
-    ui->setupUi(m_pMainFrame);
-    useFrameSize();
-    raise();
-    activateWindow();
+    setup_app_window(this, [this]() {
+        ui->setupUi(m_pMainFrame);
+        return ui->titleWd;
+    });
 
     // The home page is built in a later turn, after the window is shown.
     QPointer<MainWindow> self(this);
@@ -46,10 +39,6 @@ MainWindow::MainWindow(QWidget *parent)
                     self->setupHomePage();
             }, Qt::QueuedConnection);
     });
-
-    connect(ui->titleWd, &TitleBar::sMaxBtnClicked, this, &BaseDialog::maximizedOrNormalWindow);
-    connect(ui->titleWd, &TitleBar::sRestoreBtnClicked, this, &BaseDialog::maximizedOrNormalWindow);
-    connect(ui->titleWd, &TitleBar::sMinBtnClicked, this, &BaseDialog::minimizedWindow);
 
     QTimer::singleShot(0, this, &MainWindow::initAfterShow);
     installEventFilter(this);
