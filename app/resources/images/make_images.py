@@ -5,28 +5,17 @@ Shapes are strokes and fills in a unit square, rendered 4x4 supersampled.
 Run from this folder after changing a shape; the PNG files are committed.
 """
 import math
-import struct
-import zlib
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../..", "scripts"))
+
+from pngdraw import render as render_rows, write_png  # noqa: E402
 
 GREY = (0x5C, 0x63, 0x70)
 BLUE = (0x12, 0x8C, 0xF1)
 DARK_BLUE = (0x0B, 0x6F, 0xC4)
 WHITE = (0xFF, 0xFF, 0xFF)
-
-
-def save_png(path, size, pixel):
-    rows = []
-    for y in range(size):
-        row = bytearray(b"\x00")
-        for x in range(size):
-            row += bytes(pixel(x, y))
-        rows.append(bytes(row))
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                  + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
 
 
 def segment_distance(px, py, ax, ay, bx, by):
@@ -56,24 +45,7 @@ def rounded_rect(x0, y0, x1, y1, r):
 
 def render(path, size, layers, samples=4):
     """layers: (inside(x, y), rgb) painted in order over a transparent square."""
-    def pixel(px, py):
-        total = [0.0, 0.0, 0.0]
-        hits = 0
-        for sy in range(samples):
-            for sx in range(samples):
-                x = (px + (sx + 0.5) / samples) / size
-                y = (py + (sy + 0.5) / samples) / size
-                colour = None
-                for inside, rgb in layers:
-                    if inside(x, y):
-                        colour = rgb
-                if colour:
-                    hits += 1
-                    total = [t + c for t, c in zip(total, colour)]
-        if not hits:
-            return (0, 0, 0, 0)
-        return tuple(round(t / hits) for t in total) + (round(255 * hits / samples ** 2),)
-    save_png(path, size, pixel)
+    write_png(path, size, size, render_rows(size, layers, samples))
 
 
 W = 0.075  # stroke width of the 24 px icons

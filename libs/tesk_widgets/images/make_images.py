@@ -4,58 +4,12 @@
 Run from this folder after changing a shape; the PNG files are committed.
 """
 import math
-import struct
-import zlib
+import os
+import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../..", "scripts"))
 
-def write_png(path, width, height, pixels):
-    """pixels: list of rows of (r, g, b, a) tuples."""
-    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
-def hex_rgb(text):
-    text = text.lstrip("#")
-    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def render(size, layers, samples=4):
-    """layers: list of (coverage(x, y) -> bool, (r, g, b)) painted in order."""
-    rows = []
-    for py in range(size):
-        row = []
-        for px in range(size):
-            r = g = b = a = 0.0
-            for sy in range(samples):
-                for sx in range(samples):
-                    x = (px + (sx + 0.5) / samples) / size
-                    y = (py + (sy + 0.5) / samples) / size
-                    colour = None
-                    for inside, rgb in layers:
-                        if inside(x, y):
-                            colour = rgb
-                    if colour is not None:
-                        r += colour[0]
-                        g += colour[1]
-                        b += colour[2]
-                        a += 1
-            n = samples * samples
-            if a:
-                row.append((round(r / a), round(g / a), round(b / a), round(255 * a / n)))
-            else:
-                row.append((0, 0, 0, 0))
-        rows.append(row)
-    return rows
+from pngdraw import hex_rgb, render, write_png  # noqa: E402
 
 
 def render_wide(width, height, layers, samples=4):
