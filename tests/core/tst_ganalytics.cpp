@@ -14,16 +14,6 @@ namespace {
 const char kPath[] = "/mp/collect";
 const char kSecret[] = "Zx9-secret_value_22chr";
 
-QString header(const QJsonObject& request, const QString& name)
-{
-    const QJsonObject headers = request.value("headers").toObject();
-    for (auto it = headers.begin(); it != headers.end(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value().toString();
-    }
-    return QString();
-}
-
 QString event_name(const QJsonObject& request)
 {
     const QJsonObject body = QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
@@ -101,10 +91,10 @@ private slots:
         const QJsonObject query = request.value("query").toObject();
         QCOMPARE(query.value("measurement_id").toString(), QString("G-TEST123456"));
         QCOMPARE(query.value("api_secret").toString(), QString(kSecret));
-        QCOMPARE(header(request, "Content-Type"), QString("application/json; charset=utf-8"));
-        QCOMPARE(header(request, "User-Agent"), QString("tst_ganalytics/9.8.7"));
-        QCOMPARE(header(request, "Connection").toLower(), QString("close"));
-        QCOMPARE(header(request, "Content-Length").toInt(), request.value("body").toString().toUtf8().size());
+        QCOMPARE(ServicesFixture::requestHeader(request, "Content-Type"), QString("application/json; charset=utf-8"));
+        QCOMPARE(ServicesFixture::requestHeader(request, "User-Agent"), QString("tst_ganalytics/9.8.7"));
+        QCOMPARE(ServicesFixture::requestHeader(request, "Connection").toLower(), QString("close"));
+        QCOMPARE(ServicesFixture::requestHeader(request, "Content-Length").toInt(), request.value("body").toString().toUtf8().size());
         QTRY_COMPARE(worker()->queueLength(), 0);
     }
 
@@ -149,8 +139,8 @@ private slots:
         QCOMPARE(event_name(requests[0]), QString("first"));
         QCOMPARE(event_name(requests[1]), QString("second"));
         QCOMPARE(event_name(requests[2]), QString("third"));
-        QCOMPARE(header(requests[0], "Connection").toLower(), QString("keep-alive"));
-        QCOMPARE(header(requests[2], "Connection").toLower(), QString("close"));
+        QCOMPARE(ServicesFixture::requestHeader(requests[0], "Connection").toLower(), QString("keep-alive"));
+        QCOMPARE(ServicesFixture::requestHeader(requests[2], "Connection").toLower(), QString("close"));
     }
 
     void errorKeepsEventForNextRound()

@@ -24,16 +24,6 @@ const char kResultPath[] = "/feedback/tarnelloAddFeedback";
 const QString kThanks = QStringLiteral("Thanks for your feedback.");
 const QString kNetworkError = QStringLiteral("Network error, please check your network connection");
 
-QString header(const QJsonObject& request, const QString& name)
-{
-    const QJsonObject headers = request.value("headers").toObject();
-    for (auto it = headers.begin(); it != headers.end(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value().toString();
-    }
-    return QString();
-}
-
 // Notes the text of every toast that opens and closes it at once, so the
 // modal toasts do not hold the test for their full time.
 class ToastWatcher : public QObject
@@ -281,7 +271,7 @@ private slots:
 
         const QJsonObject request = m_services.requests(kModulePath).first();
         QCOMPARE(request.value("method").toString(), QString("POST"));
-        QCOMPARE(header(request, "Content-Type"), QString("application/json; charset=utf-8"));
+        QCOMPARE(ServicesFixture::requestHeader(request, "Content-Type"), QString("application/json; charset=utf-8"));
         const QJsonObject expected{{"product", "Vantorix win 1.2.1"},
                                    {"osVersion", QSysInfo::prettyProductName()},
                                    {"email", "me@example.org"},
@@ -330,7 +320,7 @@ private slots:
                                    {"Description", ""}};
         QCOMPARE(request.value("body").toString(),
                  QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Indented)));
-        QCOMPARE(header(request, "Content-Type"), QString("application/json; charset=utf-8"));
+        QCOMPARE(ServicesFixture::requestHeader(request, "Content-Type"), QString("application/json; charset=utf-8"));
     }
 
     void failuresSaySo_data()

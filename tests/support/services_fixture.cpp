@@ -213,3 +213,13 @@ bool ServicesFixture::request(const QByteArray& method, const QString& path, con
     delete answer;
     return done && status >= 200 && status < 300;
 }
+
+QString ServicesFixture::requestHeader(const QJsonObject& request, const QString& name)
+{
+    const QJsonObject headers = request.value(QStringLiteral("headers")).toObject();
+    for (auto it = headers.begin(); it != headers.end(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value().toString();
+    }
+    return QString();
+}

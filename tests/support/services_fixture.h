@@ -58,6 +58,8 @@ public:
     bool reset();
 
     static QString programPath();
+    // A header of a logged request, its name matched case-insensitively; empty when absent.
+    static QString requestHeader(const QJsonObject& request, const QString& name);
 
 private:
     bool request(const QByteArray& method, const QString& path, const QByteArray& body, QByteArray* reply);
