@@ -181,8 +181,9 @@ void DownloadThread::releaseReply()
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
     disconnect(reply, nullptr, this, nullptr);
-    if (reply->isRunning())
-        reply->abort();
+    if (reply->isRunning() && reply->error() == QNetworkReply::NoError)
+        reply->abort(); // a reply in error is ending already
+
     reply->deleteLater();
 }
 
