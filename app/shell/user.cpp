@@ -1,5 +1,7 @@
 #include "shell/user.h"
 
+#include "account/stdusercentermgr.h"
+
 #include "service_endpoints.h"
 #include "shell/config.h"
 #include "shell/system_facts.h"
@@ -62,6 +64,12 @@ void User::parseErrorRecordReply(const QByteArray &body)
     // Nothing depends on the answer; it is read only to drain the reply.
     const QJsonObject root = QJsonDocument::fromJson(body).object();
     Q_UNUSED(root)
+}
+
+void User::checkAutoLogin()
+{
+    if (Config::instance()->isAutoLogin())
+        StdUserCenterMgr::getInstance()->checkLogin();
 }
 
 void User::onLogOut()

@@ -20,6 +20,8 @@ public:
     QString getDeviceCode();
     // Posts one error record; returns at once, the reply is only read.
     void errorRecord(const QByteArray &body);
+    // Signs in again with the remembered account when "auto login" is on.
+    void checkAutoLogin();
 
 public slots:
     // The user signed out from the account pop-up.

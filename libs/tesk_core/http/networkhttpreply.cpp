@@ -108,7 +108,8 @@ void NetworkHttpReply::onReplyFinished()
         return;
     }
     const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    const QByteArray body = reply->readAll();
+    // An aborted reply is closed; reading it would only print a warning.
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const QString error = m_timedOut ? QStringLiteral("read time-out") : reply->errorString();
     const bool timedOut = m_timedOut;
     discardCurrent();

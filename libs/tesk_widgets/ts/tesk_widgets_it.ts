@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Aggiornato: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Verifica aggiornamenti &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdAboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Aggiornato: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Verifica aggiornamenti &gt;</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン：</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>更新日：</translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>アップデートを確認 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdAboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン：</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>更新日：</translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>アップデートを確認 &gt;</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>버전:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>업데이트: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>업데이트 확인 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdAboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>버전:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>업데이트: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>업데이트 확인 &gt;</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>

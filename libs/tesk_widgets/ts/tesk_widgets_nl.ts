@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Bijgewerkt: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Controleren op updates &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdAboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Bijgewerkt: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Controleren op updates &gt;</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>

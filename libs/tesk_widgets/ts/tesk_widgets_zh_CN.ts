@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>更新日期：</translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>检查更新 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StdAboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>更新日期：</translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>检查更新 &gt;</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>OK</source>

@@ -1,0 +1,60 @@
+#ifndef SHELL_FEEDBACKCLIENT_H
+#define SHELL_FEEDBACKCLIENT_H
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QWidget;
+
+// Posts feedback to the backend. It belongs to the application, not to the
+// dialog that asked, so closing a dialog never aborts a feedback in flight;
+// the outcome toast is shown when the reply is in.
+class FeedbackClient : public QObject
+{
+    Q_OBJECT
+public:
+    static FeedbackClient* instance();
+
+    // "Product" of the request bodies: application name, platform, version.
+    static QString productText();
+    // The JSON text as sent: indented, keys sorted.
+    static QByteArray encodeBody(const QJsonObject& body);
+    // True when the reply is a delivered answer the backend did not reject.
+    static bool accepted(QNetworkReply* reply, const QByteArray& body);
+
+    // POSTs body to path of the feedback service. The outcome toast (one of
+    // the two texts) goes over dialog while it is visible, else over
+    // fallback's window. sFinished follows for the returned reply, which the
+    // client releases afterwards.
+    QNetworkReply* post(const QString& path, const QByteArray& body, const QString& successText,
+                        const QString& failureText, QWidget* dialog, QWidget* fallback);
+
+    // A request that gets no answer in this time fails.
+    void setTimeout(int msec) { m_timeoutMs = msec; }
+    int timeout() const { return m_timeoutMs; }
+
+signals:
+    // After the toast has closed; ok is the service's verdict.
+    void sFinished(QNetworkReply* reply, bool ok);
+
+private:
+    explicit FeedbackClient(QObject* parent);
+    struct Pending
+    {
+        QString successText;
+        QString failureText;
+        QPointer<QWidget> dialog;
+        QPointer<QWidget> fallback;
+    };
+    void onReplyFinished(QNetworkReply* reply, const Pending& pending);
+
+    QNetworkAccessManager* m_manager;
+    int m_timeoutMs = 30000;
+};
+
+#endif // SHELL_FEEDBACKCLIENT_H

@@ -1,0 +1,32 @@
+#ifndef SHELL_QUITPATH_H
+#define SHELL_QUITPATH_H
+
+class RunningState;
+
+// The widget-free steps of quitting, in the order the title bar runs them.
+namespace quit_path {
+
+enum class Question {
+    None,           // quit at once
+    ManualService,  // an unsaved cut-out: offer the manual service first
+    StillRunning,   // a tool is busy or holds an unsaved result
+};
+
+// Which question comes before quitting. manualServiceTicked: the user ticked
+// the manual-service offer away.
+Question questionFor(const RunningState &state, bool manualServiceTicked);
+
+// Lets the video exports unlock their lock files, stops the program's own
+// ffmpeg children (waiting at most waitMsecs), deletes the files still listed
+// as temporary and shuts the image library's cloud interface down.
+void releaseWork(int waitMsecs);
+
+// Removes the cache folder with all it contains.
+void removeCache();
+
+// How long quitting waits for the ffmpeg children.
+constexpr int kChildrenWaitMsecs = 30000;
+
+} // namespace quit_path
+
+#endif // SHELL_QUITPATH_H

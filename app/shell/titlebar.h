@@ -1,0 +1,60 @@
+#ifndef SHELL_TITLEBAR_H
+#define SHELL_TITLEBAR_H
+
+#include <QWidget>
+
+class QAction;
+class QPushButton;
+
+namespace Ui {
+class TitleBar;
+}
+
+// The 48 px caption bar of both windows: logo, name and version, login,
+// help, the option menu (languages, help centre, update check, manual
+// service, about box) and the window buttons. It owns the program's
+// translator and its close button is the quit path.
+class TitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TitleBar(QWidget *parent = nullptr);
+    ~TitleBar() override;
+
+    QPushButton *optionButton() const;
+    // The manual-service question; true when accepted and the page opened.
+    bool offerManualService();
+    void showMaximizeButton();
+    void showRestoreButton();
+    void refreshToolTips();
+    void applyWorkWindowIcons();
+
+signals:
+    void sMinBtnClicked();
+    void sMaxBtnClicked();
+    void sRestoreBtnClicked();
+
+public slots:
+    void onCloseBtnClicked();
+    void onLoginBtnClicked();
+    void onUserLogin();
+    void onOptionBtnClicked();
+    void onOptionOpenHelpCenter();
+    void onOptionCheckUpdate();
+    void onOptionService();
+    void onOptionAbout();
+    void onChangeLanguage(QAction *action);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void initButtons();
+    void applyIcons(const QString &hoverSuffix);
+    void applyStoredLanguage();
+
+    Ui::TitleBar *ui;
+};
+
+#endif // SHELL_TITLEBAR_H

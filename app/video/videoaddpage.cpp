@@ -1,0 +1,14 @@
+#include "video/videoaddpage.h"
+
+VideoAddPage::VideoAddPage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void VideoAddPage::cleanPage()
+{
+}
+
+void VideoAddPage::focusPlayer()
+{
+}
