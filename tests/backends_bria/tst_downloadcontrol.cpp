@@ -371,8 +371,12 @@ void TestDownloadControl::partErrorStopsThenResumeCompletes()
     QCOMPARE(resumeErrors.count(), 0);
     QVERIFY(readFile(target()) == data);
     QVERIFY(!QFile::exists(setting));
-    // Parts that had all their bytes asked for nothing more.
-    QVERIFY(rangesAsked(m_services, url).size() <= 8);
+    // Parts that had all their bytes asked for nothing more: no range ever
+    // began past its end.
+    for (const QString &range : rangesAsked(m_services, url)) {
+        const QStringList points = range.mid(6).split(QLatin1Char('-'));
+        QVERIFY2(points.size() == 2 && points[0].toLongLong() <= points[1].toLongLong(), qPrintable(range));
+    }
 }
 
 void TestDownloadControl::unusableResumeFile_data()
