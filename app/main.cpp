@@ -1,29 +1,39 @@
-// Minimal start: the work window hidden, the home window shown.
-#include "shell/config.h"
-#include "shell/detailwindow.h"
-#include "shell/mainwindow.h"
+// The program's entry: one instance at a time, the slow parts of start-up on
+// the thread pool, the windows once those are done, and an ordered shut-down.
+#include "shell/singleinstance.h"
+#include "shell/startup.h"
+
+#include "platform/terminate_request.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <memory>
+#include <QElapsedTimer>
+#include <QSharedMemory>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.1"));
+    QElapsedTimer startClock;
+    startClock.start();
 
-    std::unique_ptr<DetailWindow> work;
-    std::unique_ptr<MainWindow> home;
-    QTimer::singleShot(0, [&work]() { work = std::make_unique<DetailWindow>(); });
-    QTimer::singleShot(10, [&home]() {
-        home = std::make_unique<MainWindow>();
-        home->show();
-    });
+    QSharedMemory *singleInstance = new QSharedMemory(QLatin1String(kSingleInstanceKey));
+    if (!check_single_instance(singleInstance)) {
+        delete singleInstance;
+        return -1;
+    }
+
+    setup_high_dpi();
+    QApplication app(argc, argv);
+    setup_application();
+    quit_event_loop_on_terminate_request();
+
+    StartupTasks tasks(&singleInstance, startClock);
+    tasks.startFonts();
+    configure_downloader();
+    create_gui_thread_objects();
+    tasks.startServices(argc, argv);
 
     const int result = app.exec();
-    Config::instance()->setAppExit(true);
-    home.reset();
-    work.reset();
+
+    tasks.waitForFinished();
+    shut_down(singleInstance);
     return result;
 }

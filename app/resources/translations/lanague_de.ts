@@ -102,4 +102,179 @@
         <translation>Das Programm läuft noch. Möchten Sie es schließen?</translation>
     </message>
 </context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>NewLoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source> Boost Speed</source>
+        <translation> Beschleunigen</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird verarbeitet...</translation>
+    </message>
+    <message>
+        <source>File uploading, please wait.</source>
+        <translation>Datei wird hochgeladen, bitte warten.</translation>
+    </message>
+    <message>
+        <source>If the file is too big, the process will take several minutes. </source>
+        <translation>Bei großen Dateien dauert der Vorgang einige Minuten. </translation>
+    </message>
+    <message>
+        <source> Speeding up... </source>
+        <translation> Wird beschleunigt... </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Note: Low GPU memory may cause the thumbnail to appear black, but don't worry - the final export will be perfect.</source>
+        <translation>Hinweis: Bei wenig GPU-Speicher kann die Vorschau schwarz erscheinen – der endgültige Export ist trotzdem einwandfrei.</translation>
+    </message>
+    <message>
+        <source>Note: High memory usage is slowing down the export process. Close other programs to speed it up.</source>
+        <translation>Hinweis: Hohe Speicherauslastung verlangsamt den Export. Schließen Sie andere Programme, um ihn zu beschleunigen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSettingDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>PNG (Bigger file size, transparency is saved)</source>
+        <translation>PNG (größere Datei, Transparenz bleibt erhalten)</translation>
+    </message>
+    <message>
+        <source>JPG (Smaller file size, transparency is not saved)</source>
+        <translation>JPG (kleinere Datei, ohne Transparenz)</translation>
+    </message>
+    <message>
+        <source>SVG (No loss of quality, transparency is saved)</source>
+        <translation>SVG (ohne Qualitätsverlust, Transparenz bleibt erhalten)</translation>
+    </message>
+    <message>
+        <source>BMP (Transparency is not saved)</source>
+        <translation>BMP (ohne Transparenz)</translation>
+    </message>
+    <message>
+        <source>TIFF (Suitable for HD pictures, transparency is saved)</source>
+        <translation>TIFF (für HD-Bilder, Transparenz bleibt erhalten)</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Quelldatei</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Speicherort ändern</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>Der angegebene Pfad existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>video_setting_dialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Quelldatei</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>MP4 (High-definition video )</source>
+        <translation>MP4 (HD-Video)</translation>
+    </message>
+    <message>
+        <source>MOV (Best for Apple devices)</source>
+        <translation>MOV (ideal für Apple-Geräte)</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Speicherort ändern</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>Der angegebene Pfad existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenImageUrlWd</name>
+    <message>
+        <source>Please paste the image URL</source>
+        <translation>Bitte fügen Sie die Bild-URL ein</translation>
+    </message>
+    <message>
+        <source>Paste only one image URL</source>
+        <translation>Nur eine Bild-URL einfügen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Please paste a web address starting with http:// or https://.</source>
+        <translation>Bitte fügen Sie eine Webadresse ein, die mit http:// oder https:// beginnt.</translation>
+    </message>
+</context>
 </TS>

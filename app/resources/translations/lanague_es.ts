@@ -102,4 +102,179 @@
         <translation>El programa sigue en ejecución. ¿Desea cerrarlo?</translation>
     </message>
 </context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>NewLoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+    <message>
+        <source> Boost Speed</source>
+        <translation> Acelerar</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Subiendo</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>File uploading, please wait.</source>
+        <translation>Subiendo el archivo, espere.</translation>
+    </message>
+    <message>
+        <source>If the file is too big, the process will take several minutes. </source>
+        <translation>Si el archivo es muy grande, el proceso tardará varios minutos. </translation>
+    </message>
+    <message>
+        <source> Speeding up... </source>
+        <translation> Acelerando... </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Note: Low GPU memory may cause the thumbnail to appear black, but don't worry - the final export will be perfect.</source>
+        <translation>Nota: con poca memoria de GPU la miniatura puede verse negra, pero no se preocupe: la exportación final será perfecta.</translation>
+    </message>
+    <message>
+        <source>Note: High memory usage is slowing down the export process. Close other programs to speed it up.</source>
+        <translation>Nota: el alto uso de memoria ralentiza la exportación. Cierre otros programas para acelerarla.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSettingDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>PNG (Bigger file size, transparency is saved)</source>
+        <translation>PNG (archivo más grande, conserva la transparencia)</translation>
+    </message>
+    <message>
+        <source>JPG (Smaller file size, transparency is not saved)</source>
+        <translation>JPG (archivo más pequeño, sin transparencia)</translation>
+    </message>
+    <message>
+        <source>SVG (No loss of quality, transparency is saved)</source>
+        <translation>SVG (sin pérdida de calidad, conserva la transparencia)</translation>
+    </message>
+    <message>
+        <source>BMP (Transparency is not saved)</source>
+        <translation>BMP (sin transparencia)</translation>
+    </message>
+    <message>
+        <source>TIFF (Suitable for HD pictures, transparency is saved)</source>
+        <translation>TIFF (para imágenes HD, conserva la transparencia)</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Archivo de origen</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Cambiar ubicación del archivo</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>La ruta especificada no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>video_setting_dialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Archivo de origen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>MP4 (High-definition video )</source>
+        <translation>MP4 (vídeo de alta definición)</translation>
+    </message>
+    <message>
+        <source>MOV (Best for Apple devices)</source>
+        <translation>MOV (ideal para dispositivos Apple)</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Cambiar ubicación del archivo</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>La ruta especificada no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenImageUrlWd</name>
+    <message>
+        <source>Please paste the image URL</source>
+        <translation>Pegue la URL de la imagen</translation>
+    </message>
+    <message>
+        <source>Paste only one image URL</source>
+        <translation>Pegue solo una URL de imagen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Please paste a web address starting with http:// or https://.</source>
+        <translation>Pegue una dirección web que empiece por http:// o https://.</translation>
+    </message>
+</context>
 </TS>

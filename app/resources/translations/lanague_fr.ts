@@ -102,4 +102,179 @@
         <translation>Le programme est encore en cours d&apos;exécution. Voulez-vous le fermer ?</translation>
     </message>
 </context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>NewLoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source> Boost Speed</source>
+        <translation> Accélérer</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>File uploading, please wait.</source>
+        <translation>Envoi du fichier, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>If the file is too big, the process will take several minutes. </source>
+        <translation>Si le fichier est volumineux, l'opération prendra plusieurs minutes. </translation>
+    </message>
+    <message>
+        <source> Speeding up... </source>
+        <translation> Accélération... </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Note: Low GPU memory may cause the thumbnail to appear black, but don't worry - the final export will be perfect.</source>
+        <translation>Remarque : avec peu de mémoire GPU, la miniature peut apparaître noire, mais l'export final sera parfait.</translation>
+    </message>
+    <message>
+        <source>Note: High memory usage is slowing down the export process. Close other programs to speed it up.</source>
+        <translation>Remarque : l'utilisation élevée de la mémoire ralentit l'export. Fermez d'autres programmes pour l'accélérer.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSettingDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>PNG (Bigger file size, transparency is saved)</source>
+        <translation>PNG (fichier plus lourd, transparence conservée)</translation>
+    </message>
+    <message>
+        <source>JPG (Smaller file size, transparency is not saved)</source>
+        <translation>JPG (fichier plus léger, transparence non conservée)</translation>
+    </message>
+    <message>
+        <source>SVG (No loss of quality, transparency is saved)</source>
+        <translation>SVG (sans perte de qualité, transparence conservée)</translation>
+    </message>
+    <message>
+        <source>BMP (Transparency is not saved)</source>
+        <translation>BMP (transparence non conservée)</translation>
+    </message>
+    <message>
+        <source>TIFF (Suitable for HD pictures, transparency is saved)</source>
+        <translation>TIFF (pour images HD, transparence conservée)</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Fichier source</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Modifier l'emplacement du fichier</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>Le chemin indiqué n'existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>video_setting_dialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Fichier source</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>MP4 (High-definition video )</source>
+        <translation>MP4 (vidéo haute définition)</translation>
+    </message>
+    <message>
+        <source>MOV (Best for Apple devices)</source>
+        <translation>MOV (idéal pour les appareils Apple)</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Modifier l'emplacement du fichier</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>Le chemin indiqué n'existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenImageUrlWd</name>
+    <message>
+        <source>Please paste the image URL</source>
+        <translation>Collez l'URL de l'image</translation>
+    </message>
+    <message>
+        <source>Paste only one image URL</source>
+        <translation>Collez une seule URL d'image</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Please paste a web address starting with http:// or https://.</source>
+        <translation>Collez une adresse web commençant par http:// ou https://.</translation>
+    </message>
+</context>
 </TS>

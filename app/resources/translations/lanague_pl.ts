@@ -102,4 +102,179 @@
         <translation>Program nadal działa. Czy chcesz go zamknąć?</translation>
     </message>
 </context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Ładowanie</translation>
+    </message>
+</context>
+<context>
+    <name>NewLoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Ładowanie</translation>
+    </message>
+    <message>
+        <source> Boost Speed</source>
+        <translation> Przyspiesz</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Przesyłanie</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Przetwarzanie...</translation>
+    </message>
+    <message>
+        <source>File uploading, please wait.</source>
+        <translation>Przesyłanie pliku, proszę czekać.</translation>
+    </message>
+    <message>
+        <source>If the file is too big, the process will take several minutes. </source>
+        <translation>Przy dużym pliku potrwa to kilka minut. </translation>
+    </message>
+    <message>
+        <source> Speeding up... </source>
+        <translation> Przyspieszanie... </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Note: Low GPU memory may cause the thumbnail to appear black, but don't worry - the final export will be perfect.</source>
+        <translation>Uwaga: przy małej ilości pamięci GPU miniatura może być czarna, ale końcowy eksport będzie poprawny.</translation>
+    </message>
+    <message>
+        <source>Note: High memory usage is slowing down the export process. Close other programs to speed it up.</source>
+        <translation>Uwaga: duże użycie pamięci spowalnia eksport. Zamknij inne programy, aby go przyspieszyć.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSettingDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lokalizacja</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>PNG (Bigger file size, transparency is saved)</source>
+        <translation>PNG (większy plik, przezroczystość zachowana)</translation>
+    </message>
+    <message>
+        <source>JPG (Smaller file size, transparency is not saved)</source>
+        <translation>JPG (mniejszy plik, bez przezroczystości)</translation>
+    </message>
+    <message>
+        <source>SVG (No loss of quality, transparency is saved)</source>
+        <translation>SVG (bez utraty jakości, przezroczystość zachowana)</translation>
+    </message>
+    <message>
+        <source>BMP (Transparency is not saved)</source>
+        <translation>BMP (bez przezroczystości)</translation>
+    </message>
+    <message>
+        <source>TIFF (Suitable for HD pictures, transparency is saved)</source>
+        <translation>TIFF (do zdjęć HD, przezroczystość zachowana)</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Plik źródłowy</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Zmień lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>Podana ścieżka nie istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>video_setting_dialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Lokalizacja</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>Plik źródłowy</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Niestandardowa</translation>
+    </message>
+    <message>
+        <source>MP4 (High-definition video )</source>
+        <translation>MP4 (wideo w wysokiej rozdzielczości)</translation>
+    </message>
+    <message>
+        <source>MOV (Best for Apple devices)</source>
+        <translation>MOV (najlepszy dla urządzeń Apple)</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>Zmień lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>Podana ścieżka nie istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenImageUrlWd</name>
+    <message>
+        <source>Please paste the image URL</source>
+        <translation>Wklej adres URL obrazu</translation>
+    </message>
+    <message>
+        <source>Paste only one image URL</source>
+        <translation>Wklej tylko jeden adres URL obrazu</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Please paste a web address starting with http:// or https://.</source>
+        <translation>Wklej adres internetowy zaczynający się od http:// lub https://.</translation>
+    </message>
+</context>
 </TS>

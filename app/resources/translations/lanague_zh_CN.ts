@@ -102,4 +102,179 @@
         <translation>程序仍在运行。是否要关闭？</translation>
     </message>
 </context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>加载中</translation>
+    </message>
+</context>
+<context>
+    <name>NewLoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>加载中</translation>
+    </message>
+    <message>
+        <source> Boost Speed</source>
+        <translation> 加速处理</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>上传中</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>处理中...</translation>
+    </message>
+    <message>
+        <source>File uploading, please wait.</source>
+        <translation>文件上传中,请稍候。</translation>
+    </message>
+    <message>
+        <source>If the file is too big, the process will take several minutes. </source>
+        <translation>文件过大时,处理需要几分钟。</translation>
+    </message>
+    <message>
+        <source> Speeding up... </source>
+        <translation> 加速中... </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Note: Low GPU memory may cause the thumbnail to appear black, but don't worry - the final export will be perfect.</source>
+        <translation>注意:GPU 显存不足可能导致缩略图显示为黑色,但最终导出的结果不受影响。</translation>
+    </message>
+    <message>
+        <source>Note: High memory usage is slowing down the export process. Close other programs to speed it up.</source>
+        <translation>注意:内存占用过高,导出速度变慢。关闭其他程序可加快速度。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSettingDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>PNG (Bigger file size, transparency is saved)</source>
+        <translation>PNG(文件较大,保留透明度)</translation>
+    </message>
+    <message>
+        <source>JPG (Smaller file size, transparency is not saved)</source>
+        <translation>JPG(文件较小,不保留透明度)</translation>
+    </message>
+    <message>
+        <source>SVG (No loss of quality, transparency is saved)</source>
+        <translation>SVG(无损画质,保留透明度)</translation>
+    </message>
+    <message>
+        <source>BMP (Transparency is not saved)</source>
+        <translation>BMP(不保留透明度)</translation>
+    </message>
+    <message>
+        <source>TIFF (Suitable for HD pictures, transparency is saved)</source>
+        <translation>TIFF(适合高清图片,保留透明度)</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>源文件</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>更改文件位置</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>指定的路径不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>video_setting_dialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Source File</source>
+        <translation>源文件</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>MP4 (High-definition video )</source>
+        <translation>MP4(高清视频)</translation>
+    </message>
+    <message>
+        <source>MOV (Best for Apple devices)</source>
+        <translation>MOV(最适合 Apple 设备)</translation>
+    </message>
+    <message>
+        <source>Change file location</source>
+        <translation>更改文件位置</translation>
+    </message>
+    <message>
+        <source>The specified path does not exist.</source>
+        <translation>指定的路径不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenImageUrlWd</name>
+    <message>
+        <source>Please paste the image URL</source>
+        <translation>请粘贴图片网址</translation>
+    </message>
+    <message>
+        <source>Paste only one image URL</source>
+        <translation>仅粘贴一个图片网址</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Please paste a web address starting with http:// or https://.</source>
+        <translation>请粘贴以 http:// 或 https:// 开头的网址。</translation>
+    </message>
+</context>
 </TS>

@@ -58,6 +58,25 @@ def render(size, layers, samples=4):
     return rows
 
 
+def render_wide(width, height, layers, samples=4):
+    """Like render, for a width x height picture; shapes see (x, y) in 0..1."""
+    rows = []
+    for py in range(height):
+        row = []
+        for px in range(width):
+            hits = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    x = (px + (sx + 0.5) / samples) / width
+                    y = (py + (sy + 0.5) / samples) / height
+                    if any(inside(x, y) for inside, _ in layers):
+                        hits += 1
+            rgb = layers[0][1]
+            row.append((rgb[0], rgb[1], rgb[2], round(255 * hits / (samples * samples))))
+        rows.append(row)
+    return rows
+
+
 def circle(cx, cy, radius):
     return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
 
@@ -131,6 +150,11 @@ def main():
               render(32, [(circle(0.5, 0.5, 0.46), hex_rgb("#3DAF35")), (tick(0.1), white)]))
     write_png("msg_error.png", 32, 32,
               render(32, [(circle(0.5, 0.5, 0.46), hex_rgb("#FF2222")), (cross(0.1), white)]))
+    # The drop-down arrows, drawn for an 8 x 5 label at twice the size.
+    down = any_of(segment(0.1, 0.2, 0.5, 0.8, 0.16), segment(0.5, 0.8, 0.9, 0.2, 0.16))
+    up = any_of(segment(0.1, 0.8, 0.5, 0.2, 0.16), segment(0.5, 0.2, 0.9, 0.8, 0.16))
+    write_png("std_dropdown.png", 16, 10, render_wide(16, 10, [(down, hex_rgb("#5C5C5C"))]))
+    write_png("std_dropup.png", 16, 10, render_wide(16, 10, [(up, hex_rgb("#5C5C5C"))]))
 
 
 if __name__ == "__main__":

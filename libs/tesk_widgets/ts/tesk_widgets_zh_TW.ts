@@ -53,4 +53,38 @@
         <translation>是</translation>
     </message>
 </context>
+<context>
+    <name>OpenFolderOrFileDialog</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>打開資料夾</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打開檔案</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>確定要刪除所選項目嗎?</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>同時刪除轉換後的檔案</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
 </TS>

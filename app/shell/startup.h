@@ -1,0 +1,84 @@
+#ifndef SHELL_STARTUP_H
+#define SHELL_STARTUP_H
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QStringList>
+
+class QSharedMemory;
+
+// The steps of start-up and shut-down that main runs, in its order.
+
+// High-DPI environment and attributes; before the application object exists.
+void setup_high_dpi();
+// Name, version, desktop settings and style of the application object.
+void setup_application();
+
+// Registers the program's fonts from ":/font/" (pool thread); missing fonts
+// are skipped silently.
+void load_app_fonts();
+// The fonts load_app_fonts registers, in its order.
+QStringList app_font_resources();
+
+// GUI thread, once the fonts are registered: leftover temporary folders,
+// crash reports, debug log, pixmap cache, style sheet and default font.
+void init_application();
+// Removes this program's leftover temporary folders ("<app name>-XXXXXX" in
+// the system temporary folder): only real folders owned by the user, never
+// through a symbolic link.
+void clear_temp_dirs();
+
+// The online-video library: loaded, told about the data folders and the
+// system proxy; the component accepts one site only.
+void configure_downloader();
+// The settings, state and user objects live on the GUI thread: they must be
+// made there before any pool task touches them.
+void create_gui_thread_objects();
+
+// Pool thread: cache of the last run, image-processing binding, usage-report
+// client id and g_firstRun, usage reports, start-up language (queued to the
+// GUI thread), stress-test flag, app_exit "0".
+void init_services(int argc, char **argv);
+// The stress-test flag: "stubb" as any argument after the program path.
+bool has_stress_test_argument(int argc, char **argv, const QStringList &arguments);
+
+// GUI thread: the libraries' language from the hint file or the system.
+void apply_core_language();
+
+// The two windows' single shots: the work window (hidden), then the home
+// window, faded in and centred, with the "start app time:" log line.
+void create_detail_window(QSharedMemory **memory);
+void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock);
+
+// The two pool tasks of start-up and the windows after them. The windows'
+// single shots are queued only once both tasks are done, so the windows find
+// the binding, the flags, the language, the style and the font in place, and
+// the leftover temporary folders are gone before the pages make their own.
+class StartupTasks
+{
+public:
+    StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock);
+
+    // load_app_fonts, then init_application on the GUI thread.
+    void startFonts();
+    // init_services with main's arguments.
+    void startServices(int argc, char **argv);
+    // A quit during start-up must not pull objects from under the tasks.
+    void waitForFinished();
+
+private:
+    void taskDone();
+
+    QSharedMemory **m_memory;
+    QElapsedTimer m_startClock;
+    int m_pending = 2;
+    QFuture<void> m_fonts;
+    QFuture<void> m_services;
+};
+
+// After the event loop: app_exit "1", the GUI thread's network manager, the
+// single-instance block, both windows, the image-processing binding, then
+// the online-video library's work.
+void shut_down(QSharedMemory *&memory);
+
+#endif // SHELL_STARTUP_H

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the local web services on a free
+# port, points the program at them and starts Vantorix on the user's display.
+# The services stop when the program ends.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "run.sh: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+    echo "run.sh: start it from a desktop session, or over 'ssh -X'." >&2
+    exit 1
+fi
+
+./scripts/deps.sh
+# Makefiles, not Ninja: with Ninja, Qt's moc step misses source files added
+# since the last configure.
+if [ -f build/CMakeCache.txt ] && grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja' build/CMakeCache.txt; then
+    rm -rf build/CMakeCache.txt build/CMakeFiles
+fi
+cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --parallel "$(nproc)" --target Vantorix vantorix-services
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/vantorix-run.XXXXXX")"
+services_pid=""
+stop_services() {
+    if [ -n "$services_pid" ] && kill -0 "$services_pid" 2>/dev/null; then
+        kill "$services_pid" 2>/dev/null || true
+        wait "$services_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap stop_services EXIT
+
+build/bin/vantorix-services --port 0 --log "$work/requests.log" >"$work/services.out" 2>"$work/services.err" &
+services_pid=$!
+
+# The first line of its output is the port it listens on.
+port=""
+for _ in $(seq 1 100); do
+    port="$(head -n 1 "$work/services.out" 2>/dev/null | tr -dc '0-9')"
+    [ -n "$port" ] && break
+    if ! kill -0 "$services_pid" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
+if [ -z "$port" ]; then
+    echo "run.sh: the local services did not start:" >&2
+    cat "$work/services.err" >&2 || true
+    exit 1
+fi
+
+# Every service the program knows, at the local server.
+for var in $(grep -o 'VANTORIX_[A-Z0-9_]*_URL' libs/tesk_core/service_endpoints.cpp | sort -u); do
+    export "$var=http://127.0.0.1:$port"
+done
+echo "run.sh: local services on 127.0.0.1:$port"
+
+status=0
+build/bin/Vantorix "$@" || status=$?
+exit "$status"
