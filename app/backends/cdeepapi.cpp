@@ -1,5 +1,7 @@
 #include "backends/cdeepapi.h"
 
+#include "utils.h"
+
 #include "backends/api_requests.h"
 #include "backends/resultaddress.h"
 
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QImage>
-#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -24,16 +25,6 @@ CDeepApi::CDeepApi(const QString &baseUrl)
 {
     m_name = QStringLiteral("DeepAI");
     createCacheDirs({QStringLiteral("deepRemoveBg")});
-}
-
-QSize CDeepApi::imagePixelSize(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QSize size = reader.size();
-    if (size.isValid() && (reader.transformation() & QImageIOHandler::TransformationRotate90))
-        size.transpose();
-    return size;
 }
 
 void CDeepApi::sendHttpRemoveBackground(QVariantMap params, QString srcImgfile)
@@ -129,7 +120,7 @@ void CDeepApi::onResultReply(HttpReply *reply, const QString &resultFileName, co
             qWarning("Failed to load image.");
             requestFailed(reply->statusCode(), reply->reasonPhrase(), resultFileName);
         } else {
-            const QSize size = imagePixelSize(srcFileName);
+            const QSize size = image_size(srcFileName);
             // Written whole or not at all: a later cut-out would take any
             // file at this path for a finished result.
             QSaveFile file(resultFileName);

@@ -24,9 +24,6 @@ public:
     void sendHttpRemoveBackground(QVariantMap params, QString srcImgfile) override;
     void downloadResult(QString resultUrl, QString resultFileName, QString srcFileName) override;
 
-    // Pixel size of an image file with its stored orientation applied;
-    // invalid when it cannot be read.
-    static QSize imagePixelSize(const QString &path);
 
 private:
     void onUploadReply(HttpReply *reply, const QString &srcFileName, const QString &resultFileName);
