@@ -6,8 +6,11 @@
 #include "core/service_server.h"
 #include "families/analytics_service.h"
 #include "families/backend_service.h"
+#include "families/bria_service.h"
+#include "families/deepai_service.h"
 #include "families/feedback_service.h"
 #include "families/inpaint_service.h"
+#include "families/result_host.h"
 
 #include <QString>
 
@@ -93,6 +96,9 @@ int main(int argc, char** argv)
     registerBackendService(server);
     registerFeedbackService(server);
     registerInpaintService(server);
+    registerBriaService(server);
+    registerDeepAiService(server);
+    registerResultHost(server);
 
     const int port = server.bind(options.host, options.port);
     if (port <= 0) {
