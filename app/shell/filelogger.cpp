@@ -50,10 +50,13 @@ void install_file_logger(const QString &name, const QString &folder)
         delete file;
         return;
     }
+    QFile *previous = nullptr;
     {
         QMutexLocker lock(&logMutex());
+        previous = g_logFile;
         g_logFile = file;
     }
+    delete previous; // a second start of the log replaces the first file
     qInstallMessageHandler(file_message_handler);
 }
 
