@@ -1,5 +1,5 @@
 #include "shelltestenv.h"
-#include "sqlinspect.h"
+#include "sqlpeek.h"
 
 #include "shell/config.h"
 #include "shell/database.h"

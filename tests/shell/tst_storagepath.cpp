@@ -1,5 +1,5 @@
 #include "shelltestenv.h"
-#include "sqlinspect.h"
+#include "sqlpeek.h"
 
 #include "shell/database.h"
 #include "shell/imagesetting.h"

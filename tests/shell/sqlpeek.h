@@ -1,5 +1,5 @@
-#ifndef SQLINSPECT_H
-#define SQLINSPECT_H
+#ifndef SQLPEEK_H
+#define SQLPEEK_H
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -64,4 +64,4 @@ private:
     QString m_name;
 };
 
-#endif // SQLINSPECT_H
+#endif // SQLPEEK_H
