@@ -1,9 +1,10 @@
 #include "shell/config.h"
 
+#include "utils.h"
+
 #include "shell/database.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 
 namespace {
@@ -16,7 +17,7 @@ const int kThisBuild = 121;
 
 QString md5_hex(const QString &text)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+    return md5(text);
 }
 
 Config *Config::instance()

@@ -4,11 +4,11 @@
 #include "dialogs/basedialog.h"
 #include "widgets/stdlineedit.h"
 #include "shell/storagepath.h"
+#include "utils.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QEventTransition>
 #include <QFile>
 #include <QFileInfo>
@@ -85,7 +85,7 @@ QString break_long_words(const QString& text, const QFont& font, int width)
 QString to_cache_image_file(const QString& path, bool copyOthers)
 {
     static const char* const kConverted[] = {".bmp", ".webp", ".tif", ".tiff", ".heic", ".psd", ".raw", ".svg"};
-    const QString key = QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex());
+    const QString key = md5(path);
     const QString cache = StoragePath::instance()->cachePath();
 
     for (const char* suffix : kConverted) {

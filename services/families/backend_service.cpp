@@ -2,12 +2,12 @@
 
 #include "backend_reply.h"
 #include "core/aes_ecb.h"
+#include "utils.h"
 #include "core/provider_keys.h"
 #include "core/service_server.h"
 
 #include <service_secrets.h>
 
-#include <QCryptographicHash>
 
 #include <atomic>
 
@@ -19,7 +19,7 @@ QString expectedSign(const QString& deviceCode, const QString& clientId, const Q
 {
     const QString text = QStringLiteral("DeviceCode=") + deviceCode + QStringLiteral("&ClientId=") + clientId
         + QStringLiteral("&Time=") + time + service_secret(TeskSecret::BackendSigningConstant);
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+    return md5(text);
 }
 
 void handleEncryptionKey(const httplib::Request& request, httplib::Response& response)
