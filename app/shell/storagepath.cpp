@@ -20,13 +20,6 @@ QString dataRoot()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
-QString makeDir(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        QDir().mkpath(path);
-    return path;
-}
-
 bool folderExists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isDir();
@@ -71,12 +64,12 @@ QString StoragePath::appDataPath() const
 
 QString StoragePath::cachePath() const
 {
-    return makeDir(dataRoot() + QLatin1String(kHiddenRoot) + QStringLiteral("cache/"));
+    return check_and_makedir(dataRoot() + QLatin1String(kHiddenRoot) + QStringLiteral("cache/"));
 }
 
 QString StoragePath::databaseDir() const
 {
-    return makeDir(dataRoot() + QLatin1String(kHiddenRoot) + QStringLiteral("dd03a29b/257bd3/ef764b/"));
+    return check_and_makedir(dataRoot() + QLatin1String(kHiddenRoot) + QStringLiteral("dd03a29b/257bd3/ef764b/"));
 }
 
 QString StoragePath::databasePath() const
@@ -86,7 +79,7 @@ QString StoragePath::databasePath() const
 
 QString StoragePath::downloadingPath() const
 {
-    return makeDir(dataRoot() + QLatin1String(kHiddenRoot) + QStringLiteral("5a869/58bb80/downloading/"));
+    return check_and_makedir(dataRoot() + QLatin1String(kHiddenRoot) + QStringLiteral("5a869/58bb80/downloading/"));
 }
 
 QString StoragePath::picturesPath() const
@@ -116,7 +109,7 @@ void StoragePath::setLocation(int id, const QString &path, DataBase *db)
     m_locationPath = path;
     if (!folderExists(m_locationPath))
         useMoviesAsLocation(db);
-    makeDir(m_locationPath);
+    check_and_makedir(m_locationPath);
     downloadingPath();
 
     // The folder can vanish while the program starts; look once more.

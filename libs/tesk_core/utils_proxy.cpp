@@ -25,7 +25,8 @@ bool system_proxy_server(QString& server, QString& credentials)
 {
     QString foundServer;
     QString foundCredentials;
-    for (const QNetworkProxy& proxy : system_proxies(kProbeUrl)) {
+    const QList<QNetworkProxy> proxies = system_proxies(kProbeUrl);
+    for (const QNetworkProxy& proxy : proxies) {
         if (proxy.hostName().trimmed().isEmpty())
             continue;
         foundServer = proxy.hostName();
@@ -39,7 +40,7 @@ bool system_proxy_server(QString& server, QString& credentials)
     }
 
     // Logged without user name or password: the log is not a place for secrets.
-    for (const QNetworkProxy& proxy : system_proxies(kProbeUrl)) {
+    for (const QNetworkProxy& proxy : proxies) {
         qDebug() << "[system_proxy_server] list"
                  << "isSocks5:" << (proxy.type() == QNetworkProxy::Socks5Proxy ? 1 : 0)
                  << "host:" << proxy.hostName() << "port:" << proxy.port();

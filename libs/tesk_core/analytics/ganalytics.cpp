@@ -147,7 +147,5 @@ void GAnalytics::sendEvent(const QString& category, const QString& eventName, co
 
 void GAnalytics::sendEvent(const QString& eventName)
 {
-    if (QFileInfo::exists(GAnalyticsWorker::optOutMarker()))
-        return;
     sendEvent(QString(), eventName, QString(), QString());
 }

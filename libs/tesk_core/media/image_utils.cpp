@@ -127,8 +127,6 @@ bool GetPngWH(QString path, QSize& size)
 
 bool is_png_file(QString path)
 {
-    if (QImage(path).isNull())
-        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -136,7 +134,10 @@ bool is_png_file(QString path)
     if (head.size() < 4)
         return false;
     const quint32 w = qFromBigEndian<quint32>(head.constData());
-    return w == 0x89504E47u || (w & 0xFFFFFF00u) == 0xFFD8FF00u;
+    if (w != 0x89504E47u && (w & 0xFFFFFF00u) != 0xFFD8FF00u)
+        return false;
+    // Only a file with the right signature is worth decoding.
+    return !QImage(path).isNull();
 }
 
 bool is_image_file(const QString& path)
@@ -176,11 +177,12 @@ bool is_supported_image_file(const QString& path)
 
 bool is_supported_video_file(const QString& path)
 {
-    if (!is_video_file(path))
+    // The name test is free; the ffmpeg read below is not.
+    if (!ends_with_any(path, videoEndings()) || !is_video_file(path))
         return false;
     MediaCheck check;
     if (check.run(path, 3000) && !check.isValidMedia())
         return false; // ffmpeg read the file and called it invalid data
     // Whatever else happened (no ffmpeg, time-out, odd exit) the name decides.
-    return ends_with_any(path, videoEndings());
+    return true;
 }
