@@ -138,5 +138,4 @@ void CDeepApi::onResultReply(HttpReply *reply, const QString &resultFileName, co
         }
     }
     release_reply_http(reply);
-    deleteLater();
 }

@@ -102,5 +102,4 @@ void CSelfBuildApi::onReply(HttpReply *reply, const QString &srcFileName, const 
     }
 
     release_reply_http(reply);
-    deleteLater();
 }

@@ -274,8 +274,11 @@ void DownloadControl::pause()
     m_state = Paused;
     cancelSizeQuery(); // asked again on restart
     const std::vector<DownloadThread *> parts = m_parts;
-    for (DownloadThread *part : parts)
-        part->pause();
+    for (DownloadThread *part : parts) {
+        // A part that is not running would report "is not downloading".
+        if (part->state() == DownloadThread::Downloading)
+            part->pause();
+    }
 }
 
 void DownloadControl::restart()
@@ -302,8 +305,10 @@ void DownloadControl::stop()
         m_state = Paused;
         cancelSizeQuery();
         const std::vector<DownloadThread *> parts = m_parts;
-        for (DownloadThread *part : parts)
-            part->pause();
+        for (DownloadThread *part : parts) {
+            if (part->state() == DownloadThread::Downloading)
+                part->pause();
+        }
     } else if (m_state != Paused) {
         fail(QStringLiteral("can not stop"));
         return;

@@ -1,5 +1,7 @@
 #include "backends/teskimgprocessor.h"
 
+#include "backends/api_requests.h"
+
 #include <QCoreApplication>
 #include <QReadWriteLock>
 
@@ -131,9 +133,9 @@ void TeskImgProcessor::load(const QString& libraryFile)
         m_callbacksRegistered = true;
     }
 
-    // The log path keeps the doubled slash the folder name already ends in.
+    // The library shares the web clients' service log.
     if (m_initLogPath)
-        m_initLogPath((StoragePath::instance()->appDataPath() + QStringLiteral("/logs/tarnello.log")).toUtf8().constData());
+        m_initLogPath(api_log_path().toUtf8().constData());
     if (m_initCachePath)
         m_initCachePath(StoragePath::instance()->cachePath().toUtf8().constData());
 }

@@ -1,5 +1,7 @@
 #include "request_log.h"
 
+#include "json_http.h"
+
 #include <httplib.h>
 
 #include <QCryptographicHash>
@@ -10,11 +12,6 @@
 #include <QUrlQuery>
 
 namespace {
-
-QString fromStd(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), int(s.size()));
-}
 
 // Text bodies are logged as text, anything else as Base64.
 void putBody(QJsonObject& object, const char* key, const std::string& bytes)
