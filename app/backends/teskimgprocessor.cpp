@@ -7,7 +7,7 @@
 #include <QReadWriteLock>
 #include <QTimer>
 
-#include "shell/storagepath.h"
+#include "shell/settings/storagepath.h"
 
 namespace {
 
