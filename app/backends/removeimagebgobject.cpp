@@ -9,7 +9,7 @@
 #include "http/http.h"
 #include "media/image_utils.h"
 #include "service_endpoints.h"
-#include "shell/shell_utils.h"
+#include "shell/widgets/shell_utils.h"
 
 #include <QFileInfo>
 #include <QTimer>

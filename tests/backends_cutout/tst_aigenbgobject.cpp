@@ -1,6 +1,6 @@
 // The segmentation worker on its own thread with the real local library:
 // scribble pairs, stale ids and failures, merged images and the retry counter.
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 #include "workerthread.h"
 
 #include "backends/aigenbgobject.h"

@@ -3,7 +3,7 @@
 // model choice and the calls it makes into the page.
 #include "fakecutoutpage.h"
 #include "services_fixture.h"
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 #include "workerthread.h"
 
 #include "backends/imagemagickapi.h"
@@ -11,7 +11,7 @@
 #include "backends/removeimagebgobject.h"
 #include "backends/teskimgprocessor.h"
 #include "backends/toollimits.h"
-#include "shell/shell_utils.h"
+#include "shell/widgets/shell_utils.h"
 
 #include <QFile>
 #include <QFileInfo>
