@@ -3,7 +3,9 @@
 #include "backends/api_requests.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QReadWriteLock>
+#include <QTimer>
 
 #include "shell/settings/storagepath.h"
 
@@ -142,31 +144,59 @@ void TeskImgProcessor::load(const QString& libraryFile)
 
 int TeskImgProcessor::mattingByAliApi(const QString& imageFile, int modelId)
 {
-    if (!m_mattingByAliApi)
-        return -1;
+    if (!m_callbacksRegistered)
+        return answerUnavailable(&TeskImgProcessor::sUpdateImageMattingResult);
     return m_mattingByAliApi(imageFile.toLocal8Bit().constData(), modelId);
 }
 
 int TeskImgProcessor::fullSegmentationByAliApi(const QString& imageFile)
 {
-    if (!m_fullSegmentationByAliApi)
-        return -1;
+    if (!m_callbacksRegistered)
+        return answerUnavailable(&TeskImgProcessor::sUpdateFullSegmentationResult);
     return m_fullSegmentationByAliApi(imageFile.toLocal8Bit().constData());
 }
 
 int TeskImgProcessor::scribbleSegmentationByAliApi(const QString& imageFile, const QString& maskFile, bool flag)
 {
-    if (!m_scribbleSegmentationByAliApi)
-        return -1;
+    if (!m_callbacksRegistered)
+        return answerUnavailable(&TeskImgProcessor::sUpdateScribbleSegmentationResult);
     return m_scribbleSegmentationByAliApi(imageFile.toLocal8Bit().constData(),
                                           maskFile.toLocal8Bit().constData(), flag);
 }
 
 int TeskImgProcessor::removeWatermarkBymask(const QString& sourceFile, const QString& maskFile)
 {
-    if (!m_removeWatermarkBymask)
-        return -1;
+    if (!m_callbacksRegistered) {
+        const int id = nextUnavailableId();
+        QPointer<TeskImgProcessor> self(this);
+        QTimer::singleShot(0, [self, id] {
+            if (self)
+                emit self->sUpdateRemoveWatermarkResult(id, kLibraryUnavailable, QString());
+        });
+        return id;
+    }
     return m_removeWatermarkBymask(sourceFile.toLocal8Bit().constData(), maskFile.toLocal8Bit().constData());
+}
+
+int TeskImgProcessor::nextUnavailableId()
+{
+    static QAtomicInt counter(0);
+    // Inside the range the pages accept, so the request is tracked like any other.
+    return 1 + (counter.fetchAndAddRelaxed(1) % 946656000);
+}
+
+int TeskImgProcessor::answerUnavailable(ResultSignal signal)
+{
+    const int id = nextUnavailableId();
+    const QString info = tr("The local image library is not available.");
+    QPointer<TeskImgProcessor> self(this);
+    // Answered from the caller's event loop once it has stored the id; a
+    // request that can never start must not leave its page waiting.
+    QTimer::singleShot(0, [self, signal, id, info] {
+        if (self)
+            emit(self.data()->*signal)(id, kLibraryUnavailable, QString(), info);
+    });
+    return id;
 }
 
 void TeskImgProcessor::initAliSDK(const QString& accessKey, const QString& accessKeySecret)

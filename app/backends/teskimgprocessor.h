@@ -21,6 +21,10 @@ public:
     explicit TeskImgProcessor(const QString& libraryFile, QObject* parent = nullptr);
     ~TeskImgProcessor() override;
 
+    // The error code of a request the library cannot take (absent, or an
+    // entry point missing so no result could ever come back).
+    static constexpr int kLibraryUnavailable = -1;
+
     static TeskImgProcessor* instance();
     static QString defaultLibraryFile();
 
@@ -28,6 +32,9 @@ public:
     bool isLoaded() const { return m_library.isLoaded(); }
     bool callbacksRegistered() const { return m_callbacksRegistered; }
 
+    // Each request returns its callback id. Without a working library the id
+    // is still given and the result signal follows with kLibraryUnavailable,
+    // from the calling thread's event loop after the call has returned.
     int mattingByAliApi(const QString& imageFile, int modelId);
     int fullSegmentationByAliApi(const QString& imageFile);
     int scribbleSegmentationByAliApi(const QString& imageFile, const QString& maskFile, bool flag);
@@ -53,7 +60,11 @@ signals:
     void sUpdateScribbleSegmentationResult(int callbackId, int errorCode, QString resultImgfile, QString errorInfo);
 
 private:
+    using ResultSignal = void (TeskImgProcessor::*)(int, int, QString, QString);
+
     void load(const QString& libraryFile);
+    static int nextUnavailableId();
+    int answerUnavailable(ResultSignal signal);
 
     QLibrary m_library;
     bool m_callbacksRegistered = false;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,8 +42,8 @@ private slots:
     void callbacksBecomeSignals();
     void resultReachesReceiverOnItsThread();
     void failureCarriesUtf8ErrorInfo();
-    void missingLibraryHasNoEffect();
-    void missingEntryLeavesCallbacksUnregistered();
+    void missingLibraryAnswersWithAFailure();
+    void missingEntryAnswersWithAFailure();
     void lateCallbackAfterDestructionIsDropped();
     void keysAndCloseSdk();
 
@@ -150,23 +151,35 @@ void TestTeskImgProcessor::failureCarriesUtf8ErrorInfo()
     QCOMPARE(spy.first().at(3).toString(), QString::fromUtf8("failed \xc3\xa9"));
 }
 
-void TestTeskImgProcessor::missingLibraryHasNoEffect()
+void TestTeskImgProcessor::missingLibraryAnswersWithAFailure()
 {
     TeskImgProcessor processor(m_home.path() + "/nowhere/libpicturemill.so");
     QVERIFY(!processor.isLoaded());
     QVERIFY(!processor.callbacksRegistered());
-    QSignalSpy spy(&processor, &TeskImgProcessor::sUpdateImageMattingResult);
-    QCOMPARE(processor.mattingByAliApi("x.png", 5), -1);
-    QCOMPARE(processor.fullSegmentationByAliApi("x.png"), -1);
-    QCOMPARE(processor.scribbleSegmentationByAliApi("x.png", "m.png", false), -1);
-    QCOMPARE(processor.removeWatermarkBymask("x.png", "m.png"), -1);
+    QSignalSpy matting(&processor, &TeskImgProcessor::sUpdateImageMattingResult);
+    QSignalSpy full(&processor, &TeskImgProcessor::sUpdateFullSegmentationResult);
+    QSignalSpy scribble(&processor, &TeskImgProcessor::sUpdateScribbleSegmentationResult);
+    QSignalSpy erase(&processor, &TeskImgProcessor::sUpdateRemoveWatermarkResult);
+    const QList<int> ids{processor.mattingByAliApi("x.png", 5), processor.fullSegmentationByAliApi("x.png"),
+                         processor.scribbleSegmentationByAliApi("x.png", "m.png", false),
+                         processor.removeWatermarkBymask("x.png", "m.png")};
+    for (int id : ids)
+        QVERIFY(id >= 1 && id <= 946656000);
+    QCOMPARE(QSet<int>(ids.begin(), ids.end()).size(), 4);
+    // Nothing before the caller's event loop runs again.
+    QCOMPARE(matting.count() + full.count() + scribble.count() + erase.count(), 0);
     processor.initAliSDK("k", "s");
     processor.closeAliSDK();
-    QCoreApplication::processEvents();
-    QCOMPARE(spy.count(), 0);
+    QTRY_COMPARE(matting.count() + full.count() + scribble.count() + erase.count(), 4);
+    const QList<QSignalSpy*> spies{&matting, &full, &scribble, &erase};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(spies[i]->first().at(0).toInt(), ids[i]);
+        QCOMPARE(spies[i]->first().at(1).toInt(), int(TeskImgProcessor::kLibraryUnavailable));
+    }
+    QVERIFY(!matting.first().at(3).toString().isEmpty());
 }
 
-void TestTeskImgProcessor::missingEntryLeavesCallbacksUnregistered()
+void TestTeskImgProcessor::missingEntryAnswersWithAFailure()
 {
     const QString partialFile = QCoreApplication::applicationDirPath() + "/libpicturemill_partial.so";
     QLibrary partial(partialFile);
@@ -175,12 +188,16 @@ void TestTeskImgProcessor::missingEntryLeavesCallbacksUnregistered()
     QVERIFY(processor.isLoaded());
     QVERIFY(!processor.callbacksRegistered());
     QVERIFY(!hook<bool (*)()>(partial, "fakeHasMattingCallback")());
-    // The entry points that exist are still called; no result ever comes back.
-    QSignalSpy spy(&processor, &TeskImgProcessor::sUpdateImageMattingResult);
-    QVERIFY(processor.mattingByAliApi("x.png", 5) > 0);
-    QCOMPARE(QString::fromLocal8Bit(hook<const char* (*)()>(partial, "fakeLastArgs")()), QString("x.png|5"));
     QVERIFY(!QString::fromUtf8(hook<const char* (*)()>(partial, "fakeLogPath")()).isEmpty());
-    QVERIFY(!spy.wait(200));
+    // Its result could never come back, so the request is not handed over.
+    QSignalSpy spy(&processor, &TeskImgProcessor::sUpdateImageMattingResult);
+    const int id = processor.mattingByAliApi("x.png", 5);
+    QVERIFY(id >= 1 && id <= 946656000);
+    QVERIFY(QString::fromLocal8Bit(hook<const char* (*)()>(partial, "fakeLastArgs")()).isEmpty());
+    QVERIFY(spy.wait(2000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().at(0).toInt(), id);
+    QCOMPARE(spy.first().at(1).toInt(), int(TeskImgProcessor::kLibraryUnavailable));
 }
 
 void TestTeskImgProcessor::lateCallbackAfterDestructionIsDropped()
