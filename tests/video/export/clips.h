@@ -1,0 +1,50 @@
+#ifndef TESTS_VIDEO_EXPORT_CLIPS_H
+#define TESTS_VIDEO_EXPORT_CLIPS_H
+
+// Small media made on the spot with ffmpeg's lavfi sources.
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace clips {
+
+inline bool ffmpeg(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y"} + args);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A grey clip with a white box at (40, 40), 30 x 20.
+inline bool boxClip(const QString& path, double seconds = 1.0, const QString& size = QStringLiteral("160x120"))
+{
+    return ffmpeg({"-f", "lavfi", "-i", QStringLiteral("color=c=0x606060:s=%1:r=25:d=%2").arg(size).arg(seconds),
+                   "-vf", "drawbox=x=40:y=40:w=30:h=20:color=white:t=fill", "-c:v", "libx264", "-preset",
+                   "ultrafast", "-pix_fmt", "yuv420p", path});
+}
+
+// A moving test pattern, for exports that must still run while a test looks.
+inline bool patternClip(const QString& path, int seconds, const QString& size = QStringLiteral("320x240"))
+{
+    return ffmpeg({"-f", "lavfi", "-i", QStringLiteral("testsrc=size=%1:rate=30:duration=%2").arg(size).arg(seconds),
+                   "-c:v", "libx264", "-preset", "ultrafast", "-crf", "40", "-pix_fmt", "yuv420p", path});
+}
+
+inline bool gif(const QString& path, const QString& color, const QString& size)
+{
+    return ffmpeg({"-f", "lavfi", "-i", QStringLiteral("color=c=%1:s=%2:r=5:d=0.4").arg(color, size), path});
+}
+
+// The first frame of a video, decoded.
+inline QImage firstFrame(const QString& video, const QString& png)
+{
+    if (!ffmpeg({"-i", video, "-frames:v", "1", png}))
+        return QImage();
+    return QImage(png);
+}
+
+} // namespace clips
+
+#endif // TESTS_VIDEO_EXPORT_CLIPS_H
