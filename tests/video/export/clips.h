@@ -3,10 +3,13 @@
 
 // Small media made on the spot with ffmpeg's lavfi sources.
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace clips {
 
@@ -36,6 +39,38 @@ inline bool gif(const QString& path, const QString& color, const QString& size)
 {
     return ffmpeg({"-f", "lavfi", "-i", QStringLiteral("color=c=%1:s=%2:r=5:d=0.4").arg(color, size), path});
 }
+
+// A video that arrives at its own pace through a named pipe, so an export of
+// it runs for the clip's length however fast the machine is.
+class SlowSource
+{
+public:
+    explicit SlowSource(const QString& fifo) : m_fifo(fifo) {}
+    ~SlowSource() { stop(); }
+
+    bool start(const QString& clip)
+    {
+        QFile::remove(m_fifo);
+        if (::mkfifo(QFile::encodeName(m_fifo).constData(), 0600) != 0)
+            return false;
+        m_feeder.start(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-re", "-i", clip, "-c", "copy", "-f",
+                                                  "mpegts", m_fifo});
+        return m_feeder.waitForStarted(10000);
+    }
+    void stop()
+    {
+        if (m_feeder.state() != QProcess::NotRunning) {
+            m_feeder.kill();
+            m_feeder.waitForFinished(5000);
+        }
+        QFile::remove(m_fifo);
+    }
+    QString path() const { return m_fifo; }
+
+private:
+    QString m_fifo;
+    QProcess m_feeder;
+};
 
 // The first frame of a video, decoded.
 inline QImage firstFrame(const QString& video, const QString& png)

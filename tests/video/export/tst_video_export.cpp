@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -63,8 +64,8 @@ void TestVideoExport::initTestCase()
     QVERIFY(m_dir.isValid());
     m_box = m_dir.filePath("box.mp4");
     QVERIFY(clips::boxClip(m_box));
-    m_long = m_dir.filePath("long.mp4");
-    QVERIFY(clips::patternClip(m_long, 30));
+    m_long = m_dir.filePath("long.ts");
+    QVERIFY(clips::patternClip(m_long, 20, "160x120"));
 }
 
 void TestVideoExport::init()
@@ -158,11 +159,13 @@ void TestVideoExport::oddNamesReachFfmpegIntact()
 
 void TestVideoExport::cancelEndsOnceAndLeavesNothing()
 {
-    const Run run = runFor(m_long, "cancelled.mp4");
-    auto* process = new RemoveProcess(run.dest, m_long, {QRect(10, 10, 50, 30)}, run.sourceLock, run.destLock);
+    clips::SlowSource slow(m_dir.filePath("slow_cancel.ts"));
+    QVERIFY(slow.start(m_long));
+    const Run run = runFor(slow.path(), "cancelled.mp4");
+    auto* process = new RemoveProcess(run.dest, slow.path(), {QRect(10, 10, 50, 30)}, run.sourceLock, run.destLock);
     QPointer<RemoveProcess> guard(process);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
-    QTRY_COMPARE(process->child().state(), QProcess::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 30000);
     QVERIFY(RunningState::instance()->videoRemoveRunning);
     QCOMPARE(RunningState::instance()->removeTempFiles, (QStringList{run.dest, run.sourceLock}));
     process->on_cancelProcess();
@@ -177,34 +180,43 @@ void TestVideoExport::cancelEndsOnceAndLeavesNothing()
 
 void TestVideoExport::locksHeldAndChildNiceWhileRunning()
 {
+    clips::SlowSource slow(m_dir.filePath("slow_locks.ts"));
+    QVERIFY(slow.start(m_long));
     const QString outFolder = m_dir.filePath("out");
     QVERIFY(QDir().mkpath(outFolder));
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
     const QString sourceLock = m_dir.path() + "/temp" + stamp;
     const QString destLock = outFolder + "/temp" + stamp;
     const QString dest = outFolder + "/long_out.mp4";
-    auto* process = new RemoveProcess(dest, m_long, {QRect(10, 10, 50, 30)}, sourceLock, destLock);
-    QSignalSpy finished(process, &VideoExportProcess::sFinish);
-    QTRY_COMPARE(process->child().state(), QProcess::Running);
+    QPointer<RemoveProcess> process =
+        new RemoveProcess(dest, slow.path(), {QRect(10, 10, 50, 30)}, sourceLock, destLock);
+    QSignalSpy finished(process.data(), &VideoExportProcess::sFinish);
+    // Whatever fails below, the export does not outlive this case.
+    auto cancel = qScopeGuard([&] {
+        if (process)
+            process->on_cancelProcess();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 30000);
     QCOMPARE(RunningState::instance()->removeTempFiles, (QStringList{dest, sourceLock, destLock}));
     QVERIFY(QFileInfo::exists(sourceLock));
     QVERIFY(QFileInfo::exists(destLock));
     QLockFile other(sourceLock);
     QVERIFY(!other.tryLock(0));
 
-    // Let ffmpeg start its encoder threads, then read every thread's nice value.
+    // Once ffmpeg decodes and encodes it runs several threads: every one is nice.
     const qint64 pid = process->child().processId();
     QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    QTRY_VERIFY(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1);
+    QTRY_VERIFY_WITH_TIMEOUT(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1, 30000);
     for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(tasks.filePath(tid + "/stat"));
         if (!stat.open(QIODevice::ReadOnly))
             continue; // the thread ended meanwhile
         const QString text = QString::fromLatin1(stat.readAll());
         const QStringList fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        // Field 19 of stat is the nice value; after the name, index 16.
+        // Field 19 of stat is the nice value; counted after the name, index 16.
         QVERIFY2(fields.value(16).toInt() >= 10, qPrintable(tid + ": " + fields.value(16)));
     }
+    cancel.dismiss();
     process->on_cancelProcess();
     QCOMPARE(finished.count(), 1);
     QVERIFY(!QFileInfo::exists(sourceLock));
@@ -279,12 +291,14 @@ void TestVideoExport::unwritableOutputFails()
 
 void TestVideoExport::quitMidExportRemovesOutputAndLocks()
 {
-    const Run run = runFor(m_long, "quit.mp4");
-    auto* process = new RemoveProcess(run.dest, m_long, {QRect(10, 10, 50, 30)}, run.sourceLock, run.destLock);
+    clips::SlowSource slow(m_dir.filePath("slow_quit.ts"));
+    QVERIFY(slow.start(m_long));
+    const Run run = runFor(slow.path(), "quit.mp4");
+    auto* process = new RemoveProcess(run.dest, slow.path(), {QRect(10, 10, 50, 30)}, run.sourceLock, run.destLock);
     QPointer<RemoveProcess> guard(process);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
-    QTRY_COMPARE(process->child().state(), QProcess::Running);
-    QTRY_VERIFY(QFileInfo::exists(run.dest));
+    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run.dest), 30000);
     quit_path::releaseWork(5000);
     QCOMPARE(finished.count(), 1);
     // Quitting is no failure to report.
