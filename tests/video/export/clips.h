@@ -72,6 +72,25 @@ private:
     QProcess m_feeder;
 };
 
+// Marks the first track of an MP4 file as shown turned a quarter clockwise
+// (the display matrix a phone writes); Debian's ffmpeg has no option for it.
+inline bool turnQuarter(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int type = bytes.indexOf("tkhd");
+    if (type < 4)
+        return false;
+    const int matrix = type - 4 + (bytes.at(type + 4) == 0 ? 48 : 60);
+    const quint32 values[9] = {0, 0x10000, 0, 0xFFFF0000u, 0, 0, 0, 0, 0x40000000};
+    for (int i = 0; i < 9; ++i)
+        for (int b = 0; b < 4; ++b)
+            bytes[matrix + i * 4 + b] = char((values[i] >> (24 - 8 * b)) & 0xFF);
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
 // The first frame of a video, decoded.
 inline QImage firstFrame(const QString& video, const QString& png)
 {
