@@ -4,8 +4,8 @@
 #include "video/pages/removehomepage.h"
 #include "video/pages/removevideomarkpage.h"
 #include "video/player/playerwd.h"
-#include "shell/runningstate.h"
-#include "shell/storagepath.h"
+#include "shell/settings/runningstate.h"
+#include "shell/settings/storagepath.h"
 #include "dialogs/autoclosefloattip.h"
 #include "utils.h"
 

@@ -1,8 +1,8 @@
 #include "video/export/videoexportprocess.h"
 
 #include "video/export/exportprogram.h"
-#include "shell/ffmpegchildren.h"
-#include "shell/runningstate.h"
+#include "shell/windows/ffmpegchildren.h"
+#include "shell/settings/runningstate.h"
 #include "platform/process_priority.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "video/overlay/containerwd.h"
 
 #include "video/overlay/tcontainer.h"
-#include "shell/controls.h"
+#include "shell/settings/controls.h"
 #include "dialogs/autoclosefloattip.h"
 #include "utils.h"
 

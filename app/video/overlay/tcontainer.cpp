@@ -1,7 +1,7 @@
 #include "video/overlay/tcontainer.h"
 
 #include "video/overlay/letterbox.h"
-#include "shell/controls.h"
+#include "shell/settings/controls.h"
 #include "utils.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #ifndef VIDEO_OVERLAY_TCONTAINER_H
 #define VIDEO_OVERLAY_TCONTAINER_H
 
-#include "shell/shapetype.h"
+#include "shell/settings/shapetype.h"
 
 #include <QColor>
 #include <QFont>

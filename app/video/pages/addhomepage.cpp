@@ -1,7 +1,7 @@
 #include "video/pages/addhomepage.h"
 #include "ui_videohomepage.h"
 
-#include "shell/config.h"
+#include "shell/settings/config.h"
 
 AddHomePage::AddHomePage(QWidget* parent)
     : VideoHomePage("AddHomePage", "widget", parent)

@@ -1,7 +1,7 @@
 #include "video/pages/removehomepage.h"
 #include "ui_videohomepage.h"
 
-#include "shell/config.h"
+#include "shell/settings/config.h"
 #include "utils.h"
 
 #include <QCoreApplication>

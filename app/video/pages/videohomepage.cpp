@@ -1,8 +1,8 @@
 #include "video/pages/videohomepage.h"
 #include "ui_videohomepage.h"
 
-#include "shell/mainwindow.h"
-#include "shell/storagepath.h"
+#include "shell/windows/mainwindow.h"
+#include "shell/settings/storagepath.h"
 #include "dialogs/autoclosefloattip.h"
 #include "utils.h"
 

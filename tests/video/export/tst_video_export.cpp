@@ -4,8 +4,8 @@
 #include "video/export/addprocess.h"
 #include "video/export/exportprogram.h"
 #include "video/export/removeprocess.h"
-#include "shell/quitpath.h"
-#include "shell/runningstate.h"
+#include "shell/windows/quitpath.h"
+#include "shell/settings/runningstate.h"
 #include "clips.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 
 #include "video/overlay/containerwd.h"
 #include "video/overlay/tcontainer.h"
-#include "shell/controls.h"
+#include "shell/settings/controls.h"
 #include "overlay_input.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #include "video/pages/addhomepage.h"
 #include "video/pages/removehomepage.h"
-#include "shell/config.h"
-#include "shell/storagepath.h"
+#include "shell/settings/config.h"
+#include "shell/settings/storagepath.h"
 #include "pagetestenv.h"
 #include "../export/clips.h"
 
