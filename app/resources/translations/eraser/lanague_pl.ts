@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>ImageBoard</name>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Możesz zaznaczyć maksymalnie 10 obszarów.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageBoardClass</name>
+    <message>
+        <source>ImageBoard</source>
+        <translation>ImageBoard</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePainterClass</name>
+    <message>
+        <source>ImagePainter</source>
+        <translation>ImagePainter</translation>
+    </message>
+</context>
+</TS>
