@@ -1,6 +1,6 @@
 // One pasted address all the way to a finished file, through our library
 // and the local services.
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 #include "services_fixture.h"
 
 #include "engine/downloaderdatabase.h"

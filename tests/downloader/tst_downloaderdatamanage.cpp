@@ -1,6 +1,6 @@
 // The task pipeline against a stand-in library: intake, parse answers,
 // downloads, completion, subtitles, removal and the clean-up pass.
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 
 #include "engine/downloaderconfig.h"
 #include "engine/downloaderdatabase.h"

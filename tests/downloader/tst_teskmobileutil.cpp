@@ -1,7 +1,7 @@
 // The bridge to the online-video library against a stand-in library whose
 // callbacks the test fires from a thread of the library's own.
-#include "shell/shelltestenv.h"
-#include "shell/sqlpeek.h"
+#include "shell/settings/shelltestenv.h"
+#include "shell/settings/sqlpeek.h"
 
 #include "engine/cookiesmanage.h"
 #include "engine/downloaderstoragepath.h"

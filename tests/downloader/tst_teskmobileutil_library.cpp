@@ -1,6 +1,6 @@
 // The bridge with our online-video library, against the result host of the
 // local services: a direct media link is parsed and downloaded for real.
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 #include "services_fixture.h"
 
 #include "engine/teskmobileutil.h"
