@@ -14,6 +14,13 @@ class TESK_COMPONENT_DOWNLOADER_EXPORT Teskmobileutil : public QObject
 {
     Q_OBJECT
 public:
+    // Media kind of a parse request; music and video share the filetype bits.
+    enum FILE_TYPE {
+        FILE_DOWNLOADING_MUSIC = 1,
+        FILE_DOWNLOADING_VIDEO = 2,
+        FILE_DOWNLOADING_PHOTO = 8,
+    };
+
     explicit Teskmobileutil(QObject *parent = nullptr);
     // Loads the library from the given file (tests, alternative builds).
     explicit Teskmobileutil(const QString &libraryFile, QObject *parent = nullptr);

@@ -1,0 +1,64 @@
+#ifndef TESK_COMPONENT_DOWNLOADER_DOWNLOADERDATABASE_H
+#define TESK_COMPONENT_DOWNLOADER_DOWNLOADERDATABASE_H
+
+#include "tesk_component_downloader_global.h"
+
+#include "engine/libraryitem.h"
+
+#include <QMutex>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+class QSqlQuery;
+
+// The component's own SQLite file: its settings (config), its tasks
+// (library) and the subtitle files of the tasks (downloaded_subtitles).
+// Used on the GUI thread only; values always travel as bound values.
+class TESK_COMPONENT_DOWNLOADER_EXPORT DownloaderDataBase
+{
+public:
+    static DownloaderDataBase *Instance();
+
+    // Opens, creates and migrates the file; a connection opened before is
+    // closed first.
+    void open(const QString &path);
+
+    QString getConfig(const QString &key);
+    void setConfig(const QString &key, const QString &value);
+
+    int insertLibraryItem(const LibraryItem &item);
+    void updateLibraryItem(const LibraryItem &item, int mask);
+    void deleteLibraryItem(int fileId);
+    LibraryItemPtr getLibraryItem(int fileId);
+    QVector<LibraryItemPtr> getDownloadedItems();
+    QVector<LibraryItemPtr> getDownloadingItems();
+
+    QVector<QString> getSubtitlePaths(int fileId);
+    void insertSubtitlePath(int fileId, const QString &path);
+    // Changes the row of one subtitle file of the task.
+    void updateSubtitlePath(int fileId, const QString &oldPath, const QString &path);
+    void deleteSubtitlePaths(int fileId);
+
+    // The statement updateLibraryItem runs for a column mask.
+    static QString updateLibraryStatement(int mask);
+
+    static const char kCreateConfig[];
+    static const char kCreateLibrary[];
+
+private:
+    DownloaderDataBase() = default;
+
+    bool prepare(QSqlQuery &query, const QString &sql);
+    bool exec(QSqlQuery &query);
+    LibraryItemPtr queryLibraryItem(const QString &sql, const QVariantList &binds = {});
+    QVector<LibraryItemPtr> queryLibraryItems(const QString &sql, const QVariantList &binds = {});
+    LibraryItemPtr readLibraryItem(QSqlQuery &query);
+    // config and downloaded_subtitles statements: no lock, no log.
+    bool run(const QString &sql, const QVariantList &binds, QSqlQuery *result = nullptr);
+
+    QMutex m_mutex;
+    bool m_opened = false;
+};
+
+#endif // TESK_COMPONENT_DOWNLOADER_DOWNLOADERDATABASE_H
