@@ -1,0 +1,3 @@
+#include "board/items/wbitem.h"
+
+WbItem::~WbItem() = default;

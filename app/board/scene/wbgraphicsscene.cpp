@@ -1,0 +1,369 @@
+#include "board/scene/wbgraphicsscene.h"
+
+#include "board/delegates/wbgraphicsitemdelegate.h"
+#include "board/document/wbdocumentproxy.h"
+#include "board/items/wbgraphicsitem.h"
+#include "board/items/wbitemroles.h"
+#include "board/scene/wbzlayercontroller.h"
+
+#include <QDateTime>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+#include <QThread>
+#include <QtMath>
+
+namespace {
+const char* const kControlViewName = "ControlView";
+
+void registerSceneMetaTypes()
+{
+    static const int id = qRegisterMetaType<QGraphicsItem*>("QGraphicsItem *");
+    Q_UNUSED(id)
+}
+}
+
+WbGraphicsScene::WbGraphicsScene(QObject* document, bool pageFlag, WbBoardController* board)
+    : WbCoreGraphicsScene(document)
+    , m_document(document)
+    , m_pageFlag(pageFlag)
+    , m_board(board)
+{
+    registerSceneMetaTypes();
+    m_zLayerController = new WbZLayerController(this);
+    setObjectName(QStringLiteral("BoardScene"));
+    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    setUuid(QUuid::createUuid());
+
+    m_penCircle = new QGraphicsEllipseItem();
+    m_penCircle->hide();
+    m_penCircle->setPen(Qt::NoPen);
+    m_penCircle->setData(WbItemRole::LayerKind, WbLayerKind::Control);
+    m_penCircle->setData(WbItemRole::ZLayer, 6);
+    m_toolItems.insert(m_penCircle);
+    addItem(m_penCircle);
+
+    // Qt 5's pool may stop taking work when its limit is 0, so at least one
+    // thread runs the brush painters on small machines.
+    m_brushPool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() / 4));
+}
+
+WbGraphicsScene::~WbGraphicsScene()
+{
+    delete m_zLayerController;
+    m_zLayerController = nullptr;
+    removeItem(m_penCircle, true);
+    m_penCircle = nullptr;
+    freeMergeRecords();
+    m_brushPool.waitForDone();
+}
+
+void WbGraphicsScene::addItem(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    WbCoreGraphicsScene::addItem(item);
+
+    const double z = item->zValue();
+    bool needsFreshZ = z == 0 || z == WbZLayerController::errorZLevelValue;
+    if (!needsFreshZ) {
+        for (QGraphicsItem* other : qAsConst(m_fastAccessItems)) {
+            if (other != item && other->zValue() == z) {
+                needsFreshZ = true;
+                break;
+            }
+        }
+        if (!needsFreshZ)
+            m_zLayerController->shiftStoredZValue(item, z);
+    }
+    if (needsFreshZ)
+        WbGraphicsItem::assignZValue(item, m_zLayerController->generateZLevel(item));
+
+    if (!m_toolItems.contains(item))
+        ++m_itemCount;
+    m_fastAccessItems.append(item);
+}
+
+void WbGraphicsScene::removeItem(QGraphicsItem* item, bool forceDelete)
+{
+    if (!item)
+        return;
+    item->setSelected(false);
+    const bool counted = !m_toolItems.contains(item);
+    m_fastAccessItems.removeAll(item);
+    WbCoreGraphicsScene::removeItem(item, forceDelete);
+    if (counted)
+        --m_itemCount;
+}
+
+void WbGraphicsScene::setItemsRenderMode(int renderMode, int cacheMode)
+{
+    for (QGraphicsItem* item : qAsConst(m_fastAccessItems)) {
+        if (auto* wbItem = dynamic_cast<WbItem*>(item)) {
+            wbItem->setRenderMode(renderMode);
+            wbItem->setCacheMode(cacheMode);
+        }
+    }
+}
+
+WbItem* WbGraphicsScene::clone() const
+{
+    auto* copy = new WbGraphicsScene(m_document, m_pageFlag, nullptr);
+    copy->m_nominalSize = m_nominalSize;
+    return copy;
+}
+
+bool WbGraphicsScene::isClearedByKind(QGraphicsItem* item, int kind) const
+{
+    const int type = item->type();
+    switch (kind) {
+    case 0:
+        return type != WbItemKind::Group && item != m_backgroundObject;
+    case 1:
+        return type == WbItemKind::StrokesGroup;
+    case 2:
+        return type != WbItemKind::Group && item != m_backgroundObject
+            && type != WbItemKind::StrokesGroup;
+    default:
+        return false;
+    }
+}
+
+void WbGraphicsScene::clearContent(int kind)
+{
+    if (kind >= 0 && kind <= 2) {
+        const QList<QGraphicsItem*> all = items();
+        for (QGraphicsItem* item : all) {
+            WbGraphicsItemDelegate* delegate = WbGraphicsItem::delegateOf(item);
+            if (!delegate || !isClearedByKind(item, kind))
+                continue;
+            delegate->remove(false, true);
+        }
+        freeMergeRecords();
+    } else if (kind == 3 && m_backgroundObject) {
+        WbCoreGraphicsScene::removeItem(m_backgroundObject, false);
+        m_backgroundObject = nullptr;
+    }
+    update(sceneRect());
+    setDocumentUpdated();
+}
+
+void WbGraphicsScene::freeMergeRecords()
+{
+    delete m_maskImageA;
+    m_maskImageA = nullptr;
+    delete m_maskImageB;
+    m_maskImageB = nullptr;
+}
+
+void WbGraphicsScene::deselectAllItems()
+{
+    const auto selected = selectedItems();
+    for (QGraphicsItem* item : selected) {
+        item->clearFocus();
+        item->setSelected(false);
+    }
+}
+
+void WbGraphicsScene::deselectOtherItems(QGraphicsItem* item)
+{
+    const auto selected = selectedItems();
+    for (QGraphicsItem* other : selected) {
+        if (other != item)
+            other->setSelected(false);
+    }
+}
+
+void WbGraphicsScene::updateSelectionFrame()
+{
+    const auto selected = selectedItems();
+    if (selected.size() != 1)
+        return;
+    QGraphicsItem* item = selected.first();
+    if (WbGraphicsItemDelegate* delegate = WbGraphicsItem::delegateOf(item)) {
+        delegate->ensureControls();
+        item->setVisible(true);
+        delegate->selectAndShowControls();
+    }
+}
+
+void WbGraphicsScene::updateSelectionFrameWrapper(int)
+{
+    updateSelectionFrame();
+}
+
+void WbGraphicsScene::selectionChangedProcessing() {}
+
+void WbGraphicsScene::textUndoCommandAdded(WbGraphicsTextItem*) {}
+
+void WbGraphicsScene::onCloseItem() {}
+
+void WbGraphicsScene::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::SelectAll)) {
+        for (QGraphicsItem* item : qAsConst(m_fastAccessItems))
+            item->setSelected(true);
+        event->accept();
+        return;
+    }
+    QGraphicsScene::keyReleaseEvent(event);
+}
+
+void WbGraphicsScene::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    if (m_desktopDrawingMode) {
+        QGraphicsScene::drawBackground(painter, rect);
+        return;
+    }
+    painter->fillRect(rect, m_darkBackground ? Qt::black : Qt::white);
+    if (m_backgroundZoomFactor <= 0.5)
+        return;
+
+    QColor line(m_darkBackground ? QStringLiteral("#C8C0C0C0") : QStringLiteral("#A5E1FF"));
+    // The grid fades out as the view zooms out towards half size.
+    if (m_backgroundZoomFactor < 0.7)
+        line.setAlpha(int(m_backgroundZoomFactor * 255 * 0.5));
+    painter->setPen(line);
+
+    if (m_pageBackground == ZpPageBackgroundPlain)
+        return;
+    const double g = m_gridSize;
+    for (double y = g * std::trunc(rect.top() / g); y < rect.top() + rect.height(); y += g)
+        painter->drawLine(QLineF(rect.left(), y, rect.right(), y));
+    if (m_pageBackground != ZpPageBackgroundCrossed)
+        return;
+    for (double x = g * std::trunc(rect.left() / g); x < rect.left() + rect.width(); x += g)
+        painter->drawLine(QLineF(x, rect.top(), x, rect.bottom()));
+}
+
+void WbGraphicsScene::resetViewsBackgroundCache()
+{
+    const auto allViews = views();
+    for (QGraphicsView* view : allViews)
+        view->resetCachedContent();
+}
+
+void WbGraphicsScene::recolorForBackground()
+{
+    const auto allViews = views();
+    QList<QGraphicsView::ViewportUpdateMode> modes;
+    for (QGraphicsView* view : allViews) {
+        modes.append(view->viewportUpdateMode());
+        view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+    }
+    for (int i = 0; i < allViews.size(); ++i)
+        allViews.at(i)->setViewportUpdateMode(modes.at(i));
+}
+
+void WbGraphicsScene::setBackground(bool pIsDark, ZpPageBackground pBackground)
+{
+    bool changed = false;
+    if (m_darkBackground != pIsDark) {
+        m_darkBackground = pIsDark;
+        recolorForBackground();
+        setModified(true);
+        changed = true;
+    }
+    if (m_pageBackground != pBackground) {
+        m_pageBackground = pBackground;
+        setModified(true);
+        changed = true;
+    }
+    if (changed)
+        resetViewsBackgroundCache();
+}
+
+void WbGraphicsScene::setBackgroundZoomFactor(double zoom)
+{
+    m_backgroundZoomFactor = zoom;
+}
+
+void WbGraphicsScene::setBackgroundGridSize(int pSize)
+{
+    if (pSize <= 0)
+        return;
+    m_gridSize = pSize;
+    setModified(true);
+    resetViewsBackgroundCache();
+}
+
+void WbGraphicsScene::setIntermediateLines(bool checked)
+{
+    m_intermediateLines = checked;
+    setModified(true);
+    resetViewsBackgroundCache();
+}
+
+void WbGraphicsScene::setDrawingMode(bool bModeDesktop)
+{
+    m_desktopDrawingMode = bModeDesktop;
+}
+
+QGraphicsView* WbGraphicsScene::controlView() const
+{
+    QGraphicsView* found = nullptr;
+    const auto allViews = views();
+    for (QGraphicsView* view : allViews) {
+        if (view->objectName() == QLatin1String(kControlViewName))
+            found = view;
+    }
+    return found;
+}
+
+void WbGraphicsScene::setDocument(QObject* document)
+{
+    if (document == m_document)
+        return;
+    if (m_document)
+        setModified(true);
+    m_document = document;
+    setParent(document);
+}
+
+void WbGraphicsScene::setDocumentUpdated()
+{
+    if (auto* proxy = qobject_cast<WbDocumentProxy*>(m_document))
+        proxy->setMetaData(QStringLiteral("UpdatedAt"),
+                           QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+}
+
+QSize WbGraphicsScene::nominalSize()
+{
+    if (!m_nominalSize.isValid())
+        m_nominalSize = QSize(800, 600);
+    return m_nominalSize;
+}
+
+void WbGraphicsScene::setNominalSize(const QSize& size)
+{
+    if (!m_nominalSize.isValid())
+        m_nominalSize = QSize(800, 600);
+    if (size == m_nominalSize)
+        return;
+    m_nominalSize = size;
+    if (auto* proxy = qobject_cast<WbDocumentProxy*>(m_document))
+        proxy->setDefaultDocumentSize(size);
+}
+
+double WbGraphicsScene::changeZLevelOrder(QGraphicsItem* item, int destination)
+{
+    return m_zLayerController->changeZLevelOrder(item, destination);
+}
+
+void WbGraphicsScene::raiseItemForSelection(QGraphicsItem* item)
+{
+    item->setZValue(m_zLayerController->generateZLevel(10));
+}
+
+void WbGraphicsScene::restoreItemZ(QGraphicsItem* item)
+{
+    item->setZValue(item->data(WbItemRole::OwnZ).toReal());
+}
+
+void WbGraphicsScene::setStoredScrollValues(int horizontal, int vertical)
+{
+    m_storedHScroll = horizontal;
+    m_storedVScroll = vertical;
+}

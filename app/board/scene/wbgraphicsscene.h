@@ -1,0 +1,152 @@
+#ifndef WBGRAPHICSSCENE_H
+#define WBGRAPHICSSCENE_H
+
+#include "board/items/wbitem.h"
+#include "board/scene/wbcoregraphicsscene.h"
+#include "board/scene/zppagebackground.h"
+
+#include <QMutex>
+#include <QPointF>
+#include <QSet>
+#include <QSize>
+#include <QThreadPool>
+
+class QGraphicsEllipseItem;
+class QGraphicsView;
+class WbBoardController;
+class WbGraphicsStroke;
+class WbGraphicsStrokesGroup;
+class WbGraphicsTextItem;
+class WbSelectionFrame;
+class WbZLayerController;
+
+// The scene of one board page: owns its items, hands out their z values,
+// draws the page background and keeps the selection.
+class WbGraphicsScene : public WbCoreGraphicsScene, public WbItem
+{
+    Q_OBJECT
+public:
+    WbGraphicsScene(QObject* document, bool pageFlag, WbBoardController* board);
+    ~WbGraphicsScene() override;
+
+    void addItem(QGraphicsItem* item) override;
+    void removeItem(QGraphicsItem* item, bool forceDelete = false) override;
+    virtual void setItemsRenderMode(int renderMode, int cacheMode);
+
+    WbItem* clone() const override;
+    void copyParametersTo(WbItem*) const override {}
+
+    void clearContent(int kind);
+    void deselectOtherItems(QGraphicsItem* item);
+
+    QGraphicsView* controlView() const;
+    QObject* document() const { return m_document; }
+    void setDocument(QObject* document);
+    void setDocumentUpdated();
+    QSize nominalSize();
+    void setNominalSize(const QSize& size);
+    QPointF lastCenter() const { return m_lastCenter; }
+    void setLastCenter(const QPointF& center) { m_lastCenter = center; }
+    bool isEmpty() const { return m_itemCount == 0; }
+    int itemCount() const { return m_itemCount; }
+    double changeZLevelOrder(QGraphicsItem* item, int destination);
+    void raiseItemForSelection(QGraphicsItem* item);
+    void restoreItemZ(QGraphicsItem* item);
+
+    QImage* maskImageA() const { return m_maskImageA; }
+    QImage* maskImageB() const { return m_maskImageB; }
+
+    WbZLayerController* zLayerController() const { return m_zLayerController; }
+    WbBoardController* board() const { return m_board; }
+    bool pageFlag() const { return m_pageFlag; }
+    QGraphicsEllipseItem* penCircle() const { return m_penCircle; }
+    bool isToolItem(QGraphicsItem* item) const { return m_toolItems.contains(item); }
+    const QList<QGraphicsItem*>& fastAccessItems() const { return m_fastAccessItems; }
+    QGraphicsItem* backgroundObject() const { return m_backgroundObject; }
+    void setBackgroundObjectPointer(QGraphicsItem* item) { m_backgroundObject = item; }
+    QThreadPool* brushPool() { return &m_brushPool; }
+    QMutex* mergeMutex() { return &m_mergeMutex; }
+
+    bool isDarkBackground() const { return m_darkBackground; }
+    ZpPageBackground pageBackground() const { return m_pageBackground; }
+    int backgroundGridSize() const { return m_gridSize; }
+    bool intermediateLines() const { return m_intermediateLines; }
+    bool isDesktopDrawingMode() const { return m_desktopDrawingMode; }
+    double backgroundZoomFactor() const { return m_backgroundZoomFactor; }
+
+    double storedRelativeScale() const { return m_storedRelativeScale; }
+    void setStoredRelativeScale(double scale) { m_storedRelativeScale = scale; }
+    int storedHorizontalScroll() const { return m_storedHScroll; }
+    int storedVerticalScroll() const { return m_storedVScroll; }
+    void setStoredScrollValues(int horizontal, int vertical);
+
+signals:
+    void sHidePenCircle();
+    void sDrawPenCircle(QPointF pEndPoint);
+
+public slots:
+    void updateSelectionFrame();
+    void updateSelectionFrameWrapper(int);
+    void setBackground(bool pIsDark, ZpPageBackground pBackground);
+    void setBackgroundZoomFactor(double zoom);
+    void setBackgroundGridSize(int pSize);
+    void setIntermediateLines(bool checked);
+    void setDrawingMode(bool bModeDesktop);
+    void deselectAllItems();
+    void textUndoCommandAdded(WbGraphicsTextItem* textItem);
+    void selectionChangedProcessing();
+    void onCloseItem();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    bool isClearedByKind(QGraphicsItem* item, int kind) const;
+    void freeMergeRecords();
+    void recolorForBackground();
+    void resetViewsBackgroundCache();
+
+    QGraphicsEllipseItem* m_penCircle = nullptr;
+    QSet<QGraphicsItem*> m_currentLineItems;
+    QSet<QGraphicsItem*> m_erasedItems;
+    QObject* m_document = nullptr;
+    bool m_darkBackground = false;
+    ZpPageBackground m_pageBackground = ZpPageBackgroundPlain;
+    int m_gridSize = 24;
+    bool m_intermediateLines = false;
+    bool m_desktopDrawingMode = false;
+    double m_backgroundZoomFactor = 1.0;
+    QGraphicsItem* m_backgroundObject = nullptr;
+    QPointF m_previousPoint;
+    double m_previousWidth = -1;
+    double m_distanceFromLastStrokePoint = 0;
+    QList<QGraphicsItem*> m_previousPolygonItems;
+    QPointF m_lastCenter;
+    double m_storedRelativeScale = 1.0;
+    int m_storedHScroll = 0;
+    int m_storedVScroll = 0;
+    bool m_inputDevicePressed = false;
+    QSet<QGraphicsItem*> m_toolItems;
+    QSize m_nominalSize;
+    WbGraphicsStroke* m_currentStroke = nullptr;
+    int m_itemCount = 0;
+    QList<QGraphicsItem*> m_fastAccessItems;
+    QList<WbGraphicsStrokesGroup*> m_strokesGroups;
+    QMutex m_mergeMutex;
+    bool m_pageFlag = false;
+    WbZLayerController* m_zLayerController = nullptr;
+    QGraphicsItem* m_lastPolygonItem = nullptr;
+    QGraphicsItem* m_intermediateSegment = nullptr;
+    WbSelectionFrame* m_selectionFrame = nullptr;
+    WbBoardController* m_board = nullptr;
+    QImage* m_maskImageA = nullptr;
+    QImage* m_maskImageB = nullptr;
+    QThreadPool m_brushPool;
+    int m_undoCount = 0;
+    int m_redoCount = 0;
+    QPointF m_pressPoint;
+    int m_lastMergedKind = 0;
+};
+
+#endif // WBGRAPHICSSCENE_H
