@@ -60,6 +60,11 @@ std::vector<std::string> addressesOf(const DownloadSpec& spec)
     return urls;
 }
 
+bool endsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 } // namespace
 
 DownloadTask::DownloadTask(int id, DownloadSpec spec)
@@ -93,7 +98,7 @@ bool DownloadTask::writeAt(int fd, const char* data, size_t size)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
-            tmuLog("task %d: cannot write %s: %s", m_id, m_spec.savePath.c_str(), std::strerror(errno));
+            tmuLog("task %d: cannot write: %s", m_id, std::strerror(errno));
             return false;
         }
         data += written;
@@ -104,36 +109,36 @@ bool DownloadTask::writeAt(int fd, const char* data, size_t size)
 
 RunOutcome DownloadTask::run(bool resuming)
 {
-    const bool pair = m_spec.url.find(';') != std::string::npos;
-    const bool stream = (m_spec.flags & (TESKMOBILEUTIL_FLAG_HLS | TESKMOBILEUTIL_FLAG_DASH)) != 0;
-    const std::string& path = m_spec.savePath;
-    const bool lyrics = path.size() > 4 && path.compare(path.size() - 4, 4, ".lrc") == 0;
-    if (pair || stream || lyrics) {
-        tmuLog("task %d: stream pairs, playlists and lyrics are not handled yet", m_id);
-        callbacks::operateState(m_id, TESKMOBILEUTIL_STATE_FAILED);
-        return RunOutcome::Failed;
-    }
+    if (endsWith(m_spec.savePath, ".lrc"))
+        return runLyrics(resuming);
+    if (m_spec.url.find(';') != std::string::npos)
+        return runPair(resuming);
+    if (m_spec.flags & (TESKMOBILEUTIL_FLAG_HLS | TESKMOBILEUTIL_FLAG_DASH))
+        return runStream(resuming);
+    if (m_spec.flag && (m_spec.flags & TESKMOBILEUTIL_FLAG_MUSIC))
+        return runMusic(resuming);
     return runDirect(resuming);
 }
 
-RunOutcome DownloadTask::runDirect(bool resuming)
+DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, const std::string& path, bool keep,
+                                        ProgressMeter& meter, const BeginHook& onBegin)
 {
-    TargetFile file(m_spec.savePath, resuming);
+    Fetch result;
+    TargetFile file(path, keep);
     if (file.fd() < 0) {
-        tmuLog("task %d: cannot open %s: %s", m_id, m_spec.savePath.c_str(), std::strerror(errno));
-        callbacks::operateState(m_id, TESKMOBILEUTIL_STATE_FAILED);
-        return RunOutcome::Failed;
+        tmuLog("task %d: cannot open %s: %s", m_id, path.c_str(), std::strerror(errno));
+        result.kind = Fetch::CannotOpen;
+        return result;
     }
-
-    ProgressMeter meter(m_id, -1, file.size());
+    const int64_t doneBefore = meter.done();
     bool writeFailed = false;
     TransferHooks hooks;
     hooks.onHead = [&](int status, int64_t total, bool restarted) {
         if (restarted && !file.restart())
             return false;
-        meter.setDone(file.size());
-        meter.setTotal(total);
-        callbacks::begin(m_id, status, total);
+        meter.setDone(doneBefore + file.size());
+        if (onBegin)
+            onBegin(status, total);
         return true;
     };
     hooks.onData = [&](const char* data, size_t size) {
@@ -147,26 +152,62 @@ RunOutcome DownloadTask::runDirect(bool resuming)
     hooks.shouldStop = [this] { return m_stop.load(); };
 
     TransferOutcome outcome;
-    int refusal = 0;
-    for (const std::string& url : addressesOf(m_spec)) {
+    for (const std::string& url : urls) {
         outcome = runTransfer(url, file.size(), hooks);
-        if (m_stop)
-            return RunOutcome::Halted;
+        if (m_stop) {
+            result.kind = Fetch::Halted;
+            return result;
+        }
         if (outcome.headAccepted)
             break;
-        refusal = outcome.status != 0 ? outcome.status : outcome.curlCode;
-        tmuLog("task %d: %s refused (%d)", m_id, url.c_str(), refusal);
+        result.code = outcome.status != 0 ? outcome.status : outcome.curlCode;
+        tmuLog("task %d: %s refused (%d)", m_id, url.c_str(), result.code);
     }
     if (!outcome.headAccepted) {
-        callbacks::begin(m_id, refusal, 0);
-        return RunOutcome::Failed;
+        result.kind = Fetch::Refused;
+        return result;
     }
     if (outcome.curlCode != CURLE_OK || writeFailed) {
-        tmuLog("task %d: transfer broke off: %s", m_id, curl_easy_strerror(CURLcode(outcome.curlCode)));
-        callbacks::operateState(m_id, TESKMOBILEUTIL_STATE_FAILED);
-        return RunOutcome::Failed;
+        tmuLog("task %d: transfer broke off: %s", m_id,
+               writeFailed ? "the file cannot be written" : curl_easy_strerror(CURLcode(outcome.curlCode)));
+        result.kind = Fetch::Broken;
     }
-    meter.report(true);
+    return result;
+}
+
+RunOutcome DownloadTask::failed(bool begun, int code)
+{
+    if (begun)
+        callbacks::operateState(m_id, TESKMOBILEUTIL_STATE_FAILED);
+    else
+        callbacks::begin(m_id, code, 0);
+    return RunOutcome::Failed;
+}
+
+RunOutcome DownloadTask::completed()
+{
     callbacks::done(m_id, TESKMOBILEUTIL_DONE_COMPLETE);
     return RunOutcome::Completed;
+}
+
+RunOutcome DownloadTask::runDirect(bool resuming)
+{
+    ProgressMeter meter(m_id, -1, 0);
+    const Fetch result = fetch(addressesOf(m_spec), m_spec.savePath, resuming, meter, [&](int status, int64_t total) {
+        meter.setTotal(total);
+        callbacks::begin(m_id, status, total);
+    });
+    switch (result.kind) {
+    case Fetch::Halted:
+        return RunOutcome::Halted;
+    case Fetch::CannotOpen:
+    case Fetch::Broken:
+        return failed(true, 0);
+    case Fetch::Refused:
+        return failed(false, result.code);
+    case Fetch::Ok:
+        break;
+    }
+    meter.report(true);
+    return completed();
 }

@@ -3,9 +3,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
+
+class ProgressMeter;
 
 // What downloadFile was asked for.
 struct DownloadSpec {
@@ -20,7 +23,9 @@ struct DownloadSpec {
 // How one run of a task ended.
 enum class RunOutcome { Completed, Failed, Halted };
 
-// One download task. The library's lock guards the scheduling fields; the
+// One download task: a plain file, a music file converted to MP3, a video
+// and audio pair joined into one file, an HLS or DASH recording, or lyrics
+// made from subtitles. The library's lock guards the scheduling fields; the
 // write lock guards the bytes that reach the file, so that once a pause or a
 // cancel returns, nothing more is written.
 class DownloadTask
@@ -39,13 +44,8 @@ public:
     void halt();
     // Clears the halt before the next run.
     void rearm();
-    bool halted() const { return m_stop.load(); }
     // A live recording ends cleanly (its file stays playable).
     void finishLive() { m_finishLive = true; }
-    bool finishLiveRequested() const { return m_finishLive.load(); }
-
-    // Writes under the write lock; false when halted or the disk refuses.
-    bool writeAt(int fd, const char* data, size_t size);
 
     // Scheduling state, guarded by the library's lock.
     enum class State { Waiting, Running, Paused, Ended };
@@ -53,10 +53,24 @@ public:
     bool workerActive = false;
     bool everStarted = false;
 
-    const std::atomic<bool>& stopFlag() const { return m_stop; }
-
 private:
+    struct Fetch {
+        enum Kind { Ok, CannotOpen, Refused, Broken, Halted } kind = Ok;
+        int code = 0; // status or libcurl error of a refusal
+    };
+    using BeginHook = std::function<void(int status, int64_t total)>;
+
     RunOutcome runDirect(bool resuming);
+    RunOutcome runMusic(bool resuming);
+    RunOutcome runPair(bool resuming);
+    RunOutcome runStream(bool resuming);
+    RunOutcome runLyrics(bool resuming);
+
+    Fetch fetch(const std::vector<std::string>& urls, const std::string& path, bool keep, ProgressMeter& meter,
+                const BeginHook& onBegin);
+    bool writeAt(int fd, const char* data, size_t size);
+    RunOutcome failed(bool begun, int code);
+    RunOutcome completed();
 
     int m_id;
     DownloadSpec m_spec;
@@ -64,6 +78,11 @@ private:
     bool m_writesHalted = false;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finishLive{false};
+
+    // Steps already finished by an earlier run (only the one worker of the
+    // task touches them).
+    bool m_firstFetched = false;
+    bool m_secondFetched = false;
 };
 
 #endif // TESKMOBILEUTIL_DOWNLOADTASK_H

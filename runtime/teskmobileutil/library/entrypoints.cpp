@@ -6,12 +6,15 @@
 #include "batchaddress.h"
 #include "callbacks.h"
 #include "library.h"
+#include "conversions.h"
 #include "logincookies.h"
+#include "mediatools.h"
 #include "netsettings.h"
 #include "parsejobs.h"
 #include "tmulog.h"
 #include "ytdlp.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -222,8 +225,10 @@ int performRemoteUrl(const char* first, const char* second, bool flag)
 
 int getMediaDuration(const char* path)
 {
-    (void)path;
-    return 0;
+    const std::string file = textOf(path);
+    if (file.empty())
+        return 0;
+    return int(std::lround(media::probeDuration(file)));
 }
 
 bool isSearchlistUrl(const char* url)
@@ -245,16 +250,22 @@ bool isUrlInSupportedSites(const char* url)
 
 int convertSubtitleToLyrics(const char* path)
 {
-    (void)path;
-    return -1;
+    const int id = Library::instance().nextId();
+    const std::string subtitles = textOf(path);
+    Library::instance().startJob(id, [id, subtitles](const std::atomic<bool>&) {
+        callbacks::subtitleToLyrics(id, convertSubtitles(subtitles));
+    });
+    return id;
 }
 
 int convertVideoToMp3(int b, const char* path, int a)
 {
-    (void)b;
-    (void)path;
-    (void)a;
-    return -1;
+    const int id = Library::instance().nextId();
+    const std::string source = textOf(path);
+    Library::instance().startJob(id, [id, source, a, b](const std::atomic<bool>& stop) {
+        callbacks::videoToMp3(id, convertToMp3(id, source, a, b, stop));
+    });
+    return id;
 }
 
 bool isLoginCookiesTagMatched(const char* site, const char* cookieName)
