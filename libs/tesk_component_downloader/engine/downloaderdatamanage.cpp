@@ -635,8 +635,6 @@ void DownloaderDataManage::finishDownload(int fileId)
     if (!item || item->filetype == 0 || item->download_state != 0)
         return;
     const QString storage = DownloaderStoragePath::getStoragePath();
-    Teskmobileutil *bridge = Teskmobileutil::Instance();
-    const int seconds = bridge ? bridge->GetMediaDuration(item->downloading_path) : -1;
     {
         QMutexLocker lock(&m_mutex);
         QString ext = QStringLiteral("png");
@@ -647,7 +645,6 @@ void DownloaderDataManage::finishDownload(int fileId)
         else if (item->filetype & FileTypeSubtitle)
             ext = QStringLiteral("vtt");
         item->downloaded_path = storage + format_path_name_string(item->title) + QLatin1Char('.') + ext;
-        item->duration = format_duration_string(seconds);
     }
     item->downloaded_path = generate_not_duplication_filename(item->downloaded_path);
     if (!moveIntoStorage(item)) {
@@ -659,7 +656,14 @@ void DownloaderDataManage::finishDownload(int fileId)
     if (item->title.isEmpty())
         item->title = QStringLiteral("unknown");
     item->filesize = QFileInfo(item->downloaded_path).size();
+    // One ffprobe run when it reads the file; the library's own reading is
+    // the fallback (both take long on a file that is not media).
+    item->duration.clear();
     item->probeMediaInfo();
+    if (item->duration.isEmpty()) {
+        Teskmobileutil *bridge = Teskmobileutil::Instance();
+        item->duration = format_duration_string(bridge ? bridge->GetMediaDuration(item->downloaded_path) : -1);
+    }
     item->download_state = 1;
     item->progressState = Initial;
     updateLibraryItem(item, kMaskCompletion);
