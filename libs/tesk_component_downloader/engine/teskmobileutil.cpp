@@ -18,6 +18,7 @@ namespace {
 
 const char kQualityMarker[] = "&dorvek_quality=";
 const char kBatchMarker[] = "\"quality";
+const int kEntryPoints = 43;
 
 template <typename Fn>
 void resolveInto(QLibrary &library, const char *name, Fn &target, int &bound)
@@ -212,6 +213,7 @@ void Teskmobileutil::loadLibrary(const QString &libraryFile)
     resolveInto(m_library, "setConvertVideoToMp3Callback", m_setConvertVideoToMp3Callback, n);
     resolveInto(m_library, "setSitesLoginUrlInfoCallback", m_setSitesLoginUrlInfoCallback, n);
     resolveInto(m_library, "setMediaMetadatas", m_setMediaMetadatas, n);
+    qInfo("[Teskmobileutil] %d of %d entry points bound", m_bound, kEntryPoints);
     registerCallbacks();
 }
 
