@@ -648,7 +648,9 @@ void DownloaderDataManage::finishDownload(int fileId)
     }
     item->downloaded_path = generate_not_duplication_filename(item->downloaded_path);
     if (!moveIntoStorage(item)) {
+        // The library's task is over: starting again downloads anew.
         item->downloaded_path.clear();
+        item->setCallbackId(-1);
         failTask(item, kMoveFailed);
         return;
     }
