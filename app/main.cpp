@@ -1,7 +1,7 @@
 // The program's entry: one instance at a time, the slow parts of start-up on
 // the thread pool, the windows once those are done, and an ordered shut-down.
-#include "shell/singleinstance.h"
-#include "shell/startup.h"
+#include "shell/startup/singleinstance.h"
+#include "shell/startup/startup.h"
 
 #include "platform/terminate_request.h"
 

@@ -1,6 +1,6 @@
 #include "backends/api_requests.h"
 
-#include "shell/storagepath.h"
+#include "shell/settings/storagepath.h"
 
 #include <http/http.h>
 #include <http/networkhttpreply.h>

@@ -1,7 +1,7 @@
 #include "backends/cpublicapi.h"
 
 #include "backends/api_requests.h"
-#include "shell/storagepath.h"
+#include "shell/settings/storagepath.h"
 
 #include <http/http.h>
 #include <http/httpreply.h>

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QReadWriteLock>
 
-#include "shell/storagepath.h"
+#include "shell/settings/storagepath.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef TESKIMGPROCESSOR_H
 #define TESKIMGPROCESSOR_H
 
-#include "backends/picturemill_api.h"
+#include "picturemill_api.h"
 
 #include <QLibrary>
 #include <QMutex>

@@ -1,6 +1,6 @@
 // bench_matting [runs]: times one local cut-out of a generated 12-megapixel
 // photo through the library and as a bare program, and prints the ratio.
-#include "backends/picturemill_api.h"
+#include "picturemill_api.h"
 #include "core/matting.h"
 #include "core/picture.h"
 

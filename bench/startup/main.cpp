@@ -1,7 +1,7 @@
 // Time from process start to the home window shown: Vantorix against a
 // minimal Qt widgets program showing one window, alternated in one run.
 // Prints both medians and their ratio; no pass or fail.
-#include "startup/programrun.h"
+#include "shell/startup/programrun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // answers every request from a thread of its own, like the real library.
 // Built twice: complete, and without mheadByGdapi (FAKE_PICTUREMILL_PARTIAL).
 #define PICTUREMILL_BUILD_LIBRARY
-#include "backends/picturemill_api.h"
+#include "picturemill_api.h"
 
 #include <atomic>
 #include <mutex>

@@ -4,12 +4,12 @@
 #include "clientresults.h"
 #include "resulthost.h"
 #include "services_fixture.h"
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 
 #include "backends/api_requests.h"
 #include "backends/cbriaapi.h"
 #include "backends/downloadcontrol.h"
-#include "shell/storagepath.h"
+#include "shell/settings/storagepath.h"
 
 #include <service_endpoints.h>
 

@@ -3,11 +3,11 @@
 #include "clientresults.h"
 #include "resulthost.h"
 #include "services_fixture.h"
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 
 #include "backends/api_requests.h"
 #include "backends/cdeepapi.h"
-#include "shell/storagepath.h"
+#include "shell/settings/storagepath.h"
 
 #include <service_endpoints.h>
 

@@ -1,10 +1,10 @@
 #include <QtTest>
 
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 
 #include "backends/api_requests.h"
 #include "backends/cpublicapi.h"
-#include "shell/storagepath.h"
+#include "shell/settings/storagepath.h"
 
 #include <http/http.h>
 #include <http/httpreply.h>

@@ -2,11 +2,11 @@
 
 #include "eraseimages.h"
 #include "services_fixture.h"
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 
 #include "backends/api_requests.h"
 #include "backends/cselfbuildapi.h"
-#include "shell/storagepath.h"
+#include "shell/settings/storagepath.h"
 
 #include <http/http.h>
 #include <service_endpoints.h>

@@ -1,6 +1,6 @@
 // The picture library loaded by hand, the way any host would: entry points,
 // ids, threads, the log and the cache folder.
-#include "backends/picturemill_api.h"
+#include "picturemill_api.h"
 #include "testpictures.h"
 
 #include <QDir>

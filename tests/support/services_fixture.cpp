@@ -14,7 +14,9 @@
 #include <QTimer>
 
 namespace {
-constexpr int kStartTimeoutMs = 10000;
+// A busy machine (a parallel build, a 2-core runner) can take seconds just to
+// map the server's libraries; only a server that never answers should fail.
+constexpr int kStartTimeoutMs = 45000;
 constexpr int kStopTimeoutMs = 10000;
 constexpr int kControlTimeoutMs = 10000;
 } // namespace

@@ -1,7 +1,7 @@
 #ifndef TESTS_WIDGET_KIT_KITTESTENV_H
 #define TESTS_WIDGET_KIT_KITTESTENV_H
 
-#include "shell/shelltestenv.h"
+#include "shell/settings/shelltestenv.h"
 
 #include "dialogs/toastwidget.h"
 

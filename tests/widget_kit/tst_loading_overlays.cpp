@@ -1,5 +1,5 @@
-#include "shell/loadingwd.h"
-#include "shell/newloadingwd.h"
+#include "shell/widgets/loadingwd.h"
+#include "shell/widgets/newloadingwd.h"
 
 #include "widgets/stdloading.h"
 

@@ -1,6 +1,6 @@
 #include "kittestenv.h"
 
-#include "shell/openimageurlwd.h"
+#include "shell/widgets/openimageurlwd.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,13 +2,13 @@
 
 #include "../core/url_recorder.h"
 
-#include "shell/database.h"
-#include "shell/folderpicker.h"
-#include "shell/imagesetting.h"
-#include "shell/imagesettingdialog.h"
-#include "shell/storagepath.h"
-#include "shell/video_setting_dialog.h"
-#include "shell/videosetting.h"
+#include "shell/settings/database.h"
+#include "shell/widgets/folderpicker.h"
+#include "shell/settings/imagesetting.h"
+#include "shell/widgets/imagesettingdialog.h"
+#include "shell/settings/storagepath.h"
+#include "shell/widgets/video_setting_dialog.h"
+#include "shell/settings/videosetting.h"
 
 #include "widgets/stdcombobox.h"
 #include "widgets/stdwidget.h"

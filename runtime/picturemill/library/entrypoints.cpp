@@ -1,5 +1,5 @@
 // The exported entry points, with C linkage, as the program looks them up.
-#include "backends/picturemill_api.h"
+#include "picturemill_api.h"
 
 #include "requests.h"
 #include "servicelog.h"

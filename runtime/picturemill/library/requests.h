@@ -2,7 +2,7 @@
 // writes the result into the cache folder and answers through the callback.
 #pragma once
 
-#include "backends/picturemill_api.h"
+#include "picturemill_api.h"
 
 #include <string>
 

@@ -1,0 +1,79 @@
+#include "shell/backendlink/user.h"
+
+#include "account/stdusercentermgr.h"
+
+#include "service_endpoints.h"
+#include "shell/settings/config.h"
+#include "shell/backendlink/system_facts.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+constexpr int kErrorRecordTimeoutMs = 10000;
+const char kUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                          "Chrome/36.0.1985.143 Safari/537.36";
+
+} // namespace
+
+User *User::instance()
+{
+    static User user;
+    return &user;
+}
+
+User::User(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+    connect(m_network, &QNetworkAccessManager::finished, this, &User::onErrorRecordReply);
+}
+
+QString User::getDeviceCode()
+{
+    Config *config = Config::instance();
+    const QString stored = config->getDeviceCode();
+    if (!stored.trimmed().isEmpty())
+        return stored;
+    const QString deviceId = get_device_id();
+    config->setDeviceCode(deviceId);
+    return deviceId;
+}
+
+void User::errorRecord(const QByteArray &body)
+{
+    QNetworkRequest request(QUrl(service_base_url(TeskService::Backend) + QStringLiteral("/v1/vantorix/errorRecord")));
+    request.setRawHeader("User-Agent", kUserAgent);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
+    request.setTransferTimeout(kErrorRecordTimeoutMs);
+    m_network->post(request, body);
+}
+
+void User::onErrorRecordReply(QNetworkReply *reply)
+{
+    parseErrorRecordReply(reply->readAll());
+    reply->deleteLater();
+}
+
+void User::parseErrorRecordReply(const QByteArray &body)
+{
+    // Nothing depends on the answer; it is read only to drain the reply.
+    const QJsonObject root = QJsonDocument::fromJson(body).object();
+    Q_UNUSED(root)
+}
+
+void User::checkAutoLogin()
+{
+    if (Config::instance()->isAutoLogin())
+        StdUserCenterMgr::getInstance()->checkLogin();
+}
+
+void User::onLogOut()
+{
+    Config::instance()->setAutoLogin(false);
+    emit sUserInfoUpdate();
+}

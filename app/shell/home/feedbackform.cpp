@@ -1,0 +1,133 @@
+#include "shell/home/feedbackform.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace feedback_form {
+
+namespace {
+
+const char kOptionStyle[] =
+    "QPushButton{background:#EAEFF3;border-radius:4px;padding:6px 14px;font-weight:400;font-size:12px;"
+    "color:#5C5C5C;line-height:18px;border:none;}"
+    "QPushButton:hover,QPushButton:checked{background:#128CF1;color:#FFFFFF;}";
+
+QHBoxLayout* addRow(QWidget* container)
+{
+    auto* row = new QWidget(container);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    container->layout()->addWidget(row);
+    return layout;
+}
+
+void addTrailingSpacer(QHBoxLayout* row)
+{
+    row->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
+}
+
+} // namespace
+
+Trimmed trimToLimit(const QString& text, int cursor, int limit)
+{
+    Trimmed result{text, qBound(0, cursor, text.size())};
+    const int excess = text.size() - limit;
+    if (excess <= 0)
+        return result;
+    const int beforeCursor = qMin(excess, result.cursor);
+    result.text.remove(result.cursor - beforeCursor, beforeCursor);
+    result.cursor -= beforeCursor;
+    result.text.chop(excess - beforeCursor);
+    result.cursor = qMin(result.cursor, result.text.size());
+    return result;
+}
+
+void enforceLimit(QTextEdit* edit, int limit)
+{
+    const QString text = edit->toPlainText();
+    if (text.size() <= limit)
+        return;
+    const Trimmed trimmed = trimToLimit(text, edit->textCursor().position(), limit);
+    edit->setPlainText(trimmed.text);
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(trimmed.cursor);
+    edit->setTextCursor(cursor);
+}
+
+QList<QPushButton*> buildOptionRows(QWidget* container, const QStringList& texts)
+{
+    QList<QPushButton*> buttons;
+    const int available = container->width();
+    QHBoxLayout* row = addRow(container);
+    int used = 0;
+    for (const QString& text : texts) {
+        auto* button = new QPushButton(text, container);
+        button->setFixedHeight(30);
+        button->setStyleSheet(QString::fromLatin1(kOptionStyle));
+        // Measure in the style sheet's font, not the default one.
+        button->ensurePolished();
+        const int width = QFontMetrics(button->font()).horizontalAdvance(text) + 28;
+        used += width;
+        // A row never stays empty, however narrow the container.
+        if (used >= available && row->count() > 0) {
+            addTrailingSpacer(row);
+            row = addRow(container);
+            used = width;
+        }
+        row->addWidget(button);
+        buttons.append(button);
+    }
+    addTrailingSpacer(row);
+    return buttons;
+}
+
+QButtonGroup* groupOptions(QWidget* owner, const QList<QWidget*>& containers)
+{
+    auto* group = new QButtonGroup(owner);
+    group->setExclusive(false);
+    int id = 0;
+    for (QWidget* container : containers) {
+        for (QPushButton* button : container->findChildren<QPushButton*>()) {
+            button->setCheckable(true);
+            group->addButton(button, id++);
+        }
+    }
+    return group;
+}
+
+QString checkedOptionsText(const QButtonGroup* group)
+{
+    QString text;
+    for (int id = 0; group->button(id); ++id) {
+        QAbstractButton* button = group->button(id);
+        if (button->isChecked())
+            text += button->text() + QLatin1Char(',');
+    }
+    return text;
+}
+
+bool anyChecked(const QButtonGroup* group)
+{
+    const QList<QAbstractButton*> buttons = group->buttons();
+    return std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isChecked(); });
+}
+
+QString submitButtonStyle(bool enabled)
+{
+    return QStringLiteral("QPushButton{background:rgba(18, 140, 241, %1);border: 1px solid rgba(18, 140, 241, %1);"
+                          "border-radius: 8px;font-weight: 460;font-style : normal;font-size : 14px;"
+                          "line-height : 24px;color: rgba(255, 255, 255, 1);}")
+        .arg(enabled ? QStringLiteral("1") : QStringLiteral("0.4"));
+}
+
+} // namespace feedback_form

@@ -1,0 +1,34 @@
+#include "shell/startup/programtranslator.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace program_translator {
+namespace {
+QTranslator *g_translator = nullptr;
+}
+
+QTranslator *get() { return g_translator; }
+
+QTranslator *ensure()
+{
+    if (!g_translator)
+        g_translator = new QTranslator;
+    return g_translator;
+}
+
+void release()
+{
+    if (!g_translator)
+        return;
+    QCoreApplication::removeTranslator(g_translator);
+    delete g_translator;
+    g_translator = nullptr;
+}
+
+bool load(const QString &file)
+{
+    return ensure()->load(file, QStringLiteral(":/translations"));
+}
+
+} // namespace program_translator

@@ -1,0 +1,37 @@
+#include "shell/startup/singleinstance.h"
+
+#include <QSharedMemory>
+
+const char kSingleInstanceKey[] = "Vantorix";
+
+namespace {
+
+bool createAndMark(QSharedMemory *memory)
+{
+    if (!memory->create(1, QSharedMemory::ReadWrite))
+        return false;
+    memory->lock();
+    *static_cast<char *>(memory->data()) = kInstanceAnswered;
+    memory->unlock();
+    return true;
+}
+
+} // namespace
+
+bool check_single_instance(QSharedMemory *&memory)
+{
+    if (!memory)
+        return false;
+    if (createAndMark(memory))
+        return true;
+    if (!memory->attach(QSharedMemory::ReadWrite))
+        return false;
+    memory->lock();
+    *static_cast<char *>(memory->data()) = kInstanceAsked;
+    memory->unlock();
+    // On Linux a block outlives a crashed owner. Detaching the last
+    // attachment removes it, so a create that now succeeds means nobody was
+    // running.
+    memory->detach();
+    return createAndMark(memory);
+}

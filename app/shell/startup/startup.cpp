@@ -1,0 +1,305 @@
+#include "shell/startup/startup.h"
+
+#include "shell/settings/config.h"
+#include "shell/windows/detailwindow.h"
+#include "shell/startup/filelogger.h"
+#include "shell/settings/firstrun.h"
+#include "shell/windows/mainwindow.h"
+#include "shell/settings/product.h"
+#include "shell/settings/runningstate.h"
+#include "shell/settings/storagepath.h"
+#include "shell/backendlink/system_facts.h"
+#include "shell/backendlink/user.h"
+
+#include "backends/teskimgprocessor.h"
+
+#include "analytics/ganalytics.h"
+#include "crash/minidump.h"
+#include "engine/downloadersetting.h"
+#include "engine/teskmobileutil.h"
+#include "http/http.h"
+#include "service_secrets.h"
+#include "translation/teskTranslatorManage.h"
+#include "utils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFutureWatcher>
+#include <QMetaObject>
+#include <QPixmapCache>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QSharedMemory>
+#include <QStyleFactory>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <unistd.h>
+
+bool g_firstRun = false;
+
+namespace {
+
+const char kStressTestArgument[] = "stubb";
+
+// Our temporary folders carry QTemporaryDir's default name: the
+// application name, "-" and six characters.
+bool isOwnTempDirName(const QString &name, const QString &appName)
+{
+    const QString prefix = appName + QLatin1Char('-');
+    return name.size() == prefix.size() + 6 && name.startsWith(prefix);
+}
+
+// Runs onDone on the GUI thread when the task has finished; the watcher goes
+// away by itself. A task that is already done still reports it.
+template <typename Done>
+QFuture<void> runWatched(QFuture<void> task, Done onDone)
+{
+    auto *watcher = new QFutureWatcher<void>();
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, qApp, onDone);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, watcher, &QObject::deleteLater);
+    watcher->setFuture(task);
+    return task;
+}
+
+} // namespace
+
+void setup_high_dpi()
+{
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void setup_application()
+{
+    QCoreApplication::setApplicationName(product::name());
+    QCoreApplication::setApplicationVersion(product::version());
+    QGuiApplication::setDesktopSettingsAware(true);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+QStringList app_font_resources()
+{
+    static const char *const kFonts[] = {
+        "Poppins-Black.ttf",      "Poppins-BlackItalic.ttf",      "Poppins-Bold.ttf",
+        "Poppins-BoldItalic.ttf", "Poppins-ExtraBold.ttf",        "Poppins-ExtraBoldItalic.ttf",
+        "Poppins-ExtraLight.ttf", "Poppins-ExtraLightItalic.ttf", "Poppins-Italic.ttf",
+        "Poppins-Light.ttf",      "Poppins-LightItalic.ttf",      "Poppins-Medium.ttf",
+        "Poppins-MediumItalic.ttf", "Poppins-Regular.ttf",        "Poppins-SemiBold.ttf",
+        "Poppins-SemiBoldItalic.ttf", "Poppins-Thin.ttf",         "Poppins-ThinItalic.ttf",
+        "OpenSans-Regular.ttf",   "Inter-Bold.ttf",
+    };
+    QStringList fonts;
+    for (const char *name : kFonts)
+        fonts << QStringLiteral(":/font/") + QLatin1String(name);
+    return fonts;
+}
+
+void load_app_fonts()
+{
+    for (const QString &font : app_font_resources()) {
+        if (QFileInfo::exists(font))
+            loadFontFamilyFromFiles(font);
+    }
+}
+
+void clear_temp_dirs()
+{
+    const QString appName = QCoreApplication::applicationName();
+    if (appName.isEmpty())
+        return;
+    QDir temp(QDir::tempPath());
+    const QFileInfoList entries =
+        temp.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    const uint uid = ::getuid();
+    for (const QFileInfo &entry : entries) {
+        if (!isOwnTempDirName(entry.fileName(), appName))
+            continue;
+        if (entry.isSymLink() || !entry.isDir() || entry.ownerId() != uid)
+            continue;
+        QDir(entry.absoluteFilePath()).removeRecursively();
+    }
+}
+
+void init_application()
+{
+    clear_temp_dirs();
+
+    MiniDump::setAppName(product::name());
+    MiniDump::setAppVersion(product::version());
+    MiniDump::EnableAutoDump();
+
+    if (QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/debug/")).isDir())
+        install_file_logger(product::name());
+
+    QPixmapCache::setCacheLimit(0);
+
+    QFile styleSheet(QStringLiteral(":/qss/quintavox.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly)) {
+        qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+        styleSheet.close();
+    }
+
+    QFont font;
+    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+}
+
+void configure_downloader()
+{
+    Teskmobileutil *library = new Teskmobileutil(); // lives until the process ends
+    library->CheckUpdateYoutbueDl(StoragePath::instance()->appDataPath() + QLatin1Char('"')
+                                  + QCoreApplication::applicationDirPath() + QStringLiteral("/python3.zip"));
+    QString server;
+    QString credentials;
+    if (system_proxy_server(server, credentials))
+        library->SetProxyServer(server, credentials);
+    DownloaderSetting::Instance()->setSupportedDownloadUrlType(DownloaderSetting::SingleSite);
+}
+
+void create_gui_thread_objects()
+{
+    Config::instance();
+    User::instance();
+    StoragePath::instance();
+    RunningState::instance();
+    TeskTranslatorManage::Instance();
+    GAnalytics::instance();
+}
+
+bool has_stress_test_argument(int argc, char **argv, const QStringList &arguments)
+{
+    if (argc > 1 && argv && argv[1] && qstrcmp(argv[1], kStressTestArgument) == 0)
+        return true;
+    return arguments.mid(1).contains(QLatin1String(kStressTestArgument));
+}
+
+void init_services(int argc, char **argv)
+{
+    Config *config = Config::instance();
+    StoragePath *paths = StoragePath::instance();
+
+    // Before the binding is handed the cache folder, so it never points at
+    // a folder that is about to go.
+    if (config->isAppExit())
+        QDir(paths->cachePath()).removeRecursively();
+
+    TeskImgProcessor *processor = new TeskImgProcessor(); // deleted by shut_down
+    if (QCoreApplication *app = QCoreApplication::instance())
+        processor->moveToThread(app->thread());
+
+    QString clientId = config->getGaClientId();
+    if (clientId.isEmpty()) {
+        g_firstRun = true;
+        clientId = get_device_id();
+        config->setGaClientId(clientId);
+        qInfo("[init_services] first run on this machine");
+    }
+
+    GAnalytics *analytics = GAnalytics::instance();
+    analytics->setClientID(clientId);
+    analytics->setMeasurementId(service_secret(TeskSecret::AnalyticsMeasurementId));
+    analytics->setApiSecret(service_secret(TeskSecret::AnalyticsApiSecret));
+    analytics->enable(true);
+    analytics->setSendInterval(3000);
+    analytics->setLogLevel(GAnalytics::Debug);
+
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { apply_core_language(); }, Qt::QueuedConnection);
+
+    if (has_stress_test_argument(argc, argv, QCoreApplication::arguments())) {
+        RunningState::instance()->stubMode = true;
+        qInfo("[init_services] stress-test mode");
+    }
+
+    config->setAppExit(false);
+}
+
+void apply_core_language()
+{
+    TeskTranslatorManage::Instance()->changeLanguage(StoragePath::instance()->languageCode(QString()));
+}
+
+void create_detail_window(QSharedMemory **memory)
+{
+    DetailWindow *work = new DetailWindow(); // deleted by shut_down
+    work->setSharedMemory(*memory);
+    work->hide();
+}
+
+void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
+{
+    MainWindow *home = new MainWindow(); // deleted by shut_down
+    home->setSharedMemory(*memory);
+
+    auto *fadeIn = new QPropertyAnimation(home, "windowOpacity", home);
+    fadeIn->setStartValue(0.0);
+    fadeIn->setEndValue(1.0);
+    fadeIn->setDuration(200);
+    QObject::connect(fadeIn, &QPropertyAnimation::finished, fadeIn, &QObject::deleteLater);
+    fadeIn->start();
+
+    home->show();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableSize();
+        home->move((available.width() - home->width()) / 2, (available.height() - home->height()) / 2);
+    }
+    qInfo().noquote() << "start app time:" << startClock.elapsed() << "ms";
+}
+
+StartupTasks::StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock)
+    : m_memory(memory), m_startClock(startClock)
+{
+}
+
+void StartupTasks::startFonts()
+{
+    m_fonts = runWatched(QtConcurrent::run(load_app_fonts), [this]() {
+        init_application();
+        taskDone();
+    });
+}
+
+void StartupTasks::startServices(int argc, char **argv)
+{
+    m_services = runWatched(QtConcurrent::run(init_services, argc, argv), [this]() { taskDone(); });
+}
+
+void StartupTasks::waitForFinished()
+{
+    m_fonts.waitForFinished();
+    m_services.waitForFinished();
+}
+
+void StartupTasks::taskDone()
+{
+    if (--m_pending != 0)
+        return;
+    QSharedMemory **memory = m_memory;
+    const QElapsedTimer clock = m_startClock;
+    QTimer::singleShot(0, [memory]() { create_detail_window(memory); });
+    QTimer::singleShot(10, [memory, clock]() { show_main_window(memory, clock); });
+}
+
+void shut_down(QSharedMemory *&memory)
+{
+    Config::instance()->setAppExit(true);
+    Http::releaseNetworkAccessManager();
+    delete memory;
+    memory = nullptr;
+    delete DetailWindow::instance();
+    delete MainWindow::instance();
+    delete TeskImgProcessor::instance();
+    if (Teskmobileutil *library = Teskmobileutil::Instance())
+        library->TerminationAll();
+}

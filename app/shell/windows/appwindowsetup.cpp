@@ -1,0 +1,25 @@
+#include "shell/windows/appwindowsetup.h"
+
+#include "shell/windows/titlebar.h"
+
+#include "dialogs/basedialog.h"
+
+void setup_app_window(BaseDialog* window, const std::function<TitleBar*()>& buildForm)
+{
+    window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowMaximizeButtonHint);
+    window->enableStretch(true);
+    window->showCaption(false);
+    window->enableCaptionCanDBClick(true);
+    window->enableCaptionCanMove(true);
+    window->setCaptionHeight(48);
+
+    TitleBar* titleBar = buildForm();
+    window->useFrameSize();
+    window->raise();
+    window->activateWindow();
+
+    QObject::connect(titleBar, &TitleBar::sMaxBtnClicked, window, &BaseDialog::maximizedOrNormalWindow);
+    QObject::connect(titleBar, &TitleBar::sRestoreBtnClicked, window, &BaseDialog::maximizedOrNormalWindow);
+    QObject::connect(titleBar, &TitleBar::sMinBtnClicked, window, &BaseDialog::minimizedWindow);
+}

@@ -1,0 +1,45 @@
+#include "shell/windows/quitpath.h"
+
+#include "backends/teskimgprocessor.h"
+#include "shell/windows/ffmpegchildren.h"
+#include "shell/settings/runningstate.h"
+#include "shell/settings/storagepath.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace quit_path {
+
+Question questionFor(const RunningState &state, bool manualServiceTicked)
+{
+    if (!manualServiceTicked && !state.batchRetryUsed && state.bgRemoveUnsaved)
+        return Question::ManualService;
+    return state.isBusy() ? Question::StillRunning : Question::None;
+}
+
+void releaseWork(int waitMsecs)
+{
+    RunningState *state = RunningState::instance();
+    emit state->sUnlockVideoAddTempFile();
+    emit state->sUnlockVideoRemoveTempFile();
+
+    FfmpegChildren::stopAll(waitMsecs);
+
+    // A finished export has taken its output out of these lists already.
+    for (const QString &file : state->addMarkTempFiles)
+        QFile::remove(file);
+    for (const QString &file : state->removeTempFiles)
+        QFile::remove(file);
+
+    if (TeskImgProcessor *processor = TeskImgProcessor::instance())
+        processor->closeAliSDK();
+}
+
+void removeCache()
+{
+    const QString cache = StoragePath::instance()->cachePath();
+    if (!cache.isEmpty())
+        QDir(cache).removeRecursively();
+}
+
+} // namespace quit_path

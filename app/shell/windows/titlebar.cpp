@@ -1,0 +1,211 @@
+#include "shell/windows/titlebar.h"
+
+#include <QIcon>
+#include "ui_titlebar.h"
+
+#include "shell/settings/config.h"
+#include "shell/settings/languages.h"
+#include "shell/settings/product.h"
+#include "shell/startup/programtranslator.h"
+#include "shell/backendlink/system_facts.h"
+#include "shell/backendlink/user.h"
+
+#include "account/stdusercentermgr.h"
+#include "dialogs/aboutdialog.h"
+#include "dialogs/questiondialog.h"
+#include "translation/teskTranslatorManage.h"
+#include "upgrade/stdupgrademgr.h"
+#include "utils.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTranslator>
+
+TitleBar::TitleBar(QWidget *parent)
+    : QWidget(parent), ui(new Ui::TitleBar)
+{
+    ui->setupUi(this);
+    initButtons();
+
+    showMaximizeButton();
+    ui->label_version->setText(product::version());
+
+    connect(ui->closeBtn, &QPushButton::clicked, this, &TitleBar::onCloseBtnClicked);
+    connect(ui->maxBtn, &QPushButton::clicked, this, [this]() {
+        showRestoreButton();
+        emit sMaxBtnClicked();
+    });
+    connect(ui->resBtn, &QPushButton::clicked, this, [this]() {
+        showMaximizeButton();
+        emit sRestoreBtnClicked();
+    });
+    connect(ui->minBtn, &QPushButton::clicked, this, &TitleBar::sMinBtnClicked);
+    connect(ui->optionBtn, &QPushButton::clicked, this, &TitleBar::onOptionBtnClicked);
+    connect(ui->feedbackBtn, &QPushButton::clicked, this, &TitleBar::onOptionOpenHelpCenter);
+    connect(ui->loginBtn, &QPushButton::clicked, this, &TitleBar::onLoginBtnClicked);
+    connect(User::instance(), &User::sUserInfoUpdate, this, &TitleBar::onUserLogin);
+
+    ui->label_title->setText(product::name());
+    ui->label_logo->setPixmap(QPixmap(QStringLiteral(":/image/logo/vantorix_logo.png")));
+    ui->label_logo->setScaledContents(true);
+
+    for (QPushButton *button : {static_cast<QPushButton *>(ui->feedbackBtn), static_cast<QPushButton *>(ui->optionBtn),
+                                static_cast<QPushButton *>(ui->minBtn), static_cast<QPushButton *>(ui->maxBtn),
+                                static_cast<QPushButton *>(ui->closeBtn)})
+        button->setStyleSheet(button->styleSheet() + tooltip_stylesheet());
+
+    onUserLogin();
+}
+
+TitleBar::~TitleBar()
+{
+    program_translator::release();
+    delete ui;
+}
+
+void TitleBar::initButtons()
+{
+    applyIcons(QStringLiteral("_hover_main"));
+    applyStoredLanguage();
+}
+
+void TitleBar::applyIcons(const QString &hoverSuffix)
+{
+    const struct {
+        StdButton *button;
+        const char *name;
+    } buttons[] = {
+        {ui->feedbackBtn, "feedback"}, {ui->optionBtn, "option"}, {ui->minBtn, "min"},
+        {ui->maxBtn, "max"},           {ui->resBtn, "restore"},   {ui->closeBtn, "close"},
+    };
+    for (const auto &entry : buttons) {
+        const QString base = QStringLiteral(":/image/nav_%1").arg(QLatin1String(entry.name));
+        const QPixmap hover(base + hoverSuffix + QStringLiteral("@2x.png"));
+        const QPixmap normal(base + QStringLiteral("@2x.png"));
+        entry.button->setNormalIcon(normal);
+        // The button only swaps icons on hover; the idle one must be shown now.
+        entry.button->setIcon(QIcon(normal));
+        entry.button->setHoverIcon(hover);
+        entry.button->setPressedIcon(hover);
+    }
+}
+
+void TitleBar::applyWorkWindowIcons()
+{
+    applyIcons(QStringLiteral("_hover"));
+}
+
+void TitleBar::applyStoredLanguage()
+{
+    program_translator::ensure();
+    Config *config = Config::instance();
+    QString file = config->getLanguageFile();
+    if (file.isEmpty()) {
+        file = default_language_file();
+        config->setLanguageFile(file);
+    }
+    if (!program_translator::load(file))
+        return;
+    TeskTranslatorManage::Instance()->changeLanguage(language_code_from_qm(file));
+    QCoreApplication::installTranslator(program_translator::get());
+    ui->retranslateUi(this);
+    ui->label_title->setText(product::name());
+    QCoreApplication::processEvents();
+    ui->loginSpacer->changeSize(13, 1, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    ui->horizontalLayout->invalidate();
+}
+
+QPushButton *TitleBar::optionButton() const
+{
+    return ui->optionBtn;
+}
+
+void TitleBar::showMaximizeButton()
+{
+    ui->maxBtn->show();
+    ui->resBtn->hide();
+}
+
+void TitleBar::showRestoreButton()
+{
+    ui->maxBtn->hide();
+    ui->resBtn->show();
+}
+
+void TitleBar::refreshToolTips()
+{
+    ui->minBtn->setToolTip(format_tooltip_text(tr("Minimize")));
+    ui->maxBtn->setToolTip(format_tooltip_text(tr("Maximize")));
+    ui->resBtn->setToolTip(format_tooltip_text(tr("Restore")));
+    ui->closeBtn->setToolTip(format_tooltip_text(tr("Close")));
+}
+
+void TitleBar::showEvent(QShowEvent *event)
+{
+    refreshToolTips();
+    QWidget::showEvent(event);
+}
+
+void TitleBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        refreshToolTips();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+void TitleBar::onLoginBtnClicked()
+{
+    StdUserCenterMgr::getInstance()->openForLoginDialog();
+}
+
+void TitleBar::onUserLogin()
+{
+    ui->loginBtn->setVisible(!Config::instance()->isAutoLogin());
+}
+
+void TitleBar::onOptionOpenHelpCenter()
+{
+    open_url(product::guideUrl());
+}
+
+void TitleBar::onOptionCheckUpdate()
+{
+    StdUpgradeMgr::getInstance()->checkForUpdates();
+}
+
+void TitleBar::onOptionService()
+{
+    open_url(product::manualServiceUrl());
+}
+
+void TitleBar::onOptionAbout()
+{
+    AboutDialog about(window());
+    about.setAppName(product::name());
+    about.setAppVersion(product::version());
+    about.setUpgradeDate(product::updateDate());
+    about.setAppLogo(QPixmap(QStringLiteral(":/image/logo/vantorix_logo@2x.png")));
+    about.exec();
+    if (about.m_bCheckUpdate)
+        StdUpgradeMgr::getInstance()->checkForUpdates();
+}
+
+void TitleBar::onChangeLanguage(QAction *action)
+{
+    if (!action)
+        return;
+    QTranslator *translator = program_translator::ensure();
+    QCoreApplication::removeTranslator(translator);
+    const QString file = action->data().toString();
+    if (!program_translator::load(file))
+        return;
+    Config::instance()->setLanguageFile(file);
+    QCoreApplication::installTranslator(translator);
+    ui->retranslateUi(this);
+    TeskTranslatorManage::Instance()->changeLanguage(language_code_from_qm(file));
+    QCoreApplication::processEvents();
+}

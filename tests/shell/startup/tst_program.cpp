@@ -1,0 +1,169 @@
+// The built program, started as a user would: one instance at a time, the
+// stress-test argument, the first-run client id, and what a normal end, a
+// crash and a stale single-instance block leave for the next start.
+#include "programrun.h"
+
+#include "shell/backendlink/system_facts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSharedMemory>
+#include <QtTest>
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void secondInstanceExitsWithoutWindow();
+    void stressTestArgument_data();
+    void stressTestArgument();
+    void firstRunAndNormalEnd();
+    void crashKeepsCacheAndDoesNotBlockNextStart();
+    void leftoverTempFolders();
+
+private:
+    static void putFile(const QString &path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+};
+
+void TestProgram::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(ProgramRun::program()), "the program is not built");
+}
+
+void TestProgram::secondInstanceExitsWithoutWindow()
+{
+    ProgramWorld world;
+    ProgramRun first(world);
+    QVERIFY2(first.waitShown(), qPrintable(first.errorOutput()));
+
+    ProgramRun second(world);
+    QCOMPARE(second.finish(), 255); // main returned -1
+    QVERIFY(!second.errorOutput().contains(QLatin1String("start app time:")));
+
+    // The running instance is untouched and has answered the request.
+    qputenv("TMPDIR", QFile::encodeName(world.tempPath()));
+    QSharedMemory block(QStringLiteral("Vantorix"));
+    QVERIFY(block.attach(QSharedMemory::ReadOnly));
+    QTRY_COMPARE_WITH_TIMEOUT(*static_cast<const char *>(block.constData()), 'c', 10000);
+    block.detach();
+
+    QCOMPARE(first.terminate(), 0);
+
+    // With the first one gone, the next start is a first instance again.
+    ProgramRun third(world);
+    QVERIFY2(third.waitShown(), qPrintable(third.errorOutput()));
+    QCOMPARE(third.terminate(), 0);
+}
+
+void TestProgram::stressTestArgument_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("stress");
+    QTest::newRow("none") << QStringList() << false;
+    QTest::newRow("first") << QStringList{QStringLiteral("stubb")} << true;
+    QTest::newRow("later") << QStringList{QStringLiteral("-x"), QStringLiteral("y"), QStringLiteral("stubb")} << true;
+    QTest::newRow("capital") << QStringList{QStringLiteral("Stubb")} << false;
+    QTest::newRow("longer") << QStringList{QStringLiteral("stubbing")} << false;
+}
+
+void TestProgram::stressTestArgument()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, stress);
+    ProgramWorld world;
+    ProgramRun run(world, arguments);
+    QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
+    QCOMPARE(run.errorOutput().contains(QLatin1String("[init_services] stress-test mode")), stress);
+    QCOMPARE(run.terminate(), 0);
+}
+
+void TestProgram::firstRunAndNormalEnd()
+{
+    ProgramWorld world;
+    const QString marker = world.cacheFolder() + QStringLiteral("kept.png");
+    {
+        ProgramRun run(world);
+        QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
+        QVERIFY(run.errorOutput().contains(QLatin1String("[init_services] first run")));
+        QCOMPARE(world.setting(QStringLiteral("ga_client_id")), get_device_id());
+        QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
+        putFile(marker);
+        QCOMPARE(run.terminate(), 0);
+    }
+    QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("1"));
+    QVERIFY(QFileInfo::exists(marker)); // cleared at the next start, not at the end
+
+    ProgramRun again(world);
+    QVERIFY2(again.waitShown(), qPrintable(again.errorOutput()));
+    QVERIFY(!again.errorOutput().contains(QLatin1String("[init_services] first run")));
+    QVERIFY(!QFileInfo::exists(marker));
+    QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
+    QCOMPARE(world.setting(QStringLiteral("ga_client_id")), get_device_id());
+    QCOMPARE(again.terminate(), 0);
+}
+
+void TestProgram::crashKeepsCacheAndDoesNotBlockNextStart()
+{
+    ProgramWorld world;
+    const QString marker = world.cacheFolder() + QStringLiteral("result.png");
+    QString blockFile;
+    {
+        ProgramRun run(world);
+        QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
+        putFile(marker);
+        run.kill();
+    }
+    QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
+    {
+        // The killed instance left its block behind (not attached here: the
+        // last detach would remove it).
+        qputenv("TMPDIR", QFile::encodeName(world.tempPath()));
+        QSharedMemory block(QStringLiteral("Vantorix"));
+        blockFile = block.nativeKey();
+    }
+    QVERIFY(QFileInfo::exists(blockFile));
+
+    ProgramRun next(world);
+    QVERIFY2(next.waitShown(), qPrintable(next.errorOutput()));
+    QVERIFY(QFileInfo::exists(marker));
+
+    ProgramRun second(world);
+    QCOMPARE(second.finish(), 255);
+    QCOMPARE(next.terminate(), 0);
+}
+
+void TestProgram::leftoverTempFolders()
+{
+    ProgramWorld world;
+    const QString tmp = world.tempPath() + QLatin1Char('/');
+    QDir().mkpath(tmp + QStringLiteral("Vantorix-a1B2c3/inner"));
+    putFile(tmp + QStringLiteral("Vantorix-a1B2c3/inner/file.png"));
+    QDir().mkpath(tmp + QStringLiteral("Vantorix-abc"));
+    QDir().mkpath(tmp + QStringLiteral("Other-a1B2c3"));
+    putFile(tmp + QStringLiteral("Vantorix-FILE01"));
+    // A link named like ours must not lead the clean-up elsewhere.
+    const QString outside = world.path("home") + QStringLiteral("/precious");
+    putFile(outside + QStringLiteral("/photo.png"));
+    QVERIFY(QFile::link(outside, tmp + QStringLiteral("Vantorix-LINK01")));
+
+    ProgramRun run(world);
+    QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
+    QVERIFY(!QFileInfo::exists(tmp + QStringLiteral("Vantorix-a1B2c3")));
+    QVERIFY(QFileInfo(tmp + QStringLiteral("Vantorix-abc")).isDir());
+    QVERIFY(QFileInfo(tmp + QStringLiteral("Other-a1B2c3")).isDir());
+    QVERIFY(QFileInfo(tmp + QStringLiteral("Vantorix-FILE01")).isFile());
+    QVERIFY(QFileInfo(tmp + QStringLiteral("Vantorix-LINK01")).isSymLink());
+    QVERIFY(QFileInfo::exists(outside + QStringLiteral("/photo.png")));
+    QCOMPARE(run.terminate(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"

@@ -1,0 +1,236 @@
+#include "windowtestenv.h"
+
+#include "shell/settings/config.h"
+#include "shell/windows/detailwindow.h"
+#include "shell/windows/ffmpegchildren.h"
+#include "shell/windows/mainwindow.h"
+#include "shell/windows/quitpath.h"
+#include "shell/settings/runningstate.h"
+#include "shell/settings/storagepath.h"
+#include "shell/windows/titlebar.h"
+
+#include "core/url_recorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+const char kStillRunning[] = "The program is still running. Do you want to close it?";
+const char kManualService[] =
+    "The manual service offers a considerate solution for your needs. Do you want to try it?";
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+} // namespace
+
+// The close button's quit path: which question comes first in each state,
+// what answering it does, and what quitting removes and keeps.
+class TestQuit : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestQuit(ShellTestEnv &env) : m_env(env) {}
+
+private:
+    ShellTestEnv &m_env;
+    DetailWindow *m_work = nullptr;
+    MainWindow *m_home = nullptr;
+    QString m_tempFile;
+    QString m_keptOutput;
+    QString m_cacheDir;
+    QString m_cacheFile;
+
+    void resetState()
+    {
+        RunningState *state = RunningState::instance();
+        state->videoRemoveRunning = state->imageEraseRunning = state->imageTextRemoveRunning = false;
+        state->bgRemoveProcessing = state->addMarkRunning = state->bgRemoveUnsaved = false;
+        state->imageEraseUnsaved = state->batchRetryUsed = false;
+        state->addMarkTempFiles.clear();
+        state->removeTempFiles.clear();
+    }
+
+    // Clicks close inside a running event loop, as in the program, and tells
+    // whether the quit path ended the loop (the application was asked to quit).
+    bool clickClose()
+    {
+        bool quitCalled = false;
+        QTimer::singleShot(0, this, [this, &quitCalled]() {
+            m_home->titleBar()->onCloseBtnClicked();
+            // After a quit request every new event loop returns at once.
+            QEventLoop probe;
+            QTimer::singleShot(0, &probe, [&probe]() { probe.exit(0); });
+            quitCalled = probe.exec() == -1;
+            QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+        return quitCalled;
+    }
+
+    // True when the quit path ran to its end.
+    bool quitRan() const { return !QFile::exists(m_tempFile) && !QFileInfo::exists(m_cacheDir); }
+    bool untouched() const { return QFile::exists(m_tempFile) && QFile::exists(m_cacheFile) && m_home->isVisible(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_work = new DetailWindow;
+        m_home = new MainWindow;
+        QTest::qWait(20); // the home window's first-show set-up
+        m_tempFile = m_env.path() + QStringLiteral("/exports/locked.lock");
+        m_keptOutput = m_env.path() + QStringLiteral("/exports/result.mp4");
+        // Asking for the cache path creates the folder: ask once.
+        m_cacheDir = StoragePath::instance()->cachePath();
+        m_cacheFile = m_cacheDir + QStringLiteral("thumb.png");
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_home;
+        delete m_work;
+    }
+
+    // A finished export (its output taken back out of the list) and a running
+    // one (its lock file still listed), and a filled cache folder.
+    void init()
+    {
+        resetState();
+        Config::instance()->setManualService(false);
+        touch(m_tempFile);
+        touch(m_keptOutput);
+        touch(m_cacheFile);
+        RunningState *state = RunningState::instance();
+        state->removeTempFiles << m_keptOutput << m_tempFile;
+        QVERIFY(state->releaseRemoveTempFile(m_keptOutput));
+        m_home->show();
+        m_work->hide();
+    }
+
+    void questions_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("manualTicked");
+        QTest::addColumn<bool>("batchRetryUsed");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("quits");
+
+        const QStringList yes{"yesBtn"};
+        const QStringList no{"cancelBtn"};
+        const QStringList running{kStillRunning};
+        QTest::newRow("idle") << QString() << false << false << yes << QStringList() << true;
+        for (const char *flag : {"videoRemoveRunning", "imageEraseRunning", "imageTextRemoveRunning",
+                                 "imageEraseUnsaved", "addMarkRunning", "bgRemoveProcessing"}) {
+            QTest::addRow("%s, declined", flag) << flag << false << false << no << running << false;
+            QTest::addRow("%s, accepted", flag) << flag << false << false << yes << running << true;
+        }
+        QTest::newRow("unsaved cut-out, service accepted")
+            << "bgRemoveUnsaved" << false << false << yes << QStringList{kManualService} << false;
+        QTest::newRow("unsaved cut-out, service declined")
+            << "bgRemoveUnsaved" << false << false << no << QStringList{kManualService} << true;
+        QTest::newRow("unsaved cut-out, offer ticked away")
+            << "bgRemoveUnsaved" << true << false << no << running << false;
+        QTest::newRow("unsaved cut-out after a batch retry")
+            << "bgRemoveUnsaved" << false << true << yes << running << true;
+    }
+
+    void questions()
+    {
+        QFETCH(QString, flag);
+        QFETCH(bool, manualTicked);
+        QFETCH(bool, batchRetryUsed);
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, quits);
+
+        RunningState *state = RunningState::instance();
+        bool *flags[] = {&state->videoRemoveRunning, &state->imageEraseRunning, &state->imageTextRemoveRunning,
+                         &state->imageEraseUnsaved,  &state->addMarkRunning,    &state->bgRemoveProcessing,
+                         &state->bgRemoveUnsaved};
+        const QStringList names{"videoRemoveRunning", "imageEraseRunning", "imageTextRemoveRunning",
+                                "imageEraseUnsaved",  "addMarkRunning",    "bgRemoveProcessing",
+                                "bgRemoveUnsaved"};
+        if (!flag.isEmpty())
+            *flags[names.indexOf(flag)] = true;
+        state->batchRetryUsed = batchRetryUsed;
+        Config::instance()->setManualService(manualTicked);
+
+        UrlRecorder browser;
+        QuestionAnswerer answerer(clicks);
+        const bool quitCalled = clickClose();
+
+        QCOMPARE(answerer.texts, asked);
+        QCOMPARE(quitCalled, quits);
+        if (quits) {
+            QVERIFY(quitRan());
+            QVERIFY(!m_home->isVisible());
+            QVERIFY(!m_work->isVisible());
+        } else {
+            QVERIFY(untouched());
+        }
+        // The finished export's output is never deleted.
+        QVERIFY(QFile::exists(m_keptOutput));
+        const bool serviceOpened = asked == QStringList{kManualService} && clicks == QStringList{"yesBtn"};
+        QCOMPARE(browser.urls.size(), serviceOpened ? 1 : 0);
+        if (serviceOpened)
+            QVERIFY(browser.urls.first().path().endsWith("/background-remover/manual-services/"));
+    }
+
+    void tickingTheOfferIsStored()
+    {
+        RunningState::instance()->bgRemoveUnsaved = true;
+        QuestionAnswerer answerer({"checkBox", "cancelBtn"});
+        QVERIFY(clickClose());
+        QCOMPARE(answerer.texts, QStringList{kManualService});
+        QVERIFY(Config::instance()->getManualService());
+        QVERIFY(quitRan());
+    }
+
+    void exportLocksAreReleasedAndChildrenStopped()
+    {
+        RunningState *state = RunningState::instance();
+        QSignalSpy addUnlock(state, &RunningState::sUnlockVideoAddTempFile);
+        QSignalSpy removeUnlock(state, &RunningState::sUnlockVideoRemoveTempFile);
+
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(ffmpeg.waitForStarted());
+        FfmpegChildren::add(&ffmpeg);
+        QProcess stranger;
+        stranger.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(stranger.waitForStarted());
+
+        state->addMarkRunning = true;
+        QuestionAnswerer answerer({"yesBtn"});
+        QVERIFY(clickClose());
+        QCOMPARE(answerer.texts, QStringList{kStillRunning});
+        QCOMPARE(addUnlock.count(), 1);
+        QCOMPARE(removeUnlock.count(), 1);
+        QCOMPARE(ffmpeg.state(), QProcess::NotRunning);
+        // Only the program's own children are stopped.
+        QCOMPARE(stranger.state(), QProcess::Running);
+        stranger.kill();
+        stranger.waitForFinished();
+    }
+
+    void questionForMatchesState()
+    {
+        RunningState *state = RunningState::instance();
+        QCOMPARE(quit_path::questionFor(*state, false), quit_path::Question::None);
+        state->bgRemoveUnsaved = true;
+        QCOMPARE(quit_path::questionFor(*state, false), quit_path::Question::ManualService);
+        QCOMPARE(quit_path::questionFor(*state, true), quit_path::Question::StillRunning);
+    }
+};
+
+WINDOW_TEST_MAIN(TestQuit)
+#include "tst_quit.moc"

@@ -1,0 +1,190 @@
+#include "windowtestenv.h"
+
+#include "shell/settings/config.h"
+#include "shell/settings/languages.h"
+#include "shell/startup/programtranslator.h"
+#include "shell/windows/titlebar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+// The title bar's language handling: the stored choice, the switch from the
+// option menu, and what a switch changes on screen and in the libraries.
+class TestTitleBar : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestTitleBar(ShellTestEnv &) {}
+
+private:
+    static QString loginText(TitleBar *bar)
+    {
+        return bar->findChild<QPushButton *>(QStringLiteral("loginBtn"))->text();
+    }
+
+    // Opens the option menu and returns its language actions.
+    static QList<QAction *> openLanguageMenu(TitleBar *bar)
+    {
+        bar->onOptionBtnClicked();
+        QMenu *menu = nullptr;
+        for (QMenu *candidate : bar->findChildren<QMenu *>(QStringLiteral("option_menu"))) {
+            if (candidate->isVisible())
+                menu = candidate;
+        }
+        if (!menu)
+            return {};
+        QMenu *languages = menu->actions().first()->menu();
+        QList<QAction *> actions;
+        for (QAction *action : languages->actions()) {
+            if (!action->isSeparator())
+                actions.append(action);
+        }
+        return actions;
+    }
+
+    static void closeMenus(TitleBar *bar)
+    {
+        for (QMenu *menu : bar->findChildren<QMenu *>(QStringLiteral("option_menu"), Qt::FindDirectChildrenOnly))
+            menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void freshDatabaseStoresEnglish()
+    {
+        QVERIFY(Config::instance()->getLanguageFile().isEmpty());
+        TitleBar bar;
+        QCOMPARE(Config::instance()->getLanguageFile(), QStringLiteral("lanague_en.qm"));
+        QCOMPARE(program_translator::get()->language(), QStringLiteral("en_US"));
+        QCOMPARE(loginText(&bar), QStringLiteral("Login"));
+        QCOMPARE(QCoreApplication::translate("QuestionDialog", "Yes"), QStringLiteral("Yes"));
+    }
+
+    void menuListsLanguagesAndTicksCurrent()
+    {
+        Config::instance()->setLanguageFile(QStringLiteral("lanague_zh_TW.qm"));
+        TitleBar bar;
+        const QList<QAction *> actions = openLanguageMenu(&bar);
+        QCOMPARE(actions.size(), 13);
+        QStringList files;
+        QList<QAction *> checked;
+        for (QAction *action : actions) {
+            files.append(action->data().toString());
+            if (action->isChecked())
+                checked.append(action);
+        }
+        QCOMPARE(files.first(), QStringLiteral("lanague_en.qm"));
+        QCOMPARE(files.last(), QStringLiteral("lanague_zh_TW.qm"));
+        QCOMPARE(checked.size(), 1);
+        QCOMPARE(checked.first()->text(), QStringLiteral("中文繁體"));
+        QVERIFY(!checked.first()->icon().isNull());
+        closeMenus(&bar);
+    }
+
+    void changeLanguage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("minimize");
+        QTest::addColumn<QString>("libraryYes");
+        QTest::newRow("ja") << "lanague_ja.qm" << "ja_JP" << "ログイン" << "最小化" << "はい";
+        QTest::newRow("de") << "lanague_de.qm" << "de_DE" << "Anmelden" << "Minimieren" << "Ja";
+        QTest::newRow("zh_CN") << "lanague_zh_CN.qm" << "zh_CN" << "登录" << "最小化" << "是";
+        QTest::newRow("pt") << "lanague_pt.qm" << "pt_BR" << "Entrar" << "Minimizar" << "Sim";
+        QTest::newRow("en") << "lanague_en.qm" << "en_US" << "Login" << "Minimize" << "Yes";
+    }
+
+    // Choosing a language in the menu stores the file, passes its code to the
+    // libraries, and the visible texts of every title bar follow.
+    void changeLanguage()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, recorded);
+        QFETCH(QString, login);
+        QFETCH(QString, minimize);
+        QFETCH(QString, libraryYes);
+
+        Config::instance()->setLanguageFile(QStringLiteral("lanague_en.qm"));
+        TitleBar bar;
+        TitleBar other;
+        bar.show();
+        other.show();
+        QAction *choice = nullptr;
+        for (QAction *action : openLanguageMenu(&bar)) {
+            if (action->data().toString() == file)
+                choice = action;
+        }
+        QVERIFY(choice);
+        choice->trigger();
+        closeMenus(&bar);
+
+        QCOMPARE(Config::instance()->getLanguageFile(), file);
+        QCOMPARE(program_translator::get()->language(), recorded);
+        QCOMPARE(loginText(&bar), login);
+        QCOMPARE(loginText(&other), login);
+        QVERIFY(other.findChild<QPushButton *>(QStringLiteral("minBtn"))->toolTip().contains(minimize));
+        QCOMPARE(QCoreApplication::translate("QuestionDialog", "Yes"), libraryYes);
+
+        // The next menu ticks the new language.
+        for (QAction *action : openLanguageMenu(&bar))
+            QCOMPARE(action->isChecked(), action->data().toString() == file);
+        closeMenus(&bar);
+    }
+
+    void storedChoiceAppliesAtConstruction()
+    {
+        Config::instance()->setLanguageFile(QStringLiteral("lanague_ko.qm"));
+        TitleBar bar;
+        QCOMPARE(loginText(&bar), QStringLiteral("로그인"));
+        QCOMPARE(QCoreApplication::translate("QuestionDialog", "Yes"), QStringLiteral("예"));
+    }
+
+    void unknownFileKeepsStoredChoice()
+    {
+        Config::instance()->setLanguageFile(QStringLiteral("lanague_fr.qm"));
+        TitleBar bar;
+        QAction bogus(QStringLiteral("Klingon"), nullptr);
+        bogus.setData(QStringLiteral("lanague_tlh.qm"));
+        bar.onChangeLanguage(&bogus);
+        bar.onChangeLanguage(nullptr);
+        QCOMPARE(Config::instance()->getLanguageFile(), QStringLiteral("lanague_fr.qm"));
+        // The program's own texts fall back to English; the libraries stay.
+        QTRY_COMPARE(loginText(&bar), QStringLiteral("Login"));
+        QCOMPARE(QCoreApplication::translate("QuestionDialog", "Yes"), QStringLiteral("Oui"));
+    }
+
+    void everyLanguageFileLoadsWithItsCode()
+    {
+        for (const LanguageEntry &language : interface_languages()) {
+            QTranslator translator;
+            QVERIFY2(translator.load(language.file, QStringLiteral(":/translations")), qPrintable(language.file));
+            QVERIFY2(translator.language().contains(language.code), qPrintable(language.file));
+            if (language.code != QLatin1String("en"))
+                QVERIFY2(!translator.translate("TitleBar", "Login").isEmpty(), qPrintable(language.file));
+        }
+    }
+
+    void maximiseAndRestoreButtonsSwap()
+    {
+        TitleBar bar;
+        bar.show();
+        auto *maxBtn = bar.findChild<QPushButton *>(QStringLiteral("maxBtn"));
+        auto *resBtn = bar.findChild<QPushButton *>(QStringLiteral("resBtn"));
+        QSignalSpy maxSpy(&bar, &TitleBar::sMaxBtnClicked);
+        QSignalSpy restoreSpy(&bar, &TitleBar::sRestoreBtnClicked);
+        QVERIFY(maxBtn->isVisible() && !resBtn->isVisible());
+        maxBtn->click();
+        QVERIFY(!maxBtn->isVisible() && resBtn->isVisible());
+        resBtn->click();
+        QVERIFY(maxBtn->isVisible() && !resBtn->isVisible());
+        QCOMPARE(maxSpy.count(), 1);
+        QCOMPARE(restoreSpy.count(), 1);
+    }
+};
+
+WINDOW_TEST_MAIN(TestTitleBar)
+#include "tst_titlebar.moc"
