@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -101,15 +100,18 @@ void unzipfile(const char* path)
 void checkUpdateYoutbueDl(const char* text)
 {
     // Nothing is downloaded or run from elsewhere: the page reader comes
-    // from the system's packages. Its version is noted off the caller's thread.
+    // from the system's packages. Its version is noted off the caller's
+    // thread, as a job that terminationAll ends with everything else.
     (void)text;
-    std::thread([] {
-        const std::string version = ytdlpVersion();
+    Library::instance().startBackgroundJob([](const std::atomic<bool>& stop) {
+        const std::string version = ytdlpVersion(stop);
+        if (stop)
+            return;
         if (version.empty())
             tmuLog("page reader yt-dlp not found: web pages cannot be read");
         else
             tmuLog("page reader yt-dlp %s", version.c_str());
-    }).detach();
+    });
 }
 
 int parseUtubedlUrl(const char* url, const char* cookies)

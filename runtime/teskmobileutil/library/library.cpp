@@ -174,6 +174,12 @@ void Library::startJob(int id, std::function<void(const std::atomic<bool>& stop)
     }).detach();
 }
 
+void Library::startBackgroundJob(std::function<void(const std::atomic<bool>& stop)> work)
+{
+    // Negative ids never meet the ids handed to the host.
+    startJob(-(++m_lastBackgroundId), std::move(work));
+}
+
 void Library::terminateAll()
 {
     {

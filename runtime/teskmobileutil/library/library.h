@@ -33,6 +33,8 @@ public:
     // Runs work on a thread of its own under id; its stop flag is raised by
     // cancel(id) and terminateAll().
     void startJob(int id, std::function<void(const std::atomic<bool>& stop)> work);
+    // The same for the library's own work, which answers to no id.
+    void startBackgroundJob(std::function<void(const std::atomic<bool>& stop)> work);
 
     // Stops everything and waits (bounded) for the threads to end.
     void terminateAll();
@@ -53,6 +55,7 @@ private:
     static bool isLimited(const DownloadTask& task) { return task.spec().flag; }
 
     std::atomic<int> m_lastId{0};
+    std::atomic<int> m_lastBackgroundId{0};
     std::mutex m_mutex;
     std::map<int, std::shared_ptr<DownloadTask>> m_tasks;
     std::deque<int> m_waiting;

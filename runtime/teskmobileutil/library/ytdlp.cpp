@@ -99,7 +99,7 @@ std::string ytdlpProgram()
     return findInPath("yt-dlp");
 }
 
-std::string ytdlpVersion()
+std::string ytdlpVersion(const std::atomic<bool>& stop)
 {
     const std::string program = ytdlpProgram();
     if (program.empty())
@@ -107,6 +107,7 @@ std::string ytdlpVersion()
     ChildRun run;
     run.argv = {program, "--ignore-config", "--version"};
     run.timeoutMs = kVersionTimeoutMs;
+    run.shouldStop = [&stop] { return stop.load(); };
     const ChildResult result = runChild(run);
     if (result.exitCode != 0)
         return std::string();

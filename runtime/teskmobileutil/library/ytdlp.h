@@ -21,6 +21,6 @@ YtdlpResult runYtdlp(const std::string& url, const std::string& cookies, const s
 // The program to run; TESKMOBILEUTIL_YTDLP overrides the search path.
 std::string ytdlpProgram();
 // Its version line, "" when it cannot be run.
-std::string ytdlpVersion();
+std::string ytdlpVersion(const std::atomic<bool>& stop);
 
 #endif // TESKMOBILEUTIL_YTDLP_H
