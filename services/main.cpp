@@ -11,6 +11,7 @@
 #include "families/deepai_service.h"
 #include "families/feedback_service.h"
 #include "families/inpaint_service.h"
+#include "families/media_host.h"
 #include "families/result_host.h"
 
 #include <QString>
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     registerBriaService(server);
     registerDeepAiService(server);
     registerResultHost(server);
+    registerMediaHost(server);
 
     const int port = server.bind(options.host, options.port);
     if (port <= 0) {
