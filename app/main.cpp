@@ -9,14 +9,17 @@
 #include <QElapsedTimer>
 #include <QSharedMemory>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QElapsedTimer startClock;
     startClock.start();
 
-    QSharedMemory *singleInstance = new QSharedMemory(QLatin1String(kSingleInstanceKey));
+    QSharedMemory *singleInstance = new QSharedMemory(single_instance_key());
     if (!check_single_instance(singleInstance)) {
         delete singleInstance;
+        std::fprintf(stderr, "%s\n", kAlreadyRunningMessage);
         return -1;
     }
 

@@ -11,6 +11,7 @@
 #include "families/feedback_service.h"
 #include "families/inpaint_service.h"
 #include "families/result_host.h"
+#include "families/website_pages.h"
 
 #include <QString>
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     registerBriaService(server);
     registerDeepAiService(server);
     registerResultHost(server);
+    registerWebsitePages(server);
 
     const int port = server.bind(options.host, options.port);
     if (port <= 0) {

@@ -2,6 +2,7 @@
 #define SHELL_STARTUP_H
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QFuture>
 #include <QStringList>
 
@@ -23,6 +24,9 @@ QStringList app_font_resources();
 // GUI thread, once the fonts are registered: leftover temporary folders,
 // crash reports, debug log, pixmap cache, style sheet and default font.
 void init_application();
+// The application font: Poppins, then Microsoft YaHei (on Linux the CJK
+// font stands in for it), 12 px, no hinting.
+QFont app_font();
 // Removes this program's leftover temporary folders ("<app name>-XXXXXX" in
 // the system temporary folder): only real folders owned by the user, never
 // through a symbolic link.
