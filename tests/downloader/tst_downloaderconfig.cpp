@@ -1,6 +1,6 @@
 // The component's settings keys, folders and subtitle language table.
-#include "shell/shelltestenv.h"
-#include "shell/sqlpeek.h"
+#include "shell/settings/shelltestenv.h"
+#include "shell/settings/sqlpeek.h"
 
 #include "engine/downloaderconfig.h"
 #include "engine/downloaderdatabase.h"

@@ -1,7 +1,7 @@
 // The downloader's own SQLite file: creation, migration, tasks and subtitle
 // rows, checked through a second connection.
-#include "shell/shelltestenv.h"
-#include "shell/sqlpeek.h"
+#include "shell/settings/shelltestenv.h"
+#include "shell/settings/sqlpeek.h"
 
 #include "engine/downloaderdatabase.h"
 #include "engine/downloaderstoragepath.h"

@@ -7,7 +7,11 @@
 
 WbGraphicsItem::~WbGraphicsItem()
 {
-    delete m_delegate;
+    // Forget the delegate first, so item changes raised while it takes the
+    // item off its scene no longer reach it.
+    WbGraphicsItemDelegate* delegate = m_delegate;
+    m_delegate = nullptr;
+    delete delegate;
 }
 
 void WbGraphicsItem::remove(bool canUndo)

@@ -2,6 +2,7 @@
 
 #include "board/delegates/wbgraphicsitemdelegate.h"
 #include "board/document/wbdocumentproxy.h"
+#include "board/frames/wbselectionframe.h"
 #include "board/items/wbgraphicsitem.h"
 #include "board/items/wbitemroles.h"
 #include "board/scene/wbzlayercontroller.h"
@@ -150,6 +151,39 @@ void WbGraphicsScene::clearContent(int kind)
     setDocumentUpdated();
 }
 
+QGraphicsItem* WbGraphicsScene::setAsBackgroundObject(QGraphicsItem* item, bool adaptTransformation,
+                                                      bool expand)
+{
+    if (m_backgroundObject) {
+        WbCoreGraphicsScene::removeItem(m_backgroundObject, false);
+        m_backgroundObject = nullptr;
+    }
+    if (!item)
+        return nullptr;
+    item->setFlag(QGraphicsItem::ItemIsMovable, false);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    item->setAcceptedMouseButtons(Qt::NoButton);
+    item->setData(WbItemRole::LayerKind, WbLayerKind::Background);
+
+    if (adaptTransformation) {
+        const QSize page = nominalSize();
+        const QRectF bounds = item->sceneBoundingRect();
+        if (bounds.width() > 0 && bounds.height() > 0
+            && (expand || bounds.width() > page.width() || bounds.height() > page.height())) {
+            const qreal s = qMin(page.width() / bounds.width(), page.height() / bounds.height());
+            item->setTransform(QTransform::fromScale(s, s), true);
+            const QRectF scaled = item->sceneBoundingRect();
+            item->setPos(-scaled.width() / 2, -scaled.height() / 2);
+        }
+    }
+    if (item->scene() != this)
+        addItem(item);
+    item->setData(WbItemRole::ZLayer, 1);
+    WbGraphicsItem::assignZValue(item, m_zLayerController->generateZLevel(item));
+    m_backgroundObject = item;
+    return item;
+}
+
 void WbGraphicsScene::freeMergeRecords()
 {
     delete m_maskImageA;
@@ -165,6 +199,8 @@ void WbGraphicsScene::deselectAllItems()
         item->clearFocus();
         item->setSelected(false);
     }
+    if (m_selectionFrame)
+        m_selectionFrame->setEnclosedItems({});
 }
 
 void WbGraphicsScene::deselectOtherItems(QGraphicsItem* item)
@@ -178,8 +214,18 @@ void WbGraphicsScene::deselectOtherItems(QGraphicsItem* item)
 
 void WbGraphicsScene::updateSelectionFrame()
 {
+    if (!m_selectionFrame) {
+        m_selectionFrame = new WbSelectionFrame(m_board);
+        const bool wasModified = isModified();
+        addItem(m_selectionFrame);
+        setModified(wasModified);
+    }
     const auto selected = selectedItems();
-    if (selected.size() != 1)
+    if (selected.size() > 1)
+        return;
+    m_selectionFrame->setVisible(false);
+    m_selectionFrame->setEnclosedItems({});
+    if (selected.isEmpty())
         return;
     QGraphicsItem* item = selected.first();
     if (WbGraphicsItemDelegate* delegate = WbGraphicsItem::delegateOf(item)) {

@@ -37,6 +37,8 @@ public:
     void copyParametersTo(WbItem*) const override {}
 
     void clearContent(int kind);
+    QGraphicsItem* setAsBackgroundObject(QGraphicsItem* item, bool adaptTransformation, bool expand);
+    WbSelectionFrame* selectionFrame() const { return m_selectionFrame; }
     void deselectOtherItems(QGraphicsItem* item);
 
     QGraphicsView* controlView() const;

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>WbGraphicsItemDelegate</name>
+    <message>
+        <source>Width: %1  Height: %2</source>
+        <translation>Larghezza: %1  Altezza: %2</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloccato</translation>
+    </message>
+    <message>
+        <source>Visible on Extended Screen</source>
+        <translation>Visibile sullo schermo esteso</translation>
+    </message>
+    <message>
+        <source>Set as background</source>
+        <translation>Imposta come sfondo</translation>
+    </message>
+    <message>
+        <source>Go to Content Source</source>
+        <translation>Vai alla fonte del contenuto</translation>
+    </message>
+</context>
+</TS>

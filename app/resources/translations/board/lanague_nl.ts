@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>WbGraphicsItemDelegate</name>
+    <message>
+        <source>Width: %1  Height: %2</source>
+        <translation>Breedte: %1  Hoogte: %2</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Vergrendeld</translation>
+    </message>
+    <message>
+        <source>Visible on Extended Screen</source>
+        <translation>Zichtbaar op uitgebreid scherm</translation>
+    </message>
+    <message>
+        <source>Set as background</source>
+        <translation>Als achtergrond instellen</translation>
+    </message>
+    <message>
+        <source>Go to Content Source</source>
+        <translation>Naar de bron van de inhoud</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>WbGraphicsItemDelegate</name>
+    <message>
+        <source>Width: %1  Height: %2</source>
+        <translation>宽度：%1  高度：%2</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Visible on Extended Screen</source>
+        <translation>在扩展屏幕上显示</translation>
+    </message>
+    <message>
+        <source>Set as background</source>
+        <translation>设为背景</translation>
+    </message>
+    <message>
+        <source>Go to Content Source</source>
+        <translation>转到内容来源</translation>
+    </message>
+</context>
+</TS>
