@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
 
     setup_high_dpi();
     QApplication app(argc, argv);
+    preload_image_library();
     setup_application();
     quit_event_loop_on_terminate_request();
 

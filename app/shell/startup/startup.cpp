@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFutureWatcher>
+#include <QLibrary>
 #include <QMetaObject>
 #include <QPixmapCache>
 #include <QPropertyAnimation>
@@ -81,6 +82,19 @@ void setup_high_dpi()
     // of a maximised window uncovered on Linux screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void preload_image_library()
+{
+    // Loading the image library with its OpenCV dependencies is the longest
+    // step before the windows; it starts on the pool at once, so the binding
+    // that init_services makes finds it in memory. Kept loaded, as the
+    // binding keeps it.
+    const QString file = TeskImgProcessor::defaultLibraryFile();
+    QtConcurrent::run([file]() {
+        QLibrary library(file);
+        library.load();
+    });
 }
 
 void setup_application()

@@ -12,6 +12,9 @@ class QSharedMemory;
 
 // High-DPI environment and attributes; before the application object exists.
 void setup_high_dpi();
+// Starts loading the image library on the thread pool (right after the
+// application object exists), ahead of the binding that needs it.
+void preload_image_library();
 // Name, version, desktop settings and style of the application object.
 void setup_application();
 
