@@ -139,10 +139,11 @@ void TestStartupOrder::cjkTextsHaveAFont()
     QCOMPARE(font.pixelSize(), 12);
     const QStringList installed = QFontDatabase().families();
     QString cjk;
+    // Qt keeps substitutes in lower case.
     for (const QString &family : QFont::substitutes(QStringLiteral("Microsoft YaHei"))) {
-        if (installed.contains(family)) {
-            cjk = family;
-            break;
+        for (const QString &name : installed) {
+            if (cjk.isEmpty() && name.compare(family, Qt::CaseInsensitive) == 0)
+                cjk = name;
         }
     }
     QVERIFY2(!cjk.isEmpty(), "no CJK font installed behind Microsoft YaHei");
