@@ -28,6 +28,9 @@ cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/
 cmake --build build --parallel "$(nproc)" --target Vantorix vantorix-services
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/vantorix-run.XXXXXX")"
+# Accounts made in the local service outlive one run.
+accounts="${XDG_DATA_HOME:-$HOME/.local/share}/vantorix-services/accounts.db"
+mkdir -p "$(dirname "$accounts")"
 services_pid=""
 stop_services() {
     if [ -n "$services_pid" ] && kill -0 "$services_pid" 2>/dev/null; then
@@ -38,7 +41,7 @@ stop_services() {
 }
 trap stop_services EXIT
 
-build/bin/vantorix-services --port 0 --log "$work/requests.log" >"$work/services.out" 2>"$work/services.err" &
+build/bin/vantorix-services --port 0 --log "$work/requests.log" --accounts "$accounts" >"$work/services.out" 2>"$work/services.err" &
 services_pid=$!
 
 # The first line of its output is the port it listens on.

@@ -4,6 +4,7 @@
 
 #include "core/request_log.h"
 #include "core/service_server.h"
+#include "families/account_service.h"
 #include "families/analytics_service.h"
 #include "families/backend_service.h"
 #include "families/bria_service.h"
@@ -32,15 +33,18 @@ struct Options {
     std::string host = "127.0.0.1";
     int port = 0;
     QString logFile;
+    QString accountsFile = QStringLiteral(":memory:");
 };
 
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: vantorix-services [--port N] [--host ADDRESS] [--log FILE]\n"
+                 "usage: vantorix-services [--port N] [--host ADDRESS] [--log FILE] [--accounts FILE]\n"
                  "  --port N     port to listen on; 0 (default) picks a free one\n"
                  "  --host A     address to listen on (default 127.0.0.1)\n"
-                 "  --log FILE   append every request as one JSON line to FILE\n");
+                 "  --log FILE   append every request as one JSON line to FILE\n"
+                 "  --accounts FILE  keep the account service's SQLite database in FILE\n"
+                 "               (default: in memory)\n");
 }
 
 bool parse(int argc, char** argv, Options* options)
@@ -58,6 +62,8 @@ bool parse(int argc, char** argv, Options* options)
             options->host = argv[++i];
         } else if (arg == "--log" && hasValue) {
             options->logFile = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--accounts" && hasValue) {
+            options->accountsFile = QString::fromLocal8Bit(argv[++i]);
         } else {
             return false;
         }
@@ -93,6 +99,10 @@ int main(int argc, char** argv)
     }
 
     ServiceServer server(log);
+    if (!registerAccountService(server, options.accountsFile)) {
+        std::fprintf(stderr, "vantorix-services: cannot open account database %s\n", qPrintable(options.accountsFile));
+        return 1;
+    }
     registerAnalyticsService(server);
     registerBackendService(server);
     registerFeedbackService(server);

@@ -5,10 +5,13 @@
 #include <http/http.h>
 #include <http/networkhttpreply.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
+#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -25,7 +28,9 @@ QString withoutLineBreaks(QString text)
 
 QString api_log_path()
 {
-    return StoragePath::instance()->appDataPath() + QStringLiteral("/logs/tarnello.log");
+    const QString folder = StoragePath::instance()->appDataPath() + QStringLiteral("/logs");
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/tarnello.log");
 }
 
 void write_api_log(const QString &line)
@@ -68,6 +73,24 @@ QString quoted_header_file_name(const QString &fileName)
     quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     quoted.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return quoted;
+}
+
+bool decodes_as_image(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return !QImageReader(&buffer).read().isNull();
+}
+
+bool file_decodes_as_image(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0)
+        return false;
+    return !QImageReader(path).read().isNull();
 }
 
 void append_file_part(QHttpMultiPart *multi, QIODevice *device, const QString &filePath,

@@ -11,8 +11,9 @@ class QElapsedTimer;
 class QHttpMultiPart;
 class QIODevice;
 
-// "<application data>/" + "/logs/tarnello.log". The folder is not created
-// here; the image-processing library that shares the log creates it.
+// "<application data>/" + "/logs/tarnello.log". Creates the "logs" folder
+// when it is missing, so both the clients and the image-processing library
+// that is handed this path can write the log.
 QString api_log_path();
 
 // Appends one line to the service log. Safe from any thread; each line goes
@@ -32,6 +33,11 @@ QString api_log_image(const QString &base64Image);
 // any other reply is left alone. Call it last in every reply handler, so a
 // request's Http object lives exactly until its reply has been handled.
 void release_reply_http(HttpReply *reply);
+
+// True when bytes (or the file at path) decode whole as an image. Reading
+// only the header would pass a truncated or header-only answer.
+bool decodes_as_image(const QByteArray &bytes);
+bool file_decodes_as_image(const QString &path);
 
 // Sets multi to form data and appends one file part named name, with the
 // file name and "image/<suffix>" of filePath and the body read from device.

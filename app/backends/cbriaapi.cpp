@@ -47,11 +47,8 @@ void CBriaApi::sendHttpRemoveBackground(QVariantMap params, QString srcImgfile)
         startResultDownload(true, resumeFile, fileName, resultFileName);
         return;
     }
-    if (QFile::exists(resultFileName)) {
-        m_finished = true;
-        emitResult(kResultCached, resultFileName, QString());
+    if (reportCachedResult(resultFileName))
         return;
-    }
     sendRemoveBackground(fileName, resultFileName);
 }
 
@@ -167,6 +164,13 @@ void CBriaApi::onResultDownloaded(int index)
 {
     if (index != 0)
         return;
+    // Every byte arrived, but that says nothing about what the bytes are.
+    if (!file_decodes_as_image(m_resultFileName)) {
+        qWarning("Failed to load image.");
+        QFile::remove(m_resultFileName);
+        requestFailed(kResultFetchFailed, QStringLiteral("Failed to load image."), m_resultFileName);
+        return;
+    }
     write_api_log(QStringLiteral("briaFinish--total time :") + api_log_seconds(m_totalTimer));
     emitResult(kSuccess, m_resultFileName, QString());
 }

@@ -38,11 +38,8 @@ void CDeepApi::sendHttpRemoveBackground(QVariantMap params, QString srcImgfile)
 
     const QString resultFileName =
         resultFilePath(QStringLiteral("deepRemoveBg"), fileName, QStringLiteral("deep_matting_res.png"));
-    if (QFile::exists(resultFileName)) {
-        m_finished = true;
-        emitResult(kResultCached, resultFileName, QString());
+    if (reportCachedResult(resultFileName))
         return;
-    }
     auto *file = new QFile(fileName, this);
     if (!file->open(QIODevice::ReadOnly)) {
         delete file;

@@ -7,6 +7,7 @@
 #include <http/httpreply.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
@@ -97,6 +98,19 @@ QString CPublicApi::resultFilePath(const QString &subFolder, const QString &sour
 {
     return StoragePath::instance()->cachePath() + subFolder + QDir::separator() + QFileInfo(source).baseName()
         + ending;
+}
+
+bool CPublicApi::reportCachedResult(const QString &resultFileName)
+{
+    if (!QFileInfo::exists(resultFileName))
+        return false;
+    if (!file_decodes_as_image(resultFileName)) {
+        QFile::remove(resultFileName);
+        return false;
+    }
+    m_finished = true;
+    emitResult(kResultCached, resultFileName, QString());
+    return true;
 }
 
 void CPublicApi::emitResult(int errorCode, const QString &resultImgfile, const QString &errorInfo)

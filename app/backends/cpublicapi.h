@@ -103,6 +103,11 @@ protected:
     // cache folder + subFolder + separator + base name of source + ending.
     static QString resultFilePath(const QString &subFolder, const QString &source, const QString &ending);
 
+    // The cached-result rule: a result already in the cache that decodes is
+    // reported as cached (true); one that does not is removed, so the job
+    // asks the service again (false).
+    bool reportCachedResult(const QString &resultFileName);
+
     // Emits the result signal of m_mode (only the first call of a job emits)
     // and schedules deletion.
     void emitResult(int errorCode, const QString &resultImgfile, const QString &errorInfo);

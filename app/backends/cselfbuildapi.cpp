@@ -5,27 +5,10 @@
 #include <http/http.h>
 #include <http/httpreply.h>
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QUrl>
-
-namespace {
-
-bool isImage(const QByteArray &bytes)
-{
-    if (bytes.isEmpty())
-        return false;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.canRead() && reader.size().isValid();
-}
-
-} // namespace
 
 CSelfBuildApi::CSelfBuildApi(const QString &baseUrl)
     : CPublicApi(baseUrl)
@@ -83,7 +66,7 @@ void CSelfBuildApi::onReply(HttpReply *reply, const QString &srcFileName, const 
     if (reply->isSuccessful()) {
         write_api_log(QStringLiteral("selfInpainting--download time:") + api_log_seconds(m_secondTimer));
         const QByteArray body = reply->body();
-        if (!isImage(body)) {
+        if (!decodes_as_image(body)) {
             // Never leave a non-image behind as a result.
             qWarning("Failed to load image.");
             requestFailed(reply->statusCode(), QStringLiteral("Failed to load image."), resultFileName);

@@ -134,9 +134,13 @@ void DownloadControl::onSizeKnown(qint64 totalSize)
 bool DownloadControl::openFile(QIODevice::OpenMode mode)
 {
     m_file = new QFile(m_saveFile, this);
-    if (!m_file->open(mode) || !m_file->resize(m_totalSize)) {
+    const bool opened = m_file->open(mode);
+    if (!opened || !m_file->resize(m_totalSize)) {
         const QString text = QStringLiteral("can not open file : \n") + m_file->errorString();
         closeFile();
+        // A target emptied by the open would pass for a finished result.
+        if (opened && !(mode & QIODevice::ReadOnly))
+            QFile::remove(m_saveFile);
         fail(text);
         return false;
     }

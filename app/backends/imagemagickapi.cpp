@@ -7,7 +7,10 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QString>
@@ -59,6 +62,26 @@ bool writeSvgWithEmbeddedPng(MagickWand* wand, const char* target)
     return file.write(svg) == svg.size() && file.flush();
 }
 
+// Only a regular file is read: a folder opens too, and its "size" would be
+// taken for the number of bytes to allocate.
+bool readWholeFile(FILE* file, std::vector<unsigned char>* buffer)
+{
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+        size = std::ftell(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0)
+        return false;
+    try {
+        buffer->resize(static_cast<size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return size == 0 || std::fread(buffer->data(), 1, buffer->size(), file) == buffer->size();
+}
+
 bool isSvgTarget(const char* target)
 {
     return QString::fromUtf8(target).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
@@ -84,15 +107,7 @@ bool imageMagickApi::convertImage(const char* source, const char* target)
     }
 
     std::vector<unsigned char> buffer;
-    long size = -1;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0)
-        size = std::ftell(file.get());
-    if (size >= 0 && std::fseek(file.get(), 0, SEEK_SET) == 0) {
-        buffer.resize(static_cast<size_t>(size));
-        if (size > 0 && std::fread(buffer.data(), 1, buffer.size(), file.get()) != buffer.size())
-            size = -1;
-    }
-    if (size < 0) {
+    if (!readWholeFile(file.get(), &buffer)) {
         std::fprintf(stderr, "Failed to read file: %s\n", source);
         return false;
     }

@@ -29,7 +29,10 @@ std::optional<Fault> FaultPlan::fromJson(const QJsonObject& object, QString* err
         return std::nullopt;
     }
     const QJsonValue body = object.value(QStringLiteral("body"));
-    if (body.isString()) {
+    const QJsonValue binaryBody = object.value(QStringLiteral("body_base64"));
+    if (binaryBody.isString()) {
+        fault.body = QByteArray::fromBase64(binaryBody.toString().toLatin1()).toStdString();
+    } else if (body.isString()) {
         fault.body = body.toString().toStdString();
     } else if (body.isObject()) {
         fault.body = QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact).toStdString();

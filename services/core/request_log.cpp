@@ -13,9 +13,54 @@
 
 namespace {
 
+// A long ./run.sh must stay small: big bodies (uploaded pictures) are kept as
+// size and checksum only, and only the latest entries stay in memory.
+constexpr size_t kMaxLoggedBody = 64 * 1024;
+constexpr int kMaxKeptEntries = 500;
+
+// Passwords never reach the log: JSON members and form fields of these
+// names are logged masked.
+bool isSecretName(const QString& name)
+{
+    return name == QLatin1String("password") || name == QLatin1String("new_password");
+}
+
+std::string maskedSecrets(const std::string& bytes)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), int(bytes.size())));
+    if (doc.isObject()) {
+        QJsonObject object = doc.object();
+        bool masked = false;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (isSecretName(it.key())) {
+                it.value() = QStringLiteral("***");
+                masked = true;
+            }
+        }
+        return masked ? QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString() : bytes;
+    }
+    if (bytes.find("password=") == std::string::npos)
+        return bytes;
+    QUrlQuery form(QString::fromUtf8(bytes.data(), int(bytes.size())));
+    for (const auto& item : form.queryItems()) {
+        if (isSecretName(item.first)) {
+            form.removeAllQueryItems(item.first);
+            form.addQueryItem(item.first, QStringLiteral("***"));
+        }
+    }
+    return form.toString(QUrl::FullyEncoded).toStdString();
+}
+
 // Text bodies are logged as text, anything else as Base64.
 void putBody(QJsonObject& object, const char* key, const std::string& bytes)
 {
+    if (bytes.size() > kMaxLoggedBody) {
+        const QByteArray content = QByteArray::fromRawData(bytes.data(), int(bytes.size()));
+        object.insert(QLatin1String(key) + QLatin1String("_size"), double(bytes.size()));
+        object.insert(QLatin1String(key) + QLatin1String("_md5"),
+                      QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
+        return;
+    }
     QTextCodec::ConverterState state;
     QTextCodec* codec = QTextCodec::codecForName("UTF-8");
     const QString text = codec->toUnicode(bytes.data(), int(bytes.size()), &state);
@@ -82,7 +127,7 @@ QJsonObject RequestLog::describe(const httplib::Request& request)
     }
     entry.insert(QStringLiteral("headers"), headers);
 
-    putBody(entry, "body", request.body);
+    putBody(entry, "body", maskedSecrets(request.body));
 
     if (!request.files.empty()) {
         QJsonArray files;
@@ -114,6 +159,8 @@ void RequestLog::append(const httplib::Request& request)
     std::lock_guard<std::mutex> lock(m_mutex);
     entry.insert(QStringLiteral("seq"), double(++m_sequence));
     m_entries.append(entry);
+    while (m_entries.size() > kMaxKeptEntries)
+        m_entries.removeFirst();
     if (m_file) {
         const QByteArray line = QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), m_file);

@@ -32,12 +32,15 @@ cv::Mat toBgr(const cv::Mat& image)
     return bgr;
 }
 
-// The seed: everything outside a centred rectangle is background.
+// The seed: everything outside a centred rectangle is background. A picture
+// too small for a border keeps all of itself.
 cv::Rect seedRect(const cv::Size& size)
 {
+    const cv::Rect whole(0, 0, size.width, size.height);
     const int dx = std::max(1, size.width / 8);
     const int dy = std::max(1, size.height / 8);
-    return cv::Rect(dx, dy, std::max(1, size.width - 2 * dx), std::max(1, size.height - 2 * dy));
+    const cv::Rect inner = cv::Rect(dx, dy, size.width - 2 * dx, size.height - 2 * dy) & whole;
+    return inner.empty() ? whole : inner;
 }
 
 } // namespace

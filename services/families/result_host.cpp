@@ -4,6 +4,7 @@
 #include "core/service_server.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -18,7 +19,7 @@ const char kResultsPrefix[] = "/results/";
 
 using Bytes = std::shared_ptr<const std::string>;
 
-enum class FaultMode { None, Drop, IgnoreRange, NoLength, Stall };
+enum class FaultMode { None, Drop, IgnoreRange, NoLength, Stall, HugeLength };
 
 class ResultStore
 {
@@ -74,7 +75,8 @@ public:
     std::pair<FaultMode, int> take(bool head)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_mode == FaultMode::None || (head && m_mode != FaultMode::NoLength))
+        if (m_mode == FaultMode::None || (head && m_mode != FaultMode::NoLength && m_mode != FaultMode::HugeLength)
+            || (!head && m_mode == FaultMode::HugeLength))
             return {FaultMode::None, 0};
         const std::pair<FaultMode, int> fault{m_mode, m_delayMs};
         if (m_remaining > 0 && --m_remaining == 0)
@@ -163,6 +165,13 @@ void serveResult(ServiceServer& server, const httplib::Request& request, httplib
         });
         return;
     }
+    if (fault.first == FaultMode::HugeLength) {
+        // A size no disk can hold; the body is never asked for.
+        response.status = 200;
+        response.set_content_provider(size_t(INT64_MAX), type,
+                                       [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
     if (fault.first == FaultMode::IgnoreRange || ranges.size() != 1) {
         response.status = 200;
         response.set_content(*data, type.c_str());
@@ -245,6 +254,8 @@ void registerResultHost(ServiceServer& server)
             parsed = FaultMode::NoLength;
         else if (mode == QLatin1String("stall"))
             parsed = FaultMode::Stall;
+        else if (mode == QLatin1String("huge-length"))
+            parsed = FaultMode::HugeLength;
         else if (mode != QLatin1String("none")) {
             replyError(response, 400, QStringLiteral("unknown mode"));
             return;

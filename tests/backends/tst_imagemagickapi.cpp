@@ -174,6 +174,10 @@ void TestImageMagickApi::convertFailures()
     file.write("definitely not an image");
     file.close();
     QVERIFY(!imageMagickApi().convertImage(garbage.toUtf8().constData(), target.constData()));
+    // A folder whose name looks like a picture: refused, the program goes on.
+    const QString folder = m_dir.filePath("scans.tiff");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!imageMagickApi().convertImage(folder.toUtf8().constData(), target.constData()));
     // A path longer than the 259 characters a source may have.
     const QString longDir = m_dir.filePath(QString(120, 'a')) + "/" + QString(120, 'b');
     QVERIFY(QDir().mkpath(longDir));

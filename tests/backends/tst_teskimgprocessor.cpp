@@ -73,6 +73,7 @@ void TestTeskImgProcessor::loadsFromProgramFolder()
     const QString logPath = QString::fromUtf8(hook<const char* (*)()>(m_fake, "fakeLogPath")());
     const QString cachePath = QString::fromUtf8(hook<const char* (*)()>(m_fake, "fakeCachePath")());
     QVERIFY2(logPath.endsWith("//logs/tarnello.log"), qPrintable(logPath));
+    QVERIFY(QFileInfo(QFileInfo(logPath).path()).isDir()); // the library can write its lines
     QVERIFY2(cachePath.endsWith("/.10c5d0172/cache/"), qPrintable(cachePath));
     QVERIFY(cachePath.startsWith(m_home.path()));
     QVERIFY(QFileInfo(cachePath).isDir());

@@ -36,7 +36,7 @@ inline QString put(const ServicesFixture &services, const QByteArray &bytes)
     return QJsonDocument::fromJson(body).object().value(QStringLiteral("url")).toString();
 }
 
-// "drop", "ignore-range", "no-length", "stall" or "none" for the next count
+// "drop", "ignore-range", "no-length", "stall", "huge-length" or "none" for the next count
 // affected requests (0: until reset).
 inline bool fault(ServicesFixture &services, const QString &mode, int count = 1, int delayMs = 0)
 {

@@ -13,6 +13,9 @@
 
 #include <service_endpoints.h>
 
+#include <QBuffer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -56,6 +59,31 @@ QStringList resultRanges(const ServicesFixture &services)
     return ranges;
 }
 
+// Result bytes that are no whole picture: cut short, the header alone, or
+// no picture at all.
+QByteArray damagedResult(const QString &kind)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    subjectPicture().save(&buffer, "PNG");
+    if (kind == QLatin1String("truncated"))
+        return png.left(png.size() / 2);
+    if (kind == QLatin1String("header only"))
+        return png.left(33); // signature and IHDR
+    return QByteArrayLiteral("<html>not a picture</html>");
+}
+
+// Makes the next call to path answer 200 with a result address on the
+// result host that serves bytes.
+bool answerWithResult(ServicesFixture &services, const QString &path, const QByteArray &bytes)
+{
+    const QString url = resulthost::put(services, bytes);
+    return !url.isEmpty()
+        && services.fail(path, 200, 0, 1,
+                         QJsonDocument(QJsonObject{{QStringLiteral("result_url"), url}}).toJson(QJsonDocument::Compact));
+}
+
 } // namespace
 
 class TestBriaApi : public QObject
@@ -78,6 +106,9 @@ private slots:
     void cutOutFailures();
     void eraseFailures_data();
     void eraseFailures();
+    void cachedResultThatDoesNotDecodeIsAskedAgain();
+    void tinyPicturesAreCutOut_data();
+    void tinyPicturesAreCutOut();
     void interruptedDownloadResumesWithoutRequest();
     void unusableResumeFileFallsBack_data();
     void unusableResumeFileFallsBack();
@@ -248,6 +279,10 @@ void TestBriaApi::cutOutFailures_data()
     QTest::newRow("connection dropped mid-body") << "result drop" << -1018 << "*" << true;
     QTest::newRow("Range ignored") << "result ignore-range" << -1018 << "*" << true;
     QTest::newRow("no Content-Length") << "result no-length" << -1018 << "is download fail " << false;
+    QTest::newRow("absurd Content-Length") << "result huge-length" << -1018 << "*" << false;
+    QTest::newRow("truncated result") << "damaged truncated" << -1018 << "Failed to load image." << false;
+    QTest::newRow("header-only result") << "damaged header only" << -1018 << "Failed to load image." << false;
+    QTest::newRow("result not an image") << "damaged page" << -1018 << "Failed to load image." << false;
 }
 
 void TestBriaApi::cutOutFailures()
@@ -272,6 +307,8 @@ void TestBriaApi::cutOutFailures()
         base = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
     } else if (setup.startsWith(QLatin1String("result "))) {
         QVERIFY(resulthost::fault(m_services, setup.mid(7), 1));
+    } else if (setup.startsWith(QLatin1String("damaged "))) {
+        QVERIFY(answerWithResult(m_services, kCutOutPath, damagedResult(setup.mid(8))));
     } else if (setup == QLatin1String("wrong token")) {
         QVERIFY(m_services.control(QStringLiteral("provider-keys"),
                                    R"([{"type":4,"access_key":"","access_key_secret":"other","limit":false}])"));
@@ -318,6 +355,7 @@ void TestBriaApi::eraseFailures_data()
     QTest::newRow("429") << "status 429" << 429;
     QTest::newRow("non-JSON 2xx") << "body 201 not json" << 201;
     QTest::newRow("connection dropped mid-body") << "result drop" << -1018;
+    QTest::newRow("truncated result") << "damaged truncated" << -1018;
 }
 
 void TestBriaApi::eraseFailures()
@@ -335,6 +373,8 @@ void TestBriaApi::eraseFailures()
         QVERIFY(m_services.fail(kEraserPath, 201, 0, 1, "not json"));
     else if (setup == QLatin1String("result drop"))
         QVERIFY(resulthost::fault(m_services, QStringLiteral("drop"), 1));
+    else if (setup.startsWith(QLatin1String("damaged ")))
+        QVERIFY(answerWithResult(m_services, kEraserPath, damagedResult(setup.mid(8))));
 
     QPointer<CBriaApi> api = new CBriaApi(service_base_url(TeskService::Bria));
     api->setToken(kToken);
@@ -349,6 +389,47 @@ void TestBriaApi::eraseFailures()
     // An erase leaves neither a resume file nor a partial result.
     QVERIFY(!QFile::exists(DownloadControl::resumeFilePath(eraseResult())));
     QVERIFY(!QFile::exists(eraseResult()));
+}
+
+void TestBriaApi::cachedResultThatDoesNotDecodeIsAskedAgain()
+{
+    QFile damaged(cutOutResult());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(damagedResult(QStringLiteral("truncated")));
+    damaged.close();
+
+    const QList<ClientResult> results = cutOut(photo());
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first().code, 0);
+    QCOMPARE(m_services.requests(kCutOutPath).size(), 1);
+    QCOMPARE(QImage(cutOutResult()).size(), subjectPicture().size());
+}
+
+void TestBriaApi::tinyPicturesAreCutOut_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1x1") << QSize(1, 1);
+    QTest::newRow("2x1") << QSize(2, 1);
+    QTest::newRow("1x3") << QSize(1, 3);
+}
+
+void TestBriaApi::tinyPicturesAreCutOut()
+{
+    QFETCH(QSize, size);
+    QImage tiny(size, QImage::Format_RGB32);
+    tiny.fill(QColor(20, 40, 150));
+    const QString source = m_env.path() + QStringLiteral("/photo.png");
+    const QString kept = m_env.path() + QStringLiteral("/photo-kept.png");
+    QFile::remove(kept);
+    QVERIFY(QFile::rename(source, kept));
+    QVERIFY(tiny.save(source));
+
+    const QList<ClientResult> results = cutOut(source);
+    QFile::remove(source);
+    QVERIFY(QFile::rename(kept, source));
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first().code, 0);
+    QCOMPARE(QImage(results.first().file).size(), size);
 }
 
 void TestBriaApi::interruptedDownloadResumesWithoutRequest()

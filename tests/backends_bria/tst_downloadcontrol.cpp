@@ -199,6 +199,7 @@ void TestDownloadControl::failures_data()
     QTest::newRow("connection dropped mid-body") << "drop" << true << QString() << 1;
     QTest::newRow("Range ignored") << "ignore-range" << true << QString() << 1;
     QTest::newRow("no Content-Length") << "no-length" << false << "is download fail " << 1;
+    QTest::newRow("absurd Content-Length") << "huge-length" << false << QString() << 1;
     QTest::newRow("expired address") << "expired" << false << QString() << 3;
     QTest::newRow("no server") << "no server" << false << QString() << 0;
 }

@@ -73,7 +73,8 @@ private slots:
     void requestFailedSendsErrorDocument_data();
     void requestFailedSendsErrorDocument();
 
-    void logWithoutFolderWarns();
+    void logCreatesItsFolder();
+    void logThatCannotBeWrittenWarns();
     void logLinesStayWholeAcrossThreads();
     void logSeconds();
     void releaseReplyHttp();
@@ -183,18 +184,27 @@ void TestPublicApi::requestFailedSendsErrorDocument()
     QVERIFY(api.isNull());
 }
 
-void TestPublicApi::logWithoutFolderWarns()
+void TestPublicApi::logCreatesItsFolder()
 {
+    // A fresh profile has no "logs" folder; the first line makes it.
     QVERIFY(QDir(logsFolder()).removeRecursively());
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^无法打开日志文件：.+")));
-    write_api_log(QStringLiteral("lost line"));
-    QVERIFY(!QFileInfo::exists(api_log_path()));
-
-    QVERIFY(QDir().mkpath(logsFolder()));
     write_api_log(QStringLiteral("first"));
     write_api_log(QStringLiteral("zweite Zeile ü"));
     QCOMPARE(readLog(), QStringLiteral("first\nzweite Zeile ü\n"));
     QVERIFY(api_log_path().endsWith(QStringLiteral("//logs/tarnello.log")));
+}
+
+void TestPublicApi::logThatCannotBeWrittenWarns()
+{
+    // Something else where the folder should be: the line is lost, loudly.
+    QVERIFY(QDir(logsFolder()).removeRecursively());
+    QFile blocker(logsFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^无法打开日志文件：.+")));
+    write_api_log(QStringLiteral("lost line"));
+    QVERIFY(QFileInfo(logsFolder()).isFile());
+    QVERIFY(QFile::remove(logsFolder()));
 }
 
 void TestPublicApi::logLinesStayWholeAcrossThreads()

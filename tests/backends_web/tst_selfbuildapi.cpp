@@ -306,6 +306,11 @@ void TestSelfBuildApi::failures_data()
                                        << true << QStringLiteral("ERR_InvalidFile_Download");
     QTest::newRow("2xx not an image") << image << mask << Setup::Body << 200 << QByteArray("{\"ok\":true}") << 200
                                       << true << QStringLiteral("Failed to load image.");
+    const QByteArray png = eraseimages::pngBytes(eraseimages::picture());
+    QTest::newRow("2xx truncated picture") << image << mask << Setup::Body << 200 << png.left(png.size() / 2) << 200
+                                           << true << QStringLiteral("Failed to load image.");
+    QTest::newRow("2xx header-only picture") << image << mask << Setup::Body << 200 << png.left(33) << 200 << true
+                                             << QStringLiteral("Failed to load image.");
     QTest::newRow("2xx empty body") << image << mask << Setup::Body << 202 << QByteArray() << 202 << true
                                     << QStringLiteral("Failed to load image.");
     QTest::newRow("read time-out") << image << mask << Setup::Timeout << 0 << QByteArray() << 407 << true

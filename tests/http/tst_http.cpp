@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include "http/http.h"
 #include "http/httpreply.h"
@@ -60,6 +61,23 @@ private:
         ++hits[path];
         if (path == QLatin1String("/silent"))
             return; // never answers
+        if (path == QLatin1String("/stall")) {
+            // The answer begins, then the body stops coming.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npartial");
+            return;
+        }
+        if (path == QLatin1String("/trickle")) {
+            // Slow but steady: five pieces, 80 ms apart.
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n");
+            auto *timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket, [socket, timer, sent = 0]() mutable {
+                socket->write("ab");
+                if (++sent == 5)
+                    timer->stop();
+            });
+            timer->start(80);
+            return;
+        }
         if (path == QLatin1String("/error500")) {
             reply(socket, "500 Internal Server Error", "broken");
         } else if (path == QLatin1String("/missing")) {
@@ -187,6 +205,40 @@ private slots:
         QCOMPARE(status, expectedStatus);
         QCOMPARE(server.hits.value(path), expectedHits);
         QCOMPARE(timedOut, path == "/silent");
+    }
+
+    void bodyPauseLimitedBySameTimeOut_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("expectedStatus");
+        QTest::addColumn<QByteArray>("expectedBody");
+        QTest::newRow("body stalls") << "/stall" << 0 << QByteArray();
+        QTest::newRow("slow but steady body") << "/trickle" << 200 << QByteArray("ababababab");
+    }
+    void bodyPauseLimitedBySameTimeOut()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, expectedStatus);
+        QFETCH(QByteArray, expectedBody);
+        LoopbackServer server;
+        Http http;
+        http.setReadTimeout(250);
+        http.setMaxRetries(0);
+        HttpReply *reply = http.get(server.url(path));
+        int status = -1;
+        bool timedOut = false;
+        QByteArray body;
+        connect(reply, &HttpReply::finished, this, [&](HttpReply *r) {
+            status = r->statusCode();
+            timedOut = r->isTimedOut();
+            body = r->body();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(status != -1, 5000);
+        QCOMPARE(status, expectedStatus);
+        QCOMPARE(timedOut, expectedStatus == 0);
+        if (expectedStatus != 0)
+            QCOMPARE(body, expectedBody);
+        QCOMPARE(server.hits.value(path), 1);
     }
 
     void noConnectionFinishesWithoutStatus()

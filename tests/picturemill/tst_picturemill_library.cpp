@@ -214,13 +214,24 @@ void TestPicturemillLibrary::cloudStartAndStopAreIdempotent()
 {
     auto init = entry<PmInitAliSDK>("initAliSDK");
     auto close = entry<PmCloseAliSDK>("closeAliSDK");
+    const auto count = [this](const char* line) {
+        QFile log(m_log);
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count(line) : -1;
+    };
+    close(); // from here on nothing runs
+    const int startsBefore = count("initAliSDK");
+    const int stopsBefore = count("closeAliSDK");
+    close(); // nothing started: nothing to stop
     init("key", "very-secret-value");
     init("key", "very-secret-value");
     close();
     close();
-    QFile log(m_log);
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(!log.readAll().contains("very-secret-value"));
+    QCOMPARE(count("initAliSDK"), startsBefore + 1);
+    QCOMPARE(count("closeAliSDK"), stopsBefore + 1);
+    init("key", "very-secret-value"); // a new start after a stop counts again
+    close();
+    QCOMPARE(count("initAliSDK"), startsBefore + 2);
+    QCOMPARE(count("very-secret-value"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPicturemillLibrary)

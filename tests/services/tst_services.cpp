@@ -16,7 +16,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -386,6 +388,37 @@ private slots:
         QCOMPARE(imagePart.value("md5").toString(),
                  QString::fromLatin1(QCryptographicHash::hash(pixels, QCryptographicHash::Md5).toHex()));
         QCOMPARE(fieldPart.value("content").toString(), QStringLiteral("fast"));
+    }
+
+    void bigBodiesAreLoggedBySizeAndChecksum()
+    {
+        const QByteArray body(200 * 1024, 'x');
+        QCOMPARE(post(TeskService::Backend, "/v1/big/upload", body).status, 404);
+        const QJsonObject entry = m_services.requests(QStringLiteral("/v1/big/upload")).first();
+        QVERIFY(!entry.contains("body"));
+        QCOMPARE(entry.value("body_size").toInt(), body.size());
+        QCOMPARE(entry.value("body_md5").toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex()));
+    }
+
+    void logKeepsTheLatestEntries()
+    {
+        // Sent together, so the order of arrival is the server's business:
+        // the log keeps the 500 that came last.
+        std::vector<std::unique_ptr<QNetworkReply>> replies;
+        for (int i = 1; i <= 505; ++i) {
+            QNetworkRequest request(QUrl(service_base_url(TeskService::Backend) + "/v1/count/" + QString::number(i)));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain");
+            replies.emplace_back(m_net.post(request, QByteArray("x")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.begin(), replies.end(),
+                                             [](const std::unique_ptr<QNetworkReply>& r) { return r->isFinished(); }),
+                                 60000);
+        const QJsonArray kept =
+            QJsonDocument::fromJson(finish(m_net.get(QNetworkRequest(m_services.url("/__control/log")))).body).array();
+        QCOMPARE(kept.size(), 500);
+        QCOMPARE(kept.last().toObject().value("seq").toInt() - kept.first().toObject().value("seq").toInt(), 499);
+        QCOMPARE(m_services.requests().size(), 505); // the file keeps every line
     }
 
     void secondServerStopsCleanlyAndRestoresTheEnvironment()

@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTest>
+#include <QTextCodec>
 #include <QTimer>
 
 namespace {
@@ -41,6 +42,11 @@ QString ServicesFixture::logFilePath() const
     return m_dir.filePath(QStringLiteral("requests.jsonl"));
 }
 
+QString ServicesFixture::accountsDatabasePath() const
+{
+    return m_dir.filePath(QStringLiteral("accounts.db"));
+}
+
 QString ServicesFixture::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
@@ -65,7 +71,8 @@ bool ServicesFixture::start()
         m_error = QStringLiteral("no temporary folder for the request log");
         return false;
     }
-    m_process.start(programPath(), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), logFilePath()});
+    m_process.start(programPath(), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), logFilePath(),
+                                    QStringLiteral("--accounts"), accountsDatabasePath()});
     if (!m_process.waitForStarted(kStartTimeoutMs)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(programPath(), m_process.errorString());
         return false;
@@ -164,8 +171,14 @@ bool ServicesFixture::fail(const QString& path, int status, int delayMs, int cou
     QJsonObject order{{QStringLiteral("path"), path},
                       {QStringLiteral("status"), status},
                       {QStringLiteral("delay_ms"), delayMs},
-                      {QStringLiteral("count"), count},
-                      {QStringLiteral("body"), QString::fromUtf8(body)}};
+                      {QStringLiteral("count"), count}};
+    // Bytes that are not UTF-8 (a picture) travel as Base64.
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(body.constData(), body.size(), &state);
+    if (state.invalidChars == 0)
+        order.insert(QStringLiteral("body"), text);
+    else
+        order.insert(QStringLiteral("body_base64"), QString::fromLatin1(body.toBase64()));
     if (!method.isEmpty())
         order.insert(QStringLiteral("method"), method);
     return control(QStringLiteral("fail"), QJsonDocument(order).toJson(QJsonDocument::Compact));

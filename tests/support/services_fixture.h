@@ -37,6 +37,7 @@ public:
     QString baseUrl() const;                 // "http://127.0.0.1:<port>"
     QUrl url(const QString& pathAndQuery) const;
     QString logFilePath() const;
+    QString accountsDatabasePath() const;
     QString errorString() const { return m_error; }
 
     // Logged requests, in arrival order: objects with "method", "path",

@@ -116,15 +116,15 @@ void MainWindow::setUpgradeParams()
 void MainWindow::setUserCenterParams()
 {
     StdUserCenterMgr::STUserCenter param;
-    param.site = kSiteVantorix;
-    param.ClientProduct = product::fileName();
-    param.RegisterEmailUrl = product::accountUrl(QStringLiteral("/web/v2/register"));
-    param.LoginEmail = product::accountUrl(QStringLiteral("/web/v2/login"));
-    param.ForgetPwdUrl = product::accountUrl(QStringLiteral("/web/v2/password/email"));
-    param.ResetPwdUrl = product::accountUrl(QStringLiteral("/web/v2/reset"));
-    param.CheckEmailUrl = product::accountUrl(QStringLiteral("/web/v2/getEmailStatus"));
-    param.UserCenterUrl = product::accountPageUrl();
-    param.parent = this;
+    param.clientSite = StdUserCenterMgr::EMSTIE(kSiteVantorix);
+    param.clientProduct = product::fileName();
+    param.registerEmailUrl = product::accountUrl(QStringLiteral("/web/v2/register"));
+    param.loginEmail = product::accountUrl(QStringLiteral("/web/v2/login"));
+    param.forgetPwdUrl = product::accountUrl(QStringLiteral("/web/v2/password/email"));
+    param.resetPwdUrl = product::accountUrl(QStringLiteral("/web/v2/reset"));
+    param.checkEmailUrl = product::accountUrl(QStringLiteral("/web/v2/getEmailStatus"));
+    param.userCenterUrl = product::accountPageUrl();
+    param.showDialogParent = this;
 
     Config *config = Config::instance();
     StdUserCenterMgr *account = StdUserCenterMgr::getInstance();
@@ -149,6 +149,7 @@ void MainWindow::setUserCenterParams()
     connect(account, &StdUserCenterMgr::sLoginSuccessful, this, &MainWindow::onLoginSuccessful);
     connect(account, &StdUserCenterMgr::sDeleteEmailResponse, this,
             [](const QString &email) { DataBase::instance()->removeLoginEmail(email); });
+    connect(account, &StdUserCenterMgr::sLogOut, User::instance(), &User::onLogOut);
 
     if (config->isAutoLogin())
         User::instance()->checkAutoLogin();

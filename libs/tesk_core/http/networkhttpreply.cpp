@@ -54,16 +54,19 @@ void NetworkHttpReply::send()
         break;
     }
     m_reply = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, &NetworkHttpReply::onFirstBytes);
-    connect(reply, &QNetworkReply::readyRead, this, &NetworkHttpReply::onFirstBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &NetworkHttpReply::onBytesArrived);
+    connect(reply, &QNetworkReply::readyRead, this, &NetworkHttpReply::onBytesArrived);
     connect(reply, &QNetworkReply::finished, this, &NetworkHttpReply::onReplyFinished);
     if (m_readTimeout > 0)
         m_timer->start(m_readTimeout);
 }
 
-void NetworkHttpReply::onFirstBytes()
+void NetworkHttpReply::onBytesArrived()
 {
-    m_timer->stop();
+    // Once the answer has begun the same limit guards the body: a reply
+    // whose body stalls for that long ends as a time-out, not never.
+    if (m_readTimeout > 0)
+        m_timer->start(m_readTimeout);
 }
 
 void NetworkHttpReply::onTimeout()

@@ -13,6 +13,7 @@ class QHttpMultiPart;
 class QTimer;
 
 // HttpReply over QNetworkAccessManager: runs the request, its read time-out
+// (until the first bytes, then as the longest pause allowed in the body)
 // and the repeats of GET/HEAD requests.
 class TESK_CORE_EXPORT NetworkHttpReply : public HttpReply
 {
@@ -29,7 +30,7 @@ public:
     int attempts() const { return m_attempts; }
 
 private slots:
-    void onFirstBytes();
+    void onBytesArrived();
     void onTimeout();
     void onReplyFinished();
 

@@ -1,21 +1,72 @@
 #include "stdusercentermgr.h"
 
+#include "usercenter.h"
+
 StdUserCenterMgr* StdUserCenterMgr::getInstance()
 {
     static StdUserCenterMgr manager;
     return &manager;
 }
 
+StdUserCenterMgr::StdUserCenterMgr()
+{
+    // Direct connections: the emitting window waits until the next window
+    // has closed.
+    connect(this, &StdUserCenterMgr::sOpenLoginWin, this, &StdUserCenterMgr::onOpenLoginWin, Qt::DirectConnection);
+    connect(this, &StdUserCenterMgr::sOpenSignWin, this, &StdUserCenterMgr::onOpenSignWin, Qt::DirectConnection);
+    connect(this, &StdUserCenterMgr::sOpenChangePwdWin, this, &StdUserCenterMgr::onOpenChangePwdWin,
+            Qt::DirectConnection);
+    connect(this, &StdUserCenterMgr::sOpenForgetPwdWin, this, &StdUserCenterMgr::onOpenForgetPwdWin,
+            Qt::DirectConnection);
+}
+
+StdUserCenterMgr::~StdUserCenterMgr() = default;
+
 void StdUserCenterMgr::setUserCenterParam(const STUserCenter& param)
 {
     m_param = param;
-    m_dialogParent = param.parent;
+    m_dialogParent = param.showDialogParent;
 }
+
+void StdUserCenterMgr::setClientSite(const EMSTIE& site) { m_param.clientSite = site; }
+StdUserCenterMgr::EMSTIE StdUserCenterMgr::getClientSite() const { return m_param.clientSite; }
+void StdUserCenterMgr::setClientProduct(const QString& product) { m_param.clientProduct = product; }
+QString StdUserCenterMgr::getClientProduct() const { return m_param.clientProduct; }
+void StdUserCenterMgr::setRegisterEmailUrl(const QString& url) { m_param.registerEmailUrl = url; }
+QString StdUserCenterMgr::getRegisterEmailUrl() const { return m_param.registerEmailUrl; }
+void StdUserCenterMgr::setLoginEmail(const QString& url) { m_param.loginEmail = url; }
+QString StdUserCenterMgr::getLoginEmail() const { return m_param.loginEmail; }
+void StdUserCenterMgr::setForgetPwdUrl(const QString& url) { m_param.forgetPwdUrl = url; }
+QString StdUserCenterMgr::getForgetPwdUrl() const { return m_param.forgetPwdUrl; }
+void StdUserCenterMgr::setResetPwdUrl(const QString& url) { m_param.resetPwdUrl = url; }
+QString StdUserCenterMgr::getResetPwdUrl() const { return m_param.resetPwdUrl; }
+void StdUserCenterMgr::setCheckEmailUrl(const QString& url) { m_param.checkEmailUrl = url; }
+QString StdUserCenterMgr::getCheckEmailUrl() const { return m_param.checkEmailUrl; }
+void StdUserCenterMgr::setUserCenterUrl(const QString& url) { m_param.userCenterUrl = url; }
+QString StdUserCenterMgr::getUserCenterUrl() const { return m_param.userCenterUrl; }
 
 void StdUserCenterMgr::setShowDialogParent(QWidget* parent)
 {
     m_dialogParent = parent;
+    m_param.showDialogParent = parent;
 }
+
+QWidget* StdUserCenterMgr::getShowDialogParent()
+{
+    return m_dialogParent.data();
+}
+
+QString StdUserCenterMgr::getClientPlatform() const
+{
+    // The account service knows this client by the platform it was made for.
+    return QStringLiteral("win");
+}
+
+bool StdUserCenterMgr::getOnline() const { return m_online; }
+void StdUserCenterMgr::setOnline(bool online) { m_online = online; }
+bool StdUserCenterMgr::getManuallyExit() const { return m_manuallyExit; }
+void StdUserCenterMgr::setManuallyExit(bool exited) { m_manuallyExit = exited; }
+bool StdUserCenterMgr::getRememberUserLogin() const { return m_rememberLogin; }
 
 void StdUserCenterMgr::setRememberUserLogin(bool remember)
 {
@@ -23,38 +74,76 @@ void StdUserCenterMgr::setRememberUserLogin(bool remember)
     emit sRemeberLoginResponse(remember);
 }
 
+QString StdUserCenterMgr::getRememberUserAccount() const { return m_account; }
+
 void StdUserCenterMgr::setRememberUserAccount(QString account)
 {
     m_account = account;
-    emit sRemeberLoginAccountResponse(account);
+    emit sRemeberLoginAccountResponse(m_account);
 }
+
+QString StdUserCenterMgr::getRememberUserPwd() const { return m_pwd; }
 
 void StdUserCenterMgr::setRememberUserPwd(QString pwd)
 {
     m_pwd = pwd;
-    emit sRemeberLoginPwdResponse(pwd);
+    emit sRemeberLoginPwdResponse(m_pwd);
 }
+
+QString StdUserCenterMgr::getWebPwd() const { return m_webPwd; }
 
 void StdUserCenterMgr::setWebPwd(QString pwd)
 {
     m_webPwd = pwd;
-    emit sWebPwdResponse(pwd);
+    emit sWebPwdResponse(m_webPwd);
 }
 
-void StdUserCenterMgr::setAllLoginEmailList(QStringList& emails)
+QStringList StdUserCenterMgr::getAllLoginEmailList() const { return m_emails; }
+void StdUserCenterMgr::setAllLoginEmailList(QStringList& emails) { m_emails = emails; }
+void StdUserCenterMgr::setAccountCenterVisable(bool visible) { m_accountCenterVisible = visible; }
+bool StdUserCenterMgr::getAccountCenterVisable() const { return m_accountCenterVisible; }
+
+void StdUserCenterMgr::checkLogin()
 {
-    m_emails = emails;
+    UserCenter::getInstance()->login(QString(), QString());
 }
 
-void StdUserCenterMgr::setAccountCenterVisable(bool visible)
+void StdUserCenterMgr::sendSigLoginSuccessful(QString email)
 {
-    m_accountCenterVisible = visible;
+    if (email.isEmpty())
+        email = m_account;
+    m_online = true;
+    m_manuallyExit = false;
+    emit sLoginSuccessful(email);
+}
+
+QWidget* StdUserCenterMgr::dialogParentWindow()
+{
+    return m_dialogParent ? m_dialogParent->window() : nullptr;
 }
 
 void StdUserCenterMgr::openForLoginDialog()
 {
+    onOpenLoginWin();
 }
 
-void StdUserCenterMgr::checkLogin()
+void StdUserCenterMgr::openUcDialog(QPoint pos)
+{
+    Q_UNUSED(pos)
+}
+
+void StdUserCenterMgr::onOpenLoginWin()
+{
+}
+
+void StdUserCenterMgr::onOpenSignWin()
+{
+}
+
+void StdUserCenterMgr::onOpenChangePwdWin()
+{
+}
+
+void StdUserCenterMgr::onOpenForgetPwdWin()
 {
 }

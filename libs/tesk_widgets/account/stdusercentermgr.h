@@ -4,78 +4,121 @@
 #include "tesk_widgets_global.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-// The account manager: login, sign-up and password windows over the account
-// service. The windows and the service client are not built yet; what the
-// program hands over (parameters, remembered values) is kept and announced
-// already, so persisting works the day the windows arrive.
+// The account manager: the one holder of the account state (signed in,
+// remembered account and passwords, the e-mails used before) and the opener
+// of the account windows. It stores nothing on disk: every change of a
+// remembered value goes out through a ...Response signal, and the host keeps
+// it where it belongs (passwords in the system secret store).
 class TESK_WIDGETS_EXPORT StdUserCenterMgr : public QObject
 {
     Q_OBJECT
 public:
-    typedef int EMSTIE;
+    enum EMSTIE : int {};
 
     struct STUserCenter
     {
-        EMSTIE site = 0;
-        QString ClientProduct;
-        QString RegisterEmailUrl;
-        QString LoginEmail;
-        QString ForgetPwdUrl;
-        QString ResetPwdUrl;
-        QString CheckEmailUrl;
-        QString UserCenterUrl;
-        QWidget* parent = nullptr;
+        EMSTIE clientSite = EMSTIE(0);
+        QString clientProduct;
+        QString registerEmailUrl;
+        QString loginEmail;
+        QString forgetPwdUrl;
+        QString resetPwdUrl;
+        QString checkEmailUrl;
+        QString userCenterUrl;
+        QWidget* showDialogParent = nullptr;
     };
 
     static StdUserCenterMgr* getInstance();
 
     void setUserCenterParam(const STUserCenter& param);
-    const STUserCenter& userCenterParam() const { return m_param; }
+    void setClientSite(const EMSTIE& site);
+    EMSTIE getClientSite() const;
+    void setClientProduct(const QString& product);
+    QString getClientProduct() const;
+    void setRegisterEmailUrl(const QString& url);
+    QString getRegisterEmailUrl() const;
+    void setLoginEmail(const QString& url);
+    QString getLoginEmail() const;
+    void setForgetPwdUrl(const QString& url);
+    QString getForgetPwdUrl() const;
+    void setResetPwdUrl(const QString& url);
+    QString getResetPwdUrl() const;
+    void setCheckEmailUrl(const QString& url);
+    QString getCheckEmailUrl() const;
+    void setUserCenterUrl(const QString& url);
+    QString getUserCenterUrl() const;
     void setShowDialogParent(QWidget* parent);
-    QWidget* showDialogParent() const { return m_dialogParent; }
+    QWidget* getShowDialogParent();
+    QString getClientPlatform() const;
 
+    bool getOnline() const;
+    void setOnline(bool online);
+    bool getManuallyExit() const;
+    void setManuallyExit(bool exited);
+    bool getRememberUserLogin() const;
     void setRememberUserLogin(bool remember);
+    QString getRememberUserAccount() const;
     void setRememberUserAccount(QString account);
+    QString getRememberUserPwd() const;
     void setRememberUserPwd(QString pwd);
+    QString getWebPwd() const;
     void setWebPwd(QString pwd);
+    QStringList getAllLoginEmailList() const;
     void setAllLoginEmailList(QStringList& emails);
     void setAccountCenterVisable(bool visible);
+    bool getAccountCenterVisable() const;
 
-    bool rememberUserLogin() const { return m_rememberLogin; }
-    QString rememberUserAccount() const { return m_account; }
-    QStringList allLoginEmailList() const { return m_emails; }
-    bool accountCenterVisable() const { return m_accountCenterVisible; }
-
-    // Runs the login window modally; a no-op until the account windows exist.
-    void openForLoginDialog();
-    // Silent sign-in with the remembered account; a no-op until the account
-    // service client exists (no sign-in is reported, none is faked).
+    // Silent re-login with the remembered account; no window is shown.
     void checkLogin();
+    // Runs the login window modally; returns when it has closed.
+    void openForLoginDialog();
+    // The account popup at pos, not blocking; it deletes itself.
+    void openUcDialog(QPoint pos);
+    // Signed in as email (the remembered account when empty).
+    void sendSigLoginSuccessful(QString email);
+
+    // The top-level window of the dialog parent (null without one): the
+    // parent of every account window.
+    QWidget* dialogParentWindow();
 
 signals:
-    void sRemeberLoginResponse(const bool& remember);
-    void sRemeberLoginAccountResponse(const QString& account);
-    void sRemeberLoginPwdResponse(const QString& pwd);
-    void sWebPwdResponse(const QString& pwd);
-    void sLoginSuccessful(const QString& email);
-    void sDeleteEmailResponse(const QString& email);
+    void sRemeberLoginResponse(const bool& byte);
+    void sRemeberLoginAccountResponse(const QString& byte);
+    void sRemeberLoginPwdResponse(const QString& byte);
+    void sWebPwdResponse(const QString& byte);
+    void sDeleteEmailResponse(const QString& accout);
+    void sLoginSuccessful(const QString& accout);
     void sLogOut();
+    void sOpenLoginWin();
+    void sOpenSignWin();
+    void sOpenChangePwdWin();
+    void sOpenForgetPwdWin();
+
+private slots:
+    void onOpenLoginWin();
+    void onOpenSignWin();
+    void onOpenChangePwdWin();
+    void onOpenForgetPwdWin();
 
 private:
-    StdUserCenterMgr() = default;
+    StdUserCenterMgr();
+    ~StdUserCenterMgr() override;
 
     STUserCenter m_param;
     QPointer<QWidget> m_dialogParent;
-    bool m_rememberLogin = false;
+    bool m_online = false;
+    bool m_manuallyExit = false;
+    bool m_rememberLogin = true;
     QString m_account;
     QString m_pwd;
     QString m_webPwd;
-    QStringList m_emails;
+    QStringList m_emails{QString()};
     bool m_accountCenterVisible = true;
 };
 

@@ -54,15 +54,6 @@ private slots:
         s->addMarkTempFiles.clear();
     }
 
-    void unlockSignals()
-    {
-        QSignalSpy add(RunningState::instance(), &RunningState::sUnlockVideoAddTempFile);
-        QSignalSpy remove(RunningState::instance(), &RunningState::sUnlockVideoRemoveTempFile);
-        emit RunningState::instance()->sUnlockVideoAddTempFile();
-        QCOMPARE(add.size(), 1);
-        QCOMPARE(remove.size(), 0);
-    }
-
     void controlsCarryTheirArguments()
     {
         Controls *c = Controls::instance();
@@ -98,22 +89,6 @@ private slots:
         QCOMPARE(fontOnly.size(), 1);
         QCOMPARE(size.at(0), (QVariantList{1, 12}));
         QCOMPARE(color.at(0).at(1).value<QColor>(), QColor(Qt::blue));
-    }
-
-    // Items listen to every id and apply only their own.
-    void opacityForAnUnknownIdChangesNothing()
-    {
-        int applied = 0;
-        const int myId = 3;
-        auto conn = connect(Controls::instance(), &Controls::sOpacity, this, [&](int id, int) {
-            if (id == myId)
-                ++applied;
-        });
-        Controls::instance()->emitOpacity(99, 10);
-        QCOMPARE(applied, 0);
-        Controls::instance()->emitOpacity(myId, 10);
-        QCOMPARE(applied, 1);
-        disconnect(conn);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "shell/settings/database.h"
 #include "shell/settings/runningstate.h"
 #include "shell/windows/titlebar.h"
+#include "shell/backendlink/user.h"
 
 #include "account/stdusercentermgr.h"
 #include "ui/downloaderwd.h"
@@ -128,7 +129,7 @@ private slots:
         QVERIFY(m_work->isVisible());
         QVERIFY(!m_home->isVisible());
         QCOMPARE(StdUpgradeMgr::getInstance()->showDialogParent(), m_work);
-        QCOMPARE(StdUserCenterMgr::getInstance()->showDialogParent(), m_work);
+        QCOMPARE(StdUserCenterMgr::getInstance()->getShowDialogParent(), m_work);
 
         m_home->gotoHome();
         QCOMPARE(m_home->pageKind(), MainWindow::KindHome);
@@ -262,13 +263,16 @@ private slots:
         QVERIFY(upgrade.IntallerDownloadWebUrlMac.endsWith("/pro-watermark-remover/download-mac/"));
         QCOMPARE(upgrade.parent, m_home);
 
-        const StdUserCenterMgr::STUserCenter &account = StdUserCenterMgr::getInstance()->userCenterParam();
-        QCOMPARE(account.site, 5);
-        QCOMPARE(account.ClientProduct, QStringLiteral("vantorix"));
-        QVERIFY(account.LoginEmail.endsWith("/web/v2/login"));
-        QVERIFY(account.CheckEmailUrl.endsWith("/web/v2/getEmailStatus"));
-        QVERIFY(account.UserCenterUrl.endsWith("/account"));
-        QVERIFY(!StdUserCenterMgr::getInstance()->accountCenterVisable());
+        StdUserCenterMgr *account = StdUserCenterMgr::getInstance();
+        QCOMPARE(int(account->getClientSite()), 5);
+        QCOMPARE(account->getClientProduct(), QStringLiteral("vantorix"));
+        QVERIFY(account->getLoginEmail().endsWith("/web/v2/login"));
+        QVERIFY(account->getRegisterEmailUrl().endsWith("/web/v2/register"));
+        QVERIFY(account->getForgetPwdUrl().endsWith("/web/v2/password/email"));
+        QVERIFY(account->getResetPwdUrl().endsWith("/web/v2/reset"));
+        QVERIFY(account->getCheckEmailUrl().endsWith("/web/v2/getEmailStatus"));
+        QVERIFY(account->getUserCenterUrl().endsWith("/account"));
+        QVERIFY(!account->getAccountCenterVisable());
     }
 
     // Values handed over at start are not written back; later changes are.
@@ -281,6 +285,15 @@ private slots:
         QVERIFY(!Config::instance()->isRememberLogin());
         account->setRememberUserLogin(true);
         QVERIFY(Config::instance()->isRememberLogin());
+    }
+
+    void logOutFromTheAccountManagerSignsOut()
+    {
+        Config::instance()->setAutoLogin(true);
+        QSignalSpy update(User::instance(), &User::sUserInfoUpdate);
+        emit StdUserCenterMgr::getInstance()->sLogOut();
+        QVERIFY(!Config::instance()->isAutoLogin());
+        QCOMPARE(update.count(), 1);
     }
 
     void loginSuccessSignsInAndRemembersEmail()

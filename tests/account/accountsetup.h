@@ -1,0 +1,54 @@
+#ifndef TESTS_ACCOUNT_ACCOUNTSETUP_H
+#define TESTS_ACCOUNT_ACCOUNTSETUP_H
+
+#include "services_fixture.h"
+
+#include "account/stdusercentermgr.h"
+
+#include <service_endpoints.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// Points the account manager at the local account service, as the home
+// window does, and seeds accounts there.
+namespace accountsetup {
+
+inline QString url(const QString& path)
+{
+    return service_base_url(TeskService::Account) + path;
+}
+
+inline void configure(QWidget* parent = nullptr)
+{
+    StdUserCenterMgr::STUserCenter param;
+    param.clientSite = StdUserCenterMgr::EMSTIE(5);
+    param.clientProduct = QStringLiteral("Vantorix");
+    param.registerEmailUrl = url(QStringLiteral("/web/v2/register"));
+    param.loginEmail = url(QStringLiteral("/web/v2/login"));
+    param.forgetPwdUrl = url(QStringLiteral("/web/v2/password/email"));
+    param.resetPwdUrl = url(QStringLiteral("/web/v2/reset"));
+    param.checkEmailUrl = url(QStringLiteral("/web/v2/getEmailStatus"));
+    param.userCenterUrl = QStringLiteral("https://www.example.com/account");
+    param.showDialogParent = parent;
+    StdUserCenterMgr::getInstance()->setUserCenterParam(param);
+}
+
+inline bool seed(ServicesFixture& services, const QString& email, const QString& password)
+{
+    const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
+    return services.control(QStringLiteral("accounts"), QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+// The logged body of the only request to path.
+inline QJsonObject sentBody(const ServicesFixture& services, const QString& path)
+{
+    const QList<QJsonObject> sent = services.requests(path);
+    if (sent.size() != 1)
+        return QJsonObject{{QStringLiteral("requests"), sent.size()}};
+    return QJsonDocument::fromJson(sent.first().value(QStringLiteral("body")).toString().toUtf8()).object();
+}
+
+} // namespace accountsetup
+
+#endif // TESTS_ACCOUNT_ACCOUNTSETUP_H
