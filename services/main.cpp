@@ -13,6 +13,7 @@
 #include "families/inpaint_service.h"
 #include "families/media_host.h"
 #include "families/result_host.h"
+#include "families/website_pages.h"
 
 #include <QString>
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     registerDeepAiService(server);
     registerResultHost(server);
     registerMediaHost(server);
+    registerWebsitePages(server);
 
     const int port = server.bind(options.host, options.port);
     if (port <= 0) {
