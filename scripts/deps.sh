@@ -12,8 +12,7 @@ PACKAGES=(
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-photo-dev
   libcpp-httplib-dev libsqlite3-dev ffmpeg yt-dlp shared-mime-info
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
-  fonts-open-sans fonts-inter fonts-liberation2
-  fonts-open-sans fonts-inter fonts-noto-cjk
+  fonts-open-sans fonts-inter fonts-liberation2 fonts-noto-cjk
   qt5-image-formats-plugins qtwayland5
 )
 
