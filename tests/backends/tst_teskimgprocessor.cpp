@@ -146,7 +146,8 @@ void TestTeskImgProcessor::failureCarriesUtf8ErrorInfo()
     TeskImgProcessor processor;
     QSignalSpy spy(&processor, &TeskImgProcessor::sUpdateImageMattingResult);
     processor.mattingByAliApi("x.png", 99);
-    QVERIFY(spy.wait(5000));
+    // The library may answer before a wait would start.
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
     QCOMPARE(spy.first().at(1).toInt(), 7);
     QCOMPARE(spy.first().at(3).toString(), QString::fromUtf8("failed \xc3\xa9"));
 }
