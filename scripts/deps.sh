@@ -12,7 +12,7 @@ PACKAGES=(
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-photo-dev
   libcpp-httplib-dev libsqlite3-dev ffmpeg yt-dlp shared-mime-info
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
-  fonts-open-sans fonts-inter
+  fonts-open-sans fonts-inter fonts-liberation2
 )
 
 missing=()

@@ -3,6 +3,9 @@
 #include "board/delegates/wbgraphicsitemdelegate.h"
 #include "board/document/wbdocumentproxy.h"
 #include "board/frames/wbselectionframe.h"
+#include "board/items/wbgraphicsgroupcontaineritem.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/items/wbgraphicstextitem.h"
 #include "board/items/wbgraphicsitem.h"
 #include "board/items/wbitemroles.h"
 #include "board/scene/wbzlayercontroller.h"
@@ -111,9 +114,7 @@ void WbGraphicsScene::setItemsRenderMode(int renderMode, int cacheMode)
 
 WbItem* WbGraphicsScene::clone() const
 {
-    auto* copy = new WbGraphicsScene(m_document, m_pageFlag, nullptr);
-    copy->m_nominalSize = m_nominalSize;
-    return copy;
+    return sceneDeepCopy();
 }
 
 bool WbGraphicsScene::isClearedByKind(QGraphicsItem* item, int kind) const
@@ -140,6 +141,7 @@ void WbGraphicsScene::clearContent(int kind)
             WbGraphicsItemDelegate* delegate = WbGraphicsItem::delegateOf(item);
             if (!delegate || !isClearedByKind(item, kind))
                 continue;
+            releaseFromGroup(item);
             delegate->remove(false, true);
         }
         freeMergeRecords();
@@ -184,6 +186,178 @@ QGraphicsItem* WbGraphicsScene::setAsBackgroundObject(QGraphicsItem* item, bool 
     return item;
 }
 
+void WbGraphicsScene::releaseFromGroup(QGraphicsItem* item)
+{
+    QGraphicsItem* parent = item->parentItem();
+    if (!parent || parent->type() != WbItemKind::Group)
+        return;
+    auto* group = static_cast<WbGraphicsGroupContainerItem*>(parent);
+    group->removeItem(item);
+    const auto children = group->childItems();
+    if (children.size() == 1) {
+        const bool selected = group->isSelected();
+        QGraphicsItem* last = children.first();
+        group->dissolve(false);
+        last->setSelected(selected);
+    }
+    if (WbGraphicsItemDelegate* groupDelegate = group->delegate())
+        groupDelegate->refreshControls();
+}
+
+WbGraphicsPixmapItem* WbGraphicsScene::addPixmap(QPixmap pPixmap, QGraphicsItem* replaceFor,
+                                                 QPointF pPos, double scaleFactor,
+                                                 bool pUseAnimation, bool useProxyForDocumentPath)
+{
+    Q_UNUSED(replaceFor)
+    Q_UNUSED(pUseAnimation)
+    Q_UNUSED(useProxyForDocumentPath)
+    auto* item = new WbGraphicsPixmapItem(nullptr, m_board);
+    item->setPixmap(pPixmap);
+    item->setPos(pPos - QPointF(pPixmap.width() * scaleFactor * 0.5,
+                                pPixmap.height() * scaleFactor * 0.5));
+    addItem(item);
+    item->setTransform(QTransform::fromScale(scaleFactor, scaleFactor), true);
+    item->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
+    item->setVisible(true);
+    setDocumentUpdated();
+    return item;
+}
+
+WbGraphicsTextItem* WbGraphicsScene::addTextHtml(const QString& html, const QPointF& pos)
+{
+    auto* item = new WbGraphicsTextItem(nullptr);
+    item->setPlainText(QString());
+    item->setHtml(html);
+    addItem(item);
+    item->setVisible(true);
+    connect(item, &WbGraphicsTextItem::textUndoCommandAdded, this,
+            &WbGraphicsScene::textUndoCommandAdded);
+    item->setFocus(Qt::OtherFocusReason);
+    setDocumentUpdated();
+    item->setPos(pos);
+    return item;
+}
+
+WbGraphicsGroupContainerItem* WbGraphicsScene::groupItems(const QList<QGraphicsItem*>& items)
+{
+    auto* group = new WbGraphicsGroupContainerItem(nullptr);
+    addItem(group);
+    for (QGraphicsItem* item : items) {
+        if (!item || item == group)
+            continue;
+        if (item->type() == WbItemKind::Group) {
+            auto* old = static_cast<WbGraphicsGroupContainerItem*>(item);
+            const auto children = old->childItems();
+            old->dissolve(true);
+            for (QGraphicsItem* child : children) {
+                group->addToGroup(child);
+                m_fastAccessItems.removeAll(child);
+            }
+        } else {
+            group->addToGroup(item);
+            m_fastAccessItems.removeAll(item);
+        }
+    }
+    group->setVisible(true);
+    group->setFocus(Qt::OtherFocusReason);
+    setDocumentUpdated();
+    return group;
+}
+
+QGraphicsItem* WbGraphicsScene::scaleToFitNominalSize(QGraphicsItem* item, bool center, int margin,
+                                                      bool force)
+{
+    if (!item)
+        return nullptr;
+    const QSize page = nominalSize();
+    const qreal w = page.width() - 2 * margin;
+    const qreal h = page.height() - 2 * margin;
+    const QRectF bounds = item->sceneBoundingRect();
+    if (!force && bounds.width() <= w && bounds.height() <= h)
+        return item;
+    if (bounds.width() <= 0 || bounds.height() <= 0 || w <= 0 || h <= 0)
+        return item;
+    const qreal s = qMin(w / bounds.width(), h / bounds.height());
+    item->setTransform(QTransform::fromScale(s, s), true);
+    if (center) {
+        const QRectF scaled = item->sceneBoundingRect();
+        item->setPos(-scaled.width() / 2, -scaled.height() / 2);
+    }
+    return item;
+}
+
+void WbGraphicsScene::copyGroupInto(WbGraphicsScene* copy, WbGraphicsGroupContainerItem* group) const
+{
+    WbGraphicsGroupContainerItem* groupCopy = group->cloneWithoutChildren();
+    groupCopy->setTransform(QTransform());
+    groupCopy->setPos(0, 0);
+    const auto children = group->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* wbChild = dynamic_cast<WbItem*>(child);
+        auto* childCopy = wbChild ? dynamic_cast<QGraphicsItem*>(wbChild->clone()) : nullptr;
+        if (!childCopy)
+            continue;
+        copy->addItem(childCopy);
+        groupCopy->addToGroup(childCopy);
+    }
+    if (group->data(WbItemRole::Locked).toBool())
+        groupCopy->setData(WbItemRole::Locked, true);
+    copy->addItem(groupCopy);
+    groupCopy->setTransform(QTransform::fromTranslate(group->pos().x(), group->pos().y())
+                            * group->transform());
+}
+
+WbGraphicsScene* WbGraphicsScene::sceneDeepCopy() const
+{
+    auto* copy = new WbGraphicsScene(m_document, m_pageFlag, nullptr);
+    copy->setBackground(m_darkBackground, m_pageBackground);
+    if (m_gridSize > 0)
+        copy->setBackgroundGridSize(m_gridSize);
+    copy->setSceneRect(sceneRect());
+    if (m_nominalSize.isValid())
+        copy->setNominalSize(m_nominalSize);
+
+    for (QGraphicsItem* item : m_fastAccessItems) {
+        if (item->type() == WbItemKind::Group) {
+            copyGroupInto(copy, static_cast<WbGraphicsGroupContainerItem*>(item));
+            continue;
+        }
+        if (!item->isVisible() || item == m_penCircle)
+            continue;
+        auto* wbItem = dynamic_cast<WbItem*>(item);
+        auto* itemCopy = wbItem ? dynamic_cast<QGraphicsItem*>(wbItem->clone()) : nullptr;
+        if (!itemCopy)
+            continue;
+        if (m_toolItems.contains(item))
+            copy->m_toolItems.insert(itemCopy);
+        copy->addItem(itemCopy);
+        if (item == m_backgroundObject)
+            copy->setAsBackgroundObject(itemCopy, false, false);
+    }
+    return copy;
+}
+
+QList<QUrl> WbGraphicsScene::relativeDependencies() const
+{
+    QList<QUrl> files;
+    const auto addFor = [&files](QGraphicsItem* item) {
+        if (item->type() == WbItemKind::Pixmap) {
+            auto* pixmap = static_cast<WbGraphicsPixmapItem*>(item);
+            files.append(QUrl(pixmap->uuid().toString() + QStringLiteral(".png")));
+        }
+    };
+    for (QGraphicsItem* item : m_fastAccessItems) {
+        if (item->type() == WbItemKind::Group) {
+            const auto children = item->childItems();
+            for (QGraphicsItem* child : children)
+                addFor(child);
+        } else {
+            addFor(item);
+        }
+    }
+    return files;
+}
+
 void WbGraphicsScene::freeMergeRecords()
 {
     delete m_maskImageA;
@@ -198,6 +372,8 @@ void WbGraphicsScene::deselectAllItems()
     for (QGraphicsItem* item : selected) {
         item->clearFocus();
         item->setSelected(false);
+        if (item->type() == WbItemKind::Text)
+            static_cast<WbGraphicsTextItem*>(item)->setTextEditing(false);
     }
     if (m_selectionFrame)
         m_selectionFrame->setEnclosedItems({});
@@ -207,8 +383,11 @@ void WbGraphicsScene::deselectOtherItems(QGraphicsItem* item)
 {
     const auto selected = selectedItems();
     for (QGraphicsItem* other : selected) {
-        if (other != item)
-            other->setSelected(false);
+        if (other == item)
+            continue;
+        other->setSelected(false);
+        if (other->type() == WbItemKind::Text)
+            static_cast<WbGraphicsTextItem*>(other)->setTextEditing(false);
     }
 }
 
@@ -298,6 +477,11 @@ void WbGraphicsScene::recolorForBackground()
     for (QGraphicsView* view : allViews) {
         modes.append(view->viewportUpdateMode());
         view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+    }
+    const auto all = items();
+    for (QGraphicsItem* item : all) {
+        if (item->type() == WbItemKind::Text)
+            static_cast<WbGraphicsTextItem*>(item)->recolorForBackground();
     }
     for (int i = 0; i < allViews.size(); ++i)
         allViews.at(i)->setViewportUpdateMode(modes.at(i));

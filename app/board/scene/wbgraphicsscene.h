@@ -10,10 +10,13 @@
 #include <QSet>
 #include <QSize>
 #include <QThreadPool>
+#include <QUrl>
 
 class QGraphicsEllipseItem;
 class QGraphicsView;
 class WbBoardController;
+class WbGraphicsGroupContainerItem;
+class WbGraphicsPixmapItem;
 class WbGraphicsStroke;
 class WbGraphicsStrokesGroup;
 class WbGraphicsTextItem;
@@ -38,6 +41,11 @@ public:
 
     void clearContent(int kind);
     QGraphicsItem* setAsBackgroundObject(QGraphicsItem* item, bool adaptTransformation, bool expand);
+    WbGraphicsTextItem* addTextHtml(const QString& html, const QPointF& pos = QPointF());
+    WbGraphicsGroupContainerItem* groupItems(const QList<QGraphicsItem*>& items);
+    QGraphicsItem* scaleToFitNominalSize(QGraphicsItem* item, bool center, int margin, bool force);
+    WbGraphicsScene* sceneDeepCopy() const;
+    QList<QUrl> relativeDependencies() const;
     WbSelectionFrame* selectionFrame() const { return m_selectionFrame; }
     void deselectOtherItems(QGraphicsItem* item);
 
@@ -95,6 +103,9 @@ public slots:
     void setIntermediateLines(bool checked);
     void setDrawingMode(bool bModeDesktop);
     void deselectAllItems();
+    WbGraphicsPixmapItem* addPixmap(QPixmap pPixmap, QGraphicsItem* replaceFor,
+                                    QPointF pPos = QPointF(), double scaleFactor = 1.0,
+                                    bool pUseAnimation = false, bool useProxyForDocumentPath = false);
     void textUndoCommandAdded(WbGraphicsTextItem* textItem);
     void selectionChangedProcessing();
     void onCloseItem();
@@ -105,6 +116,8 @@ protected:
 
 private:
     bool isClearedByKind(QGraphicsItem* item, int kind) const;
+    void releaseFromGroup(QGraphicsItem* item);
+    void copyGroupInto(WbGraphicsScene* copy, WbGraphicsGroupContainerItem* group) const;
     void freeMergeRecords();
     void recolorForBackground();
     void resetViewsBackgroundCache();

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>WbGraphicsGroupContainerItemDelegate</name>
+    <message>
+        <source>Locked</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Visible on Extended Screen</source>
+        <translation>拡張画面に表示</translation>
+    </message>
+</context>
+<context>
     <name>WbGraphicsItemDelegate</name>
     <message>
         <source>Width: %1  Height: %2</source>
@@ -22,6 +33,24 @@
     <message>
         <source>Go to Content Source</source>
         <translation>コンテンツの出典へ移動</translation>
+    </message>
+</context>
+<context>
+    <name>WbGraphicsTextItem</name>
+    <message>
+        <source>Type your text here</source>
+        <translation>ここにテキストを入力</translation>
+    </message>
+</context>
+<context>
+    <name>WbGraphicsTextItemDelegate</name>
+    <message>
+        <source>Editable</source>
+        <translation>編集可能</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字の色</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>WbGraphicsGroupContainerItemDelegate</name>
+    <message>
+        <source>Locked</source>
+        <translation>Zablokowany</translation>
+    </message>
+    <message>
+        <source>Visible on Extended Screen</source>
+        <translation>Widoczny na ekranie rozszerzonym</translation>
+    </message>
+</context>
+<context>
     <name>WbGraphicsItemDelegate</name>
     <message>
         <source>Width: %1  Height: %2</source>
@@ -22,6 +33,24 @@
     <message>
         <source>Go to Content Source</source>
         <translation>Przejdź do źródła treści</translation>
+    </message>
+</context>
+<context>
+    <name>WbGraphicsTextItem</name>
+    <message>
+        <source>Type your text here</source>
+        <translation>Wpisz tutaj swój tekst</translation>
+    </message>
+</context>
+<context>
+    <name>WbGraphicsTextItemDelegate</name>
+    <message>
+        <source>Editable</source>
+        <translation>Edytowalny</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Kolor tekstu</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>WbGraphicsGroupContainerItemDelegate</name>
+    <message>
+        <source>Locked</source>
+        <translation>Låst</translation>
+    </message>
+    <message>
+        <source>Visible on Extended Screen</source>
+        <translation>Synlig på utökad skärm</translation>
+    </message>
+</context>
+<context>
     <name>WbGraphicsItemDelegate</name>
     <message>
         <source>Width: %1  Height: %2</source>
@@ -22,6 +33,24 @@
     <message>
         <source>Go to Content Source</source>
         <translation>Gå till innehållets källa</translation>
+    </message>
+</context>
+<context>
+    <name>WbGraphicsTextItem</name>
+    <message>
+        <source>Type your text here</source>
+        <translation>Skriv din text här</translation>
+    </message>
+</context>
+<context>
+    <name>WbGraphicsTextItemDelegate</name>
+    <message>
+        <source>Editable</source>
+        <translation>Redigerbar</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfärg</translation>
     </message>
 </context>
 </TS>

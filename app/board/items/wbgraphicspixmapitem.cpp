@@ -1,0 +1,259 @@
+#include "board/items/wbgraphicspixmapitem.h"
+
+#include "board/controller/wbboardcontroller.h"
+#include "board/delegates/wbgraphicsitemdelegate.h"
+#include "board/frames/wbgraphicsdelegateframe.h"
+#include "board/items/wbitemroles.h"
+#include "board/scene/wbgraphicsscene.h"
+#include "board/tools/wbdrawingcontroller.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+namespace {
+WbGraphicsPixmapItem* s_maskOverlay = nullptr;
+WbGraphicsPixmapItem* s_crop = nullptr;
+constexpr qreal kReleasedOpacity = 0.01;
+constexpr qreal kHoverOpacity = 0.5;
+}
+
+unsigned WbGraphicsPixmapItem::featuresForBoard(const WbBoardController* board)
+{
+    if (!board)
+        return 0;
+    const unsigned base = board->boardMode() == 2 ? 0x4CFF : 0x5EFF;
+    return (base | unsigned(board->delegateFlagsOn())) & ~unsigned(board->delegateFlagsOff());
+}
+
+WbGraphicsPixmapItem::WbGraphicsPixmapItem(QGraphicsItem* parent, WbBoardController* board)
+    : QObject(nullptr)
+    , QGraphicsPixmapItem(parent)
+{
+    setAcceptHoverEvents(true);
+    setDelegate(new WbGraphicsItemDelegate(this, board, nullptr, featuresForBoard(board)));
+    setData(WbItemRole::LayerKind, WbLayerKind::UserObject);
+    setTransformationMode(Qt::SmoothTransformation);
+    setData(WbItemRole::ZLayer, 2);
+    setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    setData(WbItemRole::BackgroundAllowed, true);
+    setUuid(QUuid::createUuid());
+    setFlag(QGraphicsItem::ItemClipsToShape, true);
+}
+
+WbGraphicsPixmapItem::~WbGraphicsPixmapItem()
+{
+    if (s_maskOverlay == this)
+        s_maskOverlay = nullptr;
+    if (s_crop == this)
+        s_crop = nullptr;
+}
+
+WbGraphicsPixmapItem* WbGraphicsPixmapItem::maskOverlayItem() { return s_maskOverlay; }
+void WbGraphicsPixmapItem::setMaskOverlayItem(WbGraphicsPixmapItem* item) { s_maskOverlay = item; }
+WbGraphicsPixmapItem* WbGraphicsPixmapItem::cropItem() { return s_crop; }
+void WbGraphicsPixmapItem::setCropItem(WbGraphicsPixmapItem* item) { s_crop = item; }
+
+int WbGraphicsPixmapItem::type() const
+{
+    return WbItemKind::Pixmap;
+}
+
+int WbGraphicsPixmapItem::itemType() const
+{
+    return WbItemKind::Pixmap;
+}
+
+QRectF WbGraphicsPixmapItem::boundingRect() const
+{
+    if (pixmap().isNull())
+        return QRectF();
+    const QRectF r(offset(), pixmap().size() / pixmap().devicePixelRatio());
+    if (flags() & QGraphicsItem::ItemIsSelectable)
+        return r.adjusted(0.5, 0.5, -0.5, -0.5);
+    return r;
+}
+
+void WbGraphicsPixmapItem::setUuid(const QUuid& uuid)
+{
+    WbItem::setUuid(uuid);
+    setData(WbItemRole::Uuid, uuid);
+}
+
+WbItem* WbGraphicsPixmapItem::clone() const
+{
+    auto* copy = new WbGraphicsPixmapItem(nullptr, nullptr);
+    copy->setUuid(uuid());
+    copyParametersTo(copy);
+    return copy;
+}
+
+void WbGraphicsPixmapItem::copyParametersTo(WbItem* copy) const
+{
+    auto* target = dynamic_cast<WbGraphicsPixmapItem*>(copy);
+    if (!target)
+        return;
+    target->setPixmap(pixmap());
+    target->setPos(pos());
+    target->setTransform(transform());
+    target->setData(WbItemRole::LayerKind, data(WbItemRole::LayerKind));
+    target->setData(WbItemRole::Locked, data(WbItemRole::Locked));
+    target->setSourceUrl(sourceUrl());
+    target->setZValue(zValue());
+    target->setFlag(QGraphicsItem::ItemIsMovable, true);
+    target->setFlag(QGraphicsItem::ItemIsSelectable, true);
+}
+
+WbGraphicsScene* WbGraphicsPixmapItem::boardScene() const
+{
+    return qobject_cast<WbGraphicsScene*>(scene());
+}
+
+void WbGraphicsPixmapItem::setPressed(bool pressed)
+{
+    m_pressed = pressed;
+    setOpacity(pressed ? 1.0 : kReleasedOpacity);
+}
+
+void WbGraphicsPixmapItem::selectItem(bool select)
+{
+    if (select && delegate()) {
+        delegate()->ensureControls();
+        if (delegate()->frame())
+            delegate()->frame()->setOperationMode(WbGraphicsDelegateFrame::TransformMode);
+    }
+    setSelected(select);
+}
+
+void WbGraphicsPixmapItem::setLocked(bool locked)
+{
+    if (delegate())
+        delegate()->lock(locked);
+}
+
+void WbGraphicsPixmapItem::moveToBottom()
+{
+    if (delegate())
+        delegate()->increaseZlevelBottom();
+}
+
+void WbGraphicsPixmapItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (m_index > 0 && !m_pressed)
+        setOpacity(kHoverOpacity);
+    QGraphicsPixmapItem::hoverEnterEvent(event);
+}
+
+void WbGraphicsPixmapItem::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (m_index > 0)
+        setOpacity(m_pressed ? 1.0 : kReleasedOpacity);
+    QGraphicsPixmapItem::hoverLeaveEvent(event);
+}
+
+QRectF WbGraphicsPixmapItem::opaqueSceneRect() const
+{
+    return mapToScene(opaqueArea()).boundingRect();
+}
+
+void WbGraphicsPixmapItem::pressIndexItem()
+{
+    const bool wasPressed = m_pressed;
+    bool releasedOther = false;
+    const auto colliding = collidingItems(Qt::IntersectsItemShape);
+    const QPainterPath mine = mapToScene(opaqueArea());
+    const QRectF mineRect = mine.boundingRect();
+    for (QGraphicsItem* item : colliding) {
+        if (item->type() != WbItemKind::Pixmap)
+            continue;
+        auto* other = static_cast<WbGraphicsPixmapItem*>(item);
+        if (!other->isPressed())
+            continue;
+        const QPainterPath theirs = other->mapToScene(other->opaqueArea());
+        const QRectF otherRect = theirs.boundingRect();
+        const QRectF common = mine.intersected(theirs).boundingRect();
+        if (common == mineRect) {
+            other->m_pressed = false;
+            other->setOpacity(kReleasedOpacity);
+            releasedOther = true;
+            emit sIndexItmeReplace(other->index(), -1);
+        } else if (common == otherRect) {
+            other->m_pressed = false;
+            other->setOpacity(kReleasedOpacity);
+            m_pressed = !wasPressed;
+            releasedOther = true;
+            emit sIndexItmeReplace(other->index(), m_index);
+        }
+    }
+    setOpacity(m_pressed ? 1.0 : kHoverOpacity);
+    if (!releasedOther) {
+        m_pressed = !wasPressed;
+        emit sIndexItmePressed(m_index, m_pressed);
+    }
+}
+
+void WbGraphicsPixmapItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_index > 0)
+        pressIndexItem();
+    if (delegate())
+        delegate()->mousePressEvent(event);
+}
+
+void WbGraphicsPixmapItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!delegate() || !delegate()->mouseMoveEvent(event))
+        QGraphicsPixmapItem::mouseMoveEvent(event);
+}
+
+void WbGraphicsPixmapItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (delegate())
+        delegate()->mouseReleaseEvent(event);
+    QGraphicsPixmapItem::mouseReleaseEvent(event);
+}
+
+QVariant WbGraphicsPixmapItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    const QVariant v = delegate() ? delegate()->itemChange(change, value) : value;
+    return QGraphicsPixmapItem::itemChange(change, v);
+}
+
+QPainterPath WbGraphicsPixmapItem::areaCoveredBy(const WbGraphicsPixmapItem* other) const
+{
+    if (!other || other == this || other->scene() != scene())
+        return QPainterPath();
+    const QPainterPath theirs = mapFromItem(other, other->shape());
+    return shape().intersected(theirs);
+}
+
+void WbGraphicsPixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QStyleOptionGraphicsItem copy(*option);
+    copy.state &= ~QStyle::State_Selected;
+
+    m_clipPath = QPainterPath();
+    if (m_index == MaskOverlayIndex)
+        m_clipPath = areaCoveredBy(s_crop);
+    else if (m_index == CropIndex)
+        m_clipPath = areaCoveredBy(s_maskOverlay);
+
+    QPainterPath paintable;
+    paintable.addRect(boundingRect());
+    paintable = paintable.subtracted(m_clipPath);
+    if (m_index > 0
+        && WbDrawingController::instance()->currentStylusTool() == WbDrawingController::MattingCropMode)
+        paintable = QPainterPath();
+
+    painter->save();
+    painter->setClipPath(paintable);
+    QGraphicsPixmapItem::paint(painter, &copy, widget);
+    painter->restore();
+
+    if (m_index == CropIndex && s_crop)
+        emit sEfficientSize();
+    if (delegate())
+        delegate()->paintDecorations(painter, option, widget);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+}
