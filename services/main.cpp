@@ -12,6 +12,7 @@
 #include "families/feedback_service.h"
 #include "families/inpaint_service.h"
 #include "families/result_host.h"
+#include "families/update_service.h"
 
 #include <QString>
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     registerBriaService(server);
     registerDeepAiService(server);
     registerResultHost(server);
+    registerUpdateService(server);
 
     const int port = server.bind(options.host, options.port);
     if (port <= 0) {
