@@ -1,8 +1,12 @@
 // bench_matting [runs]: times one local cut-out of a generated 12-megapixel
-// photo through the library and as a bare program, and prints the ratio.
+// photo through the library and as a bare program, and prints the ratios
+// against the bare program and against the floor: reading the photo and
+// writing a PNG with alpha, nothing else.
 #include "picturemill_api.h"
 #include "core/matting.h"
 #include "core/picture.h"
+#include "core/scribble.h"
+#include "core/segmentation.h"
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -63,6 +67,37 @@ double bare(const std::string& input, const std::string& output)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The other whole-photo entry points, called directly.
+double segmentation(const std::string& input)
+{
+    const auto start = Clock::now();
+    const picturemill::Picture pic = picturemill::loadPicture(input);
+    const std::string json = picturemill::regionsJson(picturemill::segmentRegions(pic.bgr));
+    (void)json;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double scribble(const std::string& input)
+{
+    const auto start = Clock::now();
+    const picturemill::Picture pic = picturemill::loadPicture(input);
+    cv::Mat strokes = cv::Mat::zeros(pic.bgr.size(), CV_8U);
+    cv::line(strokes, {1700, 1200}, {2300, 2000}, cv::Scalar(255), 60);
+    const cv::Mat alpha = picturemill::selectFromStrokes(pic.bgr, strokes);
+    (void)alpha;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// What any cut-out must pay: decode the input, encode the result with alpha.
+double readWrite(const std::string& input, const std::string& output)
+{
+    const auto start = Clock::now();
+    const picturemill::Picture pic = picturemill::loadPicture(input);
+    const cv::Mat opaque(pic.bgr.size(), CV_8U, cv::Scalar(255));
+    picturemill::savePng(picturemill::attachAlpha(pic.bgr, opaque), output);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 double throughLibrary(PmMattingByAliApi matting, const std::string& input)
 {
     const auto start = Clock::now();
@@ -109,17 +144,25 @@ int main(int argc, char** argv)
     setCache((dir / "cache").c_str());
     setCallback(&onMatting);
 
-    std::vector<double> bareTimes, libraryTimes;
+    std::vector<double> floorTimes, bareTimes, libraryTimes, segmentationTimes, scribbleTimes;
     for (int i = 0; i < runs; ++i) {
+        floorTimes.push_back(readWrite(photo, (dir / ("floor_" + std::to_string(i) + ".png")).string()));
         bareTimes.push_back(bare(photo, (dir / ("bare_" + std::to_string(i) + ".png")).string()));
         libraryTimes.push_back(throughLibrary(matting, photo));
+        segmentationTimes.push_back(segmentation(photo));
+        scribbleTimes.push_back(scribble(photo));
     }
+    const double f = median(floorTimes);
     const double b = median(bareTimes);
     const double l = median(libraryTimes);
     std::printf("cut-out of a 4000 x 3000 photo, median of %d runs\n", runs);
+    std::printf("read+write:   %.3f s\n", f);
     std::printf("bare program: %.3f s\n", b);
     std::printf("library:      %.3f s\n", l);
     std::printf("ratio library / bare: %.2f\n", l / b);
+    std::printf("ratio cut-out / read+write: %.2f\n", b / f);
+    std::printf("full segmentation (read, regions, document): %.3f s\n", median(segmentationTimes));
+    std::printf("scribble selection (read, select):           %.3f s\n", median(scribbleTimes));
 
     std::error_code ec;
     fs::remove_all(dir, ec);

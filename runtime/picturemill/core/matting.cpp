@@ -6,6 +6,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+
 namespace picturemill {
 
 namespace {
@@ -34,6 +36,71 @@ cv::Mat backdropFromEdges(const cv::Mat& small, bool fromBottom)
         seed(small.cols - 1, y);
     }
     return reached(cv::Rect(1, 1, small.cols, small.rows)).clone();
+}
+
+// GrabCut on labels, iterations times; false when cancelled.
+template <typename Cancelled>
+bool grabCutLabels(const cv::Mat& img, cv::Mat& labels, int iterations, const Cancelled& cancelled)
+{
+    cv::Mat bgModel, fgModel;
+    cv::grabCut(img, labels, cv::Rect(), bgModel, fgModel, 1, cv::GC_INIT_WITH_MASK);
+    for (int i = 1; i < iterations; ++i) {
+        if (cancelled())
+            return false;
+        cv::grabCut(img, labels, cv::Rect(), bgModel, fgModel, 1, cv::GC_EVAL);
+    }
+    return true;
+}
+
+bool hasBothSides(const cv::Mat& labels)
+{
+    const cv::Mat fg = (labels == cv::GC_FGD) | (labels == cv::GC_PR_FGD);
+    return cv::countNonZero(fg) > 0 && cv::countNonZero(fg) < int(labels.total());
+}
+
+// GrabCut's cost grows faster than the pixel count: the subject is found on a
+// half-size copy, then only a band around its outline is settled again at the
+// working size, which also sharpens that outline.
+template <typename Cancelled>
+bool segment(const cv::Mat& small, cv::Mat& labels, const MattingModel& model, const Cancelled& cancelled)
+{
+    const int coarseSide = model.workingSide / 2;
+    if (std::max(small.cols, small.rows) <= coarseSide)
+        return grabCutLabels(small, labels, model.iterations, cancelled);
+
+    cv::Mat coarse, coarseLabels;
+    shrinkTo(small, coarse, coarseSide);
+    cv::resize(labels, coarseLabels, coarse.size(), 0, 0, cv::INTER_NEAREST);
+    if (!grabCutLabels(coarse, coarseLabels, model.iterations, cancelled) || cancelled())
+        return false;
+
+    cv::Mat subject;
+    cv::resize((coarseLabels == cv::GC_FGD) | (coarseLabels == cv::GC_PR_FGD), subject, small.size(), 0, 0,
+               cv::INTER_LINEAR);
+    subject = subject >= 128;
+    const int band = std::max(2, model.workingSide / 53);
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * band + 1, 2 * band + 1));
+    cv::Mat grown, shrunk;
+    cv::dilate(subject, grown, kernel);
+    cv::erode(subject, shrunk, kernel);
+    const cv::Mat sureBackground = (grown == 0) | (labels == cv::GC_BGD);
+    labels.setTo(cv::GC_PR_BGD);
+    labels.setTo(cv::GC_PR_FGD, subject);
+    labels.setTo(cv::GC_FGD, shrunk);
+    labels.setTo(cv::GC_BGD, sureBackground);
+
+    // Only the band's box takes part; everything outside it is settled.
+    const cv::Mat unsure = (labels == cv::GC_PR_BGD) | (labels == cv::GC_PR_FGD);
+    const cv::Rect box = (cv::boundingRect(unsure) + cv::Size(4, 4) - cv::Point(2, 2)) & cv::Rect(cv::Point(), small.size());
+    if (box.empty())
+        return true;
+    cv::Mat boxLabels = labels(box).clone();
+    if (!hasBothSides(boxLabels))
+        return true;
+    if (!grabCutLabels(small(box), boxLabels, 1, cancelled))
+        return false;
+    boxLabels.copyTo(labels(box));
+    return true;
 }
 
 } // namespace
@@ -85,13 +152,8 @@ cv::Mat cutOut(const cv::Mat& bgr, const MattingModel& model, const std::atomic<
         return cv::Mat::zeros(bgr.size(), CV_8U);
 
     cv::theRNG().state = 0x5eed; // the same picture always gives the same result
-    cv::Mat bgModel, fgModel;
-    cv::grabCut(small, labels, cv::Rect(), bgModel, fgModel, 1, cv::GC_INIT_WITH_MASK);
-    for (int i = 1; i < model.iterations; ++i) {
-        if (cancelled())
-            return cv::Mat();
-        cv::grabCut(small, labels, cv::Rect(), bgModel, fgModel, 1, cv::GC_EVAL);
-    }
+    if (!segment(small, labels, model, cancelled))
+        return cv::Mat();
 
     cv::Mat coarse = (labels == cv::GC_FGD) | (labels == cv::GC_PR_FGD);
     coarse = keepMainParts(coarse);
