@@ -14,6 +14,7 @@
 #include "families/media_host.h"
 #include "families/result_host.h"
 #include "families/website_pages.h"
+#include "families/update_service.h"
 
 #include <QString>
 
@@ -113,6 +114,7 @@ int main(int argc, char** argv)
     registerResultHost(server);
     registerMediaHost(server);
     registerWebsitePages(server);
+    registerUpdateService(server);
 
     const int port = server.bind(options.host, options.port);
     if (port <= 0) {
