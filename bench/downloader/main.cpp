@@ -2,10 +2,12 @@
 // downloaded three ways: through the library's downloadFile, with bare curl
 // and with bare aria2c. Prints each throughput and the library's ratio to
 // the faster bare tool.
+#include "pipelinerow.h"
 #include "teskmobileutil_api.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -95,6 +97,7 @@ void print(const char* name, qint64 bytes, double seconds)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));
     const qint64 mib = argc > 1 ? QByteArray(argv[1]).toLongLong() : 512;
     const qint64 bytes = mib * 1024 * 1024;
     QTemporaryDir dir;
@@ -123,6 +126,17 @@ int main(int argc, char** argv)
         std::printf("ratio library / faster bare tool: %.3f (goal 0.95 or more)\n", fastest / library);
     const bool sizesMatch = QFileInfo(dir.filePath("library.bin")).size() == bytes;
     std::printf("library file complete: %s\n", sizesMatch ? "yes" : "no");
+
+    // The downloader's pipeline, with its data under the temporary folder.
+    qputenv("HOME", QFile::encodeName(dir.filePath("home")));
+    QStandardPaths::setTestModeEnabled(true);
+    const QString storage = dir.filePath("storage/");
+    const double pipeline = viaPipeline(url, storage);
+    print("pipeline", bytes, pipeline);
+    if (pipeline > 0 && fastest > 0)
+        std::printf("ratio pipeline / faster bare tool: %.3f (goal 0.95 or more)\n", fastest / pipeline);
+    const double cleanup = cleanupPass(10000, dir.filePath("library.bin"));
+    std::printf("clean-up pass over 10000 finished records: %.1f ms\n", cleanup);
     services.terminate();
     services.waitForFinished(3000);
     return 0;
