@@ -88,10 +88,10 @@ private:
 
 RunOutcome DownloadTask::runMusic(bool resuming)
 {
-    const std::string source = media::sidePath(m_spec.savePath, "source");
+    const std::string source = media::sidePath(m_order.savePath, "source");
     ProgressMeter meter(m_id, -1, 0);
     if (!m_firstFetched) {
-        const Fetch result = fetch({m_spec.url}, source, resuming, meter, [&](int status, int64_t total) {
+        const Fetch result = fetch({m_order.url}, source, resuming, meter, [&](int status, int64_t total) {
             meter.setTotal(total);
             callbacks::begin(m_id, status, total);
         });
@@ -107,7 +107,7 @@ RunOutcome DownloadTask::runMusic(bool resuming)
 
     const media::Probe probe = media::probe(source);
     if (probe.audioCodec == "mp3" && probe.format.find("mp3") != std::string::npos) {
-        if (!moveFile(source, m_spec.savePath))
+        if (!moveFile(source, m_order.savePath))
             return failed(true, 0);
         return completed();
     }
@@ -116,7 +116,7 @@ RunOutcome DownloadTask::runMusic(bool resuming)
         removeFile(source);
         return failed(true, 0);
     }
-    const std::string converting = media::sidePath(m_spec.savePath, "converting");
+    const std::string converting = media::sidePath(m_order.savePath, "converting");
     ConvertReporter reporter(m_id, TESKMOBILEUTIL_CONVERT_MUSIC, probe.duration);
     media::FfmpegRun run;
     run.arguments = media::localInput(source);
@@ -129,7 +129,7 @@ RunOutcome DownloadTask::runMusic(bool resuming)
         removeFile(converting);
         return RunOutcome::Halted;
     }
-    if (!result.ok || !moveFile(converting, m_spec.savePath)) {
+    if (!result.ok || !moveFile(converting, m_order.savePath)) {
         removeFile(converting);
         removeFile(source);
         return failed(true, 0);
@@ -141,12 +141,12 @@ RunOutcome DownloadTask::runMusic(bool resuming)
 
 RunOutcome DownloadTask::runPair(bool resuming)
 {
-    const std::pair<std::string, std::string> urls = splitPair(m_spec.url);
+    const std::pair<std::string, std::string> urls = splitPair(m_order.url);
     std::string audioUrl = urls.second;
     const size_t tail = audioUrl.rfind(kQualityTail);
     if (tail != std::string::npos && tail > 0)
         audioUrl.erase(tail);
-    const std::pair<std::string, std::string> paths = splitPair(m_spec.savePath);
+    const std::pair<std::string, std::string> paths = splitPair(m_order.savePath);
     const std::string target = paths.first;
     const std::string audioPart = paths.second.empty() ? target + ".mp3" : paths.second;
     const std::string videoPart = media::sidePath(target, "video");
@@ -236,22 +236,22 @@ RunOutcome DownloadTask::runPair(bool resuming)
 RunOutcome DownloadTask::runStream(bool resuming)
 {
     (void)resuming; // a recording starts over
-    const PlaylistInfo playlist = readPlaylist(m_spec.url, m_stop);
+    const PlaylistInfo playlist = readPlaylist(m_order.url, m_stop);
     if (m_stop)
         return RunOutcome::Halted;
     if (playlist.kind == PlaylistInfo::NotPlaylist) {
         if (playlist.status == 200 || playlist.status == 206)
-            return m_spec.flags & TESKMOBILEUTIL_FLAG_MUSIC && m_spec.flag ? runMusic(false) : runDirect(false);
+            return m_order.flags & TESKMOBILEUTIL_FLAG_MUSIC && m_order.flag ? runMusic(false) : runDirect(false);
         return failed(false, playlist.status != 0 ? playlist.status : playlist.curlCode);
     }
     callbacks::begin(m_id, playlist.live ? kLiveBase + playlist.status : playlist.status, 0);
 
-    const bool music = (m_spec.flags & TESKMOBILEUTIL_FLAG_MUSIC) != 0;
+    const bool music = (m_order.flags & TESKMOBILEUTIL_FLAG_MUSIC) != 0;
     // A live recording goes straight to its file as fragments, so it stays
     // playable however it ends; a finished one appears only when complete.
-    const std::string output = playlist.live ? m_spec.savePath : media::sidePath(m_spec.savePath, "recording");
+    const std::string output = playlist.live ? m_order.savePath : media::sidePath(m_order.savePath, "recording");
     media::FfmpegRun run;
-    run.arguments = media::networkInput(m_spec.url);
+    run.arguments = media::networkInput(m_order.url);
     if (music) {
         run.arguments.insert(run.arguments.end(), {"-vn", "-c:a", "libmp3lame", "-q:a", "2", "-f", "mp3"});
     } else {
@@ -289,9 +289,9 @@ RunOutcome DownloadTask::runStream(bool resuming)
             removeFile(output);
         return failed(true, 0);
     }
-    if (!playlist.live && !moveFile(output, m_spec.savePath))
+    if (!playlist.live && !moveFile(output, m_order.savePath))
         return failed(true, 0);
-    meter.setTotal(fileSize(m_spec.savePath));
+    meter.setTotal(fileSize(m_order.savePath));
     meter.setDone(meter.total());
     meter.report(true);
     return completed();
@@ -299,9 +299,9 @@ RunOutcome DownloadTask::runStream(bool resuming)
 
 RunOutcome DownloadTask::runLyrics(bool resuming)
 {
-    const std::string subtitles = media::sidePath(m_spec.savePath, "vtt");
+    const std::string subtitles = media::sidePath(m_order.savePath, "vtt");
     ProgressMeter meter(m_id, -1, 0);
-    const Fetch result = fetch({m_spec.url}, subtitles, resuming, meter, [&](int status, int64_t total) {
+    const Fetch result = fetch({m_order.url}, subtitles, resuming, meter, [&](int status, int64_t total) {
         meter.setTotal(total);
         callbacks::begin(m_id, status, total);
     });
@@ -311,12 +311,12 @@ RunOutcome DownloadTask::runLyrics(bool resuming)
         removeFile(subtitles);
         return failed(result.kind != Fetch::Refused, result.code);
     }
-    const bool converted = convertVttFileToLyrics(subtitles, m_spec.savePath);
+    const bool converted = convertVttFileToLyrics(subtitles, m_order.savePath);
     removeFile(subtitles);
     if (!converted) {
         tmuLog("task %d: the subtitles hold no cue", m_id);
         return failed(true, 0);
     }
-    callbacks::subtitleToLyrics(m_id, m_spec.savePath);
+    callbacks::subtitleToLyrics(m_id, m_order.savePath);
     return RunOutcome::Completed;
 }

@@ -50,10 +50,10 @@ private:
     int64_t m_size = 0;
 };
 
-std::vector<std::string> addressesOf(const DownloadSpec& spec)
+std::vector<std::string> addressesOf(const DownloadOrder& order)
 {
-    std::vector<std::string> urls{spec.url};
-    for (const std::string& standby : spec.standbyUrls) {
+    std::vector<std::string> urls{order.url};
+    for (const std::string& standby : order.standbyUrls) {
         if (!standby.empty() && std::find(urls.begin(), urls.end(), standby) == urls.end())
             urls.push_back(standby);
     }
@@ -67,9 +67,9 @@ bool endsWith(const std::string& text, const std::string& suffix)
 
 } // namespace
 
-DownloadTask::DownloadTask(int id, DownloadSpec spec)
+DownloadTask::DownloadTask(int id, DownloadOrder order)
     : m_id(id)
-    , m_spec(std::move(spec))
+    , m_order(std::move(order))
 {
 }
 
@@ -109,13 +109,13 @@ bool DownloadTask::writeAt(int fd, const char* data, size_t size)
 
 RunOutcome DownloadTask::run(bool resuming)
 {
-    if (endsWith(m_spec.savePath, ".lrc"))
+    if (endsWith(m_order.savePath, ".lrc"))
         return runLyrics(resuming);
-    if (m_spec.url.find(';') != std::string::npos)
+    if (m_order.url.find(';') != std::string::npos)
         return runPair(resuming);
-    if (m_spec.flags & (TESKMOBILEUTIL_FLAG_HLS | TESKMOBILEUTIL_FLAG_DASH))
+    if (m_order.flags & (TESKMOBILEUTIL_FLAG_HLS | TESKMOBILEUTIL_FLAG_DASH))
         return runStream(resuming);
-    if (m_spec.flag && (m_spec.flags & TESKMOBILEUTIL_FLAG_MUSIC))
+    if (m_order.flag && (m_order.flags & TESKMOBILEUTIL_FLAG_MUSIC))
         return runMusic(resuming);
     return runDirect(resuming);
 }
@@ -193,7 +193,7 @@ RunOutcome DownloadTask::completed()
 RunOutcome DownloadTask::runDirect(bool resuming)
 {
     ProgressMeter meter(m_id, -1, 0);
-    const Fetch result = fetch(addressesOf(m_spec), m_spec.savePath, resuming, meter, [&](int status, int64_t total) {
+    const Fetch result = fetch(addressesOf(m_order), m_order.savePath, resuming, meter, [&](int status, int64_t total) {
         meter.setTotal(total);
         callbacks::begin(m_id, status, total);
     });

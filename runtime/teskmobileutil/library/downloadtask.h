@@ -11,7 +11,7 @@
 class ProgressMeter;
 
 // What downloadFile was asked for.
-struct DownloadSpec {
+struct DownloadOrder {
     std::string url;
     std::string savePath;
     std::vector<std::string> standbyUrls;
@@ -31,10 +31,10 @@ enum class RunOutcome { Completed, Failed, Halted };
 class DownloadTask
 {
 public:
-    DownloadTask(int id, DownloadSpec spec);
+    DownloadTask(int id, DownloadOrder order);
 
     int id() const { return m_id; }
-    const DownloadSpec& spec() const { return m_spec; }
+    const DownloadOrder& order() const { return m_order; }
 
     // Runs the task once, on a worker thread, from where an earlier run
     // stopped when resuming.
@@ -73,7 +73,7 @@ private:
     RunOutcome completed();
 
     int m_id;
-    DownloadSpec m_spec;
+    DownloadOrder m_order;
     std::mutex m_writeMutex;
     bool m_writesHalted = false;
     std::atomic<bool> m_stop{false};

@@ -56,14 +56,14 @@ extern "C" {
 
 int downloadFile(const char* url, const char* savePath, bool flag, int flags, int quality, const char* standbyUrls)
 {
-    DownloadSpec spec;
-    spec.url = textOf(url);
-    spec.savePath = savePathOf(savePath);
-    spec.standbyUrls = splitList(textOf(standbyUrls));
-    spec.flag = flag;
-    spec.flags = flags;
-    spec.quality = quality;
-    return Library::instance().addDownload(std::move(spec));
+    DownloadOrder order;
+    order.url = textOf(url);
+    order.savePath = savePathOf(savePath);
+    order.standbyUrls = splitList(textOf(standbyUrls));
+    order.flag = flag;
+    order.flags = flags;
+    order.quality = quality;
+    return Library::instance().addDownload(std::move(order));
 }
 
 void pauseDownload(int id)

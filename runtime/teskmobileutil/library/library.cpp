@@ -23,10 +23,10 @@ int Library::nextId()
     return ++m_lastId;
 }
 
-int Library::addDownload(DownloadSpec spec)
+int Library::addDownload(DownloadOrder order)
 {
     const int id = nextId();
-    auto task = std::make_shared<DownloadTask>(id, std::move(spec));
+    auto task = std::make_shared<DownloadTask>(id, std::move(order));
     std::lock_guard<std::mutex> lock(m_mutex);
     m_tasks[id] = task;
     m_waiting.push_back(id);

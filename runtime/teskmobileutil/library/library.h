@@ -21,7 +21,7 @@ public:
 
     int nextId();
 
-    int addDownload(DownloadSpec spec);
+    int addDownload(DownloadOrder order);
     void pause(int id);
     void resume(int id);
     // Stops a download or a job; nothing of it is reported afterwards.
@@ -52,7 +52,7 @@ private:
     void threadStarted();
     void threadEnded();
     int runningLimitedLocked() const;
-    static bool isLimited(const DownloadTask& task) { return task.spec().flag; }
+    static bool isLimited(const DownloadTask& task) { return task.order().flag; }
 
     std::atomic<int> m_lastId{0};
     std::atomic<int> m_lastBackgroundId{0};
