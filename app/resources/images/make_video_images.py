@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../..", "scripts"))
 
-from pngdraw import circle, polyline, render as render_rows, segment_distance, write_png  # noqa: E402
+from pngdraw import circle, polyline, render as render_rows, write_png  # noqa: E402
 
 BLUE = (0x12, 0x8C, 0xF1)
 GREY = (0x5C, 0x5C, 0x5C)
