@@ -11,6 +11,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
+# A Wayland-only session: Qt would try X11 and abort; use its Wayland plugin
+# (qtwayland5, installed by deps.sh).
+if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    export QT_QPA_PLATFORM=wayland
+fi
+
 ./scripts/deps.sh
 # Makefiles, not Ninja: with Ninja, Qt's moc step misses source files added
 # since the last configure.
@@ -18,9 +24,7 @@ if [ -f build/CMakeCache.txt ] && grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja' buil
     rm -rf build/CMakeCache.txt build/CMakeFiles
 fi
 cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# Qt's moc/uic steps skip files added since their last run; a missing
-# timestamp makes them look again (cheap: unchanged output is not rewritten).
-find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
+./scripts/autogen_refresh.sh build
 cmake --build build --parallel "$(nproc)" --target Vantorix vantorix-services
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/vantorix-run.XXXXXX")"
@@ -63,5 +67,11 @@ done
 echo "run.sh: local services on 127.0.0.1:$port"
 
 status=0
-build/bin/Vantorix "$@" || status=$?
+build/bin/Vantorix "$@" 2> >(tee "$work/program.err" >&2) || status=$?
+wait "$!" 2>/dev/null || true # the copy of the error output is complete
+if [ "$status" -ge 128 ] && grep -qiE 'could not connect to display|platform plugin' "$work/program.err"; then
+    echo "run.sh: Vantorix could not open a window on this display" \
+        "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}')." >&2
+    echo "run.sh: start it from a desktop session, or over 'ssh -X'." >&2
+fi
 exit "$status"

@@ -9,9 +9,7 @@ if [ -f build/CMakeCache.txt ] && grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja' buil
     rm -rf build/CMakeCache.txt build/CMakeFiles
 fi
 cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# Qt's moc/uic steps skip files added since their last run; a missing
-# timestamp makes them look again (cheap: unchanged output is not rewritten).
-find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
+./scripts/autogen_refresh.sh build
 cmake --build build --parallel "$(nproc)"
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300

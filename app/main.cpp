@@ -9,19 +9,23 @@
 #include <QElapsedTimer>
 #include <QSharedMemory>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QElapsedTimer startClock;
     startClock.start();
 
-    QSharedMemory *singleInstance = new QSharedMemory(QLatin1String(kSingleInstanceKey));
+    QSharedMemory *singleInstance = new QSharedMemory(single_instance_key());
     if (!check_single_instance(singleInstance)) {
         delete singleInstance;
+        std::fprintf(stderr, "%s\n", kAlreadyRunningMessage);
         return -1;
     }
 
     setup_high_dpi();
     QApplication app(argc, argv);
+    preload_image_library();
     setup_application();
     quit_event_loop_on_terminate_request();
 

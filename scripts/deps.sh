@@ -4,22 +4,27 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git curl ca-certificates
+  build-essential cmake ninja-build ccache pkg-config git curl ca-certificates python3
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libqt5sql5-sqlite libqt5opengl5-dev qtkeychain-qt5-dev
   libmpv-dev libmagickwand-dev libcurl4-openssl-dev libjsoncpp-dev
   libaria2-0-dev aria2 libssl-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-photo-dev
-  libcpp-httplib-dev libsqlite3-dev ffmpeg shared-mime-info
+  libcpp-httplib-dev libsqlite3-dev ffmpeg yt-dlp shared-mime-info
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
-  fonts-open-sans fonts-inter fonts-liberation2
+  fonts-open-sans fonts-inter fonts-liberation2 fonts-noto-cjk
+  qt5-image-formats-plugins qtwayland5
 )
 
+# One query for all packages: a second run costs a fraction of a second.
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null \
+  | awk '$NF == "installed" { printf "%s ", $1 }')"
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  case "$installed" in
+    *" $p "*) ;;
+    *) missing+=("$p") ;;
+  esac
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

@@ -1,4 +1,5 @@
 """PNG writing and the supersampled shape renderer shared by the make_*images*.py scripts."""
+import math
 import struct
 import zlib
 
@@ -52,3 +53,20 @@ def render(size, layers, samples=4):
                 row.append((0, 0, 0, 0))
         rows.append(row)
     return rows
+
+
+def segment_distance(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy or 1)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def polyline(points, width, closed=False):
+    pairs = list(zip(points, points[1:] + (points[:1] if closed else [])))
+    return lambda x, y: any(segment_distance(x, y, *a, *b) <= width / 2 for a, b in pairs)
+
+
+def circle(cx, cy, r, width=None):
+    if width is None:
+        return lambda x, y: math.hypot(x - cx, y - cy) <= r
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) <= width / 2

@@ -12,7 +12,10 @@
 #include "families/feedback_service.h"
 #include "families/image_search_service.h"
 #include "families/inpaint_service.h"
+#include "families/media_host.h"
 #include "families/result_host.h"
+#include "families/website_pages.h"
+#include "families/update_service.h"
 
 #include <QString>
 
@@ -111,6 +114,9 @@ int main(int argc, char** argv)
     registerDeepAiService(server);
     registerImageSearchService(server);
     registerResultHost(server);
+    registerMediaHost(server);
+    registerWebsitePages(server);
+    registerUpdateService(server);
 
     const int port = server.bind(options.host, options.port);
     if (port <= 0) {

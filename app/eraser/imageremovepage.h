@@ -3,19 +3,32 @@
 
 #include <QWidget>
 
-// The image eraser's container page in the work window. The eraser's home
-// and marking pages are not built yet: until then this is an empty page.
+namespace Ui {
+class ImageRemovePage;
+}
+
+// The image eraser's page in the work window: a stack of the home page,
+// where an image is picked, and the marking page, where it is worked on.
 class ImageRemovePage : public QWidget
 {
     Q_OBJECT
 public:
     explicit ImageRemovePage(QWidget* parent = nullptr);
+    ~ImageRemovePage() override;
 
 public slots:
-    // Cancels a running export, resets the marking page, shows the home page.
+    void on_removeImageHomePage_sOpenFile(QString fileName);
+    // Clears the marks and shows the home page.
     void on_removeImageMarkPage_sReturn();
-    // Resets the marking page (image and marks are dropped).
+    // Empties the marking page, which brings the home page back.
     void cleanPage();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Ui::ImageRemovePage* ui;
 };
 
 #endif // ERASER_IMAGEREMOVEPAGE_H

@@ -1,22 +1,40 @@
 #ifndef VIDEO_VIDEOREMOVEPAGE_H
 #define VIDEO_VIDEOREMOVEPAGE_H
 
+#include <QFile>
 #include <QWidget>
 
-// The video eraser's container page in the work window. Its player and
-// editing pages are not built yet: until then this is an empty page.
+namespace Ui {
+class VideoRemovePage;
+}
+
+// The video eraser's page in the work window: its landing page or its
+// editing page, and the opening of the videos either of them picks.
 class VideoRemovePage : public QWidget
 {
     Q_OBJECT
 public:
     explicit VideoRemovePage(QWidget* parent = nullptr);
+    ~VideoRemovePage() override;
 
-    // Back to the starting state:
-    // stops the player, clears the regions, shows the home sub-page
-    // and closes the source file.
+    // Back to the landing page with nothing loaded: stops the player, clears
+    // the regions and closes the held file.
     void cleanPage();
-    // Keyboard focus to the player area.
+    // Keyboard focus to the player's play/pause button.
     void focusPlayer();
+
+    bool holdsFile() const { return sourceFile.isOpen(); }
+
+    Ui::VideoRemovePage* ui;
+
+public slots:
+    void onOpenFile(QString fileName);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QFile sourceFile;
 };
 
 #endif // VIDEO_VIDEOREMOVEPAGE_H

@@ -2,7 +2,7 @@
 // photo through the library and as a bare program, and prints the ratios
 // against the bare program and against the floor: reading the photo and
 // writing a PNG with alpha, nothing else.
-#include "picturemill_api.h"
+#include "mattingentries.h"
 #include "core/matting.h"
 #include "core/picture.h"
 #include "core/scribble.h"
@@ -16,7 +16,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -121,19 +120,12 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const fs::path programFolder = fs::canonical("/proc/self/exe").parent_path();
-    void* lib = dlopen((programFolder / "libpicturemill.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::fprintf(stderr, "cannot load libpicturemill.so: %s\n", dlerror());
+    MattingEntries entries;
+    if (!entries.load())
         return 1;
-    }
-    auto matting = reinterpret_cast<PmMattingByAliApi>(dlsym(lib, "mattingByAliApi"));
-    auto setCallback = reinterpret_cast<PmSetImageMattingResultCallback>(dlsym(lib, "setImageMattingResultCallback"));
-    auto setCache = reinterpret_cast<PmInitCachePath>(dlsym(lib, "initCachePath"));
-    if (!matting || !setCallback || !setCache) {
-        std::fprintf(stderr, "libpicturemill.so lacks an entry point\n");
-        return 1;
-    }
+    const auto matting = entries.matting;
+    const auto setCallback = entries.setCallback;
+    const auto setCache = entries.setCache;
 
     char pattern[] = "/tmp/bench_matting_XXXXXX";
     if (!mkdtemp(pattern))

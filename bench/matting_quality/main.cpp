@@ -4,7 +4,7 @@
 // IoU of alpha >= 0.5 against the truth, the mean absolute alpha error and
 // the time. The photos come from Debian's python3-skimage package, fetched by
 // fetch_photos.sh into the build folder; without them the bench skips.
-#include "picturemill_api.h"
+#include "matting/mattingentries.h"
 #include "picturemill/composites.h"
 
 #include <opencv2/imgcodecs.hpp>
@@ -12,7 +12,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <dlfcn.h>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -66,19 +65,12 @@ int main()
         std::printf("skipped: the sample photos (Debian's python3-skimage) cannot be had here\n");
         return 0;
     }
-    const fs::path programFolder = fs::canonical("/proc/self/exe").parent_path();
-    void* lib = dlopen((programFolder / "libpicturemill.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::fprintf(stderr, "cannot load libpicturemill.so: %s\n", dlerror());
+    MattingEntries entries;
+    if (!entries.load())
         return 1;
-    }
-    auto matting = reinterpret_cast<PmMattingByAliApi>(dlsym(lib, "mattingByAliApi"));
-    auto setCallback = reinterpret_cast<PmSetImageMattingResultCallback>(dlsym(lib, "setImageMattingResultCallback"));
-    auto setCache = reinterpret_cast<PmInitCachePath>(dlsym(lib, "initCachePath"));
-    if (!matting || !setCallback || !setCache) {
-        std::fprintf(stderr, "libpicturemill.so lacks an entry point\n");
-        return 1;
-    }
+    const auto matting = entries.matting;
+    const auto setCallback = entries.setCallback;
+    const auto setCache = entries.setCache;
     char pattern[] = "/tmp/bench_matting_quality_XXXXXX";
     if (!mkdtemp(pattern))
         return 1;

@@ -1,5 +1,6 @@
 #include "result_host.h"
 
+#include "core/byte_ranges.h"
 #include "core/json_http.h"
 #include "core/service_server.h"
 
@@ -118,26 +119,6 @@ std::string contentTypeOf(const std::string& name)
     return "application/octet-stream";
 }
 
-// First and last byte of the one range asked for; false when it lies
-// outside the file.
-bool resolveRange(const std::pair<ssize_t, ssize_t>& range, size_t size, size_t* first, size_t* last)
-{
-    if (size == 0)
-        return false;
-    if (range.first < 0) { // suffix: the last n bytes
-        if (range.second <= 0)
-            return false;
-        *first = size - std::min(size, size_t(range.second));
-        *last = size - 1;
-        return true;
-    }
-    if (size_t(range.first) >= size)
-        return false;
-    *first = size_t(range.first);
-    *last = range.second < 0 ? size - 1 : std::min(size - 1, size_t(range.second));
-    return *last >= *first;
-}
-
 void serveResult(ServiceServer& server, const httplib::Request& request, httplib::Response& response)
 {
     const std::string name = request.matches[1];
@@ -180,7 +161,7 @@ void serveResult(ServiceServer& server, const httplib::Request& request, httplib
 
     size_t first = 0;
     size_t last = 0;
-    if (!resolveRange(ranges.front(), size, &first, &last)) {
+    if (!resolveByteRange(ranges.front(), size, &first, &last)) {
         response.status = 416;
         response.set_header("Content-Range", "bytes */" + std::to_string(size));
         return;

@@ -1,8 +1,13 @@
 #include <QtTest>
 
+#include "platform/crash_handler.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -103,6 +108,44 @@ private slots:
         QVERIFY(QFileInfo(work.filePath("dmp")).isDir());
         QVERIFY(QDir(work.filePath("dmp")).isEmpty());
         QVERIFY(!run.stderrText.contains("crashed"));
+    }
+
+    void stampFollowsDaylightSaving_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("central Europe") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3");
+        QTest::newRow("US east") << QByteArray("EST5EDT,M3.2.0,M11.1.0");
+        QTest::newRow("southern hemisphere") << QByteArray("AEST-10AEDT,M10.1.0,M4.1.0/3");
+        QTest::newRow("no daylight saving") << QByteArray("JST-9");
+    }
+    void stampFollowsDaylightSaving()
+    {
+        // The name holds the local time of the crash, also after the clocks
+        // changed since the handler was installed.
+        QFETCH(QByteArray, zone);
+        const QByteArray earlier = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        QTemporaryDir work;
+        CrashReportSetup setup;
+        setup.folder = QFile::encodeName(work.path());
+        QVERIFY(install_fatal_signal_handler(setup));
+
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (int day = 0; day <= 400; day += 5) {
+            for (qint64 second : {qint64(0), qint64(3 * 3600 + 59)}) {
+                const qint64 t = now + day * 86400 + second;
+                char stamp[32];
+                QVERIFY(crash_time_stamp(t, stamp, sizeof stamp) > 0);
+                QCOMPARE(QString::fromLatin1(stamp),
+                         QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyyMMdd_HHmmss")));
+            }
+        }
+        if (earlier.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", earlier);
+        tzset();
     }
 
     void unwritableFolderNamesNoFile()

@@ -322,6 +322,32 @@ private slots:
         QVERIFY(!m_services.control(QStringLiteral("fail"), order));
     }
 
+    void websiteLinksAnswerAPage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("help centre") << "/pro-watermark-remover/guide/" << "help centre";
+        QTest::newRow("manual service") << "/background-remover/manual-services/" << "manual service";
+        QTest::newRow("account") << "/account" << "account";
+        QTest::newRow("contact") << "/contact/" << "Contact";
+        QTest::newRow("installer, Windows") << "/pro-watermark-remover/download-win/" << "Windows";
+        QTest::newRow("installer, macOS") << "/pro-watermark-remover/download-mac/" << "macOS";
+    }
+    void websiteLinksAnswerAPage()
+    {
+        // The program's help and service links work without the internet.
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QNetworkRequest request(QUrl(service_base_url(TeskService::Website) + path));
+        std::unique_ptr<QNetworkReply> reply(m_net.get(request));
+        QSignalSpy done(reply.get(), &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || done.wait(10000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY(reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QLatin1String("text/html")));
+        const QString page = QString::fromUtf8(reply->readAll());
+        QVERIFY2(page.contains(QStringLiteral("<title>")) && page.contains(title), qPrintable(page));
+    }
+
     void unknownEndpointsAreLoggedAnd404()
     {
         const Answer answer = post(TeskService::Backend, "/v1/nothing/here", "x");

@@ -437,12 +437,21 @@ void TestBaseDialog::keysAreSwallowedUnlessNeeded()
     QCOMPARE(clicked.count(), 0);
     QCOMPARE(rejected.count(), 0);
 
-    dialog.setNeedESC(true);
-    QTest::keyClick(&dialog, Qt::Key_Return);
-    QCOMPARE(clicked.count(), 1);
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    QCOMPARE(rejected.count(), 1);
-    QVERIFY(!dialog.isVisible());
+    // A dialog that asks for the keys gets them from its first showing on.
+    FormDialog keyed;
+    makeStandard(keyed);
+    keyed.setNeedESC(true);
+    auto* keyedButton = new QPushButton(QStringLiteral("Go"), keyed.frame());
+    keyedButton->setDefault(true);
+    QSignalSpy keyedClicked(keyedButton, &QPushButton::clicked);
+    QSignalSpy keyedRejected(&keyed, &QDialog::rejected);
+    keyed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keyed));
+    QTest::keyClick(&keyed, Qt::Key_Return);
+    QCOMPARE(keyedClicked.count(), 1);
+    QTest::keyClick(&keyed, Qt::Key_Escape);
+    QCOMPARE(keyedRejected.count(), 1);
+    QVERIFY(!keyed.isVisible());
 }
 
 void TestBaseDialog::maskLayerGeometry()

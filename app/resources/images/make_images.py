@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../..", "scripts"))
 
-from pngdraw import render as render_rows, write_png  # noqa: E402
+from pngdraw import circle, polyline, render as render_rows, write_png  # noqa: E402
 
 GREY = (0x5C, 0x63, 0x70)
 BLUE = (0x12, 0x8C, 0xF1)
@@ -18,21 +18,7 @@ DARK_BLUE = (0x0B, 0x6F, 0xC4)
 WHITE = (0xFF, 0xFF, 0xFF)
 
 
-def segment_distance(px, py, ax, ay, bx, by):
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy or 1)))
-    return math.hypot(px - ax - t * dx, py - ay - t * dy)
 
-
-def polyline(points, width, closed=False):
-    pairs = list(zip(points, points[1:] + (points[:1] if closed else [])))
-    return lambda x, y: any(segment_distance(x, y, *a, *b) <= width / 2 for a, b in pairs)
-
-
-def circle(cx, cy, r, width=None):
-    if width is None:
-        return lambda x, y: math.hypot(x - cx, y - cy) <= r
-    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) <= width / 2
 
 
 def rounded_rect(x0, y0, x1, y1, r):

@@ -8,6 +8,8 @@ import os
 
 from make_images import BLUE, GREY, WHITE, circle, polyline, render
 
+MID_GREY = (0x9C, 0x9C, 0x9C)
+
 LIGHT_GREY = (0xC4, 0xC4, 0xC4)
 
 
@@ -25,6 +27,12 @@ def main():
     bolt = polyline([(0.58, 0.12), (0.3, 0.56), (0.52, 0.56), (0.42, 0.88), (0.72, 0.42), (0.5, 0.42),
                      (0.58, 0.12)], 0.1, closed=True)
     render("bg_remove/quality.png", 32, [(bolt, WHITE)])
+    # A picture frame with a hill and a sun: the icon button's general mode.
+    frame = polyline([(0.14, 0.2), (0.86, 0.2), (0.86, 0.8), (0.14, 0.8), (0.14, 0.2)], 0.08, closed=True)
+    hill = polyline([(0.18, 0.72), (0.4, 0.46), (0.56, 0.62), (0.66, 0.54), (0.82, 0.72)], 0.08)
+    sun = circle(0.68, 0.36, 0.07)
+    render("bg_remove/general.png", 40, [(frame, MID_GREY), (hill, MID_GREY), (sun, MID_GREY)])
+    render("bg_remove/general_h.png", 40, [(frame, BLUE), (hill, BLUE), (sun, BLUE)])
 
 
 if __name__ == "__main__":

@@ -10,6 +10,9 @@
 
 namespace {
 
+// This program's application id for the machine-id hash (any fixed 128 bits).
+const char kDeviceIdAppId[] = "26ec5bd0ff724bd9893b92e83ec4759a";
+
 QString cleaned(QString text)
 {
     text.remove(QStringLiteral("serialnumber"), Qt::CaseInsensitive);
@@ -32,7 +35,8 @@ QString get_device_id()
     static QString deviceId;
     QMutexLocker lock(&mutex);
     if (deviceId.isEmpty())
-        deviceId = device_id_from(platform::disk_serial_numbers(), platform::machine_id());
+        deviceId = device_id_from(platform::disk_serial_numbers(),
+                                  platform::app_specific_machine_id(QByteArray::fromHex(kDeviceIdAppId)));
     return deviceId;
 }
 

@@ -108,21 +108,32 @@ void DataBase::open(const QString &filePath)
     if (earlier != filePath && QFileInfo::exists(earlier) && !QFileInfo::exists(filePath))
         QFile::copy(earlier, filePath);
 
-    const bool existed = QFileInfo::exists(filePath);
-    connection();
+    m_usable = connection().isOpen();
+    if (!m_usable) {
+        // Said once here; every later read and write does nothing quietly.
+        qWarning().noquote() << QStringLiteral("[DataBase] the settings folder %1 cannot be written: "
+                                               "settings will not be kept")
+                                    .arg(QDir::toNativeSeparators(QFileInfo(filePath).absolutePath()));
+        return;
+    }
 
-    if (!existed) {
+    // A file without its tables (a first start killed before they were made,
+    // an empty file) is made whole and seeded like a first start.
+    const bool hadConfig = tableExists(QStringLiteral("config"));
+    if (!tableExists(QStringLiteral("location")))
         exec(QString::fromUtf8(kCreateLocation));
+    if (!hadConfig)
         exec(QString::fromUtf8(kCreateConfig));
+    if (!tableExists(QStringLiteral("login_emails")))
         exec(QString::fromUtf8(kCreateLoginEmails));
+
+    if (!hadConfig) {
         setValue(QStringLiteral("is_use_source_path"), QStringLiteral("1"));
         setValue(QStringLiteral("dbversion"), QString::number(kSchemaVersion));
         insertDefaultLocation();
         return;
     }
 
-    if (!tableExists(QStringLiteral("login_emails")))
-        exec(QString::fromUtf8(kCreateLoginEmails));
     // Files of earlier versions may still hold passwords in clear.
     exec(QStringLiteral("UPDATE login_emails SET pwd = '' WHERE pwd <> ''"));
 
@@ -151,6 +162,8 @@ void DataBase::open(const QString &filePath)
 
 QString DataBase::getValue(const QString &key)
 {
+    if (!m_usable)
+        return QString();
     QMutexLocker lock(&m_mutex);
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("SELECT value FROM config WHERE param = :param"));
@@ -166,6 +179,8 @@ QString DataBase::getValue(const QString &key)
 
 void DataBase::setValue(const QString &key, const QString &value)
 {
+    if (!m_usable)
+        return;
     QMutexLocker lock(&m_mutex);
     bool exists = false;
     {
@@ -183,6 +198,8 @@ void DataBase::setValue(const QString &key, const QString &value)
 
 bool DataBase::exec(const QString &statement, const QVariantMap &binds)
 {
+    if (!m_usable)
+        return false;
     QSqlQuery query(connection());
     query.prepare(statement);
     for (auto it = binds.cbegin(); it != binds.cend(); ++it)
@@ -196,6 +213,8 @@ bool DataBase::exec(const QString &statement, const QVariantMap &binds)
 
 bool DataBase::tableExists(const QString &table)
 {
+    if (!m_usable)
+        return false;
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=:tableName"));
     query.bindValue(QStringLiteral(":tableName"), table);
@@ -206,7 +225,7 @@ int DataBase::insertDefaultLocation()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     int id = -1;
-    {
+    if (m_usable) {
         QSqlQuery query(connection());
         query.prepare(QStringLiteral("INSERT INTO location (id, path) VALUES (:id, :path)"));
         query.bindValue(QStringLiteral(":id"), 1);
@@ -223,6 +242,8 @@ int DataBase::insertDefaultLocation()
 
 int DataBase::addLocation(const QString &path)
 {
+    if (!m_usable)
+        return -1;
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("INSERT INTO location (path) VALUES (:path)"));
     query.bindValue(QStringLiteral(":path"), path);
@@ -235,6 +256,8 @@ int DataBase::addLocation(const QString &path)
 
 int DataBase::getLocationId(const QString &path)
 {
+    if (!m_usable)
+        return -1;
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("SELECT id FROM location WHERE path = :path"));
     query.bindValue(QStringLiteral(":path"), path);
@@ -257,6 +280,8 @@ int DataBase::setCurrentLocation(const QString &path)
 QStringList DataBase::getLoginEmails()
 {
     QStringList emails;
+    if (!m_usable)
+        return emails;
     QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("SELECT id, email, pwd, createtm FROM login_emails ORDER BY createtm DESC"))) {
         logError(query);
@@ -270,6 +295,8 @@ QStringList DataBase::getLoginEmails()
 void DataBase::saveLoginEmail(const QString &email, const QString &password)
 {
     Q_UNUSED(password)
+    if (!m_usable)
+        return;
     bool exists = false;
     {
         QSqlQuery query(connection());

@@ -25,6 +25,9 @@ public:
     // Creates or upgrades the file; copies the earlier product's file first.
     void open(const QString &filePath);
     QString filePath() const { return m_path; }
+    // False when the file could not be opened (its folder cannot be
+    // written): reads give nothing and writes are dropped.
+    bool isUsable() const { return m_usable; }
 
     QString getValue(const QString &key);
     void setValue(const QString &key, const QString &value);
@@ -53,6 +56,7 @@ private:
     QString m_path;
     QString m_connectionPrefix;
     QMutex m_mutex;
+    bool m_usable = false;
     QThreadStorage<Connection *> m_connections;
 };
 

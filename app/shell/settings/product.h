@@ -8,7 +8,7 @@ namespace product {
 
 inline QString name() { return QStringLiteral("Vantorix"); }
 inline QString fileName() { return QStringLiteral("vantorix"); }
-inline QString version() { return QStringLiteral("1.2.1"); }
+inline QString version() { return QStringLiteral(VANTORIX_RELEASE_VERSION); }
 inline QString updateDate() { return QStringLiteral("2025/03/21"); }
 constexpr int buildNumber = 121;
 

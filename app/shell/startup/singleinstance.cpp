@@ -2,7 +2,20 @@
 
 #include <QSharedMemory>
 
+#include <unistd.h>
+
 const char kSingleInstanceKey[] = "Vantorix";
+const char kAlreadyRunningMessage[] = "Vantorix is already running; its window has been brought to the front.";
+
+QString single_instance_key(uint userId)
+{
+    return QLatin1String(kSingleInstanceKey) + QLatin1Char('-') + QString::number(userId);
+}
+
+QString single_instance_key()
+{
+    return single_instance_key(::getuid());
+}
 
 namespace {
 

@@ -1,10 +1,20 @@
 #ifndef SHELL_SINGLEINSTANCE_H
 #define SHELL_SINGLEINSTANCE_H
 
+#include <QString>
+
 class QSharedMemory;
 
-// The key of the one-byte block that lets a single instance run.
+// The name the one-byte block that lets a single instance run is keyed on.
 extern const char kSingleInstanceKey[];
+
+// The block's key for a user: the name and the user id, so each user of a
+// machine runs one instance of their own and no user can block another.
+QString single_instance_key(uint userId);
+QString single_instance_key();
+
+// The line a second start prints before it ends.
+extern const char kAlreadyRunningMessage[];
 
 // 'c': the running instance answered every request; 'o': a later start asks
 // it to come to the front.

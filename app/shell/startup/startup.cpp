@@ -1,8 +1,10 @@
 #include "shell/startup/startup.h"
 
 #include "shell/settings/config.h"
+#include "shell/settings/database.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/startup/filelogger.h"
+#include "shell/startup/settingswarning.h"
 #include "shell/settings/firstrun.h"
 #include "shell/windows/mainwindow.h"
 #include "shell/settings/product.h"
@@ -28,6 +30,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFutureWatcher>
+#include <QLibrary>
 #include <QMetaObject>
 #include <QPixmapCache>
 #include <QPropertyAnimation>
@@ -74,8 +77,24 @@ void setup_high_dpi()
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Whole factors below x.75: fractional ones (1.04 on a 100-dpi screen)
+    // lose one-pixel lines such as menu separators and leave a pixel column
+    // of a maximised window uncovered on Linux screens.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void preload_image_library()
+{
+    // Loading the image library with its OpenCV dependencies is the longest
+    // step before the windows; it starts on the pool at once, so the binding
+    // that init_services makes finds it in memory. Kept loaded, as the
+    // binding keeps it.
+    const QString file = TeskImgProcessor::defaultLibraryFile();
+    QtConcurrent::run([file]() {
+        QLibrary library(file);
+        library.load();
+    });
 }
 
 void setup_application()
@@ -148,11 +167,22 @@ void init_application()
         styleSheet.close();
     }
 
+    QApplication::setFont(app_font());
+}
+
+QFont app_font()
+{
+    // Linux has no Microsoft YaHei: its place goes to the CJK font that
+    // scripts/deps.sh installs, so Chinese, Japanese and Korean texts show.
+    const QString yaHei = QStringLiteral("Microsoft YaHei");
+    if (QFont::substitutes(yaHei).isEmpty())
+        QFont::insertSubstitutions(yaHei, {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK JP"),
+                                           QStringLiteral("Noto Sans CJK KR")});
     QFont font;
-    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
+    font.setFamilies({QStringLiteral("Poppins"), yaHei});
     font.setPixelSize(12);
     font.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(font);
+    return font;
 }
 
 void configure_downloader()
@@ -255,6 +285,7 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
         home->move((available.width() - home->width()) / 2, (available.height() - home->height()) / 2);
     }
     qInfo().noquote() << "start app time:" << startClock.elapsed() << "ms";
+    warn_if_settings_not_kept(*DataBase::instance(), home);
 }
 
 StartupTasks::StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock)

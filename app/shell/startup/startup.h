@@ -2,6 +2,7 @@
 #define SHELL_STARTUP_H
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QFuture>
 #include <QStringList>
 
@@ -11,6 +12,9 @@ class QSharedMemory;
 
 // High-DPI environment and attributes; before the application object exists.
 void setup_high_dpi();
+// Starts loading the image library on the thread pool (right after the
+// application object exists), ahead of the binding that needs it.
+void preload_image_library();
 // Name, version, desktop settings and style of the application object.
 void setup_application();
 
@@ -23,6 +27,9 @@ QStringList app_font_resources();
 // GUI thread, once the fonts are registered: leftover temporary folders,
 // crash reports, debug log, pixmap cache, style sheet and default font.
 void init_application();
+// The application font: Poppins, then Microsoft YaHei (on Linux the CJK
+// font stands in for it), 12 px, no hinting.
+QFont app_font();
 // Removes this program's leftover temporary folders ("<app name>-XXXXXX" in
 // the system temporary folder): only real folders owned by the user, never
 // through a symbolic link.

@@ -4,6 +4,9 @@
 
 #include "dialogs/basedialog.h"
 
+#include <QCloseEvent>
+#include <QTimer>
+
 void setup_app_window(BaseDialog* window, const std::function<TitleBar*()>& buildForm)
 {
     window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
@@ -22,4 +25,13 @@ void setup_app_window(BaseDialog* window, const std::function<TitleBar*()>& buil
     QObject::connect(titleBar, &TitleBar::sMaxBtnClicked, window, &BaseDialog::maximizedOrNormalWindow);
     QObject::connect(titleBar, &TitleBar::sRestoreBtnClicked, window, &BaseDialog::maximizedOrNormalWindow);
     QObject::connect(titleBar, &TitleBar::sMinBtnClicked, window, &BaseDialog::minimizedWindow);
+}
+
+bool route_window_manager_close(QCloseEvent* event, TitleBar* titleBar)
+{
+    if (!event->spontaneous() || !titleBar)
+        return false;
+    event->ignore();
+    QTimer::singleShot(0, titleBar, &TitleBar::onCloseBtnClicked);
+    return true;
 }

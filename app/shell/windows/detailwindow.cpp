@@ -162,6 +162,12 @@ bool DetailWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void DetailWindow::closeEvent(QCloseEvent *event)
+{
+    if (!route_window_manager_close(event, titleBar()))
+        BaseDialog::closeEvent(event);
+}
+
 void DetailWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange) {

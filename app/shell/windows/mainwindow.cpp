@@ -181,6 +181,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!route_window_manager_close(event, titleBar()))
+        BaseDialog::closeEvent(event);
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange) {

@@ -104,7 +104,7 @@ void MainWindow::setUpgradeParams()
     param.IntallerDownloadUrlMac = product::updateUrl(QStringLiteral("/download-software/vantorix-mac.dmg"));
     param.IntallerDownloadWebUrlWin = product::websiteUrl(QStringLiteral("/pro-watermark-remover/download-win/"));
     param.IntallerDownloadWebUrlMac = product::websiteUrl(QStringLiteral("/pro-watermark-remover/download-mac/"));
-    param.parent = this;
+    param.ShowDialogParent = this;
 
     StdUpgradeMgr *upgrade = StdUpgradeMgr::getInstance();
     upgrade->setUpgradeParam(param);

@@ -4,7 +4,7 @@
 
 #include "service_secrets.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QDebug>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -103,13 +103,11 @@ QString placeholder(const char *clause)
     return text.mid(text.indexOf(QLatin1Char(':')));
 }
 
+// The column holds "yyyy-MM-dd hh:mm:ss"; only the day is shown.
 QString creationDay(const QVariant &value)
 {
-    const QString stored = value.toString();
-    QDateTime when = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (!when.isValid())
-        when = QDateTime::fromString(stored, Qt::ISODate);
-    return when.isValid() ? when.toString(QStringLiteral("yyyy/MM/dd")) : QString();
+    const QDate day = QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    return day.isValid() ? day.toString(QStringLiteral("yyyy/MM/dd")) : QString();
 }
 
 } // namespace
@@ -304,38 +302,67 @@ QVector<LibraryItemPtr> DownloaderDataBase::queryLibraryItems(const QString &sql
         return items;
     for (const QVariant &value : binds)
         query.addBindValue(value);
+    query.setForwardOnly(true);
     if (!exec(query))
         return items;
+    const LibraryColumns columns(query.record());
     while (query.next())
-        items << readLibraryItem(query);
+        items << readLibraryItem(query, columns);
     return items;
 }
 
 LibraryItemPtr DownloaderDataBase::readLibraryItem(QSqlQuery &query)
 {
-    const QSqlRecord record = query.record();
-    auto value = [&](const char *column) { return query.value(record.indexOf(QLatin1String(column))); };
+    return readLibraryItem(query, LibraryColumns(query.record()));
+}
+
+DownloaderDataBase::LibraryColumns::LibraryColumns(const QSqlRecord &record)
+    : downloading_path(record.indexOf(QStringLiteral("downloading_path")))
+    , downloaded_path(record.indexOf(QStringLiteral("downloaded_path")))
+    , format(record.indexOf(QStringLiteral("format")))
+    , source_url(record.indexOf(QStringLiteral("source_url")))
+    , download_url(record.indexOf(QStringLiteral("download_url")))
+    , title(record.indexOf(QStringLiteral("title")))
+    , filetype(record.indexOf(QStringLiteral("filetype")))
+    , fileId(record.indexOf(QStringLiteral("fileId")))
+    , display_state(record.indexOf(QStringLiteral("display_state")))
+    , quality(record.indexOf(QStringLiteral("quality")))
+    , spec_quality(record.indexOf(QStringLiteral("spec_quality")))
+    , has_cc(record.indexOf(QStringLiteral("has_cc")))
+    , show_snapshot(record.indexOf(QStringLiteral("show_snapshot")))
+    , is_batch(record.indexOf(QStringLiteral("is_batch")))
+    , download_state(record.indexOf(QStringLiteral("download_state")))
+    , filesize(record.indexOf(QStringLiteral("filesize")))
+    , duration(record.indexOf(QStringLiteral("duration")))
+    , snapshot(record.indexOf(QStringLiteral("snapshot")))
+    , favicon(record.indexOf(QStringLiteral("favicon")))
+    , createtm(record.indexOf(QStringLiteral("createtm")))
+{
+}
+
+LibraryItemPtr DownloaderDataBase::readLibraryItem(QSqlQuery &query, const LibraryColumns &columns)
+{
     LibraryItemPtr item(new LibraryItem);
-    item->downloading_path = value("downloading_path").toString();
-    item->downloaded_path = value("downloaded_path").toString();
-    item->format = value("format").toString();
-    item->source_url = value("source_url").toString();
-    item->download_url = value("download_url").toString();
-    item->title = value("title").toString();
-    item->filetype = value("filetype").toUInt();
-    item->fileId = value("fileId").toInt();
-    item->display_state = value("display_state").toInt();
-    item->quality = value("quality").toInt();
-    item->spec_quality = value("spec_quality").toInt();
-    item->has_cc = value("has_cc").toInt();
-    item->show_snapshot = value("show_snapshot").toInt();
-    item->is_batch = value("is_batch").toInt();
-    item->download_state = value("download_state").toInt();
-    item->filesize = value("filesize").toLongLong();
-    item->duration = value("duration").toString();
-    item->snapshot = value("snapshot").toString();
-    item->favicon = value("favicon").toString();
-    item->createtm = creationDay(value("createtm"));
+    item->downloading_path = query.value(columns.downloading_path).toString();
+    item->downloaded_path = query.value(columns.downloaded_path).toString();
+    item->format = query.value(columns.format).toString();
+    item->source_url = query.value(columns.source_url).toString();
+    item->download_url = query.value(columns.download_url).toString();
+    item->title = query.value(columns.title).toString();
+    item->filetype = query.value(columns.filetype).toUInt();
+    item->fileId = query.value(columns.fileId).toInt();
+    item->display_state = query.value(columns.display_state).toInt();
+    item->quality = query.value(columns.quality).toInt();
+    item->spec_quality = query.value(columns.spec_quality).toInt();
+    item->has_cc = query.value(columns.has_cc).toInt();
+    item->show_snapshot = query.value(columns.show_snapshot).toInt();
+    item->is_batch = query.value(columns.is_batch).toInt();
+    item->download_state = query.value(columns.download_state).toInt();
+    item->filesize = query.value(columns.filesize).toLongLong();
+    item->duration = query.value(columns.duration).toString();
+    item->snapshot = query.value(columns.snapshot).toString();
+    item->favicon = query.value(columns.favicon).toString();
+    item->createtm = creationDay(query.value(columns.createtm));
     return item;
 }
 

@@ -11,6 +11,7 @@
 #include <QVector>
 
 class QSqlQuery;
+class QSqlRecord;
 
 // The component's own SQLite file: its settings (config), its tasks
 // (library) and the subtitle files of the tasks (downloaded_subtitles).
@@ -53,7 +54,17 @@ private:
     bool exec(QSqlQuery &query);
     LibraryItemPtr queryLibraryItem(const QString &sql, const QVariantList &binds = {});
     QVector<LibraryItemPtr> queryLibraryItems(const QString &sql, const QVariantList &binds = {});
+    // Where each column sits in a select's rows, looked up once per select.
+    struct LibraryColumns
+    {
+        explicit LibraryColumns(const QSqlRecord &record);
+        int downloading_path, downloaded_path, format, source_url, download_url, title, filetype, fileId,
+            display_state, quality, spec_quality, has_cc, show_snapshot, is_batch, download_state, filesize,
+            duration, snapshot, favicon, createtm;
+    };
+
     LibraryItemPtr readLibraryItem(QSqlQuery &query);
+    LibraryItemPtr readLibraryItem(QSqlQuery &query, const LibraryColumns &columns);
     // config and downloaded_subtitles statements: no lock, no log.
     bool run(const QString &sql, const QVariantList &binds, QSqlQuery *result = nullptr);
 

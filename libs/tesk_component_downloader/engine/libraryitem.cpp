@@ -1,5 +1,7 @@
 #include "engine/libraryitem.h"
 
+#include "engine/downloaderdatamanage.h"
+
 #include "media/mediaprobe.h"
 #include "utils.h"
 
@@ -99,4 +101,11 @@ void LibraryItem::probeMediaInfo()
     if (probe.videoHeight() > 0)
         quality = probe.videoHeight();
     duration = format_duration_text(static_cast<qint64>(probe.getMediaInfo().file.duration));
+}
+
+void LibraryItem::clearNewMark()
+{
+    display_state = 0;
+    DownloaderDataManage::Instance()->updateLibraryItem(LibraryItemPtr(new LibraryItem(*this)),
+                                                        TeskComponent::kMaskNewMark);
 }

@@ -3,6 +3,7 @@
 
 #include "tesk_component_downloader_global.h"
 
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -139,9 +140,12 @@ public:
     // Quality and duration from the finished file; nothing changes when the
     // probe fails.
     void probeMediaInfo();
+    // Marks the finished task as seen and stores that.
+    void clearNewMark();
 };
 
 using LibraryItemPtr = QSharedPointer<LibraryItem>;
+Q_DECLARE_METATYPE(LibraryItemPtr)
 
 // "mm:ss", or "hh:mm:ss" from one hour on.
 TESK_COMPONENT_DOWNLOADER_EXPORT QString format_duration_text(qint64 seconds);

@@ -28,6 +28,26 @@ double string_to_double(const QJsonValue& value)
     return value.toString().toDouble();
 }
 
+// The display matrix gives the turn counter-clockwise, the older "rotate"
+// tag clockwise; both come back as a clockwise turn in 0..359.
+int stream_rotation(const QJsonObject& stream)
+{
+    int clockwise = 0;
+    const QJsonArray sideData = stream.value(QLatin1String("side_data_list")).toArray();
+    bool found = false;
+    for (const QJsonValue& entry : sideData) {
+        const QJsonValue rotation = entry.toObject().value(QLatin1String("rotation"));
+        if (!rotation.isUndefined()) {
+            clockwise = -rotation.toInt();
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        clockwise = stream.value(QLatin1String("tags")).toObject().value(QLatin1String("rotate")).toString().toInt();
+    return ((clockwise % 360) + 360) % 360;
+}
+
 MediaProbe::MediaInfo parse_probe_output(const QByteArray& output)
 {
     MediaProbe::MediaInfo info;
@@ -47,6 +67,7 @@ MediaProbe::MediaInfo parse_probe_output(const QByteArray& output)
             info.video.hasVideo = true;
             info.video.width = stream.value(QLatin1String("width")).toInt();
             info.video.height = stream.value(QLatin1String("height")).toInt();
+            info.video.rotation = stream_rotation(stream);
         } else if (type == QLatin1String("audio")) {
             info.audio.hasAudio = true;
             info.audio.codec = stream.value(QLatin1String("codec_name")).toString();
@@ -131,6 +152,7 @@ bool MediaProbe::hasVideo() const { return d->info.video.hasVideo; }
 int MediaProbe::videoStreamIndex() const { return d->info.video.streamIndex; }
 int MediaProbe::videoWidth() const { return d->info.video.width; }
 int MediaProbe::videoHeight() const { return d->info.video.height; }
+int MediaProbe::videoRotation() const { return d->info.video.rotation; }
 int MediaProbe::videoBitRate() const { return d->info.video.bitRate; }
 double MediaProbe::videoFrameRate() const { return d->info.video.frameRate; }
 const QString& MediaProbe::videoCodec() const { return d->info.video.codec; }

@@ -39,6 +39,8 @@ public:
             double frameRate = 0;
             QString codec;
             QString codecLongName;
+            // Clockwise turn the player applies when showing the picture: 0, 90, 180 or 270.
+            int rotation = 0;
         } video;
     };
 
@@ -72,6 +74,7 @@ public:
     int videoBitRate() const;
     double videoFrameRate() const;
     const QString& videoCodec() const;
+    int videoRotation() const;
 
 signals:
     void process_finished();

@@ -39,7 +39,19 @@ FixedText g_pathPrefix; // folder + "/" + name prefix
 FixedText g_nameSuffix;
 FixedText g_messageHead;
 FixedText g_messageTail;
-long g_utcOffset = 0; // seconds east of UTC, taken at installation
+// The zone's offsets from shortly before installation on: each entry holds
+// from when (UTC seconds) its offset (seconds east of UTC) is in force.
+// Filled at installation, read in the handler, so a crash after a
+// daylight-saving change still gets the local time of the moment.
+struct OffsetSpan
+{
+    long long from;
+    long offset;
+};
+constexpr int kMaxSpans = 64;
+constexpr long long kTableYears = 5;
+OffsetSpan g_spans[kMaxSpans];
+std::atomic<int> g_spanCount{0};
 char g_altStack[kAltStackSize];
 std::atomic<int> g_entered{0};
 std::atomic<bool> g_installed{false};
@@ -96,11 +108,76 @@ const char* signal_name(int sig)
     return "signal";
 }
 
-// Local civil time without localtime(), which may lock: days-to-date after
-// Howard Hinnant's algorithm on the UTC offset taken at installation.
-void local_time_stamp(Writer& out)
+bool offset_at(time_t when, long& offset)
 {
-    const long long t = static_cast<long long>(time(nullptr)) + g_utcOffset;
+    struct tm local;
+    if (!localtime_r(&when, &local))
+        return false;
+    offset = local.tm_gmtoff;
+    return true;
+}
+
+// The first second in (low, high] whose offset differs from low's.
+time_t first_change(time_t low, time_t high, long lowOffset)
+{
+    while (high - low > 1) {
+        const time_t middle = low + (high - low) / 2;
+        long offset = lowOffset;
+        if (offset_at(middle, offset) && offset != lowOffset)
+            high = middle;
+        else
+            low = middle;
+    }
+    return high;
+}
+
+// Weekly steps find each change (zones never change twice in a week); a
+// bisection then finds its second.
+void fill_offset_table(time_t now)
+{
+    constexpr time_t kWeek = 7 * 86400;
+    time_t at = now - 86400;
+    long offset = 0;
+    if (!offset_at(at, offset))
+        return;
+    OffsetSpan spans[kMaxSpans];
+    int count = 0;
+    spans[count++] = {static_cast<long long>(at), offset};
+    const time_t end = now + kTableYears * 366 * 86400;
+    while (at < end && count < kMaxSpans) {
+        const time_t next = at + kWeek;
+        long nextOffset = offset;
+        if (offset_at(next, nextOffset) && nextOffset != offset) {
+            const time_t change = first_change(at, next, offset);
+            long changed = nextOffset;
+            offset_at(change, changed);
+            spans[count++] = {static_cast<long long>(change), changed};
+            offset = changed;
+            at = change; // look on from the change: another may follow within the week
+            continue;
+        }
+        at = next;
+    }
+    g_spanCount.store(0);
+    for (int i = 0; i < count; ++i)
+        g_spans[i] = spans[i];
+    g_spanCount.store(count);
+}
+
+long offset_from_table(long long utc)
+{
+    const int count = g_spanCount.load();
+    long offset = count > 0 ? g_spans[0].offset : 0;
+    for (int i = 0; i < count && g_spans[i].from <= utc; ++i)
+        offset = g_spans[i].offset;
+    return offset;
+}
+
+// Local civil time without localtime(), which may lock: days-to-date after
+// Howard Hinnant's algorithm on the offset in force at that moment.
+void local_time_stamp(Writer& out, long long utc)
+{
+    const long long t = utc + offset_from_table(utc);
     long long days = t / 86400;
     long long secs = t % 86400;
     if (secs < 0) {
@@ -137,7 +214,7 @@ void fatal_signal_handler(int sig, siginfo_t* info, void*)
     char path[2 * kTextMax + 32];
     Writer name{path, sizeof path};
     name.add(g_pathPrefix.text, g_pathPrefix.length);
-    local_time_stamp(name);
+    local_time_stamp(name, static_cast<long long>(time(nullptr)));
     name.add(g_nameSuffix.text, g_nameSuffix.length);
 
     const bool written = write_crash_report(path, sig, info ? info->si_addr : nullptr);
@@ -160,6 +237,16 @@ void fatal_signal_handler(int sig, siginfo_t* info, void*)
 }
 
 } // namespace
+
+size_t crash_time_stamp(long long utcSeconds, char* buffer, size_t size)
+{
+    if (!buffer || size == 0)
+        return 0;
+    Writer out{buffer, size};
+    buffer[0] = '\0';
+    local_time_stamp(out, utcSeconds);
+    return out.length;
+}
 
 bool write_crash_report(const char* path, int sig, const void* address)
 {
@@ -196,10 +283,7 @@ bool install_fatal_signal_handler(const CrashReportSetup& setup)
         || !g_messageHead.assign(setup.messageHead) || !g_messageTail.assign(setup.messageTail))
         return false;
 
-    const time_t now = time(nullptr);
-    struct tm local;
-    if (localtime_r(&now, &local))
-        g_utcOffset = local.tm_gmtoff;
+    fill_offset_table(time(nullptr));
 
     if (g_installed.exchange(true))
         return true; // texts updated; the handler is already in place

@@ -1,7 +1,11 @@
 #ifndef TESK_CORE_PLATFORM_CRASH_HANDLER_H
 #define TESK_CORE_PLATFORM_CRASH_HANDLER_H
 
+#include "tesk_core_global.h"
+
 #include <QByteArray>
+
+#include <cstddef>
 
 // What the fatal-signal handler writes and says. Everything is copied into
 // fixed buffers at installation, so the handler itself needs no allocation.
@@ -20,6 +24,12 @@ struct CrashReportSetup
 // the signal end the process. False when the texts do not fit or the
 // handler could not be installed.
 bool install_fatal_signal_handler(const CrashReportSetup& setup);
+
+// The report name's local time "yyyyMMdd_hhmmss" for a UTC time, with the
+// zone's offset in force at that time as known since installation;
+// async-signal-safe. Returns the length written. Before installation it
+// gives UTC.
+TESK_CORE_EXPORT size_t crash_time_stamp(long long utcSeconds, char* buffer, size_t size);
 
 // Writes a report for `sig` at `address` to `path` with the calling thread's
 // backtrace; async-signal-safe. False when the file could not be written.

@@ -24,3 +24,8 @@ bool set_process_priority(qint64 pid, ProcessPriority priority)
         return false;
     return setpriority(PRIO_PROCESS, static_cast<id_t>(pid), nice_value(priority)) == 0;
 }
+
+bool set_own_process_priority(ProcessPriority priority)
+{
+    return setpriority(PRIO_PROCESS, 0, nice_value(priority)) == 0;
+}

@@ -1,6 +1,8 @@
 #include "system_facts.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QTextStream>
 
@@ -34,6 +36,19 @@ QString machine_id()
         }
     }
     return QString();
+}
+
+QString app_specific_machine_id(const QByteArray &appId)
+{
+    const QString id = machine_id();
+    if (id.isEmpty())
+        return QString();
+    // The id is 128 bits written as hex; anything else is keyed as it stands.
+    QByteArray key = QByteArray::fromHex(id.toLatin1());
+    if (key.size() != 16)
+        key = id.toUtf8();
+    const QByteArray mac = QMessageAuthenticationCode::hash(appId, key, QCryptographicHash::Sha256);
+    return QString::fromLatin1(mac.left(16).toHex());
 }
 
 qint64 available_physical_memory_bytes()

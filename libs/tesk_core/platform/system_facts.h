@@ -14,6 +14,12 @@ TESK_CORE_EXPORT QString disk_serial_numbers(int timeoutMs = 30000);
 // The machine's id (/etc/machine-id); empty when there is none.
 TESK_CORE_EXPORT QString machine_id();
 
+// A keyed hash of the machine's id for one application (HMAC-SHA256 keyed
+// with the machine id over appId, 32 hex digits): stable per machine and
+// application, and the machine id cannot be read back from it, as
+// machine-id(5) asks of ids that leave the machine. Empty without a machine id.
+TESK_CORE_EXPORT QString app_specific_machine_id(const QByteArray &appId);
+
 // Bytes of physical memory available to new programs; -1 when unknown.
 TESK_CORE_EXPORT qint64 available_physical_memory_bytes();
 

@@ -1,5 +1,6 @@
 #include "basedialog.h"
 
+#include "dialogkeys.h"
 #include "framelessgeometry.h"
 
 #include <QCursor>
@@ -372,6 +373,14 @@ void BaseDialog::keyPressEvent(QKeyEvent* event)
         }
     }
     QDialog::keyPressEvent(event);
+}
+
+void BaseDialog::showEvent(QShowEvent* event)
+{
+    // The subclass's form exists by now.
+    if (!m_needESC)
+        keep_return_from_buttons(this);
+    QDialog::showEvent(event);
 }
 
 void BaseDialog::focusOutEvent(QFocusEvent* event)

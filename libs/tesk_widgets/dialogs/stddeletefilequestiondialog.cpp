@@ -2,6 +2,8 @@
 
 #include "ui_stddeletefilequestiondialog.h"
 
+#include "dialogkeys.h"
+
 #include "theme/theme.h"
 #include "theme/thememanager.h"
 
@@ -30,6 +32,8 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget* parent)
     m_closeBtn->show();
     m_closeBtn->setCursor(Qt::PointingHandCursor);
     m_closeBtn->raise();
+
+    keep_return_from_buttons(this);
 
     connect(m_closeBtn, &QPushButton::clicked, this, &StdDeleteFileQuestionDialog::reject);
     connect(ui->btnCancel, &QPushButton::clicked, this, &StdDeleteFileQuestionDialog::reject);

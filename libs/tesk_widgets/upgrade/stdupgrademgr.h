@@ -8,9 +8,9 @@
 #include <QString>
 #include <QWidget>
 
-// The update manager: version check, update dialogs, installer download.
-// The check and its dialogs are not built yet; the parameters are kept so
-// the program's set-up is complete, and no check pretends to run.
+// The update manager: the program's entry to the version check, its dialogs
+// and the installer download. Only the Windows addresses are used; the
+// macOS ones are kept and handed back.
 class TESK_WIDGETS_EXPORT StdUpgradeMgr : public QObject
 {
     Q_OBJECT
@@ -28,31 +28,56 @@ public:
         QString IntallerDownloadUrlMac;
         QString IntallerDownloadWebUrlWin;
         QString IntallerDownloadWebUrlMac;
-        QWidget* parent = nullptr;
+        QWidget* ShowDialogParent = nullptr;
     };
 
     static StdUpgradeMgr* getInstance();
 
     void setUpgradeParam(const STUpgrade& param);
-    const STUpgrade& upgradeParam() const { return m_param; }
     void setShowDialogParent(QWidget* parent);
-    QWidget* showDialogParent() const { return m_dialogParent; }
+    QWidget* getShowDialogParent();
     void setFirstShowUpgradeSuccessDialog(bool show);
-    bool firstShowUpgradeSuccessDialog() const { return m_firstShowSuccess; }
+    bool getFirstShowUpgradeSuccessDialog() const;
 
+    // The visible check: a checking dialog, then the result.
     void checkForUpdates();
+    // The start-up check: a dialog only when there is something to say.
     void checkForUpdatesSilently();
+
+    QString getClientSingleAppName() const;
+    QString getClientFileName() const;
+    QString getClientCurrentVersion() const;
+    QString getIntallerDownloadDefaultCachePath() const;
+    QString getIntallerDownloadDefaultDownloadingPath() const;
+    QString getServerVersionJsonUrlWin() const;
+    QString getServerVersionJsonUrlMac() const;
+    QString getIntallerDownloadUrlWin() const;
+    QString getIntallerDownloadUrlMac() const;
+    QString getIntallerDownloadWebUrlWin() const;
+    QString getIntallerDownloadWebUrlMac() const;
+    void setClientSingleAppName(const QString& value);
+    void setClientFileName(const QString& value);
+    void setClientCurrentVersion(const QString& value);
+    void setIntallerDownloadDefaultCachePath(const QString& value);
+    void setIntallerDownloadDefaultDownloadingPath(const QString& value);
+    void setServerVersionJsonUrlWin(const QString& value);
+    void setServerVersionJsonUrlMac(const QString& value);
+    void setIntallerDownloadUrlWin(const QString& value);
+    void setIntallerDownloadUrlMac(const QString& value);
+    void setIntallerDownloadWebUrlWin(const QString& value);
+    void setIntallerDownloadWebUrlMac(const QString& value);
 
 signals:
     void sFirstShowUpgrade();
+    void sFinishChech(bool shown = false);
 
 private:
-    StdUpgradeMgr() = default;
+    StdUpgradeMgr();
+    ~StdUpgradeMgr() override;
 
     STUpgrade m_param;
     QPointer<QWidget> m_dialogParent;
-    bool m_firstShowSuccess = false;
-    bool m_silentCheck = false;
+    bool m_firstShowUpgradeSuccessDialog = false;
 };
 
 #endif // TESK_WIDGETS_STDUPGRADEMGR_H

@@ -2,6 +2,8 @@
 
 #include "shell/backendlink/system_facts.h"
 
+#include "platform/system_facts.h"
+
 class TestSystemFacts : public QObject
 {
     Q_OBJECT
@@ -67,6 +69,23 @@ private slots:
         const QString first = get_device_id();
         QVERIFY(!first.isEmpty());
         QCOMPARE(get_device_id(), first);
+    }
+
+    void machineIdNeverLeavesAsItIs()
+    {
+        // The device id leaves the machine (usage reports, device code): it
+        // carries a keyed hash of the machine id, never the id itself.
+        const QString raw = platform::machine_id();
+        if (raw.isEmpty())
+            QSKIP("this machine has no machine id");
+        QVERIFY2(!get_device_id().contains(raw, Qt::CaseInsensitive), qPrintable(get_device_id()));
+
+        const QString hashed = platform::app_specific_machine_id("app one");
+        QCOMPARE(hashed.size(), 32);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(hashed).hasMatch());
+        QVERIFY(hashed != raw);
+        QCOMPARE(platform::app_specific_machine_id("app one"), hashed);
+        QVERIFY(platform::app_specific_machine_id("app two") != hashed);
     }
 
     void availableMemoryIsPositive()

@@ -205,6 +205,78 @@ private slots:
         QCOMPARE(check.value(QStringLiteral("SELECT path FROM location WHERE id = 1")).toString(), movies());
     }
 
+    void tablelessFileIsRepaired_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("empty file") << QStringList();
+        QTest::newRow("only the login table")
+            << QStringList{QStringLiteral("CREATE TABLE login_emails ( id INTEGER PRIMARY KEY, email TEXT NOT NULL, "
+                                          "pwd TEXT NOT NULL, createtm TIMESTAMP)")};
+        QTest::newRow("only the location table") << QStringList{QString::fromLatin1(kOldLocation)};
+    }
+    void tablelessFileIsRepaired()
+    {
+        // A first start killed before its tables were made leaves a file
+        // that holds none; the next start makes it whole and seeds it.
+        QFETCH(QStringList, statements);
+        const QString file = newFilePath();
+        {
+            QFile empty(file);
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        }
+        {
+            SqlInspect old(file);
+            for (const QString &statement : statements)
+                QVERIFY(old.exec(statement));
+        }
+        const int warningsBefore = g_dbWarnings.loadAcquire();
+        {
+            DataBase db;
+            db.open(file);
+            QVERIFY(db.isUsable());
+            db.setValue(QStringLiteral("APP_TS"), QStringLiteral("lanague_de.qm"));
+            QCOMPARE(db.getValue(QStringLiteral("APP_TS")), QStringLiteral("lanague_de.qm"));
+        }
+        QCOMPARE(g_dbWarnings.loadAcquire(), warningsBefore);
+        SqlInspect check(file);
+        QCOMPARE(check.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table' "
+                                            "AND name IN ('config','location','login_emails')")).toInt(), 3);
+        QCOMPARE(check.config(QStringLiteral("dbversion")), QStringLiteral("3"));
+        QCOMPARE(check.config(QStringLiteral("is_use_source_path")), QStringLiteral("1"));
+        QCOMPARE(check.config(QStringLiteral("CurLocationId")), QStringLiteral("1"));
+        QCOMPARE(check.config(QStringLiteral("APP_TS")), QStringLiteral("lanague_de.qm"));
+    }
+
+    void unwritableFolderWarnsOnce()
+    {
+        // A plain file where the settings folder should be: nothing can be
+        // created there, whoever runs the test.
+        const QString root = m_env.path() + QStringLiteral("/case%1").arg(++m_case);
+        QDir().mkpath(root);
+        {
+            QFile blocker(root + QStringLiteral("/Vantorix"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QString file = root + QStringLiteral("/Vantorix/.tesk.db");
+
+        DataBase db;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("settings will not be kept")));
+        const int warningsBefore = g_dbWarnings.loadAcquire();
+        db.open(file);
+        const int warningsAfterOpen = g_dbWarnings.loadAcquire();
+        QVERIFY(warningsAfterOpen - warningsBefore <= 1);
+        QVERIFY(!db.isUsable());
+        for (int i = 0; i < 20; ++i) {
+            db.setValue(QStringLiteral("k"), QStringLiteral("v"));
+            QCOMPARE(db.getValue(QStringLiteral("k")), QString());
+        }
+        QCOMPARE(db.addLocation(QStringLiteral("/x")), -1);
+        QCOMPARE(db.getLocationId(QStringLiteral("/x")), -1);
+        QVERIFY(db.getLoginEmails().isEmpty());
+        db.saveLoginEmail(QStringLiteral("a@example.invalid"));
+        QCOMPARE(g_dbWarnings.loadAcquire(), warningsAfterOpen);
+    }
+
     void takenDefaultRowGivesMinusOne()
     {
         // The remembered id points nowhere but row 1 exists: the default

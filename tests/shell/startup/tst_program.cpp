@@ -4,6 +4,7 @@
 #include "programrun.h"
 
 #include "shell/backendlink/system_facts.h"
+#include "shell/startup/singleinstance.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -47,10 +48,12 @@ void TestProgram::secondInstanceExitsWithoutWindow()
     ProgramRun second(world);
     QCOMPARE(second.finish(), 255); // main returned -1
     QVERIFY(!second.errorOutput().contains(QLatin1String("start app time:")));
+    // One line tells the user where the program went.
+    QCOMPARE(second.errorOutput().trimmed(), QString::fromLatin1(kAlreadyRunningMessage));
 
     // The running instance is untouched and has answered the request.
     qputenv("TMPDIR", QFile::encodeName(world.tempPath()));
-    QSharedMemory block(QStringLiteral("Vantorix"));
+    QSharedMemory block(single_instance_key());
     QVERIFY(block.attach(QSharedMemory::ReadOnly));
     QTRY_COMPARE_WITH_TIMEOUT(*static_cast<const char *>(block.constData()), 'c', 10000);
     block.detach();
@@ -126,7 +129,7 @@ void TestProgram::crashKeepsCacheAndDoesNotBlockNextStart()
         // The killed instance left its block behind (not attached here: the
         // last detach would remove it).
         qputenv("TMPDIR", QFile::encodeName(world.tempPath()));
-        QSharedMemory block(QStringLiteral("Vantorix"));
+        QSharedMemory block(single_instance_key());
         blockFile = block.nativeKey();
     }
     QVERIFY(QFileInfo::exists(blockFile));

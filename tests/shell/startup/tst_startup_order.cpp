@@ -9,12 +9,17 @@
 #include "shell/settings/firstrun.h"
 #include "shell/windows/mainwindow.h"
 #include "shell/settings/runningstate.h"
+#include "shell/settings/database.h"
+#include "shell/startup/settingswarning.h"
 #include "shell/startup/singleinstance.h"
 #include "shell/startup/startup.h"
 
 #include "analytics/ganalytics.h"
+#include "dialogs/messagedialog.h"
+#include "widgets/stdlabel.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QSharedMemory>
 #include <QtTest>
 
@@ -56,6 +61,10 @@ public:
 
 private slots:
     void singleInstanceProtocol();
+    void singleInstancePerUser();
+    void unwritableSettingsFolderIsToldOnce();
+    void cjkTextsHaveAFont();
+    void wholeScaleFactorsOnLinuxScreens();
     void windowsAfterServicesAndOrderedShutDown();
 
 private:
@@ -64,11 +73,11 @@ private:
 
 void TestStartupOrder::singleInstanceProtocol()
 {
-    QSharedMemory *first = new QSharedMemory(QLatin1String(kSingleInstanceKey));
+    QSharedMemory *first = new QSharedMemory(single_instance_key());
     QVERIFY(check_single_instance(first));
     QCOMPARE(*static_cast<const char *>(first->constData()), kInstanceAnswered);
 
-    QSharedMemory *second = new QSharedMemory(QLatin1String(kSingleInstanceKey));
+    QSharedMemory *second = new QSharedMemory(single_instance_key());
     QVERIFY(!check_single_instance(second));
     QVERIFY(!second->isAttached());
     QCOMPARE(*static_cast<const char *>(first->constData()), kInstanceAsked);
@@ -79,9 +88,78 @@ void TestStartupOrder::singleInstanceProtocol()
 
     // Once the first one is gone, a new start is a first instance.
     delete first;
-    QSharedMemory *third = new QSharedMemory(QLatin1String(kSingleInstanceKey));
+    QSharedMemory *third = new QSharedMemory(single_instance_key());
     QVERIFY(check_single_instance(third));
     delete third;
+}
+
+void TestStartupOrder::singleInstancePerUser()
+{
+    // Two users of one machine each run their own instance.
+    QVERIFY(single_instance_key(1000) != single_instance_key(1001));
+    QVERIFY(single_instance_key().startsWith(QLatin1String(kSingleInstanceKey)));
+    QSharedMemory *mine = new QSharedMemory(single_instance_key(1000));
+    QVERIFY(check_single_instance(mine));
+    QSharedMemory *theirs = new QSharedMemory(single_instance_key(1001));
+    QVERIFY(check_single_instance(theirs));
+    QCOMPARE(*static_cast<const char *>(mine->constData()), kInstanceAnswered);
+    delete theirs;
+    delete mine;
+}
+
+void TestStartupOrder::unwritableSettingsFolderIsToldOnce()
+{
+    QWidget home;
+    home.show();
+    QVERIFY(!warn_if_settings_not_kept(*DataBase::instance(), &home));
+
+    // A plain file where the folder should be: the file cannot be made.
+    QTemporaryDir root;
+    QFile blocker(root.filePath(QStringLiteral("settings")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DataBase lost;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("settings will not be kept")));
+    lost.open(root.filePath(QStringLiteral("settings/.tesk.db")));
+    QPointer<MessageDialog> message = warn_if_settings_not_kept(lost, &home);
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    const QString text = message->findChild<StdLabel *>(QStringLiteral("msgLabel"))->text();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(root.filePath(QStringLiteral("settings")))), qPrintable(text));
+    message->close();
+    QTRY_VERIFY(!message);
+}
+
+void TestStartupOrder::cjkTextsHaveAFont()
+{
+    // Japanese, Korean and Chinese texts need an installed font behind the
+    // application font's second family.
+    const QFont font = app_font();
+    QCOMPARE(font.families(), QStringList({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")}));
+    QCOMPARE(font.pixelSize(), 12);
+    const QStringList installed = QFontDatabase().families();
+    QString cjk;
+    // Qt keeps substitutes in lower case.
+    for (const QString &family : QFont::substitutes(QStringLiteral("Microsoft YaHei"))) {
+        for (const QString &name : installed) {
+            if (cjk.isEmpty() && name.compare(family, Qt::CaseInsensitive) == 0)
+                cjk = name;
+        }
+    }
+    QVERIFY2(!cjk.isEmpty(), "no CJK font installed behind Microsoft YaHei");
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase().writingSystems(cjk);
+    for (QFontDatabase::WritingSystem system :
+         {QFontDatabase::SimplifiedChinese, QFontDatabase::TraditionalChinese, QFontDatabase::Japanese,
+          QFontDatabase::Korean})
+        QVERIFY2(systems.contains(system), qPrintable(QFontDatabase::writingSystemName(system)));
+}
+
+void TestStartupOrder::wholeScaleFactorsOnLinuxScreens()
+{
+    // A 100-dpi screen's 1.04 is drawn at 1, so one-pixel lines stay.
+    setup_high_dpi();
+    QCOMPARE(QGuiApplication::highDpiScaleFactorRoundingPolicy(),
+             Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
 void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
@@ -89,7 +167,7 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     SeenByWorkWindow seen;
     qApp->installEventFilter(&seen);
 
-    QSharedMemory *block = new QSharedMemory(QLatin1String(kSingleInstanceKey));
+    QSharedMemory *block = new QSharedMemory(single_instance_key());
     QVERIFY(check_single_instance(block));
 
     QByteArray program("Vantorix");
@@ -125,7 +203,7 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     QVERIFY(Config::instance()->isAppExit());
 
     // The block is released: another start would be the first instance.
-    QSharedMemory next{QLatin1String(kSingleInstanceKey)};
+    QSharedMemory next{single_instance_key()};
     QVERIFY(next.create(1));
 }
 

@@ -1,4 +1,5 @@
 #include "shell/widgets/shell_utils.h"
+#include "shell/settings/imagesetting.h"
 #include "shell/settings/storagepath.h"
 
 #include "dialogs/basedialog.h"
@@ -49,6 +50,7 @@ private slots:
     void cacheConvertsAndCopiesOnce();
     void saveImage_data();
     void saveImage();
+    void everyOfferedFormatSaves();
     void saveImageFailureKeepsTarget();
     void base64();
     void rotatePixmap();
@@ -171,6 +173,25 @@ void TestShellUtils::saveImage_data()
     QTest::newRow("jpg") << "jpg" << QByteArray("\xFF\xD8");
     QTest::newRow("bmp through MagickWand") << "bmp" << QByteArray("BM");
     QTest::newRow("SVG through MagickWand") << "SVG" << QByteArray("<?xml");
+    QTest::newRow("tiff") << "tiff" << QByteArray("II*\0", 4);
+}
+
+void TestShellUtils::everyOfferedFormatSaves()
+{
+    // Each format the image settings dialog offers can be written.
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(QColor(10, 200, 30, 128));
+    for (int format = 0; format <= 4; ++format) {
+        const QString suffix = ImageSetting::extension(format).mid(1);
+        const QString target = m_home.filePath("offered." + suffix);
+        QFile::remove(target);
+        QVERIFY2(save_image_to_file(suffix, image, target) == 0, qPrintable(suffix));
+        QVERIFY2(QFileInfo(target).size() > 0, qPrintable(suffix));
+    }
+    // TIFF keeps transparency, as the dialog promises.
+    const QImage back(m_home.filePath("offered.tiff"));
+    QVERIFY(!back.isNull());
+    QVERIFY(back.hasAlphaChannel());
 }
 
 void TestShellUtils::saveImage()

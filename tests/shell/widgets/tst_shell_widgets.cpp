@@ -393,6 +393,9 @@ void TestShellWidgets::iconButtonLooks()
     std_icon_button button;
     button.resize(80, 60);
     const QString normalIcon = ":/image/bg_remove/general.png";
+    // The default images are in the program's resources.
+    for (const char *image : {":/image/bg_remove/general.png", ":/image/bg_remove/general_h.png"})
+        QVERIFY2(!QPixmap(QString::fromLatin1(image)).isNull(), image);
     QVERIFY(button.iconLabel()->styleSheet().contains(normalIcon));
     QVERIFY(button.textLabel()->styleSheet().contains("#9C9C9C"));
     QCOMPARE(button.textLabel()->text(), QString("General"));

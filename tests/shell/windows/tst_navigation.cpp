@@ -128,14 +128,14 @@ private slots:
         QCOMPARE(currentPage(), page);
         QVERIFY(m_work->isVisible());
         QVERIFY(!m_home->isVisible());
-        QCOMPARE(StdUpgradeMgr::getInstance()->showDialogParent(), m_work);
+        QCOMPARE(StdUpgradeMgr::getInstance()->getShowDialogParent(), m_work);
         QCOMPARE(StdUserCenterMgr::getInstance()->getShowDialogParent(), m_work);
 
         m_home->gotoHome();
         QCOMPARE(m_home->pageKind(), MainWindow::KindHome);
         QVERIFY(m_home->isVisible());
         QVERIFY(!m_work->isVisible());
-        QCOMPARE(StdUpgradeMgr::getInstance()->showDialogParent(), m_home);
+        QCOMPARE(StdUpgradeMgr::getInstance()->getShowDialogParent(), m_home);
     }
 
     void categoriesAreSetAndRemembered()
@@ -255,13 +255,13 @@ private slots:
 
     void managersGetTheirParameters()
     {
-        const StdUpgradeMgr::STUpgrade &upgrade = StdUpgradeMgr::getInstance()->upgradeParam();
-        QCOMPARE(upgrade.ClientSingleAppName, QStringLiteral("Vantorix"));
-        QCOMPARE(upgrade.ClientFileName, QStringLiteral("vantorix"));
-        QCOMPARE(upgrade.ClientCurrentVersion, QStringLiteral("1.2.1"));
-        QVERIFY(upgrade.ServerVersionJsonUrlWin.endsWith("/download-software/updates/vantorix-win.json"));
-        QVERIFY(upgrade.IntallerDownloadWebUrlMac.endsWith("/pro-watermark-remover/download-mac/"));
-        QCOMPARE(upgrade.parent, m_home);
+        StdUpgradeMgr *upgrade = StdUpgradeMgr::getInstance();
+        QCOMPARE(upgrade->getClientSingleAppName(), QStringLiteral("Vantorix"));
+        QCOMPARE(upgrade->getClientFileName(), QStringLiteral("vantorix"));
+        QCOMPARE(upgrade->getClientCurrentVersion(), QStringLiteral("1.2.1"));
+        QVERIFY(upgrade->getServerVersionJsonUrlWin().endsWith("/download-software/updates/vantorix-win.json"));
+        QVERIFY(upgrade->getIntallerDownloadWebUrlMac().endsWith("/pro-watermark-remover/download-mac/"));
+        QCOMPARE(upgrade->getShowDialogParent(), m_home);
 
         StdUserCenterMgr *account = StdUserCenterMgr::getInstance();
         QCOMPARE(int(account->getClientSite()), 5);

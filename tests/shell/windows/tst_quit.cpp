@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -66,6 +67,27 @@ private:
         bool quitCalled = false;
         QTimer::singleShot(0, this, [this, &quitCalled]() {
             m_home->titleBar()->onCloseBtnClicked();
+            // After a quit request every new event loop returns at once.
+            QEventLoop probe;
+            QTimer::singleShot(0, &probe, [&probe]() { probe.exit(0); });
+            quitCalled = probe.exec() == -1;
+            QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+        return quitCalled;
+    }
+
+    // Closes a window the way the window manager does (Alt+F4, the task
+    // bar) inside a running event loop; tells whether the application quit.
+    bool windowManagerClose(QWidget *window)
+    {
+        bool quitCalled = false;
+        QTimer::singleShot(0, this, [window, &quitCalled]() {
+            window->windowHandle()->close();
+            // The quit path runs queued, after the refused close.
+            QEventLoop settle;
+            QTimer::singleShot(50, &settle, [&settle]() { settle.exit(0); });
+            settle.exec();
             // After a quit request every new event loop returns at once.
             QEventLoop probe;
             QTimer::singleShot(0, &probe, [&probe]() { probe.exit(0); });
@@ -220,6 +242,50 @@ private slots:
         QCOMPARE(stranger.state(), QProcess::Running);
         stranger.kill();
         stranger.waitForFinished();
+    }
+
+    void windowManagerCloseTakesTheQuitPath_data()
+    {
+        QTest::addColumn<bool>("workWindow");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("quits");
+        for (bool work : {false, true}) {
+            const char *name = work ? "work window" : "home window";
+            QTest::addRow("%s, idle", name) << work << false << QStringList() << true;
+            QTest::addRow("%s, busy, declined", name) << work << true << QStringList{"cancelBtn"} << false;
+            QTest::addRow("%s, busy, accepted", name) << work << true << QStringList{"yesBtn"} << true;
+        }
+    }
+
+    void windowManagerCloseTakesTheQuitPath()
+    {
+        QFETCH(bool, workWindow);
+        QFETCH(bool, busy);
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, quits);
+        QWidget *window = m_home;
+        if (workWindow) {
+            m_home->hide();
+            m_work->show();
+            window = m_work;
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        RunningState::instance()->imageEraseRunning = busy;
+
+        QuestionAnswerer answerer(clicks);
+        const bool quitCalled = windowManagerClose(window);
+        QCOMPARE(answerer.texts, busy ? QStringList{kStillRunning} : QStringList());
+        QCOMPARE(quitCalled, quits);
+        if (quits) {
+            QVERIFY(quitRan());
+            QVERIFY(!m_home->isVisible());
+            QVERIFY(!m_work->isVisible());
+        } else {
+            QVERIFY(window->isVisible());
+            QVERIFY(QFile::exists(m_tempFile));
+            QVERIFY(QFile::exists(m_cacheFile));
+        }
     }
 
     void questionForMatchesState()

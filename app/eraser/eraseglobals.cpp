@@ -1,0 +1,3 @@
+#include "eraser/eraseglobals.h"
+
+bool g_eraseSelfBuiltSelected = true;

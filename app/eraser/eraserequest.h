@@ -1,0 +1,24 @@
+#ifndef ERASER_ERASEREQUEST_H
+#define ERASER_ERASEREQUEST_H
+
+#include <QImage>
+#include <QMetaType>
+#include <QString>
+
+// Everything the erase worker needs, taken on the GUI thread when the erase
+// is handed over, so the worker never reads the board or the mark layer.
+struct EraseRequest
+{
+    QImage image;
+    QImage mask;          // white = erase, the image's size
+    QString scratchDir;
+    bool useSelfBuilt = true;
+    QString inpaintUrl;   // base address of the self-hosted inpainting server
+    QString briaUrl;      // base address of Bria's engine
+    QString briaToken;
+    bool briaLimit = false;
+    qint64 fileSize = 0;  // of the loaded file, for the usage event
+};
+Q_DECLARE_METATYPE(EraseRequest)
+
+#endif // ERASER_ERASEREQUEST_H

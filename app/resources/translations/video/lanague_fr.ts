@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Fichiers vidéo/image</translation>
+    </message>
+    <message>
+        <source>Add Watermark to Image or Video</source>
+        <translation>Ajouter un filigrane à une image ou une vidéo</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</source>
+        <translation>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>ContainerWd</name>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Fichier non valide.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Vous pouvez sélectionner 10 zones au maximum.</translation>
+    </message>
+</context>
+<context>
+    <name>MPVPlayer</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Lecture / Pause</translation>
+    </message>
+    <message>
+        <source>Backward 5s</source>
+        <translation>Reculer de 5 s</translation>
+    </message>
+    <message>
+        <source>Forward 5s</source>
+        <translation>Avancer de 5 s</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ce format n'est pas pris en charge.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveHomePage</name>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Fichiers vidéo (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ce format n'est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Fichier non valide.</translation>
+    </message>
+    <message>
+        <source>Erase Watermark from 
+Video in 1 Click</source>
+        <translation>Supprimez le filigrane 
+d'une vidéo en un clic</translation>
+    </message>
+    <message>
+        <source>MP4, MOV, AVI, MKV</source>
+        <translation>MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>Outil :</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Vous avez des modifications non enregistrées qui seront perdues si vous continuez.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Fichiers vidéo (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>Le traitement a échoué faute d'espace disque suffisant.</translation>
+    </message>
+    <message>
+        <source>The video has been deleted!</source>
+        <translation>La vidéo a été supprimée !</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Félicitations ! Le fichier a été exporté avec succès.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>or drop a file</source>
+        <translation>ou déposez un fichier ici</translation>
+    </message>
+    <message>
+        <source>Supported formats:</source>
+        <translation>Formats pris en charge :</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRemovePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Fichier non valide.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ce format n'est pas pris en charge.</translation>
+    </message>
+</context>
+</TS>

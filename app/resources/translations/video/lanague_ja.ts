@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>動画/画像ファイル</translation>
+    </message>
+    <message>
+        <source>Add Watermark to Image or Video</source>
+        <translation>画像や動画に透かしを追加</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</source>
+        <translation>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>ContainerWd</name>
+    <message>
+        <source>Invalid file.</source>
+        <translation>無効なファイルです。</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>選択できる領域は最大10個です。</translation>
+    </message>
+</context>
+<context>
+    <name>MPVPlayer</name>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWd</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>再生 / 一時停止</translation>
+    </message>
+    <message>
+        <source>Backward 5s</source>
+        <translation>5秒戻る</translation>
+    </message>
+    <message>
+        <source>Forward 5s</source>
+        <translation>5秒進む</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>この形式はサポートされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveHomePage</name>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>動画ファイル (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>この形式はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>無効なファイルです。</translation>
+    </message>
+    <message>
+        <source>Erase Watermark from 
+Video in 1 Click</source>
+        <translation>ワンクリックで
+動画の透かしを消去</translation>
+    </message>
+    <message>
+        <source>MP4, MOV, AVI, MKV</source>
+        <translation>MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>ツール：</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>保存されていない変更があります。本当に移動しますか？</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>保存されていない変更があります。続行すると失われます。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>動画ファイル (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>ディスクの空き容量が不足しているため、処理に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The video has been deleted!</source>
+        <translation>動画が削除されています！</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>おめでとうございます！ファイルの書き出しが完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>or drop a file</source>
+        <translation>またはファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>Supported formats:</source>
+        <translation>対応形式：</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRemovePage</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>無効なファイルです。</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>この形式はサポートされていません。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Video-/afbeeldingsbestanden</translation>
+    </message>
+    <message>
+        <source>Add Watermark to Image or Video</source>
+        <translation>Watermerk toevoegen aan afbeelding of video</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</source>
+        <translation>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>ContainerWd</name>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ongeldig bestand.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>U kunt maximaal 10 gebieden selecteren.</translation>
+    </message>
+</context>
+<context>
+    <name>MPVPlayer</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Afspelen / Pauzeren</translation>
+    </message>
+    <message>
+        <source>Backward 5s</source>
+        <translation>5 s terug</translation>
+    </message>
+    <message>
+        <source>Forward 5s</source>
+        <translation>5 s vooruit</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Dit formaat wordt niet ondersteund.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveHomePage</name>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Videobestanden (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Dit formaat wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ongeldig bestand.</translation>
+    </message>
+    <message>
+        <source>Erase Watermark from 
+Video in 1 Click</source>
+        <translation>Watermerk met één klik 
+uit video verwijderen</translation>
+    </message>
+    <message>
+        <source>MP4, MOV, AVI, MKV</source>
+        <translation>MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>Gereedschap:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>U hebt niet-opgeslagen wijzigingen. Weet u zeker dat u wilt vertrekken?</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>U hebt niet-opgeslagen wijzigingen die verloren gaan als u doorgaat.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Videobestanden (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>Het proces is mislukt door onvoldoende schijfruimte.</translation>
+    </message>
+    <message>
+        <source>The video has been deleted!</source>
+        <translation>De video is verwijderd!</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Gefeliciteerd! Het bestand is geëxporteerd.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>or drop a file</source>
+        <translation>of sleep een bestand hierheen</translation>
+    </message>
+    <message>
+        <source>Supported formats:</source>
+        <translation>Ondersteunde formaten:</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Bestand openen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRemovePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ongeldig bestand.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Dit formaat wordt niet ondersteund.</translation>
+    </message>
+</context>
+</TS>

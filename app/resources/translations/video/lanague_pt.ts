@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Arquivos de vídeo/imagem</translation>
+    </message>
+    <message>
+        <source>Add Watermark to Image or Video</source>
+        <translation>Adicionar marca d'água a imagem ou vídeo</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</source>
+        <translation>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>ContainerWd</name>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Você pode selecionar no máximo 10 áreas.</translation>
+    </message>
+</context>
+<context>
+    <name>MPVPlayer</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Reproduzir / Pausar</translation>
+    </message>
+    <message>
+        <source>Backward 5s</source>
+        <translation>Voltar 5 s</translation>
+    </message>
+    <message>
+        <source>Forward 5s</source>
+        <translation>Avançar 5 s</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>O formato não é compatível.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveHomePage</name>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Arquivos de vídeo (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>O formato não é compatível.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>Erase Watermark from 
+Video in 1 Click</source>
+        <translation>Remova a marca d'água 
+do vídeo com um clique</translation>
+    </message>
+    <message>
+        <source>MP4, MOV, AVI, MKV</source>
+        <translation>MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>Ferramenta:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Você tem alterações não salvas. Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Você tem alterações não salvas que serão perdidas se continuar.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Arquivos de vídeo (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>O processo falhou por falta de espaço em disco.</translation>
+    </message>
+    <message>
+        <source>The video has been deleted!</source>
+        <translation>O vídeo foi excluído!</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Parabéns! O arquivo foi exportado com sucesso.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>or drop a file</source>
+        <translation>ou solte um arquivo aqui</translation>
+    </message>
+    <message>
+        <source>Supported formats:</source>
+        <translation>Formatos compatíveis:</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRemovePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>O formato não é compatível.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,190 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>AddHomePage</name>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Video-/bildfiler</translation>
+    </message>
+    <message>
+        <source>Add Watermark to Image or Video</source>
+        <translation>Lägg till vattenstämpel på bild eller video</translation>
+    </message>
+    <message>
+        <source>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</source>
+        <translation>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>ContainerWd</name>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ogiltig fil.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Du kan välja högst 10 områden.</translation>
+    </message>
+</context>
+<context>
+    <name>MPVPlayer</name>
+    <message>
+        <source>Auto</source>
+        <translation>Automatiskt</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWd</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Spela upp / Pausa</translation>
+    </message>
+    <message>
+        <source>Backward 5s</source>
+        <translation>5 s bakåt</translation>
+    </message>
+    <message>
+        <source>Forward 5s</source>
+        <translation>5 s framåt</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Formatet stöds inte.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveHomePage</name>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Videofiler (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Formatet stöds inte.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ogiltig fil.</translation>
+    </message>
+    <message>
+        <source>Erase Watermark from 
+Video in 1 Click</source>
+        <translation>Ta bort vattenstämpel 
+från video med ett klick</translation>
+    </message>
+    <message>
+        <source>MP4, MOV, AVI, MKV</source>
+        <translation>MP4, MOV, AVI, MKV</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation>Verktyg:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Du har osparade ändringar. Vill du verkligen lämna?</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Du har osparade ändringar som går förlorade om du fortsätter.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</source>
+        <translation>Videofiler (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>Processen misslyckades eftersom det inte finns tillräckligt med diskutrymme.</translation>
+    </message>
+    <message>
+        <source>The video has been deleted!</source>
+        <translation>Videon har raderats!</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Grattis! Filen har exporterats.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoHomePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Add file</source>
+        <translation>+ Lägg till fil</translation>
+    </message>
+    <message>
+        <source>or drop a file</source>
+        <translation>eller släpp en fil här</translation>
+    </message>
+    <message>
+        <source>Supported formats:</source>
+        <translation>Format som stöds:</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRemovePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ogiltig fil.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Formatet stöds inte.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,173 @@
+#include "video/export/videoexportprocess.h"
+
+#include "video/export/exportprogram.h"
+#include "shell/windows/ffmpegchildren.h"
+#include "shell/settings/runningstate.h"
+#include "platform/process_priority.h"
+
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+constexpr int kCancelWaitMsecs = 30000;
+// What a child that never ran, or died by a signal, reports.
+constexpr int kNoExitCode = -1;
+
+} // namespace
+
+VideoExportProcess::VideoExportProcess(Kind kind, const QString& destPath, const QString& sourceLockPath,
+                                       const QString& destLockPath)
+    : sourceLock(sourceLockPath)
+    , destLock(destLockPath)
+    , destPath(destPath)
+    , kind(kind)
+    , sourceLockPath(sourceLockPath)
+    , destLockPath(destLockPath)
+{
+    // Both paths may name one file: the second attempt then simply fails.
+    sourceLock.tryLock(0);
+    destLock.tryLock(0);
+
+    connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &VideoExportProcess::onfinished);
+    connect(&process, &QProcess::readyReadStandardError, this, &VideoExportProcess::onReadData);
+    connect(&process, &QProcess::started, this, &VideoExportProcess::onStarted);
+    connect(&process, &QProcess::errorOccurred, this, &VideoExportProcess::onErrorOccurred);
+
+    RunningState* state = RunningState::instance();
+    auto unlockSignal = kind == Kind::Remove ? &RunningState::sUnlockVideoRemoveTempFile
+                                             : &RunningState::sUnlockVideoAddTempFile;
+    connect(state, unlockSignal, this, [this] {
+        // Only the quit path asks: the end that follows is no failure to report.
+        quitting = true;
+        unlockFiles();
+    });
+    process.setReadChannel(QProcess::StandardError);
+}
+
+VideoExportProcess::~VideoExportProcess()
+{
+    unlockFiles();
+    if (process.state() != QProcess::NotRunning) {
+        process.disconnect(this);
+        process.kill();
+        process.waitForFinished(1000);
+    }
+}
+
+qlonglong VideoExportProcess::timeStrToMillisecond(const QString& hhmmss)
+{
+    return FfmpegProgress::timeStrToMillisecond(hhmmss);
+}
+
+void VideoExportProcess::setBusy(bool busy)
+{
+    RunningState* state = RunningState::instance();
+    if (kind == Kind::Remove)
+        state->videoRemoveRunning = busy;
+    else
+        state->addMarkRunning = busy;
+}
+
+QStringList& VideoExportProcess::tempFiles()
+{
+    RunningState* state = RunningState::instance();
+    return kind == Kind::Remove ? state->removeTempFiles : state->addMarkTempFiles;
+}
+
+void VideoExportProcess::start(const QStringList& args)
+{
+    arguments = args;
+    setBusy(true);
+    QStringList& files = tempFiles();
+    files.append(destPath);
+    // Only the locks this export holds: quitting must delete no one else's.
+    if (sourceLock.isLocked())
+        files.append(sourceLockPath);
+    if (destLock.isLocked())
+        files.append(destLockPath);
+    process.start(export_program::ffmpeg(), arguments, QIODevice::ReadWrite);
+    FfmpegChildren::add(&process);
+}
+
+void VideoExportProcess::failLater(int code)
+{
+    QTimer::singleShot(0, this, [this, code] {
+        if (ended)
+            return;
+        releaseSharedState();
+        QFile::remove(destPath);
+        finish(code);
+    });
+}
+
+void VideoExportProcess::releaseSharedState()
+{
+    setBusy(false);
+    unlockFiles();
+    tempFiles().clear();
+}
+
+void VideoExportProcess::unlockFiles()
+{
+    sourceLock.unlock();
+    destLock.unlock();
+}
+
+void VideoExportProcess::finish(int exitCode)
+{
+    if (ended)
+        return;
+    ended = true;
+    emit sFinish(exitCode, bCancel || quitting, destPath);
+    afterFinish();
+}
+
+void VideoExportProcess::onStarted()
+{
+    set_process_priority(process.processId(), ProcessPriority::BelowNormal);
+}
+
+void VideoExportProcess::onReadData()
+{
+    const int percent = progress.feed(QString::fromUtf8(process.readAllStandardError()));
+    if (percent >= 0)
+        emit sProcess(percent);
+}
+
+void VideoExportProcess::onfinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    // A child killed by a signal has no exit code of its own: never a success.
+    if (exitStatus == QProcess::CrashExit && exitCode == 0)
+        exitCode = kNoExitCode;
+    releaseSharedState();
+    if (exitCode != 0)
+        QFile::remove(destPath);
+    else
+        onSucceeded();
+    finish(exitCode);
+}
+
+void VideoExportProcess::onErrorOccurred(QProcess::ProcessError error)
+{
+    // A child that never started sends no finished signal.
+    if (error != QProcess::FailedToStart)
+        return;
+    failLater(kNoExitCode);
+}
+
+void VideoExportProcess::on_cancelProcess()
+{
+    if (ended)
+        return;
+    releaseSharedState();
+    bCancel = true;
+    QFile::remove(destPath);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(kCancelWaitMsecs);
+    }
+    if (!ended)
+        finish(kNoExitCode);
+}

@@ -1,0 +1,79 @@
+#ifndef VIDEO_EXPORT_VIDEOEXPORTPROCESS_H
+#define VIDEO_EXPORT_VIDEOEXPORTPROCESS_H
+
+#include "video/export/ffmpegprogress.h"
+#include "video/export/niceprocess.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// One ffmpeg export: holds the two lock files, raises the tool's busy flag
+// and lists its files for the quit path, follows the progress on standard
+// error and reports exactly one end through sFinish.
+class VideoExportProcess : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind { Remove, Add };
+
+    ~VideoExportProcess() override;
+
+    bool bValid = true;
+
+    QString outputPath() const { return destPath; }
+    qlonglong durationMillis() const { return progress.durationMs(); }
+    const QProcess& child() const { return process; }
+    QStringList childArguments() const { return arguments; }
+
+    static qlonglong timeStrToMillisecond(const QString& hhmmss);
+
+public slots:
+    void on_cancelProcess();
+
+signals:
+    void sProcess(int process);
+    void sFinish(int exitCode, bool bCancel, QString destPath);
+
+protected:
+    VideoExportProcess(Kind kind, const QString& destPath, const QString& sourceLockPath,
+                       const QString& destLockPath);
+
+    // Raises the busy flag, lists the files and starts ffmpeg.
+    void start(const QStringList& args);
+    // Ends without starting anything: one sFinish with the code, later.
+    void failLater(int code);
+    // After sFinish: the eraser's process goes away by itself.
+    virtual void afterFinish() {}
+
+    QLockFile sourceLock;
+    QLockFile destLock;
+    NiceProcess process;
+    QString destPath;
+    bool bCancel = false;
+
+private slots:
+    void onStarted();
+    void onReadData();
+    void onfinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onErrorOccurred(QProcess::ProcessError error);
+
+private:
+    void releaseSharedState();
+    void unlockFiles();
+    void finish(int exitCode);
+    void setBusy(bool busy);
+    QStringList& tempFiles();
+    virtual void onSucceeded() {}
+
+    Kind kind;
+    FfmpegProgress progress;
+    QString sourceLockPath;
+    QString destLockPath;
+    QStringList arguments;
+    bool ended = false;
+    bool quitting = false;
+};
+
+#endif // VIDEO_EXPORT_VIDEOEXPORTPROCESS_H

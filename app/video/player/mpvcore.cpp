@@ -1,0 +1,75 @@
+#include "video/player/mpvcore.h"
+
+#include "video/player/mpvnode.h"
+
+MpvClientCore::~MpvClientCore()
+{
+    terminateDestroy();
+}
+
+bool MpvClientCore::create()
+{
+    m_mpv = mpv_create();
+    return m_mpv != nullptr;
+}
+
+int MpvClientCore::initialize()
+{
+    return m_mpv ? mpv_initialize(m_mpv) : MPV_ERROR_UNINITIALIZED;
+}
+
+int MpvClientCore::setOptionString(const QString& name, const QString& value)
+{
+    if (!m_mpv)
+        return MPV_ERROR_UNINITIALIZED;
+    return mpv_set_option_string(m_mpv, name.toUtf8().constData(), value.toUtf8().constData());
+}
+
+int MpvClientCore::setOption(const QString& name, const QVariant& value)
+{
+    return m_mpv ? mpv::qt::set_option_variant(m_mpv, name, value) : MPV_ERROR_UNINITIALIZED;
+}
+
+int MpvClientCore::setProperty(const QString& name, const QVariant& value)
+{
+    return m_mpv ? mpv::qt::set_property_variant(m_mpv, name, value) : MPV_ERROR_UNINITIALIZED;
+}
+
+QVariant MpvClientCore::getProperty(const QString& name)
+{
+    if (!m_mpv)
+        return QVariant::fromValue(mpv::qt::ErrorReturn(MPV_ERROR_UNINITIALIZED));
+    return mpv::qt::get_property_variant(m_mpv, name);
+}
+
+QVariant MpvClientCore::command(const QVariantList& args)
+{
+    if (!m_mpv)
+        return QVariant::fromValue(mpv::qt::ErrorReturn(MPV_ERROR_UNINITIALIZED));
+    return mpv::qt::command_variant(m_mpv, args);
+}
+
+int MpvClientCore::observe(const QString& name, mpv_format format)
+{
+    return m_mpv ? mpv_observe_property(m_mpv, 0, name.toUtf8().constData(), format) : MPV_ERROR_UNINITIALIZED;
+}
+
+const mpv_event* MpvClientCore::waitEvent()
+{
+    return m_mpv ? mpv_wait_event(m_mpv, 0) : nullptr;
+}
+
+void MpvClientCore::setWakeupCallback(void (*callback)(void*), void* context)
+{
+    if (m_mpv)
+        mpv_set_wakeup_callback(m_mpv, callback, context);
+}
+
+void MpvClientCore::terminateDestroy()
+{
+    if (!m_mpv)
+        return;
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv_terminate_destroy(m_mpv);
+    m_mpv = nullptr;
+}

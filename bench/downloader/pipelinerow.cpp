@@ -1,0 +1,63 @@
+#include "pipelinerow.h"
+
+#include "engine/downloaderdatabase.h"
+#include "engine/downloaderdatamanage.h"
+#include "engine/downloaderstoragepath.h"
+#include "engine/downloadrequest.h"
+#include "engine/teskmobileutil.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+
+double viaPipeline(const QString& url, const QString& storage)
+{
+    if (!Teskmobileutil::Instance())
+        new Teskmobileutil(QString::fromUtf8(TESKMOBILEUTIL_FILE));
+    DownloaderStoragePath::setStoragePath(storage);
+    DownloaderDataManage* manage = DownloaderDataManage::Instance();
+    QEventLoop loop;
+    bool completed = false;
+    QObject::connect(manage, &DownloaderDataManage::sDownloadComplete, &loop, [&] {
+        completed = true;
+        loop.quit();
+    });
+    QObject::connect(manage, &DownloaderDataManage::sUpdateLibraryItem, &loop, [&](LibraryItemPtr item) {
+        if (item->progressState == TeskComponent::Failed)
+            loop.quit();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    if (add_download_urls({url, 1080, QStringLiteral("mp4"), QString()}) != 3)
+        return -1;
+    loop.exec();
+    return completed ? timer.elapsed() / 1000.0 : -1;
+}
+
+double cleanupPass(int count, const QString& existingFile)
+{
+    {
+        // Rows written in one transaction through a connection of our own.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-rows"));
+        db.setDatabaseName(DownloaderStoragePath::getDatabasePath());
+        if (!db.open())
+            return -1;
+        db.transaction();
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO library(title, filetype, download_state, downloaded_path, "
+                                      "display_state) VALUES (?, 2, 1, ?, 0)"));
+        for (int i = 0; i < count; ++i) {
+            insert.addBindValue(QStringLiteral("row %1").arg(i));
+            insert.addBindValue(existingFile);
+            insert.exec();
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-rows"));
+    QElapsedTimer timer;
+    timer.start();
+    DownloaderDataManage::Instance()->cleanAllDeletedFiles();
+    return timer.nsecsElapsed() / 1e6;
+}

@@ -1,0 +1,13 @@
+#ifndef BENCH_DOWNLOADER_PIPELINEROW_H
+#define BENCH_DOWNLOADER_PIPELINEROW_H
+
+#include <QString>
+
+// The same blob pasted as a direct link into the downloader's pipeline,
+// timed from add_download_urls to sDownloadComplete; seconds, -1 on failure.
+double viaPipeline(const QString& url, const QString& storage);
+
+// Milliseconds of one clean-up pass over count finished records.
+double cleanupPass(int count, const QString& existingFile);
+
+#endif // BENCH_DOWNLOADER_PIPELINEROW_H

@@ -1,0 +1,165 @@
+// bench_erase [rounds]: times ImageBoard::erase to sRemoveMarkOk on a
+// 4000 x 3000 picture with a stroke and two rectangles, against a minimal
+// client that posts the same picture and mask files to the same local
+// /api/v1/inpaint and writes the answer. Prints the medians, the ratio and
+// the process's peak memory.
+#include "eraser/erasecommands.h"
+#include "eraser/imageboard.h"
+#include "eraser/imagepainter.h"
+#include "services_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QImage photoLike()
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int noise = int((seed >> 16) % 13) - 6;
+            line[x] = qRgb(qBound(0, 170 + x / 80 + noise, 255), qBound(0, 150 + y / 60 + noise, 255), 190 + noise);
+        }
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(150, 70, 40));
+    painter.drawEllipse(QPoint(2000, 1600), 900, 1150);
+    painter.setPen(QPen(QColor(250, 250, 250), 60));
+    painter.drawText(QRect(300, 300, 1200, 300), QStringLiteral("WATERMARK"));
+    return image;
+}
+
+void markUp(ImageBoard& board)
+{
+    ImagePainter* layer = board.painter();
+    Stroke stroke;
+    for (int x = 300; x <= 1500; x += 50)
+        stroke.append({QPoint(x, 450), 120});
+    layer->stack()->push(new DrawLineCommand(layer, stroke));
+    const QPoint origin = layer->mapToGlobal(QPoint(0, 0));
+    layer->addRectArea(QRect(origin + QPoint(200, 150), QSize(80, 60)), 4000, 3000);
+    layer->addRectArea(QRect(origin + QPoint(400, 250), QSize(60, 40)), 4000, 3000);
+}
+
+qint64 boardRound(ImageBoard& board, const QString& picture)
+{
+    board.loadImage(picture);
+    markUp(board);
+    QEventLoop loop;
+    QObject::connect(&board, &ImageBoard::sRemoveMarkOk, &loop, &QEventLoop::quit);
+    QObject::connect(&board, &ImageBoard::sCreateFailed, &loop, [&loop] { loop.exit(1); });
+    QElapsedTimer timer;
+    timer.start();
+    board.erase(true);
+    if (loop.exec() != 0)
+        std::fprintf(stderr, "board erase failed\n");
+    return timer.elapsed();
+}
+
+qint64 minimalRound(QNetworkAccessManager& network, const QString& url, const QString& picture, const QString& mask,
+                    const QString& output)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QFile source(picture);
+    QFile maskFile(mask);
+    source.open(QIODevice::ReadOnly);
+    maskFile.open(QIODevice::ReadOnly);
+    QJsonObject body;
+    body.insert(QStringLiteral("image"), QString::fromLatin1(source.readAll().toBase64()));
+    body.insert(QStringLiteral("mask"), QString::fromLatin1(maskFile.readAll().toBase64()));
+    QNetworkRequest request{QUrl(url + QStringLiteral("/api/v1/inpaint"))};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    QFile out(output);
+    out.open(QIODevice::WriteOnly);
+    out.write(reply->readAll());
+    reply->deleteLater();
+    return timer.elapsed();
+}
+
+double median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+long peakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs"));
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+
+    ServicesFixture services;
+    if (!services.start()) {
+        std::fprintf(stderr, "vantorix-services: %s\n", qPrintable(services.errorString()));
+        return 1;
+    }
+    const QString picture = home.path() + QStringLiteral("/photo.png");
+    photoLike().save(picture);
+
+    ImageBoard board;
+    board.resize(1024, 768);
+    board.loadImage(picture);
+    markUp(board);
+    const QString mask = home.path() + QStringLiteral("/mask.png");
+    board.painter()->buildMask(QSize(4000, 3000), mask, true);
+
+    QList<qint64> boardTimes;
+    QList<qint64> minimalTimes;
+    QNetworkAccessManager network;
+    for (int i = 0; i < rounds; ++i) {
+        boardTimes.append(boardRound(board, picture));
+        minimalTimes.append(minimalRound(network, services.baseUrl(), picture, mask,
+                                         home.path() + QStringLiteral("/minimal.png")));
+        services.reset();
+    }
+    const double b = median(boardTimes);
+    const double m = median(minimalTimes);
+    std::printf("erase 4000x3000, %d rounds\n", rounds);
+    std::printf("  ImageBoard::erase -> sRemoveMarkOk  median %.0f ms\n", b);
+    std::printf("  minimal client                      median %.0f ms\n", m);
+    std::printf("  ratio %.2f (goal <= 1.2)\n", m > 0 ? b / m : 0.0);
+    std::printf("  peak memory %ld MB\n", peakKb() / 1024);
+    return 0;
+}

@@ -1,0 +1,80 @@
+#ifndef TESK_COMPONENT_DOWNLOADER_DOWNLOADERDATAMANAGE_H
+#define TESK_COMPONENT_DOWNLOADER_DOWNLOADERDATAMANAGE_H
+
+#include "tesk_component_downloader_global.h"
+
+#include "engine/libraryitem.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QTimer>
+#include <QVector>
+
+class DownloaderDataBase;
+
+// The task model and download pipeline: pasted addresses become tasks, the
+// library parses and downloads them, finished files move into the storage
+// folder. Every operation and report runs on the GUI thread.
+class TESK_COMPONENT_DOWNLOADER_EXPORT DownloaderDataManage : public QObject
+{
+    Q_OBJECT
+public:
+    static DownloaderDataManage *Instance();
+
+    QVector<LibraryItemPtr> getDownloadingItems();
+    QVector<LibraryItemPtr> getDownloadedItems();
+    LibraryItemPtr getLibraryItem(int fileId, bool cacheOnly = false);
+    LibraryItemPtr getLibraryItemByCallbackId(int id);
+    void registerLibraryItem(LibraryItemPtr item);
+    LibraryItemPtr insertLibrary(const LibraryItem &item);
+    void parseLibraryItem(LibraryItemPtr item);
+    void reparseLibraryItem(LibraryItemPtr item);
+    void startDownload(LibraryItemPtr item);
+    void pauseDownload(LibraryItemPtr item);
+    void removeLibraryItem(int fileId, bool deleteFile);
+    void releaseRequestId(int requestId);
+    void updateLibraryItem(LibraryItemPtr item, int mask);
+    void finishDownload(int fileId);
+    void createItemsFromParseResult(const QJsonObject &answer);
+    void downloadImage(const QString &folder, const QString &name, const QString &ext, const QString &url);
+    bool isFilesDownloading();
+    void copyLink(int fileId);
+    void openLinkInBrowser(int fileId);
+
+signals:
+    void sInsertLibraryItem(LibraryItemPtr item);
+    void sArchivesLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItem(LibraryItemPtr item);
+    void sUpdateLibraryItem(LibraryItemPtr item);
+    void sDownloadComplete(LibraryItemPtr item);
+    void sPasteLinkClicked();
+
+public slots:
+    void onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
+    void onDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totalSize, qlonglong threadBlocksize,
+                       qlonglong downloadedSize, int downloadSpeed);
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onDownloadOperateState(int callbackId, int operatecode);
+    void onTeskConvertProgress(int callbackId, int filetype, int progress);
+    void onTeskDllParseResultCallback(int callbackId, int httperror, QString response);
+    void cleanAllDeletedFiles();
+
+private:
+    DownloaderDataManage();
+
+    void failTask(const LibraryItemPtr &item, int code);
+    void failParse(int fileId, int code, const QString &redirectUrl = QString());
+    bool moveIntoStorage(const LibraryItemPtr &item);
+    QString safeSaveLocation(const QString &saveLocation) const;
+
+    DownloaderDataBase *m_database;
+    QMutex m_mutex;
+    QMap<int, LibraryItemPtr> m_itemsByFileId;
+    QMap<int, LibraryItemPtr> m_itemsByCallbackId;
+    QMap<int, LibraryItemPtr> m_itemsByRequestId;
+    QTimer m_cleanupTimer;
+};
+
+#endif // TESK_COMPONENT_DOWNLOADER_DOWNLOADERDATAMANAGE_H

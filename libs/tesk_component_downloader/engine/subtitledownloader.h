@@ -1,0 +1,41 @@
+#ifndef TESK_COMPONENT_DOWNLOADER_SUBTITLEDOWNLOADER_H
+#define TESK_COMPONENT_DOWNLOADER_SUBTITLEDOWNLOADER_H
+
+#include "tesk_component_downloader_global.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+// Fetches the subtitle (or lyrics) file of a task while its media downloads,
+// parks it in the downloading folder, and moves it beside the finished media.
+class TESK_COMPONENT_DOWNLOADER_EXPORT SubtitleDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    struct SubtitleTask
+    {
+        QString baseName;
+        QString tempPath;
+        bool awaitsConversion = false;
+        int fileId = -1;
+    };
+
+    static SubtitleDownloader *Instance();
+
+    void download(int fileId, const QString &url, const QString &targetPath);
+    void setMediaPath(int fileId, const QString &mediaPath);
+
+private slots:
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onConvertSubtitleToLyric(int callbackId, QString resultfile);
+
+private:
+    SubtitleDownloader();
+    void renameSubtitles(int callbackId);
+    static QString besideMedia(const QString &subtitlePath, const QString &mediaPath);
+
+    QMap<int, SubtitleTask> m_pending;
+};
+
+#endif // TESK_COMPONENT_DOWNLOADER_SUBTITLEDOWNLOADER_H

@@ -1,0 +1,94 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Upgrade10Dlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available.</source>
+        <translation>È disponibile una nuova versione %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Ricerca di aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForce10Dlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Aggiornamento necessario</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>You're up to date!</source>
+        <translation>Sei aggiornato!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You're on the latest version %1</source>
+        <translation>Stai usando l'ultima versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeNetFailDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates</source>
+        <translation>Impossibile cercare aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Please try again, or you can manually download updates from our website.</source>
+        <translation>Riprova oppure scarica gli aggiornamenti manualmente dal nostro sito web.</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Fai clic qui per scaricare &gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,47 @@
+#include "upgrade10dlg.h"
+#include "ui_upgrade10dlg.h"
+
+#include "upgradedialogsetup.h"
+
+#include <QPixmap>
+
+Upgrade10Dlg::Upgrade10Dlg(QWidget* parent)
+    : ugBaseDialog(parent)
+    , ui(new Ui::Upgrade10Dlg)
+{
+    ui->setupUi(this);
+    setModal(true);
+    ui->iconLabel->setPixmap(QPixmap(QStringLiteral(":/image/upgrade/icon_upgrade.png")));
+    upgrade_dialog::makeInert(ui->releaseNotesText);
+    connect(ui->updateBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onUpdateClicked);
+    connect(ui->cancelBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &Upgrade10Dlg::onCloseClicked);
+    upgrade_dialog::finishSetUp(this, ui->widget, {});
+}
+
+Upgrade10Dlg::~Upgrade10Dlg()
+{
+    delete ui;
+}
+
+void Upgrade10Dlg::setVersion(QString version)
+{
+    ui->versionText->setText(tr("A new version %1 is available.").arg(version));
+}
+
+void Upgrade10Dlg::setReleaseNotes(QString notes)
+{
+    ui->releaseNotesText->setHtml(notes);
+}
+
+void Upgrade10Dlg::onUpdateClicked()
+{
+    // The installer download is not part of this program yet.
+    hide();
+    close();
+}
+
+void Upgrade10Dlg::onCloseClicked()
+{
+    close();
+}

@@ -1,0 +1,71 @@
+#include "upgradeforce10dlg.h"
+#include "ui_upgradeforce10dlg.h"
+
+#include "upgradedialogsetup.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPixmap>
+
+namespace {
+
+const char kOutdated[] =
+    "<p>You are using an outdated version. Please update now to continue. It only takes a few moments.</p>";
+
+} // namespace
+
+UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget* parent)
+    : ugBaseDialog(parent)
+    , ui(new Ui::UpgradeForce10Dlg)
+{
+    ui->setupUi(this);
+    setModal(true);
+    ui->iconLabel->setPixmap(QPixmap(QStringLiteral(":/image/upgrade/icon_upgrade.png")));
+    upgrade_dialog::makeInert(ui->releaseNotesText);
+    connect(ui->updateBtn, &QPushButton::clicked, this, &UpgradeForce10Dlg::onUpdateClicked);
+    connect(ui->closeBtn, &QPushButton::clicked, this, &UpgradeForce10Dlg::onCloseClicked);
+    upgrade_dialog::finishSetUp(this, ui->widget, Qt::Popup);
+}
+
+UpgradeForce10Dlg::~UpgradeForce10Dlg()
+{
+    delete ui;
+}
+
+void UpgradeForce10Dlg::setVersion(QString version)
+{
+    Q_UNUSED(version)
+}
+
+void UpgradeForce10Dlg::setReleaseNotes(QString notes)
+{
+    ui->releaseNotesText->setHtml(QString::fromLatin1(kOutdated) + notes);
+}
+
+void UpgradeForce10Dlg::onUpdateClicked()
+{
+    // The installer download is not part of this program yet.
+    hide();
+    m_closing = true;
+    close();
+}
+
+void UpgradeForce10Dlg::onCloseClicked()
+{
+    m_closing = true;
+    close();
+}
+
+void UpgradeForce10Dlg::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void UpgradeForce10Dlg::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        event->ignore();
+        return;
+    }
+    ugBaseDialog::closeEvent(event);
+}

@@ -1,0 +1,131 @@
+#include "filetransfer.h"
+
+#include "netsettings.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Large blocks keep the per-call cost small on fast local links.
+constexpr long kBufferSize = 512 * 1024;
+
+struct State {
+    const TransferHooks* hooks = nullptr;
+    CURL* curl = nullptr;
+    int64_t offset = 0;
+    int64_t contentLength = -1;
+    int64_t rangeTotal = -1;
+    bool headDecided = false;
+    bool headAccepted = false;
+    int status = 0;
+};
+
+bool startsWithNoCase(const std::string& line, const char* prefix)
+{
+    for (size_t i = 0; prefix[i]; ++i) {
+        if (i >= line.size() || std::tolower(static_cast<unsigned char>(line[i])) != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+// Called at the end of each answer's head; redirects pass by.
+bool decideHead(State& state)
+{
+    long status = 0;
+    curl_easy_getinfo(state.curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 300 && status < 400)
+        return true; // libcurl follows it
+    state.status = int(status);
+    state.headDecided = true;
+    const bool ok = status == 200 || status == 206;
+    if (!ok)
+        return false;
+    const bool restarted = state.offset > 0 && status == 200;
+    int64_t total = -1;
+    if (status == 206 && state.rangeTotal >= 0)
+        total = state.rangeTotal;
+    else if (status == 200 && state.contentLength >= 0)
+        total = state.contentLength;
+    else if (status == 206 && state.contentLength >= 0)
+        total = state.offset + state.contentLength;
+    state.headAccepted = state.hooks->onHead ? state.hooks->onHead(int(status), total, restarted) : true;
+    return state.headAccepted;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user)
+{
+    State& state = *static_cast<State*>(user);
+    const size_t length = size * count;
+    const std::string line(data, length);
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        state.contentLength = -1;
+        state.rangeTotal = -1;
+    } else if (startsWithNoCase(line, "content-length:")) {
+        state.contentLength = std::strtoll(line.c_str() + 15, nullptr, 10);
+    } else if (startsWithNoCase(line, "content-range:")) {
+        const size_t slash = line.rfind('/');
+        if (slash != std::string::npos && line.compare(slash + 1, 1, "*") != 0)
+            state.rangeTotal = std::strtoll(line.c_str() + slash + 1, nullptr, 10);
+    } else if (line == "\r\n" || line == "\n") {
+        if (!decideHead(state))
+            return 0;
+    }
+    return length;
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* user)
+{
+    State& state = *static_cast<State*>(user);
+    const size_t length = size * count;
+    if (!state.headAccepted)
+        return 0;
+    return state.hooks->onData(data, length) ? length : 0;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const State& state = *static_cast<State*>(user);
+    return state.hooks->shouldStop && state.hooks->shouldStop() ? 1 : 0;
+}
+
+} // namespace
+
+TransferOutcome runTransfer(const std::string& url, int64_t offset, const TransferHooks& hooks)
+{
+    net::ensureCurl();
+    TransferOutcome outcome;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        outcome.curlCode = CURLE_FAILED_INIT;
+        return outcome;
+    }
+    State state;
+    state.hooks = &hooks;
+    state.curl = curl;
+    state.offset = offset;
+    net::configure(curl, url);
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
+    // A plain Range header: libcurl's own resume refuses a server that
+    // ignores it, and such a server simply starts over here.
+    const std::string range = std::to_string(offset) + "-";
+    if (offset > 0)
+        curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
+
+    outcome.curlCode = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    outcome.headAccepted = state.headAccepted;
+    outcome.status = state.status;
+    return outcome;
+}

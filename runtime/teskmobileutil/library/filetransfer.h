@@ -1,0 +1,28 @@
+#ifndef TESKMOBILEUTIL_FILETRANSFER_H
+#define TESKMOBILEUTIL_FILETRANSFER_H
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// One HTTP GET of an address into the caller's hands, from a byte offset.
+// The caller decides at the answer's head whether to go on, and takes each
+// block of the body; returning false from either ends the transfer.
+struct TransferHooks {
+    // status is the final answer (after redirects); total the whole size
+    // (-1 unknown); restarted when an offset was asked and the server sent
+    // the whole body (200) instead.
+    std::function<bool(int status, int64_t total, bool restarted)> onHead;
+    std::function<bool(const char* data, size_t size)> onData;
+    std::function<bool()> shouldStop;
+};
+
+struct TransferOutcome {
+    int curlCode = 0;      // CURLE_OK on a complete body
+    int status = 0;        // HTTP status, 0 when no answer came
+    bool headAccepted = false;
+};
+
+TransferOutcome runTransfer(const std::string& url, int64_t offset, const TransferHooks& hooks);
+
+#endif // TESKMOBILEUTIL_FILETRANSFER_H

@@ -1,0 +1,106 @@
+// The bridge with our online-video library, against the result host of the
+// local services: a direct media link is parsed and downloaded for real.
+#include "shell/settings/shelltestenv.h"
+#include "services_fixture.h"
+
+#include "engine/teskmobileutil.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+class TestTeskmobileutilLibrary : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestTeskmobileutilLibrary(ShellTestEnv &env) : m_env(env) {}
+
+private:
+    ShellTestEnv &m_env;
+    ServicesFixture m_services;
+    Teskmobileutil *m_bridge = nullptr;
+    QByteArray m_media;
+    QString m_url;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+        m_bridge = new Teskmobileutil(this);
+        QVERIFY(m_bridge->isLoaded());
+        QCOMPARE(m_bridge->boundEntryPoints(), 43);
+        for (int i = 0; i < 300000; ++i)
+            m_media.append(char(i * 7 % 251));
+        QNetworkAccessManager network;
+        QNetworkRequest request(m_services.url(QStringLiteral("/__control/results")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+        QNetworkReply *reply = network.post(request, m_media);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000));
+        m_url = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("url")).toString();
+        reply->deleteLater();
+        QVERIFY(!m_url.isEmpty());
+    }
+
+    void parseAnswersWithItsJson()
+    {
+        QSignalSpy answers(m_bridge, &Teskmobileutil::sRequestFromRemoteWwebServer);
+        const QString save = m_env.path() + QStringLiteral("/clip.mp4");
+        const int id = m_bridge->ParseUrl(Teskmobileutil::FILE_DOWNLOADING_VIDEO, m_url, 0, QString(), QString(), save,
+                                          false, QStringLiteral("5"));
+        QVERIFY(id > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 15000);
+        QCOMPARE(answers.at(0).at(0).toInt(), id);
+        QCOMPARE(answers.at(0).at(1).toInt(), 200);
+        const QJsonObject answer = QJsonDocument::fromJson(answers.at(0).at(2).toString().toUtf8()).object();
+        QCOMPARE(answer.value(QStringLiteral("param")).toString(), QStringLiteral("5"));
+        const QJsonObject info = answer.value(QStringLiteral("downloadInfo")).toObject();
+        QCOMPARE(info.value(QStringLiteral("bit")).toInt(), 2);
+        QCOMPARE(info.value(QStringLiteral("video")).toObject().value(QStringLiteral("link")).toString(), m_url);
+        QCOMPARE(answer.value(QStringLiteral("totalSize")).toInt(), m_media.size());
+    }
+
+    void downloadReportsReachTheGuiThreadInOrder()
+    {
+        QStringList events;
+        QList<QThread *> threads;
+        const auto note = [&](const QString &event) {
+            events << event;
+            threads << QThread::currentThread();
+        };
+        QObject receiver;
+        int id = -1;
+        connect(m_bridge, &Teskmobileutil::sDownloadBegin, &receiver, [&](int callbackId, int code, qlonglong total) {
+            if (callbackId == id)
+                note(QStringLiteral("begin %1 %2").arg(code).arg(total));
+        });
+        connect(m_bridge, &Teskmobileutil::sDownloading, &receiver, [&](int callbackId) {
+            if (callbackId == id && events.value(events.size() - 1) != QLatin1String("progress"))
+                note(QStringLiteral("progress"));
+        });
+        connect(m_bridge, &Teskmobileutil::sDownloadDone, &receiver, [&](int callbackId, int code) {
+            if (callbackId == id)
+                note(QStringLiteral("done %1").arg(code));
+        });
+        const QString save = m_env.path() + QStringLiteral("/download.mp4");
+        id = m_bridge->DownloadFile(m_url, save, QString(), false, TESKMOBILEUTIL_FLAG_VIDEO, 0);
+        QVERIFY(id > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(events.size() >= 3 && events.last().startsWith(QLatin1String("done")), 15000);
+        QCOMPARE(events.first(), QStringLiteral("begin 200 %1").arg(m_media.size()));
+        QVERIFY(events.contains(QStringLiteral("progress")));
+        QCOMPARE(events.last(), QStringLiteral("done -1"));
+        for (QThread *thread : threads)
+            QCOMPARE(thread, QThread::currentThread());
+        QFile file(save);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), m_media);
+    }
+};
+
+SHELL_TEST_MAIN(TestTeskmobileutilLibrary)
+#include "tst_teskmobileutil_library.moc"

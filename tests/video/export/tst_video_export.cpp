@@ -1,0 +1,352 @@
+// The export processes with Debian's ffmpeg on clips made by lavfi: real
+// outputs, progress, cancel, lock files, the quit path and failures.
+
+#include "video/export/addprocess.h"
+#include "video/export/exportprogram.h"
+#include "video/export/removeprocess.h"
+#include "shell/windows/quitpath.h"
+#include "shell/settings/runningstate.h"
+#include "clips.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+class TestVideoExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void delogoCleansTheBox();
+    void progressRisesToTheEnd();
+    void oddNamesReachFfmpegIntact();
+    void cancelEndsOnceAndLeavesNothing();
+    void locksHeldAndChildNiceWhileRunning();
+    void missingFfmpegEndsOnce();
+    void noRectanglesEndsOnce();
+    void textFileNamedMp4Fails();
+    void unwritableOutputFails();
+    void quitMidExportRemovesOutputAndLocks();
+    void quitAfterSuccessKeepsOutput();
+    void overlayBurnsTheNamedPicture();
+
+private:
+    struct Run
+    {
+        QString dest;
+        QString sourceLock;
+        QString destLock;
+    };
+    Run runFor(const QString& source, const QString& destName);
+    QStringList tempFilesIn(const QString& folder) const;
+
+    QTemporaryDir m_dir;
+    QString m_box;
+    QString m_long;
+};
+
+void TestVideoExport::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    m_box = m_dir.filePath("box.mp4");
+    QVERIFY(clips::boxClip(m_box));
+    m_long = m_dir.filePath("long.ts");
+    QVERIFY(clips::patternClip(m_long, 20, "160x120"));
+}
+
+void TestVideoExport::init()
+{
+    export_program::setFfmpegForTests(QString());
+}
+
+void TestVideoExport::cleanup()
+{
+    RunningState* state = RunningState::instance();
+    QVERIFY(!state->videoRemoveRunning);
+    QVERIFY(!state->addMarkRunning);
+    QVERIFY(state->removeTempFiles.isEmpty());
+    QVERIFY(state->addMarkTempFiles.isEmpty());
+}
+
+TestVideoExport::Run TestVideoExport::runFor(const QString& source, const QString& destName)
+{
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    Run run;
+    run.dest = m_dir.filePath(destName);
+    run.sourceLock = QFileInfo(source).absolutePath() + "/temp" + stamp;
+    run.destLock = QFileInfo(run.dest).absolutePath() + "/temp" + stamp;
+    return run;
+}
+
+QStringList TestVideoExport::tempFilesIn(const QString& folder) const
+{
+    return QDir(folder).entryList({"temp*"}, QDir::Files);
+}
+
+void TestVideoExport::delogoCleansTheBox()
+{
+    const Run run = runFor(m_box, "clean.mp4");
+    auto* process = new RemoveProcess(run.dest, m_box, {QRect(36, 36, 38, 28)}, run.sourceLock, run.destLock);
+    QPointer<RemoveProcess> guard(process);
+    QVERIFY(process->bValid);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+    QCOMPARE(finished.at(0).at(2).toString(), run.dest);
+    QTRY_VERIFY(guard.isNull());
+    QVERIFY(tempFilesIn(m_dir.path()).isEmpty());
+
+    const QImage before = clips::firstFrame(m_box, m_dir.filePath("before.png"));
+    const QImage after = clips::firstFrame(run.dest, m_dir.filePath("after.png"));
+    QCOMPARE(after.size(), QSize(160, 120));
+    QVERIFY(qGray(before.pixel(55, 50)) > 200);
+    QVERIFY2(qGray(after.pixel(55, 50)) < 150, qPrintable(QString::number(qGray(after.pixel(55, 50)))));
+    // 40 pixels away nothing changed beyond the encoder's noise.
+    QVERIFY(qAbs(qGray(after.pixel(130, 100)) - qGray(before.pixel(130, 100))) < 8);
+}
+
+void TestVideoExport::progressRisesToTheEnd()
+{
+    const QString source = m_dir.filePath("two.mp4");
+    QVERIFY(clips::boxClip(source, 2.0));
+    const Run run = runFor(source, "two_out.mp4");
+    auto* process = new RemoveProcess(run.dest, source, {QRect(36, 36, 38, 28)}, run.sourceLock, run.destLock);
+    QSignalSpy progress(process, &VideoExportProcess::sProcess);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(!progress.isEmpty());
+    int last = -1;
+    for (const QList<QVariant>& report : progress) {
+        QVERIFY(report.at(0).toInt() >= last);
+        last = report.at(0).toInt();
+    }
+    QVERIFY2(last >= 90, qPrintable(QString::number(last)));
+}
+
+void TestVideoExport::oddNamesReachFfmpegIntact()
+{
+    const QString folder = m_dir.filePath("a b;c");
+    QVERIFY(QDir().mkpath(folder));
+    const QString source = folder + "/-it's %d:x.mp4";
+    QVERIFY(QFile::copy(m_box, source));
+    const QString dest = folder + "/-out 'q' %d:y.mp4";
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    auto* process = new RemoveProcess(dest, source, {QRect(36, 36, 38, 28)}, folder + "/temp" + stamp,
+                                      folder + "/temp" + stamp);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QVERIFY(QFileInfo(dest).size() > 0);
+    QVERIFY(QFileInfo::exists(source));
+    QVERIFY(tempFilesIn(folder).isEmpty());
+}
+
+void TestVideoExport::cancelEndsOnceAndLeavesNothing()
+{
+    clips::SlowSource slow(m_dir.filePath("slow_cancel.ts"));
+    QVERIFY(slow.start(m_long));
+    const Run run = runFor(slow.path(), "cancelled.mp4");
+    auto* process = new RemoveProcess(run.dest, slow.path(), {QRect(10, 10, 50, 30)}, run.sourceLock, run.destLock);
+    QPointer<RemoveProcess> guard(process);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 30000);
+    QVERIFY(RunningState::instance()->videoRemoveRunning);
+    QCOMPARE(RunningState::instance()->removeTempFiles, (QStringList{run.dest, run.sourceLock}));
+    process->on_cancelProcess();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.at(0).at(0).toInt() != 0);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!QFileInfo::exists(run.dest));
+    QVERIFY(tempFilesIn(m_dir.path()).isEmpty());
+}
+
+void TestVideoExport::locksHeldAndChildNiceWhileRunning()
+{
+    clips::SlowSource slow(m_dir.filePath("slow_locks.ts"));
+    QVERIFY(slow.start(m_long));
+    const QString outFolder = m_dir.filePath("out");
+    QVERIFY(QDir().mkpath(outFolder));
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString sourceLock = m_dir.path() + "/temp" + stamp;
+    const QString destLock = outFolder + "/temp" + stamp;
+    const QString dest = outFolder + "/long_out.mp4";
+    QPointer<RemoveProcess> process =
+        new RemoveProcess(dest, slow.path(), {QRect(10, 10, 50, 30)}, sourceLock, destLock);
+    QSignalSpy finished(process.data(), &VideoExportProcess::sFinish);
+    // Whatever fails below, the export does not outlive this case.
+    auto cancel = qScopeGuard([&] {
+        if (process)
+            process->on_cancelProcess();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 30000);
+    QCOMPARE(RunningState::instance()->removeTempFiles, (QStringList{dest, sourceLock, destLock}));
+    QVERIFY(QFileInfo::exists(sourceLock));
+    QVERIFY(QFileInfo::exists(destLock));
+    QLockFile other(sourceLock);
+    QVERIFY(!other.tryLock(0));
+
+    // Once ffmpeg decodes and encodes it runs several threads: every one is nice.
+    const qint64 pid = process->child().processId();
+    QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1, 30000);
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(tid + "/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // the thread ended meanwhile
+        const QString text = QString::fromLatin1(stat.readAll());
+        const QStringList fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        // Field 19 of stat is the nice value; counted after the name, index 16.
+        QVERIFY2(fields.value(16).toInt() >= 10, qPrintable(tid + ": " + fields.value(16)));
+    }
+    cancel.dismiss();
+    process->on_cancelProcess();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!QFileInfo::exists(sourceLock));
+    QVERIFY(!QFileInfo::exists(destLock));
+}
+
+void TestVideoExport::missingFfmpegEndsOnce()
+{
+    export_program::setFfmpegForTests(m_dir.filePath("no-such-ffmpeg"));
+    const Run run = runFor(m_box, "never.mp4");
+    auto* process = new RemoveProcess(run.dest, m_box, {QRect(36, 36, 38, 28)}, run.sourceLock, run.destLock);
+    QPointer<RemoveProcess> guard(process);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QCOMPARE(finished.count(), 0); // never from inside the constructor
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.at(0).at(0).toInt(), -1);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(tempFilesIn(m_dir.path()).isEmpty());
+
+    auto* add = new AddProcess(m_dir.filePath("never2.mp4"), m_box, {}, run.sourceLock, run.destLock);
+    QSignalSpy addFinished(add, &VideoExportProcess::sFinish);
+    QVERIFY(addFinished.wait(10000));
+    QCOMPARE(addFinished.at(0).at(0).toInt(), -1);
+    delete add;
+}
+
+void TestVideoExport::noRectanglesEndsOnce()
+{
+    const Run run = runFor(m_box, "none.mp4");
+    auto* process = new RemoveProcess(run.dest, m_box, {}, run.sourceLock, run.destLock);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QCOMPARE(process->child().state(), QProcess::NotRunning);
+    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.at(0).at(0).toInt() != 0);
+    QVERIFY(!QFileInfo::exists(run.dest));
+    QVERIFY(tempFilesIn(m_dir.path()).isEmpty());
+}
+
+void TestVideoExport::textFileNamedMp4Fails()
+{
+    const QString fake = m_dir.filePath("fake.mp4");
+    QFile file(fake);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is not a video\n");
+    file.close();
+    const Run run = runFor(fake, "fake_out.mp4");
+    auto* process = new RemoveProcess(run.dest, fake, {QRect(1, 1, 10, 10)}, run.sourceLock, run.destLock);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.at(0).at(0).toInt() != 0);
+    QVERIFY(!QFileInfo::exists(run.dest));
+    QVERIFY(QFileInfo::exists(fake));
+}
+
+void TestVideoExport::unwritableOutputFails()
+{
+    const QString locked = m_dir.filePath("locked");
+    QVERIFY(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    auto* process = new RemoveProcess(locked + "/x.mp4", m_box, {QRect(36, 36, 38, 28)}, m_dir.path() + "/temp" + stamp,
+                                      locked + "/temp" + stamp);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(30000));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (QFileInfo::exists(locked + "/x.mp4"))
+        QSKIP("running with rights that ignore folder permissions");
+    QVERIFY(finished.at(0).at(0).toInt() != 0);
+}
+
+void TestVideoExport::quitMidExportRemovesOutputAndLocks()
+{
+    clips::SlowSource slow(m_dir.filePath("slow_quit.ts"));
+    QVERIFY(slow.start(m_long));
+    const Run run = runFor(slow.path(), "quit.mp4");
+    auto* process = new RemoveProcess(run.dest, slow.path(), {QRect(10, 10, 50, 30)}, run.sourceLock, run.destLock);
+    QPointer<RemoveProcess> guard(process);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run.dest), 30000);
+    quit_path::releaseWork(5000);
+    QCOMPARE(finished.count(), 1);
+    // Quitting is no failure to report.
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
+    QVERIFY(!QFileInfo::exists(run.dest));
+    QVERIFY(tempFilesIn(m_dir.path()).isEmpty());
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestVideoExport::quitAfterSuccessKeepsOutput()
+{
+    const Run run = runFor(m_box, "kept.mp4");
+    auto* process = new RemoveProcess(run.dest, m_box, {QRect(36, 36, 38, 28)}, run.sourceLock, run.destLock);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    quit_path::releaseWork(1000);
+    QVERIFY(QFileInfo(run.dest).size() > 0);
+}
+
+void TestVideoExport::overlayBurnsTheNamedPicture()
+{
+    // ffmpeg reads "%03d" in a picture's name as a pattern: "logo000.png"
+    // would be burnt in instead of the picture the user chose.
+    QImage red(40, 30, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QImage green(40, 30, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    const QString chosen = m_dir.filePath("logo%03d.png");
+    QVERIFY(red.save(chosen));
+    QVERIFY(green.save(m_dir.filePath("logo000.png")));
+    const Run run = runFor(m_box, "marked.mp4");
+    auto* process = new AddProcess(run.dest, m_box, {{chosen, red, QRect(90, 60, 40, 30), 0}}, run.sourceLock,
+                                   run.destLock);
+    QVERIFY(process->bValid);
+    const QString work = process->workDir();
+    QVERIFY(RunningState::instance()->addMarkRunning);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    delete process;
+    QVERIFY(!QFileInfo::exists(work));
+    const QImage frame = clips::firstFrame(run.dest, m_dir.filePath("marked.png"));
+    const QColor c = frame.pixelColor(110, 75);
+    QVERIFY2(c.red() > 180 && c.green() < 90, qPrintable(c.name()));
+    // Outside the overlay the grey picture is unchanged.
+    QVERIFY(qAbs(frame.pixelColor(20, 100).red() - 0x60) < 10);
+}
+
+QTEST_MAIN(TestVideoExport)
+#include "tst_video_export.moc"

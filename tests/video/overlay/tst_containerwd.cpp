@@ -1,0 +1,307 @@
+// The overlay surface: drawing regions with the mouse, the ten-region limit,
+// ids, item kinds, deletion and what it hands to the exports.
+
+#include "video/overlay/containerwd.h"
+#include "video/overlay/tcontainer.h"
+#include "shell/settings/controls.h"
+#include "overlay_input.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace overlay_input;
+
+class TestContainerWd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dragUpLeftStartsAtPress();
+    void dragDownRightKeepsItsSize();
+    void clickMakesMinimumRegion();
+    void eleventhRegionRefused();
+    void addRegionRefusedAtTen();
+    void idsRestartAfterClear();
+    void textFontSize_data();
+    void textFontSize();
+    void noSourceSizeCreatesNothing();
+    void drawingSwitchedOff();
+    void closeButtonReportsCountAndHub();
+    void unpaintedTextHasImage();
+    void imageItems();
+    void brokenImageRefused();
+    void regionRectsInsideFrame();
+    void resizeRelaysToItems();
+    void dropsNotAccepted();
+
+private:
+    QWidget* m_host = nullptr;
+    ContainerWd* m_surface = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void TestContainerWd::init()
+{
+    TContainer::resetCascade();
+    m_host = new QWidget;
+    m_host->resize(960, 540);
+    m_surface = new ContainerWd(m_host);
+    m_surface->setGeometry(0, 0, 960, 540);
+    m_surface->sourceWidth = 1920;
+    m_surface->sourceHeight = 1080;
+    m_host->show();
+    QApplication::setActiveWindow(m_host);
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+}
+
+void TestContainerWd::cleanup()
+{
+    delete m_host;
+    m_host = nullptr;
+    m_surface = nullptr;
+}
+
+void TestContainerWd::dragUpLeftStartsAtPress()
+{
+    QSignalSpy count(m_surface, &ContainerWd::sWidgetCount);
+    press(m_surface, QPoint(300, 200));
+    moveHeld(m_surface, QPoint(200, 150));
+    release(m_surface, QPoint(100, 100));
+    QCOMPARE(m_surface->itemCount(), 1);
+    TContainer* item = m_surface->itemList().first();
+    QCOMPARE(item->itemId, 1);
+    QCOMPARE(item->pos(), QPoint(300, 200));
+    QCOMPARE(item->lastMappedSize(), QSize(50, 26));
+    QCOMPARE(item->sourceRect(false), QRect(600, 400, 100, 52));
+    QVERIFY(item->isVisible());
+    QVERIFY(item->isFocused());
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(count.at(0).at(0).toInt(), 1);
+}
+
+void TestContainerWd::dragDownRightKeepsItsSize()
+{
+    press(m_surface, QPoint(100, 100));
+    moveHeld(m_surface, QPoint(200, 150));
+    release(m_surface, QPoint(300, 200));
+    QCOMPARE(m_surface->itemList().first()->geometry(), QRect(100, 100, 200, 100));
+}
+
+void TestContainerWd::clickMakesMinimumRegion()
+{
+    QTest::mouseClick(m_surface, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QCOMPARE(m_surface->itemCount(), 1);
+    QCOMPARE(m_surface->itemList().first()->pos(), QPoint(400, 300));
+    QCOMPARE(m_surface->itemList().first()->lastMappedSize(), QSize(50, 26));
+}
+
+void TestContainerWd::eleventhRegionRefused()
+{
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(m_surface, Qt::LeftButton, Qt::NoModifier, QPoint(10 + i * 60, 20));
+    QCOMPARE(m_surface->itemCount(), 10);
+    ToastCatcher toasts(m_host);
+    QSignalSpy count(m_surface, &ContainerWd::sWidgetCount);
+    press(m_surface, QPoint(100, 400));
+    release(m_surface, QPoint(200, 450));
+    QCOMPARE(m_surface->itemCount(), 10);
+    QCOMPARE(count.count(), 0);
+    QCOMPARE(toasts.texts, QStringList{QStringLiteral("You can select 10 areas at most.")});
+}
+
+void TestContainerWd::addRegionRefusedAtTen()
+{
+    // Texts and images count toward the ten but are not limited themselves.
+    for (int i = 0; i < 9; ++i)
+        m_surface->addRegion();
+    m_surface->addTextItem();
+    QCOMPARE(m_surface->itemCount(), 10);
+    m_surface->addTextItem();
+    QCOMPARE(m_surface->itemCount(), 11);
+    ToastCatcher toasts(m_host);
+    m_surface->addRegion();
+    QCOMPARE(m_surface->itemCount(), 11);
+    QCOMPARE(toasts.texts.size(), 1);
+
+    // The first region sits with its top-left at the centre.
+    QCOMPARE(m_surface->itemList().first()->pos(), QPoint(480, 270));
+}
+
+void TestContainerWd::idsRestartAfterClear()
+{
+    for (int i = 0; i < 5; ++i)
+        m_surface->addRegion();
+    QCOMPARE(m_surface->itemList().last()->itemId, 5);
+    // Deleting one does not give its id back.
+    QTest::keyClick(m_surface->itemList().at(2), Qt::Key_Delete);
+    QCOMPARE(m_surface->itemCount(), 4);
+    m_surface->addRegion();
+    QCOMPARE(m_surface->itemList().last()->itemId, 6);
+
+    QSignalSpy count(m_surface, &ContainerWd::sWidgetCount);
+    m_surface->clearItems();
+    QCOMPARE(m_surface->itemCount(), 0);
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(count.at(0).at(0).toInt(), 0);
+    m_surface->addRegion();
+    QCOMPARE(m_surface->itemList().first()->itemId, 1);
+    QTRY_COMPARE(m_surface->findChildren<TContainer*>().size(), 1);
+}
+
+void TestContainerWd::textFontSize_data()
+{
+    QTest::addColumn<int>("sourceWidth");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("1280") << 1280 << 36;
+    QTest::newRow("1499") << 1499 << 36;
+    QTest::newRow("1500") << 1500 << 72;
+    QTest::newRow("1920") << 1920 << 72;
+}
+
+void TestContainerWd::textFontSize()
+{
+    QFETCH(int, sourceWidth);
+    QFETCH(int, fontSize);
+    m_surface->sourceWidth = sourceWidth;
+    QSignalSpy focusText(Controls::instance(), &Controls::sFocusTextEdit);
+    m_surface->addTextItem();
+    TContainer* item = m_surface->itemList().first();
+    QCOMPARE(item->shapeType, ShapeText);
+    QCOMPARE(item->itemFontSize(), fontSize);
+    QCOMPARE(item->itemFont().family(), QStringLiteral("Arial"));
+    QCOMPARE(focusText.count(), 1);
+}
+
+void TestContainerWd::noSourceSizeCreatesNothing()
+{
+    m_surface->sourceWidth = 0;
+    QSignalSpy count(m_surface, &ContainerWd::sWidgetCount);
+    m_surface->addRegion();
+    m_surface->addTextItem();
+    QTest::mouseClick(m_surface, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QCOMPARE(m_surface->itemCount(), 0);
+    QCOMPARE(count.count(), 0);
+}
+
+void TestContainerWd::drawingSwitchedOff()
+{
+    m_surface->regionDrawingEnabled = false;
+    QTest::mouseClick(m_surface, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QCOMPARE(m_surface->itemCount(), 0);
+    m_surface->addTextItem();
+    QCOMPARE(m_surface->itemCount(), 1);
+}
+
+void TestContainerWd::closeButtonReportsCountAndHub()
+{
+    m_surface->addRegion();
+    m_surface->addRegion();
+    TContainer* item = m_surface->itemList().last();
+    item->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(item->isFocused());
+    QSignalSpy count(m_surface, &ContainerWd::sWidgetCount);
+    QSignalSpy deleted(Controls::instance(), &Controls::sWidgetDelete);
+    // The close button sits in the top-right corner, inside the resize square's 12 x 12.
+    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(item->width() - 9, 9));
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(count.at(0).at(0).toInt(), 1);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(m_surface->itemCount(), 1);
+    // A stray report of an item that is not in the list changes nothing.
+    TContainer stranger(nullptr, 99, QPoint(0, 0), QSize(40, 40), QSize(1920, 1080), QSize(960, 540));
+    m_surface->onDeleteTContainer(&stranger);
+    QCOMPARE(count.count(), 1);
+}
+
+void TestContainerWd::unpaintedTextHasImage()
+{
+    m_surface->addTextItem();
+    Controls::instance()->emitText(1, QStringLiteral("HELLO"));
+    Controls::instance()->emitOpacity(1, 30);
+    const QVector<ImageOverlayInfo> overlays = m_surface->overlayItems();
+    QCOMPARE(overlays.size(), 1);
+    const TContainer* item = m_surface->itemList().first();
+    QVERIFY(overlays[0].path.isEmpty());
+    QCOMPARE(overlays[0].image.size(), item->sourceItemSize());
+    QCOMPARE(overlays[0].rect, item->sourceRect(false));
+    QCOMPARE(overlays[0].transparency, 30);
+    // The text is in the picture: some pixels are not transparent.
+    bool inked = false;
+    for (int y = 0; y < overlays[0].image.height() && !inked; ++y)
+        for (int x = 0; x < overlays[0].image.width() && !inked; ++x)
+            inked = qAlpha(overlays[0].image.pixel(x, y)) > 0;
+    QVERIFY(inked);
+}
+
+void TestContainerWd::imageItems()
+{
+    const QString path = m_dir.filePath(QStringLiteral("logo.png"));
+    QImage logo(400, 200, QImage::Format_ARGB32);
+    logo.fill(Qt::blue);
+    QVERIFY(logo.save(path));
+
+    m_surface->addImageItem(m_dir.filePath(QStringLiteral("missing.png")));
+    QCOMPARE(m_surface->itemCount(), 0);
+    m_surface->addImageItem(path);
+    QCOMPARE(m_surface->itemCount(), 1);
+    TContainer* item = m_surface->itemList().first();
+    QCOMPARE(item->shapeType, ShapeImage);
+    // 64 px high, proportions of the picture: b = 1920 / 7 = 274, c = 200 / (400 / 274) = 137.
+    QCOMPARE(item->size(), QSize(128, 64));
+    QCOMPARE(item->pos(), QPoint((960 - 128) / 2, (540 - 64) / 2));
+    m_host->repaint();
+    const QVector<ImageOverlayInfo> overlays = m_surface->overlayItems();
+    QCOMPARE(overlays[0].path, path);
+    QCOMPARE(overlays[0].rect, QRect(item->pos() * 2, QSize(256, 128)));
+    QVERIFY(!overlays[0].image.isNull());
+}
+
+void TestContainerWd::brokenImageRefused()
+{
+    const QString path = m_dir.filePath(QStringLiteral("broken.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    ToastCatcher toasts(m_host);
+    QSignalSpy count(m_surface, &ContainerWd::sWidgetCount);
+    m_surface->addImageItem(path);
+    QCOMPARE(m_surface->itemCount(), 0);
+    QCOMPARE(count.count(), 0);
+    QCOMPARE(toasts.texts, QStringList{QStringLiteral("Invalid file.")});
+    m_surface->addRegion();
+    QCOMPARE(m_surface->itemList().first()->itemId, 1);
+}
+
+void TestContainerWd::regionRectsInsideFrame()
+{
+    press(m_surface, QPoint(0, 0));
+    release(m_surface, QPoint(960, 540));
+    m_surface->addItem(QRect(100, 50, 200, 100), 0);
+    const QVector<QRect> rects = m_surface->regionRects();
+    QCOMPARE(rects.size(), 2);
+    QCOMPARE(rects[0], QRect(1, 1, 1918, 1078));
+    QCOMPARE(rects[1], QRect(200, 100, 400, 200));
+}
+
+void TestContainerWd::resizeRelaysToItems()
+{
+    m_surface->addItem(QRect(100, 50, 200, 100), 0);
+    m_surface->resize(480, 270);
+    QCOMPARE(m_surface->itemList().first()->geometry(), QRect(50, 25, 100, 50));
+    QCOMPARE(m_surface->regionRects().first(), QRect(200, 100, 400, 200));
+}
+
+void TestContainerWd::dropsNotAccepted()
+{
+    QVERIFY(!m_surface->acceptDrops());
+    QCOMPARE(m_surface->objectName(), QStringLiteral("ContainerWd"));
+}
+
+QTEST_MAIN(TestContainerWd)
+#include "tst_containerwd.moc"

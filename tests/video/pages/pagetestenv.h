@@ -1,0 +1,90 @@
+#ifndef TESTS_VIDEO_PAGES_PAGETESTENV_H
+#define TESTS_VIDEO_PAGES_PAGETESTENV_H
+
+// Home and XDG folders in a temporary place before the application exists,
+// and a catcher that answers the page's dialogs and toasts as a user would.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+class PageTestEnv
+{
+public:
+    PageTestEnv()
+    {
+        home = m_dir.path() + QStringLiteral("/home");
+        QDir().mkpath(home);
+        qputenv("HOME", QFile::encodeName(home));
+        for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
+                                "XDG_PICTURES_DIR"})
+            qunsetenv(var);
+        const QString runtime = m_dir.path() + QStringLiteral("/run");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    QString home;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Every visible dialog or toast: its texts are kept, then `answer` decides
+// (true: accept, false: reject/close).
+class DialogAnswerer : public QObject
+{
+public:
+    explicit DialogAnswerer(std::function<bool(QDialog*)> answer = {})
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] { sweep(); });
+        m_timer.start();
+    }
+    QStringList texts;
+    QList<QString> classes;
+
+private:
+    void sweep()
+    {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (!dialog || !dialog->isVisible() || m_seen.contains(dialog))
+                continue;
+            m_seen.append(dialog);
+            classes << QString::fromLatin1(dialog->metaObject()->className());
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            if (m_answer && m_answer(dialog))
+                dialog->accept();
+            else
+                dialog->reject();
+        }
+    }
+    std::function<bool(QDialog*)> m_answer;
+    QList<QPointer<QDialog>> m_seen;
+    QTimer m_timer;
+};
+
+#define PAGE_TEST_MAIN(TestClass)                                                                                    \
+    int main(int argc, char** argv)                                                                                  \
+    {                                                                                                                \
+        PageTestEnv env;                                                                                             \
+        QApplication app(argc, argv);                                                                                \
+        QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));                                            \
+        TestClass test;                                                                                              \
+        return QTest::qExec(&test, argc, argv);                                                                      \
+    }
+
+#endif // TESTS_VIDEO_PAGES_PAGETESTENV_H

@@ -1,0 +1,400 @@
+// The video eraser end to end, offscreen with the real player (null outputs)
+// and the real ffmpeg: open, draw a region over a logo, export, cancel, Home,
+// Add File and the failures.
+
+#include "video/videoremovepage.h"
+#include "video/pages/removehomepage.h"
+#include "video/pages/removevideomarkpage.h"
+#include "video/overlay/containerwd.h"
+#include "video/player/playerwd.h"
+#include "video/player/mpvplayer.h"
+#include "analytics/ganalytics.h"
+#include "shell/settings/runningstate.h"
+#include "shell/settings/videosetting.h"
+#include "volume_space.h"
+#include "services_fixture.h"
+#include "pagetestenv.h"
+#include "../export/clips.h"
+
+#include <QDropEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+VolumeSpace fullDisk(const QString&)
+{
+    VolumeSpace space;
+    space.valid = true;
+    space.bytesTotal = 1000000000;
+    space.bytesAvailable = 1000;
+    return space;
+}
+
+} // namespace
+
+class TestVideoRemovePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dropOpensPausedUnderOverlay();
+    void refusedFilesKeepTheLandingPage();
+    void exportCleansTheLogo();
+    void exportAsMov();
+    void cancelLeavesNothing();
+    void homeDuringExportAsksThenCancels();
+    void homeAfterExportDoesNotAsk();
+    void addFileWithRegionsAsks();
+    void markToolWithoutPictureEnablesNothing();
+    void vanishedSource();
+    void fullDisk();
+    void ffmpegFailureShowsCode();
+    void cleanPageReturnsToLanding();
+
+private:
+    void dropOnLanding(const QString& path);
+    void openClip(const QString& path);
+    void drawOverBox();
+    QPushButton* button(const char* name) const;
+    QStringList collectedEvents() const;
+
+    ServicesFixture m_services;
+    QTemporaryDir m_dir;
+    QString m_box;
+    QString m_long;
+    QWidget* m_window = nullptr;
+    VideoRemovePage* m_page = nullptr;
+    RemoveVideoMarkPage* m_mark = nullptr;
+};
+
+void TestVideoRemovePage::initTestCase()
+{
+    MPVPlayer::setNullOutputForTests(true);
+    QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+    GAnalytics* ga = GAnalytics::instance();
+    ga->setClientID("client-9");
+    ga->setMeasurementId("G-TEST000002");
+    ga->setApiSecret("video-page-secret-123");
+    ga->setSendInterval(50);
+    ga->enable(true);
+    m_box = m_dir.filePath("src/clip.mp4");
+    QDir().mkpath(m_dir.filePath("src"));
+    QVERIFY(clips::boxClip(m_box));
+    m_long = m_dir.filePath("long.ts");
+    QVERIFY(clips::patternClip(m_long, 20, "160x120"));
+}
+
+void TestVideoRemovePage::init()
+{
+    VideoSetting::instance()->setFormatType(0);
+    VideoSetting::instance()->setLocationType(0);
+    m_window = new QWidget;
+    m_window->resize(1200, 700);
+    m_page = new VideoRemovePage(m_window);
+    m_page->setGeometry(m_window->rect());
+    m_mark = m_page->findChild<RemoveVideoMarkPage*>("removeVideoMarkPage");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestVideoRemovePage::cleanup()
+{
+    m_page->cleanPage();
+    RunningState::instance()->videoRemoveRunning = false;
+    delete m_window;
+    m_window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    set_volume_space_probe(nullptr);
+}
+
+QPushButton* TestVideoRemovePage::button(const char* name) const
+{
+    return m_mark->findChild<QPushButton*>(name);
+}
+
+void TestVideoRemovePage::dropOnLanding(const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    auto* landing = m_page->findChild<RemoveHomePage*>("removeHomePage");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(landing, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(landing, &dropped);
+}
+
+void TestVideoRemovePage::openClip(const QString& path)
+{
+    dropOnLanding(path);
+    auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(m_mark));
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 10000);
+    QTRY_VERIFY(player->overlay()->width() > 100);
+}
+
+void TestVideoRemovePage::drawOverBox()
+{
+    // The white box lies at (40, 40), 30 x 20, in the 160 x 120 picture.
+    ContainerWd* overlay = m_mark->findChild<PlayerWd*>("playerWd")->overlay();
+    const double k = overlay->width() / 160.0;
+    const QPoint from(int(34 * k), int(34 * k));
+    const QPoint to(int(76 * k), int(66 * k));
+    QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, overlay->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &move);
+    QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(overlay->itemCount(), 1);
+}
+
+QStringList TestVideoRemovePage::collectedEvents() const
+{
+    QStringList names;
+    for (const QJsonObject& request : m_services.requests("/mp/collect")) {
+        const QJsonObject body = QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
+        for (const QJsonValue& event : body.value("events").toArray())
+            names << event.toObject().value("name").toString();
+    }
+    return names;
+}
+
+void TestVideoRemovePage::dropOpensPausedUnderOverlay()
+{
+    openClip(m_box);
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    QCOMPARE(player->probedVideoSize(), QSize(160, 120));
+    QTRY_COMPARE(MPVPlayer::instance()->currentMedia(), m_box);
+    QVERIFY(player->isMediaLoaded());
+    QVERIFY(!player->playPauseBtn()->isChecked());
+    QVERIFY(m_page->holdsFile());
+    QVERIFY(!button("exportBtn")->isEnabled());
+    // The overlay lies on the picture: same proportions.
+    const QSize overlay = player->overlay()->size();
+    QVERIFY(qAbs(overlay.width() * 120 - overlay.height() * 160) <= 160);
+    m_window->grab().save(QDir::temp().filePath("vantorix_video_remove_page.png"));
+}
+
+void TestVideoRemovePage::refusedFilesKeepTheLandingPage()
+{
+    const QString text = m_dir.filePath("text.mp4");
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a video");
+    file.close();
+    DialogAnswerer answerer;
+    // A name typed into the dialog bypasses its filter: the page still refuses it.
+    m_page->onOpenFile(text);
+    QCOMPARE(answerer.texts, QStringList{"Invalid file."});
+    auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("removeHomePage"));
+
+    // Regions drawn: a new file is ignored.
+    openClip(m_box);
+    drawOverBox();
+    QVERIFY(RunningState::instance()->videoRemoveRunning);
+    const QString other = m_dir.filePath("other.mp4");
+    QFile::copy(m_box, other);
+    m_page->onOpenFile(other);
+    QCOMPARE(m_mark->findChild<PlayerWd*>("playerWd")->fileName, m_box);
+}
+
+void TestVideoRemovePage::exportCleansTheLogo()
+{
+    QVERIFY(m_services.reset());
+    openClip(m_box);
+    drawOverBox();
+    QVERIFY(button("exportBtn")->isEnabled());
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QVERIFY(m_mark->exporting());
+    QVERIFY(!button("exportBtn")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+    QVERIFY(answerer.texts.contains("Congratulations! The file has been successfully exported."));
+    const QString output = m_dir.filePath("src/clip(1).mp4");
+    QVERIFY(QFileInfo(output).size() > 0);
+    QVERIFY(button("exportBtn")->isVisible());
+    QVERIFY(!m_mark->exporting());
+    QVERIFY(QDir(m_dir.filePath("src")).entryList({"temp*"}).isEmpty());
+
+    const QImage frame = clips::firstFrame(output, m_dir.filePath("cleaned.png"));
+    QVERIFY2(qGray(frame.pixel(55, 50)) < 150, qPrintable(QString::number(qGray(frame.pixel(55, 50)))));
+    QVERIFY(m_services.waitForRequests("/mp/collect", 1, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(collectedEvents().contains("G_export_MP4"), 10000);
+    QVERIFY(collectedEvents().contains("erase_watermark_video_export_files"));
+}
+
+void TestVideoRemovePage::exportAsMov()
+{
+    VideoSetting::instance()->setFormatType(1);
+    const QString folder = m_dir.filePath("movcase");
+    QDir().mkpath(folder);
+    const QString source = folder + "/clip.mp4";
+    QVERIFY(QFile::copy(m_box, source));
+    openClip(source);
+    drawOverBox();
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+    QVERIFY(QFileInfo(folder + "/clip.mov").size() > 0);
+}
+
+void TestVideoRemovePage::cancelLeavesNothing()
+{
+    clips::SlowSource slow(m_dir.filePath("slow.ts"));
+    QVERIFY(slow.start(m_long));
+    // The player reads the pipe too: the page is given the file as the dialog would.
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    QCOMPARE(player->itemCount(), 0);
+    player->overlay()->sourceWidth = 160;
+    player->overlay()->sourceHeight = 120;
+    player->fileName = slow.path();
+    player->addRegion();
+    QVERIFY(button("exportBtn")->isEnabled());
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QVERIFY(m_mark->exporting());
+    QTest::qWait(300);
+    QTest::mouseClick(button("cancelBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 30000);
+    QTest::qWait(200);
+    QVERIFY(answerer.classes.isEmpty());
+    QVERIFY(!button("exportBtn")->isHidden());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("slow.mp4")));
+    QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
+}
+
+void TestVideoRemovePage::homeDuringExportAsksThenCancels()
+{
+    clips::SlowSource slow(m_dir.filePath("slowhome.ts"));
+    QVERIFY(slow.start(m_long));
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    player->overlay()->sourceWidth = 160;
+    player->overlay()->sourceHeight = 120;
+    player->fileName = slow.path();
+    player->addRegion();
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QVERIFY(m_mark->exporting());
+    DialogAnswerer answerer([](QDialog*) { return true; });
+    QTest::mouseClick(button("homeBtn"), Qt::LeftButton);
+    QCOMPARE(answerer.texts.value(0), QStringLiteral("You have unsaved changes. Are you sure you want to leave?"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 30000);
+    QTest::qWait(200);
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("slowhome.mp4")));
+    QVERIFY(!RunningState::instance()->videoRemoveRunning);
+    QCOMPARE(answerer.texts.size(), 1); // no error dialog after the cancel
+}
+
+void TestVideoRemovePage::homeAfterExportDoesNotAsk()
+{
+    openClip(m_box);
+    drawOverBox();
+    {
+        DialogAnswerer answerer;
+        QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+    }
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("homeBtn"), Qt::LeftButton);
+    QTest::qWait(100);
+    QVERIFY(answerer.classes.isEmpty());
+}
+
+void TestVideoRemovePage::addFileWithRegionsAsks()
+{
+    openClip(m_box);
+    drawOverBox();
+    DialogAnswerer answerer; // answers No
+    auto* addFile = m_mark->findChild<QWidget*>("addfileBtn");
+    QTest::mouseClick(addFile, Qt::LeftButton);
+    QCOMPARE(answerer.texts.value(0),
+             QStringLiteral("You have unsaved changes that will be lost if you decide to continue."));
+    QCOMPARE(answerer.classes, QStringList{"QuestionDialog"});
+    QCOMPARE(m_mark->findChild<PlayerWd*>("playerWd")->itemCount(), 1);
+    QVERIFY(RunningState::instance()->videoRemoveRunning);
+}
+
+void TestVideoRemovePage::markToolWithoutPictureEnablesNothing()
+{
+    openClip(m_box);
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    player->overlay()->sourceWidth = 0; // as after a failed probe
+    QTest::mouseClick(button("markBtn"), Qt::LeftButton);
+    QCOMPARE(player->itemCount(), 0);
+    QVERIFY(!button("exportBtn")->isEnabled());
+    QVERIFY(!RunningState::instance()->videoRemoveRunning);
+    player->overlay()->sourceWidth = 160;
+    QTest::mouseClick(button("markBtn"), Qt::LeftButton);
+    QCOMPARE(player->itemCount(), 1);
+    QVERIFY(button("exportBtn")->isEnabled());
+    QVERIFY(RunningState::instance()->videoRemoveRunning);
+}
+
+void TestVideoRemovePage::vanishedSource()
+{
+    const QString source = m_dir.filePath("vanish.mp4");
+    QVERIFY(QFile::copy(m_box, source));
+    openClip(source);
+    drawOverBox();
+    QFile::remove(source);
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList{"The video has been deleted!"});
+    QVERIFY(!m_mark->exporting());
+}
+
+void TestVideoRemovePage::fullDisk()
+{
+    openClip(m_box);
+    drawOverBox();
+    const QStringList before = QDir(m_dir.filePath("src")).entryList(QDir::Files);
+    set_volume_space_probe(&::fullDisk);
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList{"The process failed due to insufficient disk space."});
+    QVERIFY(!m_mark->exporting());
+    QCOMPARE(QDir(m_dir.filePath("src")).entryList(QDir::Files), before);
+}
+
+void TestVideoRemovePage::ffmpegFailureShowsCode()
+{
+    const QString fake = m_dir.filePath("fake.mp4");
+    QVERIFY(QFile::copy(m_box, fake));
+    openClip(fake);
+    drawOverBox();
+    // The file turns into something ffmpeg cannot read before the export.
+    QFile file(fake);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("broken");
+    file.close();
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 30000);
+    QTRY_VERIFY(!answerer.texts.isEmpty());
+    QVERIFY2(answerer.texts.join(' ').contains("[Error "), qPrintable(answerer.texts.join('|')));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("fake(1).mp4")));
+}
+
+void TestVideoRemovePage::cleanPageReturnsToLanding()
+{
+    openClip(m_box);
+    m_page->cleanPage();
+    auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("removeHomePage"));
+    QVERIFY(!m_page->holdsFile());
+    QCOMPARE(m_mark->findChild<PlayerWd*>("playerWd")->itemCount(), 0);
+    QVERIFY(!m_mark->findChild<PlayerWd*>("playerWd")->isMediaLoaded());
+}
+
+PAGE_TEST_MAIN(TestVideoRemovePage)
+#include "tst_video_remove_page.moc"
