@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>DownloadGuideWd</name>
+    <message>
+        <source>Remove TikTok Logo</source>
+        <translation>Quitar el logotipo de TikTok</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from TikTok</source>
+        <translation>Paso 1: Copia el enlace de TikTok</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Paso 2: Haz clic en &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;para descargar el vídeo de TikTok sin marca de agua&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Paso 1: Copia el enlace de TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Paso 2: Haz clic en &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;para descargar el vídeo de TikTok sin marca de agua&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Download mp4/mp3</source>
+        <translation>Descargar mp4/mp3</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from the audio or video.</source>
+        <translation>Paso 1: Copia el enlace del audio o vídeo.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Paso 2: Haz clic en &lt;b&gt;+ Paste Link &lt;/b&gt; para descargar desde el sitio web.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
+        <translation>Paso 2: Haz clic en &lt;b&gt;+ Paste Link &lt;/b&gt; para descargar desde el sitio web.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTip</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>Aviso de descarga completada</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Descarga del archivo completada.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>Aviso de descarga completada</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Descarga del archivo completada.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>Ver &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>Downloading Menu</source>
+        <translation>Menú de descargas</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Finalizar descarga</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Abrir enlace en el navegador</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Borrar todas las tareas</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingOperateWd</name>
+    <message>
+        <source>LIVE</source>
+        <translation>EN VIVO</translation>
+    </message>
+    <message>
+        <source>Report &gt;</source>
+        <translation>Informar &gt;</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Finalizar descarga</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Convirtiendo música</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Uniendo vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>File Location:</source>
+        <translation>Ubicación del archivo:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Iniciar todo</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Pausar todo</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
+        <source>Change folder</source>
+        <translation>Cambiar carpeta</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>¿Seguro que quieres eliminar la lista?</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Convirtiendo música ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Uniendo vídeo ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>Paste Tips</source>
+        <translation>Sugerencia de pegado</translation>
+    </message>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>No se detectó ninguna URL válida.</translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click "Paste Link" to paste.</source>
+        <translation>Copia un enlace de música o vídeo y haz clic en "Paste Link" para pegarlo.</translation>
+    </message>
+    <message>
+        <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
+        <translation>Copia un enlace de TikTok y luego haz clic en "Paste Link" para descargarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Informar de un problema</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Si la descarga falla, infórmanos del problema.</translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>El informe se enviará al equipo de soporte</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Describe el problema en detalle (máx. 1.000 caracteres)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Escribe tu pregunta (opcional)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Deja tu dirección de correo electrónico de contacto</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Introduce tu correo electrónico (obligatorio)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>El correo electrónico no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Error de red. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Enviado correctamente</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>DownloadGuideWd</name>
+    <message>
+        <source>Remove TikTok Logo</source>
+        <translation>Supprimer le logo TikTok</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from TikTok</source>
+        <translation>Étape 1 : Copiez le lien depuis TikTok</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Étape 2 : Cliquez sur &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;pour télécharger la vidéo TikTok sans filigrane&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Étape 1 : Copiez le lien depuis TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Étape 2 : Cliquez sur &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;pour télécharger la vidéo TikTok sans filigrane&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Download mp4/mp3</source>
+        <translation>Télécharger en mp4/mp3</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from the audio or video.</source>
+        <translation>Étape 1 : Copiez le lien de l'audio ou de la vidéo.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Étape 2 : Cliquez sur &lt;b&gt;+ Paste Link &lt;/b&gt; pour télécharger depuis le site web.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
+        <translation>Étape 2 : Cliquez sur &lt;b&gt;+ Paste Link &lt;/b&gt; pour télécharger depuis le site web.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTip</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>Notification de fin de téléchargement</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Téléchargement du fichier terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>Notification de fin de téléchargement</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Téléchargement du fichier terminé.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>Voir &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>Downloading Menu</source>
+        <translation>Menu des téléchargements</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Terminer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Ouvrir le lien dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Effacer toutes les tâches</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingOperateWd</name>
+    <message>
+        <source>LIVE</source>
+        <translation>DIRECT</translation>
+    </message>
+    <message>
+        <source>Report &gt;</source>
+        <translation>Signaler &gt;</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Terminer le téléchargement</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En file d'attente</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Conversion de la musique</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Fusion de la vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>File Location:</source>
+        <translation>Emplacement du fichier :</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Tout démarrer</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Tout mettre en pause</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En file d'attente</translation>
+    </message>
+    <message>
+        <source>Change folder</source>
+        <translation>Changer de dossier</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Voulez-vous vraiment supprimer la liste ?</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Conversion de la musique ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Fusion de la vidéo ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>Paste Tips</source>
+        <translation>Astuce de collage</translation>
+    </message>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>Aucune URL valide détectée.</translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click "Paste Link" to paste.</source>
+        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur "Paste Link" pour le coller.</translation>
+    </message>
+    <message>
+        <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
+        <translation>Copiez un lien TikTok, puis cliquez sur "Paste Link" pour le télécharger.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Si le téléchargement échoue, signalez-nous le problème.</translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Le rapport sera envoyé à l'équipe d'assistance</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Décrivez le problème en détail (1 000 caractères max.)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Saisissez votre question (facultatif)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Veuillez indiquer votre adresse e-mail de contact</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Saisissez votre e-mail (obligatoire)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>L'e-mail ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erreur réseau. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Envoyé</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>DownloadGuideWd</name>
+    <message>
+        <source>Remove TikTok Logo</source>
+        <translation>TikTokロゴを削除</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from TikTok</source>
+        <translation>ステップ1：TikTokからリンクをコピー</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ステップ2：&lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;をクリックして、透かしなしでTikTok動画をダウンロード&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;ステップ1：TikTokからリンクをコピー&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;ステップ2：&lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;をクリックして、透かしなしでTikTok動画をダウンロード&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Download mp4/mp3</source>
+        <translation>MP4/MP3をダウンロード</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from the audio or video.</source>
+        <translation>ステップ1：音声または動画のリンクをコピーします。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ステップ2：&lt;b&gt;+ Paste Link &lt;/b&gt; をクリックしてウェブサイトからダウンロードします。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
+        <translation>ステップ2：&lt;b&gt;+ Paste Link &lt;/b&gt; をクリックしてウェブサイトからダウンロードします。</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTip</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>ダウンロード完了のお知らせ</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>ファイルのダウンロードが完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>ダウンロード完了のお知らせ</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>ファイルのダウンロードが完了しました。</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>確認する &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>Downloading Menu</source>
+        <translation>ダウンロードメニュー</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>ダウンロードを終了</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>ブラウザでリンクを開く</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>すべてのタスクを削除</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingOperateWd</name>
+    <message>
+        <source>LIVE</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>Report &gt;</source>
+        <translation>報告する &gt;</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>ダウンロードを終了</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>キューで待機中</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>音楽を変換中</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>動画を結合中</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>File Location:</source>
+        <translation>保存先：</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>すべて開始</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>すべて一時停止</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>キューで待機中</translation>
+    </message>
+    <message>
+        <source>Change folder</source>
+        <translation>フォルダーを変更</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>リストを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>音楽を変換中 ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>動画を結合中 ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>Paste Tips</source>
+        <translation>貼り付けのヒント</translation>
+    </message>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>有効なURLが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click "Paste Link" to paste.</source>
+        <translation>音楽または動画のリンクをコピーし、「Paste Link」をクリックして貼り付けます。</translation>
+    </message>
+    <message>
+        <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
+        <translation>TikTokのリンクをコピーし、「Paste Link」をクリックしてダウンロードします。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>問題を報告</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>ダウンロードに失敗した場合は、問題をご報告ください。</translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>報告はサポートチームに送信されます</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>問題を詳しくご記入ください（最大1,000文字）</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>ご質問をご記入ください（任意）</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>連絡先のメールアドレスをご入力ください</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>メールアドレスを入力（必須）</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>メールアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>ネットワークエラーです。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>送信しました</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>DownloadGuideWd</name>
+    <message>
+        <source>Remove TikTok Logo</source>
+        <translation>Usuń logo TikTok</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from TikTok</source>
+        <translation>Krok 1: Skopiuj link z TikToka</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krok 2: Kliknij &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;aby pobrać film z TikToka bez znaku wodnego&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Krok 1: Skopiuj link z TikToka&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Krok 2: Kliknij &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;aby pobrać film z TikToka bez znaku wodnego&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Download mp4/mp3</source>
+        <translation>Pobierz mp4/mp3</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from the audio or video.</source>
+        <translation>Krok 1: Skopiuj link do nagrania audio lub wideo.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krok 2: Kliknij &lt;b&gt;+ Paste Link &lt;/b&gt; aby pobrać ze strony internetowej.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
+        <translation>Krok 2: Kliknij &lt;b&gt;+ Paste Link &lt;/b&gt; aby pobrać ze strony internetowej.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTip</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>Powiadomienie o zakończeniu pobierania</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Pobieranie pliku zakończone.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>Powiadomienie o zakończeniu pobierania</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Pobieranie pliku zakończone.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>Zobacz &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>Downloading Menu</source>
+        <translation>Menu pobierania</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Zakończ pobieranie</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Otwórz link w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Wyczyść wszystkie zadania</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingOperateWd</name>
+    <message>
+        <source>LIVE</source>
+        <translation>NA ŻYWO</translation>
+    </message>
+    <message>
+        <source>Report &gt;</source>
+        <translation>Zgłoś &gt;</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Zakończ pobieranie</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Oczekuje w kolejce</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Konwertowanie muzyki</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Łączenie wideo</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>File Location:</source>
+        <translation>Lokalizacja pliku:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Uruchom wszystkie</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Wstrzymaj wszystkie</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Oczekuje w kolejce</translation>
+    </message>
+    <message>
+        <source>Change folder</source>
+        <translation>Zmień folder</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno chcesz usunąć listę?</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Wstrzymano</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Konwertowanie muzyki ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Łączenie wideo ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>Paste Tips</source>
+        <translation>Wskazówka wklejania</translation>
+    </message>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>Nie wykryto prawidłowego adresu URL.</translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click "Paste Link" to paste.</source>
+        <translation>Skopiuj link do muzyki lub wideo i kliknij "Paste Link", aby go wkleić.</translation>
+    </message>
+    <message>
+        <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
+        <translation>Skopiuj link z TikToka, a następnie kliknij "Paste Link", aby pobrać.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Jeśli pobieranie się nie powiedzie, zgłoś nam problem.</translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Zgłoszenie zostanie wysłane do zespołu wsparcia</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Opisz szczegółowo problem (maks. 1000 znaków)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Wpisz swoje pytanie (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Podaj swój kontaktowy adres e-mail</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Wpisz swój e-mail (wymagane)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>Adres e-mail nie może być pusty.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Błąd sieci. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Wysłano</translation>
+    </message>
+</context>
+</TS>

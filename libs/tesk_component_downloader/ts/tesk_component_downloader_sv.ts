@@ -1,0 +1,248 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>DownloadGuideWd</name>
+    <message>
+        <source>Remove TikTok Logo</source>
+        <translation>Ta bort TikTok-logotypen</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from TikTok</source>
+        <translation>Steg 1: Kopiera länken från TikTok</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Steg 2: Klicka på &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;för att ladda ner TikTok-videon utan vattenstämpel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Steg 1: Kopiera länken från TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Steg 2: Klicka på &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;för att ladda ner TikTok-videon utan vattenstämpel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Download mp4/mp3</source>
+        <translation>Ladda ner mp4/mp3</translation>
+    </message>
+    <message>
+        <source>Step 1: Copy the link from the audio or video.</source>
+        <translation>Steg 1: Kopiera länken till ljudet eller videon.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Steg 2: Klicka på &lt;b&gt;+ Paste Link &lt;/b&gt; för att ladda ner från webbplatsen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
+        <translation>Steg 2: Klicka på &lt;b&gt;+ Paste Link &lt;/b&gt; för att ladda ner från webbplatsen.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTip</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>Meddelande om slutförd nedladdning</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Filen har laddats ner.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTipWithCheck</name>
+    <message>
+        <source>Download Complete Tips</source>
+        <translation>Meddelande om slutförd nedladdning</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Filen har laddats ner.</translation>
+    </message>
+    <message>
+        <source>Click to check &gt;</source>
+        <translation>Visa &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>Downloading Menu</source>
+        <translation>Nedladdningsmeny</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Avsluta nedladdning</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Öppna länken i webbläsaren</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Kopiera länk</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Rensa alla uppgifter</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingOperateWd</name>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>Report &gt;</source>
+        <translation>Rapportera &gt;</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppad</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ladda ner</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Avsluta nedladdning</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Väntar i kö</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Konverterar musik</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Sammanfogar video</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>File Location:</source>
+        <translation>Filplats:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Starta alla</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Pausa alla</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>Väntar i kö</translation>
+    </message>
+    <message>
+        <source>Change folder</source>
+        <translation>Byt mapp</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausad</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Konverterar musik ...</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Sammanfogar video ...</translation>
+    </message>
+</context>
+<context>
+    <name>PasteTips</name>
+    <message>
+        <source>Paste Tips</source>
+        <translation>Tips om inklistring</translation>
+    </message>
+    <message>
+        <source>No valid URL detected. </source>
+        <translation>Ingen giltig URL hittades.</translation>
+    </message>
+    <message>
+        <source>Copy a music or video link, and click "Paste Link" to paste.</source>
+        <translation>Kopiera en musik- eller videolänk och klicka på "Paste Link" för att klistra in.</translation>
+    </message>
+    <message>
+        <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
+        <translation>Kopiera en TikTok-länk och klicka sedan på "Paste Link" för att ladda ner.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Report an issue</source>
+        <translation>Rapportera ett problem</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Om nedladdningen misslyckas, rapportera problemet till oss.</translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Rapporten skickas till supportteamet</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Beskriv problemet utförligt (max 1 000 tecken)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Skriv din fråga (valfritt)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Ange din e-postadress för kontakt</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Ange din e-post (krävs)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Email can't be empty.</source>
+        <translation>E-postadressen får inte vara tom.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Nätverksfel. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Skickat</translation>
+    </message>
+</context>
+</TS>
