@@ -63,6 +63,59 @@
     </message>
 </context>
 <context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Ouvrir l'emplacement du fichier</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Ouvrir le lien dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedOperateWd</name>
+    <message>
+        <source>Open File Location</source>
+        <translation>Ouvrir l'emplacement du fichier</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Éléments :</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Rechercher des fichiers locaux</translation>
+    </message>
+    <message>
+        <source>We couldn't find a match for "</source>
+        <translation>Aucun résultat pour "</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Le fichier a été supprimé !</translation>
+    </message>
+</context>
+<context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>

@@ -63,6 +63,59 @@
     </message>
 </context>
 <context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Apri percorso file</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copia link</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Apri link nel browser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedOperateWd</name>
+    <message>
+        <source>Open File Location</source>
+        <translation>Apri percorso file</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Elementi:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Cerca file locali</translation>
+    </message>
+    <message>
+        <source>We couldn't find a match for "</source>
+        <translation>Nessun risultato per "</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Il file è stato eliminato!</translation>
+    </message>
+</context>
+<context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>

@@ -63,6 +63,59 @@
     </message>
 </context>
 <context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>ファイルの場所を開く</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>ブラウザでリンクを開く</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedOperateWd</name>
+    <message>
+        <source>Open File Location</source>
+        <translation>ファイルの場所を開く</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>項目数：</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>ローカルファイルを検索</translation>
+    </message>
+    <message>
+        <source>We couldn't find a match for "</source>
+        <translation>一致する項目が見つかりません："</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>ファイルは削除されています！</translation>
+    </message>
+</context>
+<context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>

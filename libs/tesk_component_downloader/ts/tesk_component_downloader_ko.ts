@@ -63,6 +63,59 @@
     </message>
 </context>
 <context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>파일 위치 열기</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>링크 복사</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>브라우저에서 링크 열기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedOperateWd</name>
+    <message>
+        <source>Open File Location</source>
+        <translation>파일 위치 열기</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>항목:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>로컬 파일 찾기</translation>
+    </message>
+    <message>
+        <source>We couldn't find a match for "</source>
+        <translation>일치하는 항목이 없습니다: "</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>파일이 삭제되었습니다!</translation>
+    </message>
+</context>
+<context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>

@@ -63,6 +63,59 @@
     </message>
 </context>
 <context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Bestandslocatie openen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopiëren</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Link openen in browser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedOperateWd</name>
+    <message>
+        <source>Open File Location</source>
+        <translation>Bestandslocatie openen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Items:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Lokale bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>We couldn't find a match for "</source>
+        <translation>Geen resultaten gevonden voor "</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Het bestand is verwijderd!</translation>
+    </message>
+</context>
+<context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>

@@ -63,6 +63,59 @@
     </message>
 </context>
 <context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Otwórz lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Otwórz link w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedOperateWd</name>
+    <message>
+        <source>Open File Location</source>
+        <translation>Otwórz lokalizację pliku</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Elementy:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Szukaj plików lokalnych</translation>
+    </message>
+    <message>
+        <source>We couldn't find a match for "</source>
+        <translation>Nie znaleziono wyników dla "</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Plik został usunięty!</translation>
+    </message>
+</context>
+<context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>

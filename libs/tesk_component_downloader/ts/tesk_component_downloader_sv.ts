@@ -63,6 +63,59 @@
     </message>
 </context>
 <context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Spela upp</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Öppna filplats</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Kopiera länk</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Öppna länken i webbläsaren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedOperateWd</name>
+    <message>
+        <source>Open File Location</source>
+        <translation>Öppna filplats</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Sök lokala filer</translation>
+    </message>
+    <message>
+        <source>We couldn't find a match for "</source>
+        <translation>Inga träffar för "</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Filen har tagits bort!</translation>
+    </message>
+</context>
+<context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>

@@ -63,6 +63,59 @@
     </message>
 </context>
 <context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>開啟檔案位置</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>複製連結</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>在瀏覽器中開啟連結</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedOperateWd</name>
+    <message>
+        <source>Open File Location</source>
+        <translation>開啟檔案位置</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Items:</source>
+        <translation>項目：</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>搜尋本機檔案</translation>
+    </message>
+    <message>
+        <source>We couldn't find a match for "</source>
+        <translation>找不到符合以下內容的結果："</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>檔案已被刪除！</translation>
+    </message>
+</context>
+<context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
