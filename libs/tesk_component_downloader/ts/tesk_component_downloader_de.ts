@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schritt 2: Klicken Sie auf &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;und laden Sie das TikTok-Video ohne Wasserzeichen herunter&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schritt 2: Klicken Sie auf &lt;span style=" font-weight:600;"&gt;+ Link einfügen &lt;/span&gt;und laden Sie das TikTok-Video ohne Wasserzeichen herunter&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Schritt 1: Kopieren Sie den Link aus TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Schritt 2: Klicken Sie auf &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;und laden Sie das TikTok-Video ohne Wasserzeichen herunter&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Schritt 1: Kopieren Sie den Link aus TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Schritt 2: Klicken Sie auf &lt;span style=" font-weight:600;"&gt;+ Link einfügen &lt;/span&gt;und laden Sie das TikTok-Video ohne Wasserzeichen herunter&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download mp4/mp3</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schritt 2: Klicken Sie auf &lt;b&gt;+ Paste Link &lt;/b&gt; und laden Sie von der Website herunter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schritt 2: Klicken Sie auf &lt;b&gt;+ Link einfügen &lt;/b&gt; und laden Sie von der Website herunter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
-        <translation>Schritt 2: Klicken Sie auf &lt;b&gt;+ Paste Link &lt;/b&gt; und laden Sie von der Website herunter.</translation>
+        <translation>Schritt 2: Klicken Sie auf &lt;b&gt;+ Link einfügen &lt;/b&gt; und laden Sie von der Website herunter.</translation>
     </message>
 </context>
 <context>
@@ -113,6 +113,45 @@
     <message>
         <source>The file has been deleted!</source>
         <translation>Die Datei wurde gelöscht!</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Link einfügen</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Smart-Modus</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>Das Video dieses Links wird bereits heruntergeladen. Bitte fügen Sie einen anderen Link ein.</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Datei-Download abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Aufgabe zur Download-Warteschlange hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Stapel-Download</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Video-URLs hier einfügen (eine pro Zeile).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Ungültige URL. Kopieren Sie eine URL wie:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>Untertitel herunterladen, falls verfügbar</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>TikTok-Logos stapelweise entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Video-URLs hier einfügen (eine pro Zeile).</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -236,11 +333,18 @@
     </message>
     <message>
         <source>Copy a music or video link, and click "Paste Link" to paste.</source>
-        <translation>Kopieren Sie einen Musik- oder Videolink und klicken Sie auf "Paste Link", um ihn einzufügen.</translation>
+        <translation>Kopieren Sie einen Musik- oder Videolink und klicken Sie auf "Link einfügen", um ihn einzufügen.</translation>
     </message>
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
-        <translation>Kopieren Sie einen TikTok-Link und klicken Sie dann auf "Paste Link", um ihn herunterzuladen.</translation>
+        <translation>Kopieren Sie einen TikTok-Link und klicken Sie dann auf "Link einfügen", um ihn herunterzuladen.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>Das Video dieses Links wird bereits heruntergeladen. Bitte fügen Sie einen anderen Link ein.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>Erfolgreich</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>Mit dem Smart-Modus laden Sie Videos mit einem Klick herunter. Wählen Sie Format und Qualität nur einmal aus – die App wendet Ihre Einstellungen auf alle Downloads an.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Smart-Modus aktivieren</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>Manche Videos sind in der gewählten Qualität nicht verfügbar. In diesem Fall wird die nächstliegende Qualität gewählt.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>Ist diese Option nicht verfügbar, werden die Originaluntertitel gewählt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>Mit dem Smart-Modus laden Sie Videos mit einem Klick herunter.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Smart-Modus aktivieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,45 @@
     </message>
 </context>
 <context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>DownloaderWd</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Paste Link</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Smart Mode</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>The video download from this link is in process. Please paste a new one.</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>File download completed.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Task added to download queue.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadingMenu</name>
     <message>
         <source>Downloading Menu</source>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Download in Batches</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Paste video URLs here (one per line).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Invalid URL, you need to copy URL like:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>Download Subtitles if available</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>Remove Tiktok Logos in Batches</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Paste video URLs here (one per line).</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Invalid URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -241,6 +338,13 @@
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
         <translation>Copy a TikTok link, and then click "Paste Link" to download.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>The video download from this link is in process. Please paste a new one.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>Success</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Enable Smart Mode</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>The original subtitles will be selected if this option is unavailable.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>Smart Mode allows you to download videos with one click.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Enable Smart Mode</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

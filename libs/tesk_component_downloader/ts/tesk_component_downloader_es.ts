@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Paso 2: Haz clic en &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;para descargar el vídeo de TikTok sin marca de agua&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Paso 2: Haz clic en &lt;span style=" font-weight:600;"&gt;+ Pegar enlace &lt;/span&gt;para descargar el vídeo de TikTok sin marca de agua&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Paso 1: Copia el enlace de TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Paso 2: Haz clic en &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;para descargar el vídeo de TikTok sin marca de agua&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Paso 1: Copia el enlace de TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Paso 2: Haz clic en &lt;span style=" font-weight:600;"&gt;+ Pegar enlace &lt;/span&gt;para descargar el vídeo de TikTok sin marca de agua&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download mp4/mp3</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Paso 2: Haz clic en &lt;b&gt;+ Paste Link &lt;/b&gt; para descargar desde el sitio web.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Paso 2: Haz clic en &lt;b&gt;+ Pegar enlace &lt;/b&gt; para descargar desde el sitio web.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
-        <translation>Paso 2: Haz clic en &lt;b&gt;+ Paste Link &lt;/b&gt; para descargar desde el sitio web.</translation>
+        <translation>Paso 2: Haz clic en &lt;b&gt;+ Pegar enlace &lt;/b&gt; para descargar desde el sitio web.</translation>
     </message>
 </context>
 <context>
@@ -113,6 +113,45 @@
     <message>
         <source>The file has been deleted!</source>
         <translation>¡El archivo se ha eliminado!</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>Descargador</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Pegar enlace</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargados</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Modo inteligente</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>El vídeo de este enlace ya se está descargando. Pega otro enlace.</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Descarga del archivo completada.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Tarea añadida a la cola de descargas.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Descarga por lotes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Pega aquí las URL de los vídeos (una por línea).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL no válida. Copia una URL como:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>Descargar subtítulos si están disponibles</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>Quitar logotipos de TikTok por lotes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Pega aquí las URL de los vídeos (una por línea).</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -236,11 +333,18 @@
     </message>
     <message>
         <source>Copy a music or video link, and click "Paste Link" to paste.</source>
-        <translation>Copia un enlace de música o vídeo y haz clic en "Paste Link" para pegarlo.</translation>
+        <translation>Copia un enlace de música o vídeo y haz clic en "Pegar enlace" para pegarlo.</translation>
     </message>
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
-        <translation>Copia un enlace de TikTok y luego haz clic en "Paste Link" para descargarlo.</translation>
+        <translation>Copia un enlace de TikTok y luego haz clic en "Pegar enlace" para descargarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>El vídeo de este enlace ya se está descargando. Pega otro enlace.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>Enviado correctamente</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>El modo inteligente te permite descargar vídeos con un solo clic. Elige el formato y la calidad una sola vez y la aplicación usará esa configuración en todas las descargas.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Activar el modo inteligente</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>Algunos vídeos pueden no estar disponibles en la calidad seleccionada. En ese caso, se elegirá la calidad más cercana.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>Si esta opción no está disponible, se elegirán los subtítulos originales.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>El modo inteligente te permite descargar vídeos con un solo clic.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Activar el modo inteligente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

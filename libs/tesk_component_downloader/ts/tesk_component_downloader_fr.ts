@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Étape 2 : Cliquez sur &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;pour télécharger la vidéo TikTok sans filigrane&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Étape 2 : Cliquez sur &lt;span style=" font-weight:600;"&gt;+ Coller le lien &lt;/span&gt;pour télécharger la vidéo TikTok sans filigrane&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Étape 1 : Copiez le lien depuis TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Étape 2 : Cliquez sur &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;pour télécharger la vidéo TikTok sans filigrane&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Étape 1 : Copiez le lien depuis TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Étape 2 : Cliquez sur &lt;span style=" font-weight:600;"&gt;+ Coller le lien &lt;/span&gt;pour télécharger la vidéo TikTok sans filigrane&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download mp4/mp3</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Étape 2 : Cliquez sur &lt;b&gt;+ Paste Link &lt;/b&gt; pour télécharger depuis le site web.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Étape 2 : Cliquez sur &lt;b&gt;+ Coller le lien &lt;/b&gt; pour télécharger depuis le site web.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
-        <translation>Étape 2 : Cliquez sur &lt;b&gt;+ Paste Link &lt;/b&gt; pour télécharger depuis le site web.</translation>
+        <translation>Étape 2 : Cliquez sur &lt;b&gt;+ Coller le lien &lt;/b&gt; pour télécharger depuis le site web.</translation>
     </message>
 </context>
 <context>
@@ -113,6 +113,45 @@
     <message>
         <source>The file has been deleted!</source>
         <translation>Le fichier a été supprimé !</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>Téléchargeur</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Coller le lien</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Téléchargés</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Mode intelligent</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>La vidéo de ce lien est déjà en cours de téléchargement. Veuillez coller un autre lien.</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Téléchargement du fichier terminé.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Tâche ajoutée à la file de téléchargement.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Téléchargement par lots</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Collez ici les URL des vidéos (une par ligne).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL non valide. Copiez une URL comme :</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>Télécharger les sous-titres si disponibles</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>Supprimer les logos TikTok par lots</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Collez ici les URL des vidéos (une par ligne).</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -236,11 +333,18 @@
     </message>
     <message>
         <source>Copy a music or video link, and click "Paste Link" to paste.</source>
-        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur "Paste Link" pour le coller.</translation>
+        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur "Coller le lien" pour le coller.</translation>
     </message>
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
-        <translation>Copiez un lien TikTok, puis cliquez sur "Paste Link" pour le télécharger.</translation>
+        <translation>Copiez un lien TikTok, puis cliquez sur "Coller le lien" pour le télécharger.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>La vidéo de ce lien est déjà en cours de téléchargement. Veuillez coller un autre lien.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>Envoyé</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>Le mode intelligent vous permet de télécharger des vidéos en un clic. Choisissez une seule fois le format et la qualité : l'application appliquera vos réglages à tous les téléchargements.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Activer le mode intelligent</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>Certaines vidéos peuvent ne pas être disponibles dans la qualité choisie. Dans ce cas, la qualité la plus proche sera sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>Si cette option n'est pas disponible, les sous-titres d'origine seront sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>Le mode intelligent vous permet de télécharger des vidéos en un clic.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Activer le mode intelligent</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

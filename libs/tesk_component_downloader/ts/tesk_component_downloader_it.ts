@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo 2: Fai clic su &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;per scaricare il video TikTok senza filigrana&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo 2: Fai clic su &lt;span style=" font-weight:600;"&gt;+ Incolla link &lt;/span&gt;per scaricare il video TikTok senza filigrana&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Passo 1: Copia il link da TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Passo 2: Fai clic su &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;per scaricare il video TikTok senza filigrana&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Passo 1: Copia il link da TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Passo 2: Fai clic su &lt;span style=" font-weight:600;"&gt;+ Incolla link &lt;/span&gt;per scaricare il video TikTok senza filigrana&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download mp4/mp3</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo 2: Fai clic su &lt;b&gt;+ Paste Link &lt;/b&gt; per scaricare dal sito web.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo 2: Fai clic su &lt;b&gt;+ Incolla link &lt;/b&gt; per scaricare dal sito web.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
-        <translation>Passo 2: Fai clic su &lt;b&gt;+ Paste Link &lt;/b&gt; per scaricare dal sito web.</translation>
+        <translation>Passo 2: Fai clic su &lt;b&gt;+ Incolla link &lt;/b&gt; per scaricare dal sito web.</translation>
     </message>
 </context>
 <context>
@@ -113,6 +113,45 @@
     <message>
         <source>The file has been deleted!</source>
         <translation>Il file è stato eliminato!</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Incolla link</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>In download</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Scaricati</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Modalità smart</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>Il video di questo link è già in download. Incolla un altro link.</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Download del file completato.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Attività aggiunta alla coda di download.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Download in blocco</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Incolla qui gli URL dei video (uno per riga).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL non valido. Copia un URL come:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>Scarica i sottotitoli se disponibili</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>Rimuovi i loghi di TikTok in blocco</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Incolla qui gli URL dei video (uno per riga).</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valido</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -236,11 +333,18 @@
     </message>
     <message>
         <source>Copy a music or video link, and click "Paste Link" to paste.</source>
-        <translation>Copia un link di musica o video e fai clic su "Paste Link" per incollarlo.</translation>
+        <translation>Copia un link di musica o video e fai clic su "Incolla link" per incollarlo.</translation>
     </message>
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
-        <translation>Copia un link di TikTok, quindi fai clic su "Paste Link" per scaricarlo.</translation>
+        <translation>Copia un link di TikTok, quindi fai clic su "Incolla link" per scaricarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>Il video di questo link è già in download. Incolla un altro link.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>Inviato</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>La modalità smart ti permette di scaricare i video con un clic. Scegli formato e qualità una sola volta e l'app applicherà le impostazioni a tutti i download.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Attiva la modalità smart</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>Alcuni video potrebbero non essere disponibili nella qualità scelta. In tal caso verrà selezionata la qualità più vicina.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>Se questa opzione non è disponibile, verranno selezionati i sottotitoli originali.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>La modalità smart ti permette di scaricare i video con un clic.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Attiva la modalità smart</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ステップ2：&lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;をクリックして、透かしなしでTikTok動画をダウンロード&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ステップ2：&lt;span style=" font-weight:600;"&gt;+ リンクを貼り付け &lt;/span&gt;をクリックして、透かしなしでTikTok動画をダウンロード&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;ステップ1：TikTokからリンクをコピー&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;ステップ2：&lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;をクリックして、透かしなしでTikTok動画をダウンロード&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;ステップ1：TikTokからリンクをコピー&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;ステップ2：&lt;span style=" font-weight:600;"&gt;+ リンクを貼り付け &lt;/span&gt;をクリックして、透かしなしでTikTok動画をダウンロード&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download mp4/mp3</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ステップ2：&lt;b&gt;+ Paste Link &lt;/b&gt; をクリックしてウェブサイトからダウンロードします。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ステップ2：&lt;b&gt;+ リンクを貼り付け &lt;/b&gt; をクリックしてウェブサイトからダウンロードします。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
-        <translation>ステップ2：&lt;b&gt;+ Paste Link &lt;/b&gt; をクリックしてウェブサイトからダウンロードします。</translation>
+        <translation>ステップ2：&lt;b&gt;+ リンクを貼り付け &lt;/b&gt; をクリックしてウェブサイトからダウンロードします。</translation>
     </message>
 </context>
 <context>
@@ -113,6 +113,45 @@
     <message>
         <source>The file has been deleted!</source>
         <translation>ファイルは削除されています！</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>ダウンローダー</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ リンクを貼り付け</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>スマートモード</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>このリンクの動画はすでにダウンロード中です。別のリンクを貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>ファイルのダウンロードが完了しました。</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>ダウンロードキューにタスクを追加しました。</translation>
     </message>
 </context>
 <context>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>一括ダウンロード</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>動画のURLをここに貼り付けてください（1行に1つ）。</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>無効なURLです。次のようなURLをコピーしてください：</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>字幕がある場合はダウンロード</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>TikTokロゴを一括削除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>動画のURLをここに貼り付けてください（1行に1つ）。</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>無効なURL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -236,11 +333,18 @@
     </message>
     <message>
         <source>Copy a music or video link, and click "Paste Link" to paste.</source>
-        <translation>音楽または動画のリンクをコピーし、「Paste Link」をクリックして貼り付けます。</translation>
+        <translation>音楽または動画のリンクをコピーし、「リンクを貼り付け」をクリックして貼り付けます。</translation>
     </message>
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
-        <translation>TikTokのリンクをコピーし、「Paste Link」をクリックしてダウンロードします。</translation>
+        <translation>TikTokのリンクをコピーし、「リンクを貼り付け」をクリックしてダウンロードします。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>このリンクの動画はすでにダウンロード中です。別のリンクを貼り付けてください。</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>送信しました</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>スマートモードでは、ワンクリックで動画をダウンロードできます。形式と画質を一度選ぶだけで、すべてのダウンロードにその設定が適用されます。</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>スマートモードを有効にする</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>選択した画質で提供されていない動画もあります。その場合は、最も近い画質が選択されます。</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>このオプションを利用できない場合は、元の字幕が選択されます。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>スマートモードでは、ワンクリックで動画をダウンロードできます。</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>スマートモードを有効にする</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

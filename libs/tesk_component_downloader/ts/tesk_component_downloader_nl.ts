@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stap 2: Klik op &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;om de TikTok-video zonder watermerk te downloaden&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stap 2: Klik op &lt;span style=" font-weight:600;"&gt;+ Link plakken &lt;/span&gt;om de TikTok-video zonder watermerk te downloaden&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Stap 1: Kopieer de link uit TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Stap 2: Klik op &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;om de TikTok-video zonder watermerk te downloaden&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Stap 1: Kopieer de link uit TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Stap 2: Klik op &lt;span style=" font-weight:600;"&gt;+ Link plakken &lt;/span&gt;om de TikTok-video zonder watermerk te downloaden&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download mp4/mp3</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stap 2: Klik op &lt;b&gt;+ Paste Link &lt;/b&gt; om van de website te downloaden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stap 2: Klik op &lt;b&gt;+ Link plakken &lt;/b&gt; om van de website te downloaden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
-        <translation>Stap 2: Klik op &lt;b&gt;+ Paste Link &lt;/b&gt; om van de website te downloaden.</translation>
+        <translation>Stap 2: Klik op &lt;b&gt;+ Link plakken &lt;/b&gt; om van de website te downloaden.</translation>
     </message>
 </context>
 <context>
@@ -113,6 +113,45 @@
     <message>
         <source>The file has been deleted!</source>
         <translation>Het bestand is verwijderd!</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Link plakken</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Bezig met downloaden</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Gedownload</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Slimme modus</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>De video van deze link wordt al gedownload. Plak een andere link.</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Bestand is gedownload.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Taak toegevoegd aan de downloadwachtrij.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Downloaden in batches</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Plak hier de video-URL's (één per regel).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Ongeldige URL. Kopieer een URL zoals:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>Ondertitels downloaden indien beschikbaar</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>TikTok-logo's in batches verwijderen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Plak hier de video-URL's (één per regel).</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ongeldige URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -236,11 +333,18 @@
     </message>
     <message>
         <source>Copy a music or video link, and click "Paste Link" to paste.</source>
-        <translation>Kopieer een muziek- of videolink en klik op "Paste Link" om te plakken.</translation>
+        <translation>Kopieer een muziek- of videolink en klik op "Link plakken" om te plakken.</translation>
     </message>
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
-        <translation>Kopieer een TikTok-link en klik daarna op "Paste Link" om te downloaden.</translation>
+        <translation>Kopieer een TikTok-link en klik daarna op "Link plakken" om te downloaden.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>De video van deze link wordt al gedownload. Plak een andere link.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>Gelukt</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>Met de slimme modus download je video's met één klik. Kies één keer het formaat en de kwaliteit en de app past je instellingen toe op alle downloads.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Slimme modus inschakelen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>Sommige video's zijn mogelijk niet beschikbaar in de gekozen kwaliteit. In dat geval wordt de dichtstbijzijnde kwaliteit gekozen.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Ondertitels</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>Als deze optie niet beschikbaar is, worden de originele ondertitels gekozen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>Met de slimme modus download je video's met één klik.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Slimme modus inschakelen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krok 2: Kliknij &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;aby pobrać film z TikToka bez znaku wodnego&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krok 2: Kliknij &lt;span style=" font-weight:600;"&gt;+ Wklej link &lt;/span&gt;aby pobrać film z TikToka bez znaku wodnego&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Krok 1: Skopiuj link z TikToka&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Krok 2: Kliknij &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;aby pobrać film z TikToka bez znaku wodnego&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Krok 1: Skopiuj link z TikToka&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Krok 2: Kliknij &lt;span style=" font-weight:600;"&gt;+ Wklej link &lt;/span&gt;aby pobrać film z TikToka bez znaku wodnego&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download mp4/mp3</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krok 2: Kliknij &lt;b&gt;+ Paste Link &lt;/b&gt; aby pobrać ze strony internetowej.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krok 2: Kliknij &lt;b&gt;+ Wklej link &lt;/b&gt; aby pobrać ze strony internetowej.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
-        <translation>Krok 2: Kliknij &lt;b&gt;+ Paste Link &lt;/b&gt; aby pobrać ze strony internetowej.</translation>
+        <translation>Krok 2: Kliknij &lt;b&gt;+ Wklej link &lt;/b&gt; aby pobrać ze strony internetowej.</translation>
     </message>
 </context>
 <context>
@@ -113,6 +113,45 @@
     <message>
         <source>The file has been deleted!</source>
         <translation>Plik został usunięty!</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Wklej link</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Pobrane</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Tryb inteligentny</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>Film z tego linku jest już pobierany. Wklej inny link.</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Pobieranie pliku zakończone.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Zadanie dodano do kolejki pobierania.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Pobieranie wsadowe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Wklej tutaj adresy URL filmów (jeden w wierszu).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Nieprawidłowy adres URL. Skopiuj adres taki jak:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Jakość</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>Pobierz napisy, jeśli są dostępne</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>Usuwanie logo TikTok wsadowo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Wklej tutaj adresy URL filmów (jeden w wierszu).</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Nieprawidłowy adres URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -236,11 +333,18 @@
     </message>
     <message>
         <source>Copy a music or video link, and click "Paste Link" to paste.</source>
-        <translation>Skopiuj link do muzyki lub wideo i kliknij "Paste Link", aby go wkleić.</translation>
+        <translation>Skopiuj link do muzyki lub wideo i kliknij "Wklej link", aby go wkleić.</translation>
     </message>
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
-        <translation>Skopiuj link z TikToka, a następnie kliknij "Paste Link", aby pobrać.</translation>
+        <translation>Skopiuj link z TikToka, a następnie kliknij "Wklej link", aby pobrać.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>Film z tego linku jest już pobierany. Wklej inny link.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>Wysłano</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>Tryb inteligentny pozwala pobierać filmy jednym kliknięciem. Wystarczy raz wybrać format i jakość, a aplikacja zastosuje te ustawienia do wszystkich pobrań.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Włącz tryb inteligentny</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Jakość</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>Niektóre filmy mogą być niedostępne w wybranej jakości. W takim przypadku zostanie wybrana najbliższa jakość.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Napisy</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>Jeśli ta opcja jest niedostępna, zostaną wybrane oryginalne napisy.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>Tryb inteligentny pozwala pobierać filmy jednym kliknięciem.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Włącz tryb inteligentny</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo 2: Clique em &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;para baixar o vídeo do TikTok sem marca d'água&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo 2: Clique em &lt;span style=" font-weight:600;"&gt;+ Colar link &lt;/span&gt;para baixar o vídeo do TikTok sem marca d'água&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Passo 1: Copie o link do TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Passo 2: Clique em &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;para baixar o vídeo do TikTok sem marca d'água&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Passo 1: Copie o link do TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Passo 2: Clique em &lt;span style=" font-weight:600;"&gt;+ Colar link &lt;/span&gt;para baixar o vídeo do TikTok sem marca d'água&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download mp4/mp3</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo 2: Clique em &lt;b&gt;+ Paste Link &lt;/b&gt; para baixar do site.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passo 2: Clique em &lt;b&gt;+ Colar link &lt;/b&gt; para baixar do site.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
-        <translation>Passo 2: Clique em &lt;b&gt;+ Paste Link &lt;/b&gt; para baixar do site.</translation>
+        <translation>Passo 2: Clique em &lt;b&gt;+ Colar link &lt;/b&gt; para baixar do site.</translation>
     </message>
 </context>
 <context>
@@ -113,6 +113,45 @@
     <message>
         <source>The file has been deleted!</source>
         <translation>O arquivo foi excluído!</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Colar link</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Baixando</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Baixados</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Modo inteligente</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>O vídeo deste link já está sendo baixado. Cole outro link.</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Download do arquivo concluído.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Tarefa adicionada à fila de downloads.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Download em lote</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Cole aqui os URLs dos vídeos (um por linha).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL inválido. Copie um URL como:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>Baixar legendas, se disponíveis</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>Remover logos do TikTok em lote</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Cole aqui os URLs dos vídeos (um por linha).</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL inválido</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -236,11 +333,18 @@
     </message>
     <message>
         <source>Copy a music or video link, and click "Paste Link" to paste.</source>
-        <translation>Copie um link de música ou vídeo e clique em "Paste Link" para colar.</translation>
+        <translation>Copie um link de música ou vídeo e clique em "Colar link" para colar.</translation>
     </message>
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
-        <translation>Copie um link do TikTok e clique em "Paste Link" para baixar.</translation>
+        <translation>Copie um link do TikTok e clique em "Colar link" para baixar.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>O vídeo deste link já está sendo baixado. Cole outro link.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>Enviado com sucesso</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>O modo inteligente permite baixar vídeos com um clique. Escolha o formato e a qualidade só uma vez e o aplicativo usará essas configurações em todos os downloads.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Ativar o modo inteligente</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>Alguns vídeos podem não estar disponíveis na qualidade selecionada. Nesse caso, será escolhida a qualidade mais próxima.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>Se esta opção não estiver disponível, serão usadas as legendas originais.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>O modo inteligente permite baixar vídeos com um clique.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Ativar o modo inteligente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

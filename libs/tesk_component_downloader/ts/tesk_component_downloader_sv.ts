@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Steg 2: Klicka på &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;för att ladda ner TikTok-videon utan vattenstämpel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Steg 2: Klicka på &lt;span style=" font-weight:600;"&gt;+ Klistra in länk &lt;/span&gt;för att ladda ner TikTok-videon utan vattenstämpel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Step 1: Copy the link from TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Step 2: Click &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;to download TikTok video without watermark&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Steg 1: Kopiera länken från TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Steg 2: Klicka på &lt;span style=" font-weight:600;"&gt;+ Paste Link &lt;/span&gt;för att ladda ner TikTok-videon utan vattenstämpel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style="width:420px"&gt;&lt;p style="margin:0px;"&gt;Steg 1: Kopiera länken från TikTok&lt;/p&gt;&lt;p style="margin-top:20px;"&gt;Steg 2: Klicka på &lt;span style=" font-weight:600;"&gt;+ Klistra in länk &lt;/span&gt;för att ladda ner TikTok-videon utan vattenstämpel&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download mp4/mp3</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Steg 2: Klicka på &lt;b&gt;+ Paste Link &lt;/b&gt; för att ladda ner från webbplatsen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Steg 2: Klicka på &lt;b&gt;+ Klistra in länk &lt;/b&gt; för att ladda ner från webbplatsen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Step 2: Click &lt;b&gt;+ Paste Link &lt;/b&gt; to download from website.</source>
-        <translation>Steg 2: Klicka på &lt;b&gt;+ Paste Link &lt;/b&gt; för att ladda ner från webbplatsen.</translation>
+        <translation>Steg 2: Klicka på &lt;b&gt;+ Klistra in länk &lt;/b&gt; för att ladda ner från webbplatsen.</translation>
     </message>
 </context>
 <context>
@@ -113,6 +113,45 @@
     <message>
         <source>The file has been deleted!</source>
         <translation>Filen har tagits bort!</translation>
+    </message>
+</context>
+<context>
+    <name>DownloaderWd</name>
+    <message>
+        <source>DownloaderWd</source>
+        <translation>Nedladdare</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>+ Paste Link</source>
+        <translation>+ Klistra in länk</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Laddar ner</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Nedladdade</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Smart läge</translation>
+    </message>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>Videon från den här länken laddas redan ner. Klistra in en ny länk.</translation>
+    </message>
+    <message>
+        <source>File download completed.</source>
+        <translation>Filen har laddats ner.</translation>
+    </message>
+    <message>
+        <source>Task added to download queue.</source>
+        <translation>Uppgiften har lagts till i nedladdningskön.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +264,64 @@
     </message>
 </context>
 <context>
+    <name>ParseUrlDialog</name>
+    <message>
+        <source>Download in Batches</source>
+        <translation>Nedladdning i omgångar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Klistra in video-URL:er här (en per rad).</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>Ogiltig URL. Kopiera en URL som:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Download Subtitles if available</source>
+        <translation>Ladda ner undertexter om de finns</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ladda ner</translation>
+    </message>
+</context>
+<context>
+    <name>ParseUrlWithoutFormatDialog</name>
+    <message>
+        <source>Remove Tiktok Logos in Batches</source>
+        <translation>Ta bort TikTok-logotyper i omgångar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Paste video URLs here (one per line).</source>
+        <translation>Klistra in video-URL:er här (en per rad).</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ogiltig URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ladda ner</translation>
+    </message>
+</context>
+<context>
     <name>PasteTips</name>
     <message>
         <source>Paste Tips</source>
@@ -236,11 +333,18 @@
     </message>
     <message>
         <source>Copy a music or video link, and click "Paste Link" to paste.</source>
-        <translation>Kopiera en musik- eller videolänk och klicka på "Paste Link" för att klistra in.</translation>
+        <translation>Kopiera en musik- eller videolänk och klicka på "Klistra in länk" för att klistra in.</translation>
     </message>
     <message>
         <source>Copy a TikTok link, and then click "Paste Link" to download.</source>
-        <translation>Kopiera en TikTok-länk och klicka sedan på "Paste Link" för att ladda ner.</translation>
+        <translation>Kopiera en TikTok-länk och klicka sedan på "Klistra in länk" för att ladda ner.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The video download from this link is in process. Please paste a new one.</source>
+        <translation>Videon från den här länken laddas redan ner. Klistra in en ny länk.</translation>
     </message>
 </context>
 <context>
@@ -296,6 +400,72 @@
     <message>
         <source>Success</source>
         <translation>Skickat</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click. You just need to choose format, quality only one time and the app will apply your settings to all downdloads.</source>
+        <translation>Med smart läge laddar du ner videor med ett klick. Välj format och kvalitet en gång så använder appen inställningarna för alla nedladdningar.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Aktivera smart läge</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the selected quality. In such cases, the closest  quality will be selected if the selected quality is unavailable.</source>
+        <translation>Vissa videor finns kanske inte i den valda kvaliteten. I så fall väljs den närmaste kvaliteten.</translation>
+    </message>
+    <message>
+        <source>Subtitles</source>
+        <translation>Undertexter</translation>
+    </message>
+    <message>
+        <source>The original subtitles will be selected if this option is unavailable.</source>
+        <translation>Om alternativet inte finns väljs originalundertexterna.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SmartModeWithoutFormatDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Smart Mode allows you to download videos with one click.</source>
+        <translation>Med smart läge laddar du ner videor med ett klick.</translation>
+    </message>
+    <message>
+        <source>Enable Smart Mode</source>
+        <translation>Aktivera smart läge</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 #include <utils.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -198,7 +199,7 @@ void DownloadedWd::showSearchResult(bool noMatch, const QString &text)
         ui->stackedWidget->setCurrentWidget(ui->downloaded_page);
         return;
     }
-    const QString colour = ThemeManager::instance()->currentTheme()->getThemeColor();
+    const QString colour = QColor(ThemeManager::instance()->currentTheme()->getThemeColor()).name();
     const QString shown = format_elide_text(text, ui->could_not_find_label->font(), 330).toHtmlEscaped();
     ui->could_not_find_label->setText(tr("We couldn't find a match for \"") + QStringLiteral("<span style=\"color: %1\">").arg(colour)
                                       + shown + QStringLiteral("</span>\""));

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QUuid>
 
 bool crop_snapshot(QImage *image)
 {
@@ -72,12 +73,19 @@ void SnapshotFetch::download()
     if (!bridge || m_callbackId != -1 || m_refused || m_attempts >= kMaxAttempts)
         return;
     ++m_attempts;
-    m_callbackId = bridge->DownloadFile(m_url, m_file, QString(), false, 0, 0);
+    // Rows of one site share a cache file: each downloads beside it and moves it into place.
+    m_partFile = m_file + QStringLiteral(".%1.part").arg(QUuid::createUuid().toString(QUuid::Id128));
+    m_callbackId = bridge->DownloadFile(m_url, m_partFile, QString(), false, 0, 0);
 }
 
 QString SnapshotFetch::finish()
 {
     m_callbackId = -1;
+    if (QFile::exists(m_partFile)) {
+        QFile::remove(m_file);
+        QFile::rename(m_partFile, m_file);
+    }
+    m_partFile.clear();
     const QString file = m_file;
     const QString shown = takeCached(file);
     if (!shown.isEmpty())
@@ -88,6 +96,9 @@ QString SnapshotFetch::finish()
 QString SnapshotFetch::retry(int code)
 {
     m_callbackId = -1;
+    if (!m_partFile.isEmpty())
+        QFile::remove(m_partFile);
+    m_partFile.clear();
     if (code >= 400 && code < 500)
         m_refused = true;
     return request(m_url);

@@ -47,6 +47,7 @@ private:
     Kind m_kind;
     QString m_url;
     QString m_file;
+    QString m_partFile;
     int m_callbackId = -1;
     int m_attempts = 0;
     bool m_loaded = false;
