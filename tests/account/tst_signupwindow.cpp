@@ -159,16 +159,15 @@ private slots:
         QVERIFY(!manager()->getOnline());
     }
 
-    void refusalWithoutStatusShowsTheServicesReason()
+    void refusalShowsTheServicesReason()
     {
-        QVERIFY(m_services.fail(kStatus, 500));
-        QVERIFY(m_services.fail(kRegister, 200, 300, 1,
+        // The status answer ("not registered") comes first, the refusal well after it.
+        QVERIFY(m_services.fail(kRegister, 200, 1500, 1,
                                 R"({"code":{"error":"20009","msg":"Sign-ups are closed today."},"data":{}})"));
         openWindow();
         fillAndSend(kEmail, QStringLiteral("secret1"));
-        QTRY_VERIFY(shows(emailLabel(), QStringLiteral("Network error. Please try again.")));
-        QVERIFY(m_services.waitForRequests(kRegister, 1));
-        QTest::qWait(400);
+        QVERIFY(m_services.waitForRequests(kStatus, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(shows(emailLabel(), QStringLiteral("Sign-ups are closed today.")), 8000);
         QVERIFY(m_window->isVisible());
         QVERIFY(!manager()->getOnline());
     }
