@@ -1,6 +1,9 @@
 #include "board/view/wbboardview.h"
 
 #include "board/controller/wbboardcontroller.h"
+#include "board/delegates/wbgraphicsitemdelegate.h"
+#include "board/frames/wbgraphicsdelegateframe.h"
+#include "board/items/wbgraphicspixmapitem.h"
 #include "board/items/wbgraphicstextitem.h"
 #include "board/items/wbitemroles.h"
 #include "board/scene/wbgraphicsscene.h"
@@ -8,6 +11,8 @@
 
 #include <QApplication>
 #include <QGestureEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListView>
@@ -16,6 +21,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSurfaceFormat>
 #include <QSwipeGesture>
@@ -74,7 +80,8 @@ WbBoardView::WbBoardView(WbBoardController* controller, QWidget* container)
 
 WbBoardView::~WbBoardView()
 {
-    setMovingItem(nullptr, false);
+    dropMovingItem();
+    delete m_suspendedPress;
 }
 
 bool WbBoardView::openGLAvailable()
@@ -253,19 +260,6 @@ bool WbBoardView::event(QEvent* e)
     return QGraphicsView::event(e);
 }
 
-void WbBoardView::mouseReleaseEvent(QMouseEvent* event)
-{
-    QGraphicsView::mouseReleaseEvent(event);
-    if (event->button() != Qt::RightButton)
-        emit mouseReleased();
-}
-
-void WbBoardView::mouseMoveEvent(QMouseEvent* event)
-{
-    m_mouseOutside = false;
-    QGraphicsView::mouseMoveEvent(event);
-}
-
 void WbBoardView::wheelEvent(QWheelEvent* event)
 {
     if (!m_wheelEnabled)
@@ -396,7 +390,11 @@ void WbBoardView::settingChanged(QVariant newValue)
     m_tabletEnabled = true;
 }
 
-void WbBoardView::longPressEvent() {}
+void WbBoardView::longPressEvent()
+{
+    if (WbDrawingController::instance()->currentStylusTool() == WbDrawingController::Play)
+        WbDrawingController::instance()->setStylusTool(WbDrawingController::Selector);
+}
 
 QGraphicsTextItem* WbBoardView::activeTextItem() const
 {
@@ -514,4 +512,438 @@ WbTextStyle WbBoardView::activeTextStyle() const
         style.align = 0;
     style.isDefault = false;
     return style;
+}
+
+// Pointer input ---------------------------------------------------------------
+
+namespace {
+bool isBoardItem(const QGraphicsItem* item)
+{
+    return item && item->type() >= QGraphicsItem::UserType + 1 && item->type() <= QGraphicsItem::UserType + 20;
+}
+
+bool isGrouped(const QGraphicsItem* item)
+{
+    return item && item->parentItem() && item->parentItem()->type() == WbItemKind::Group;
+}
+
+bool isLocked(const QGraphicsItem* item)
+{
+    return item && item->data(WbItemRole::Locked).toBool();
+}
+
+constexpr int kPixmapLike = QGraphicsItem::UserType + 3;
+}
+
+void WbBoardView::setLongPressInterval(int milliseconds)
+{
+    m_longPressInterval = milliseconds;
+    m_longPressTimer.setInterval(milliseconds);
+}
+
+int WbBoardView::inputTool() const
+{
+    const int tool = WbDrawingController::instance()->currentStylusTool();
+    const bool penTool = tool == WbDrawingController::Pen || tool == WbDrawingController::FrameSelect
+                         || tool == WbDrawingController::CircleSelect;
+    if (penTool && (!m_controller || !m_controller->paintInput()))
+        return WbDrawingController::Selector;
+    return tool;
+}
+
+bool WbBoardView::onAnyScreen(const QPoint& globalPos)
+{
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        if (screen->geometry().contains(globalPos))
+            return true;
+    }
+    return false;
+}
+
+QGraphicsItem* WbBoardView::selectionTarget(QGraphicsItem* item, int tool) const
+{
+    while (item && item->parentItem()) {
+        QGraphicsItem* parent = item->parentItem();
+        if (tool == WbDrawingController::Selector && parent->type() == WbItemKind::Group && !parent->isSelected())
+            return parent;
+        if (parent->type() != WbItemKind::StrokesGroup)
+            break;
+        item = parent;
+    }
+    return item;
+}
+
+QGraphicsItem* WbBoardView::moveTarget(QGraphicsItem* item, int tool) const
+{
+    while (item) {
+        QGraphicsItem* parent = item->parentItem();
+        if (!parent)
+            return item;
+        if (parent->type() == WbItemKind::Group) {
+            if (tool == WbDrawingController::Play && parent->isSelected())
+                return parent;
+            if (item->type() == WbItemKind::StrokesGroup)
+                return parent;
+            if (item->isSelected())
+                return item;
+            return parent;
+        }
+        if (parent->type() == WbItemKind::StrokesGroup) {
+            item = parent;
+            continue;
+        }
+        if (dynamic_cast<WbGraphicsDelegateFrame*>(parent))
+            return parent;
+        return item;
+    }
+    return nullptr;
+}
+
+void WbBoardView::dropMovingItem()
+{
+    if (auto* old = dynamic_cast<QObject*>(m_movingItem))
+        disconnect(old, &QObject::destroyed, this, nullptr);
+    m_movingItem = nullptr;
+}
+
+void WbBoardView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void WbBoardView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        return;
+    m_pastThreshold = false;
+    if (!onAnyScreen(event->globalPos())) {
+        event->accept();
+        return;
+    }
+    m_pressPos = event->pos();
+    const QPointF scenePoint = mapToScene(event->pos());
+    setMovingItem(scene() ? scene()->itemAt(scenePoint, transform()) : nullptr, true);
+    if (event->button() != Qt::LeftButton || !isInteractive())
+        return;
+    if (!m_tabletPressed)
+        m_mousePressed = true;
+    const int tool = inputTool();
+    switch (tool) {
+    case WbDrawingController::Selector:
+    case WbDrawingController::Play:
+        selectionPress(event, tool);
+        event->accept();
+        return;
+    case WbDrawingController::Hand:
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        m_lastHandPos = event->pos();
+        event->accept();
+        return;
+    case WbDrawingController::ZoomIn:
+        if (m_controller)
+            m_controller->zoomIn(scenePoint);
+        event->accept();
+        return;
+    case WbDrawingController::ZoomOut:
+        if (m_controller)
+            m_controller->zoomOut(scenePoint);
+        event->accept();
+        return;
+    case WbDrawingController::MattingCrop:
+    case WbDrawingController::MattingCropMode:
+        if (m_movingItem && m_movingItem == WbGraphicsPixmapItem::cropItem())
+            selectionPress(event, tool);
+        else if (m_movingItem)
+            QGraphicsView::mousePressEvent(event);
+        return;
+    case WbDrawingController::Text:
+    case WbDrawingController::Capture:
+        QGraphicsView::mousePressEvent(event);
+        return;
+    default:
+        // Painting tools: the brush circle of the scene stands for the cursor.
+        viewport()->setCursor(Qt::BlankCursor);
+        event->accept();
+        return;
+    }
+}
+
+void WbBoardView::selectionPress(QMouseEvent* event, int tool)
+{
+    const QPointF scenePoint = mapToScene(event->pos());
+    const bool arrow = viewport()->cursor().shape() == Qt::ArrowCursor;
+    if (m_activeItem && m_activeItem->type() != WbItemKind::Text && !isLocked(m_activeItem) && arrow)
+        viewport()->setCursor(Qt::SizeAllCursor);
+    else if (m_activeItem && m_activeItem->type() == WbItemKind::Text
+             && m_activeItem->sceneBoundingRect().contains(scenePoint))
+        viewport()->setCursor(Qt::ArrowCursor);
+
+    WbGraphicsScene* boardScene = this->boardScene();
+    if (m_movingItem && boardScene && m_movingItem == boardScene->backgroundObject())
+        dropMovingItem();
+    if (!m_movingItem)
+        m_longPressTimer.start();
+    m_lastPressScenePos = scenePoint;
+    setMovingItem(selectionTarget(m_movingItem, tool), false);
+    if (isBoardItem(m_movingItem) && !isGrouped(m_movingItem)
+        && m_movingItem->type() != WbItemKind::DelegateButton && boardScene) {
+        boardScene->deselectOtherItems(m_movingItem);
+        boardScene->updateSelectionFrame();
+    }
+    if (!m_movingItem || !holdsPress(m_movingItem, tool)) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    // Held: the scene sees this press only if the release shows it was a click.
+    if (WbGraphicsItemDelegate* delegate = WbGraphicsItem::delegateOf(m_movingItem))
+        delegate->rememberItemState();
+    m_movingItem->clearFocus();
+    delete m_suspendedPress;
+    m_suspendedPress = nullptr;
+    const int kind = m_movingItem->type();
+    if (kind == WbItemKind::Pixmap || kind == kPixmapLike || kind == WbItemKind::DelegateButton
+        || kind == WbItemKind::Text)
+        m_suspendedPress = new QMouseEvent(event->type(), event->localPos(), event->windowPos(),
+                                           event->screenPos(), event->button(), event->buttons(),
+                                           event->modifiers());
+}
+
+bool WbBoardView::holdsPress(QGraphicsItem* item, int tool) const
+{
+    const bool play = tool == WbDrawingController::Play;
+    switch (item->type()) {
+    case QGraphicsRectItem::Type:
+        return play;
+    case QGraphicsProxyWidget::Type:
+        return true;
+    case WbItemKind::Pixmap:
+    case kPixmapLike:
+        return play ? false : !item->isSelected();
+    case WbItemKind::DelegateButton:
+        return false;
+    case WbItemKind::Text:
+        if (play)
+            return false;
+        if (tool != WbDrawingController::Selector)
+            return true;
+        if (item->isSelected() || (item->parentItem() && item->parentItem()->isSelected()))
+            return false;
+        return true;
+    case WbItemKind::StrokesGroup:
+        return play || tool == WbDrawingController::Selector ? false : true;
+    case WbItemKind::Group:
+        if (play) {
+            const_cast<WbBoardView*>(this)->dropMovingItem();
+            return false;
+        }
+        return true;
+    default:
+        return isBoardItem(item);
+    }
+}
+
+void WbBoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    m_mouseOutside = false;
+    if (event->buttons() == Qt::RightButton)
+        return;
+    const QPointF scenePoint = mapToScene(event->pos());
+    if (!m_pastThreshold) {
+        if ((scenePoint - m_lastPressScenePos).manhattanLength() < 1.0)
+            return;
+        m_pastThreshold = true;
+    }
+    m_moved = true;
+    m_longPressTimer.stop();
+    if (!onAnyScreen(event->globalPos())) {
+        event->accept();
+        return;
+    }
+    const int tool = inputTool();
+    const bool buttonDown = event->buttons() & Qt::LeftButton;
+    if (WbDrawingController::isPaintToolNumber(tool) && !buttonDown)
+        QGraphicsView::mouseMoveEvent(event);
+    switch (tool) {
+    case WbDrawingController::Selector:
+    case WbDrawingController::Play:
+    case WbDrawingController::MattingCrop:
+    case WbDrawingController::MattingCropMode:
+        selectionMove(event, tool);
+        return;
+    case WbDrawingController::Hand:
+        if (isPointerDown()) {
+            const QPointF position = event->pos();
+            emit sHandScroll(position, m_lastHandPos);
+            const QPointF step = position - m_lastHandPos;
+            if (m_controller)
+                m_controller->handScroll(step.x(), step.y());
+            m_lastHandPos = position;
+            event->accept();
+        } else {
+            viewport()->setCursor(Qt::OpenHandCursor);
+        }
+        return;
+    case WbDrawingController::Text:
+    case WbDrawingController::Capture:
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    default:
+        event->accept();
+        return;
+    }
+}
+
+void WbBoardView::selectionMove(QMouseEvent* event, int tool)
+{
+    const QPointF scenePoint = mapToScene(event->pos());
+    if (!(event->buttons() & Qt::LeftButton)) {
+        const bool overActive = m_activeItem && m_activeItem->type() != WbItemKind::Text
+                                && !isLocked(m_activeItem)
+                                && m_activeItem->sceneBoundingRect().contains(scenePoint);
+        viewport()->setCursor(overActive ? Qt::SizeAllCursor : Qt::ArrowCursor);
+    }
+    setMovingItem(moveTarget(m_movingItem, tool), false);
+    if (m_movingItem && viewMovesItem(m_movingItem, tool)) {
+        const bool indexItem = m_movingItem->type() == WbItemKind::Pixmap
+                               && static_cast<WbGraphicsPixmapItem*>(m_movingItem)->index() > 0;
+        if (!indexItem) {
+            m_movingItem->setPos(m_movingItem->pos() + (scenePoint - m_lastPressScenePos));
+            m_lastPressScenePos = scenePoint;
+            m_moved = true;
+        }
+        event->accept();
+        return;
+    }
+    if (m_movingItem) {
+        const QPointF before = m_movingItem->pos();
+        QGraphicsItem* item = m_movingItem;
+        QGraphicsView::mouseMoveEvent(event);
+        m_moved = m_movingItem == item && item->pos() != before;
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton))
+        QGraphicsView::mouseMoveEvent(event);
+    m_moved = false;
+}
+
+bool WbBoardView::viewMovesItem(QGraphicsItem* item, int tool) const
+{
+    WbGraphicsScene* boardScene = this->boardScene();
+    if (boardScene && item == boardScene->backgroundObject())
+        return false;
+    if (!isPointerDown() || isLocked(item))
+        return false;
+    if (!item->isSelected() && isGrouped(item) && item->parentItem()->isSelected())
+        return false;
+    switch (item->type()) {
+    case WbItemKind::Pixmap:
+    case kPixmapLike:
+        return !item->isSelected();
+    case WbItemKind::Text:
+    case WbItemKind::StrokesGroup:
+        return !item->isSelected() || tool == WbDrawingController::Play;
+    case WbItemKind::Group:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void WbBoardView::replaySuspendedPress()
+{
+    QGraphicsView::mousePressEvent(m_suspendedPress);
+    dropMovingItem();
+    delete m_suspendedPress;
+    m_suspendedPress = nullptr;
+}
+
+void WbBoardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        return;
+    const int tool = inputTool();
+    switch (tool) {
+    case WbDrawingController::Selector:
+    case WbDrawingController::MattingCrop:
+    case WbDrawingController::MattingCropMode:
+        selectionRelease(event, tool);
+        break;
+    case WbDrawingController::Play:
+        playRelease(event);
+        break;
+    case WbDrawingController::Text:
+    case WbDrawingController::Capture:
+        QGraphicsView::mouseReleaseEvent(event);
+        break;
+    default:
+        if (m_mousePressed)
+            event->accept();
+        break;
+    }
+    m_mousePressed = false;
+    m_tabletPressed = false;
+    dropMovingItem();
+    m_longPressTimer.stop();
+    emit mouseReleased();
+}
+
+void WbBoardView::selectionRelease(QMouseEvent* event, int tool)
+{
+    auto* indexItem = m_movingItem && m_movingItem->type() == WbItemKind::Pixmap
+                              && static_cast<WbGraphicsPixmapItem*>(m_movingItem)->index() > 0
+                          ? static_cast<WbGraphicsPixmapItem*>(m_movingItem)
+                          : nullptr;
+    QGraphicsItem* under = scene() ? scene()->itemAt(mapToScene(event->pos()), transform()) : nullptr;
+    const bool sameTarget = selectionTarget(under, tool) == m_movingItem;
+    if (!sameTarget)
+        dropMovingItem();
+    bool baseReleased = false;
+    if (m_moved) {
+        m_moved = false;
+        dropMovingItem();
+        if (sameTarget) {
+            QGraphicsView::mouseReleaseEvent(event);
+            baseReleased = true;
+        }
+    } else if (!m_movingItem) {
+        QGraphicsView::mouseReleaseEvent(event);
+        baseReleased = true;
+    } else if (m_suspendedPress) {
+        replaySuspendedPress();
+        QGraphicsView::mouseReleaseEvent(event);
+        baseReleased = true;
+    } else if (isBoardItem(m_movingItem) && m_movingItem->type() != WbItemKind::DelegateButton
+               && !isGrouped(m_movingItem)) {
+        const bool wasSelected = m_movingItem->isSelected();
+        if (m_movingItem->type() == WbItemKind::Text)
+            static_cast<WbGraphicsTextItem*>(m_movingItem)->selectItem(true);
+        else
+            m_movingItem->setSelected(true);
+        if (wasSelected) {
+            QGraphicsView::mouseReleaseEvent(event);
+            baseReleased = true;
+        }
+    } else if (sameTarget) {
+        QGraphicsView::mouseReleaseEvent(event);
+        baseReleased = true;
+    }
+    const bool cropTool = tool == WbDrawingController::MattingCrop || tool == WbDrawingController::MattingCropMode;
+    if (baseReleased && cropTool && WbGraphicsPixmapItem::cropItem())
+        WbGraphicsPixmapItem::cropItem()->selectItem(true);
+    if (indexItem)
+        indexItem->selectItem(false);
+}
+
+void WbBoardView::playRelease(QMouseEvent* event)
+{
+    if (m_moved) {
+        if (m_movingItem)
+            m_movingItem->setSelected(false);
+        dropMovingItem();
+        m_moved = false;
+    } else if (m_suspendedPress) {
+        replaySuspendedPress();
+    }
+    QGraphicsView::mouseReleaseEvent(event);
 }

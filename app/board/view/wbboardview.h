@@ -52,6 +52,13 @@ public:
     void fitSceneRect();
     QRectF checkerRect() const { return m_checkerRect; }
     bool auxFlag() const { return m_auxFlag; }
+    void setLongPressInterval(int milliseconds);
+    // The tool pointer input acts as: pen tools act as the selector on a
+    // board without paint input.
+    int inputTool() const;
+    QGraphicsItem* selectionTarget(QGraphicsItem* item, int tool) const;
+    QGraphicsItem* moveTarget(QGraphicsItem* item, int tool) const;
+    bool hasSuspendedPress() const { return m_suspendedPress != nullptr; }
     void setAuxFlag(bool flag) { m_auxFlag = flag; }
 
     void changeTextAlign(int align);
@@ -83,6 +90,8 @@ public slots:
 
 protected:
     bool event(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -99,6 +108,16 @@ private:
     class QGraphicsTextItem* activeTextItem() const;
     void finishTextChange(class WbGraphicsTextItem* item, const class QTextCursor& cursor);
     void resizeToContainer();
+    void selectionPress(QMouseEvent* event, int tool);
+    bool holdsPress(QGraphicsItem* item, int tool) const;
+    void selectionMove(QMouseEvent* event, int tool);
+    bool viewMovesItem(QGraphicsItem* item, int tool) const;
+    void selectionRelease(QMouseEvent* event, int tool);
+    void playRelease(QMouseEvent* event);
+    void replaySuspendedPress();
+    void dropMovingItem();
+    bool isPointerDown() const { return m_mousePressed || m_tabletPressed; }
+    static bool onAnyScreen(const QPoint& globalPos);
 
     QPointer<WbBoardController> m_controller;
     QWidget* m_container = nullptr;
@@ -114,6 +133,7 @@ private:
     QGraphicsItem* m_movingItem = nullptr;
     QGraphicsItem* m_activeItem = nullptr;
     QGraphicsItem* m_mainItem = nullptr;
+    QMouseEvent* m_suspendedPress = nullptr;
     QSet<QGraphicsItem*> m_bandSelectedItems;
     int m_longPressInterval = 1000;
     QTimer m_longPressTimer;
