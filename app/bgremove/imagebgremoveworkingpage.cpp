@@ -184,8 +184,9 @@ void ImageBgRemoveWorkingPage::initSegmentationThread()
             &AiGenBgObject::onScribbleSegmentationFile);
     m_segThread->start(QThread::InheritPriority);
 
-    connect(TeskImgProcessor::instance(), &TeskImgProcessor::sUpdateFullSegmentationResult, this,
-            &ImageBgRemoveWorkingPage::onFullSegmentationResult);
+    if (TeskImgProcessor* processor = TeskImgProcessor::instance())
+        connect(processor, &TeskImgProcessor::sUpdateFullSegmentationResult, this,
+                &ImageBgRemoveWorkingPage::onFullSegmentationResult);
     connect(m_aiGenBgObject, &AiGenBgObject::sUpdateScribbleSegmentationResult, this,
             &ImageBgRemoveWorkingPage::onScribbleSegmentationResult);
 }

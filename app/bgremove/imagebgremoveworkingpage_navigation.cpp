@@ -98,6 +98,8 @@ void ImageBgRemoveWorkingPage::keyReleaseEvent(QKeyEvent* event)
         return;
     if (m_savedTool >= 0)
         WbDrawingController::instance()->setStylusTool(m_savedTool);
+    // Restored once: a later release without a press changes nothing.
+    m_savedTool = -1;
 }
 
 void ImageBgRemoveWorkingPage::resizeEvent(QResizeEvent* event)

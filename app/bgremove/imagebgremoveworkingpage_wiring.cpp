@@ -21,8 +21,9 @@
 
 void ImageBgRemoveWorkingPage::initConnections()
 {
-    connect(TeskImgProcessor::instance(), &TeskImgProcessor::sUpdateImageMattingResult, this,
-            &ImageBgRemoveWorkingPage::onGetImageMattingResult);
+    if (TeskImgProcessor* processor = TeskImgProcessor::instance())
+        connect(processor, &TeskImgProcessor::sUpdateImageMattingResult, this,
+                &ImageBgRemoveWorkingPage::onGetImageMattingResult);
 
     m_removeBgObject = new RemoveImageBgObject;
     m_removeBgObject->moveToThread(&m_workThread);
