@@ -10,6 +10,7 @@
 #include "families/bria_service.h"
 #include "families/deepai_service.h"
 #include "families/feedback_service.h"
+#include "families/image_search_service.h"
 #include "families/inpaint_service.h"
 #include "families/media_host.h"
 #include "families/result_host.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     registerInpaintService(server);
     registerBriaService(server);
     registerDeepAiService(server);
+    registerImageSearchService(server);
     registerResultHost(server);
     registerMediaHost(server);
     registerWebsitePages(server);

@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -70,21 +71,24 @@ private:
         QApplication::sendEvent(target, &event);
     }
 
-    // Once the file dialog shows and holds path as its selection, runs act on it.
+    // Once the file dialog shows, types path's name into its name field as a
+    // user would (selectFile() leaves a focused field alone) and, when the
+    // dialog holds it as its selection, runs act on it.
     static void whenDialogSelects(const QString& path, std::function<void(StdCustomFileDialog*)> act)
     {
         auto* poll = new QTimer;
-        auto selected = std::make_shared<bool>(false);
-        QObject::connect(poll, &QTimer::timeout, [poll, path, act, selected]() {
+        QObject::connect(poll, &QTimer::timeout, [poll, path, act]() {
             StdCustomFileDialog* dialog = StdCustomFileDialog::currentInstance();
             if (!dialog || !dialog->isVisible())
                 return;
-            if (!path.isEmpty() && !*selected) {
-                dialog->selectFile(QFileInfo(path).fileName());
-                *selected = true;
-            }
-            if (!path.isEmpty() && !dialog->selectedFiles().contains(path))
+            if (!path.isEmpty() && !dialog->selectedFiles().contains(path)) {
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (name) {
+                    name->clear();
+                    QTest::keyClicks(name, QFileInfo(path).fileName());
+                }
                 return;
+            }
             poll->stop();
             poll->deleteLater();
             act(dialog);

@@ -1,5 +1,14 @@
 #include "httpreply.h"
 
+QByteArray HttpReply::rawHeader(const QByteArray &name) const
+{
+    for (const auto &header : m_headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return header.second;
+    }
+    return QByteArray();
+}
+
 void HttpReply::finish(int status, const QString &reason, const QByteArray &body,
                        const QString &errorString, bool timedOut)
 {

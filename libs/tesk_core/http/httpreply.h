@@ -4,6 +4,8 @@
 #include "tesk_core_global.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QObject>
 #include <QString>
 
@@ -28,6 +30,8 @@ public:
     bool isTimedOut() const { return m_timedOut; }
     QString errorString() const { return m_errorString; }
     bool isFinished() const { return m_finished; }
+    // A response header, its name matched case-insensitively; empty when absent.
+    QByteArray rawHeader(const QByteArray &name) const;
 
     // The transport reply of the current attempt (null once finished).
     virtual QNetworkReply *networkReply() const = 0;
@@ -36,6 +40,7 @@ signals:
     void finished(HttpReply *reply);
 
 protected:
+    void setRawHeaders(const QList<QPair<QByteArray, QByteArray>> &headers) { m_headers = headers; }
     void finish(int status, const QString &reason, const QByteArray &body,
                 const QString &errorString, bool timedOut);
 
@@ -46,6 +51,7 @@ private:
     QString m_errorString;
     bool m_timedOut = false;
     bool m_finished = false;
+    QList<QPair<QByteArray, QByteArray>> m_headers;
 };
 
 #endif // HTTPREPLY_H

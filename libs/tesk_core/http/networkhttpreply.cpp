@@ -115,6 +115,7 @@ void NetworkHttpReply::onReplyFinished()
     const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const QString error = m_timedOut ? QStringLiteral("read time-out") : reply->errorString();
     const bool timedOut = m_timedOut;
+    setRawHeaders(reply->rawHeaderPairs());
     discardCurrent();
     finish(timedOut ? 0 : status, timedOut ? QString() : reason, body,
            reply->error() == QNetworkReply::NoError && !timedOut ? QString() : error, timedOut);

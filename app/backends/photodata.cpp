@@ -1,0 +1,6 @@
+#include "backends/photodata.h"
+
+void PhotoData::registerMetaType()
+{
+    qRegisterMetaType<PhotoData*>("PhotoData *");
+}
