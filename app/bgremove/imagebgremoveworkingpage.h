@@ -22,6 +22,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
+#include <functional>
 
 class AiGenBgObject;
 class Batch_add_images_dlg;
@@ -73,6 +74,12 @@ public:
     void initPageType(RemovePage page);
     ImageBgRemoveHomePage* homePage() const;
     int sidePanelKind() const { return m_currentTab; }
+
+    // Asks for files to open (one unless many); tests stand in for the
+    // system dialog.
+    using FilePicker = std::function<QStringList(QWidget* parent, const QString& caption, const QString& folder,
+                                                 const QString& filter, bool many)>;
+    static void setFilePicker(FilePicker picker);
 
     void setSingleMode(bool single);
     bool isSingleMode() const override;
@@ -266,6 +273,19 @@ private:
     void stopWorkerThreads();
     void retranslateExportButton();
     int homeType() const;
+    static FilePicker& filePicker();
+    void toast(const QString& text);
+    QString processedPath() const;
+    void showWorkingArea();
+    bool confirmLeavingImage();
+    bool refuseImport(const QString& text);
+    void openBatchDialog(const QStringList& files);
+    bool resultCounts(int callbackid, bool isClip, const QString& key, bool byCancel);
+    void decide(int errorCode, const QString& resultImgfile, const QString& errorInfo, const QString& srcImgfile,
+                int callbackid, bool byCancel);
+    void dropFinishedRequest(const QString& key);
+    void failWaitingForKeys(int retryKind);
+    void applyFailure(int errorCode, const QString& errorInfo, bool isClip);
 
     Ui::ImageBgRemoveWorkingPage* ui;
     RemoveImageBgObject* m_removeBgObject = nullptr;
@@ -318,6 +338,11 @@ private:
     bool m_bAskRating = true;
     QString m_cutPartFile;
     int m_gotItPlay = Image_bg_edit_wd::PLAY_MANUALLY_EDIT;
+    // A Bria 429 asked for fresh keys; the cut-out waits for them.
+    bool m_waitingForKeys = false;
+    int m_keyWaitId = -1;
+    QString m_keyWaitSource;
+    QString m_keyWaitInfo;
 };
 
 #endif // BGREMOVE_IMAGEBGREMOVEWORKINGPAGE_H

@@ -60,6 +60,8 @@ void ImageBgRemoveWorkingPage::initConnections()
     connect(ui->imageBgRemoveHomePage, &ImageBgRemoveHomePage::sSelectFiles, this,
             &ImageBgRemoveWorkingPage::onSelectFiles);
     connect(Config::instance(), &Config::sReTryRemoveBg, this, [this]() { startProcess(0); });
+    connect(Config::instance(), &Config::sEncryptionKeyFailed, this,
+            [this](const QString&, int retryKind) { failWaitingForKeys(retryKind); });
 
     resetIndexItems();
     initBatchConnections();

@@ -1,10 +1,14 @@
 #include "shell/windows/windowtestenv.h"
 #include "services_fixture.h"
+#include "toasts.h"
 
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
 #include "bgremove/bgremoveglobals.h"
+#include "bgremove/imagebgremovehomepage.h"
 #include "bgremove/imagebgremoveworkingpage.h"
+#include "bgremove/single_remove_bg_home_page.h"
+#include "bgremove/cutoutevents.h"
 #include "board/controller/wbboardcontroller.h"
 #include "board/tools/wbdrawingcontroller.h"
 #include "cutout_panels/image_bg_edit_wd.h"
@@ -15,6 +19,8 @@
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -414,6 +420,94 @@ private slots:
         QTest::mouseClick(child("settingBtn"), Qt::LeftButton);
         QVERIFY(seen);
         m_home->gotoHome();
+    }
+
+    void importRefusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("not an image name") << "notes.txt" << 100 << 100 << "The format is not supported.";
+        QTest::newRow("empty file") << "empty.png" << 0 << 0 << "Invalid file.";
+        QTest::newRow("too small") << "tiny.png" << 20 << 20 << "Invalid file.";
+        QTest::newRow("too large") << "huge.png" << 12000 << 10 << "The image resolution is up to";
+    }
+
+    void importRefusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, toast);
+        enterWorkspace(RemoveBg::General);
+        const QString path = m_env.path() + QLatin1Char('/') + name;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (width > 0) {
+            QImage picture(width, height, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            QVERIFY(picture.save(&file, "PNG"));
+        }
+        file.close();
+        bgtest::ToastCatcher toasts;
+        QSignalSpy stubb(page(), &ImageBgRemoveWorkingPage::sStubbComplete);
+        page()->onOpenFile(path, false);
+        QCOMPARE(stubb.count(), 1);
+        QCOMPARE(stubb.first().first().toInt(), -1);
+        QTRY_VERIFY(!toasts.texts.isEmpty());
+        QVERIFY2(toasts.texts.first().contains(toast), qPrintable(toasts.texts.join('|')));
+        QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
+        m_home->gotoHome();
+    }
+
+    void localCutOutEndToEnd()
+    {
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        QImage picture(240, 180, QImage::Format_RGB32);
+        picture.fill(QColor(200, 220, 240));
+        {
+            QPainter painter(&picture);
+            painter.setBrush(QColor(200, 60, 40));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QPoint(120, 90), 50, 60);
+        }
+        const QString path = m_env.path() + QStringLiteral("/subject.png");
+        QVERIFY(picture.save(path));
+        emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
+        QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
+        QVERIFY(RunningState::instance()->bgRemoveProcessing);
+        QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), 20000);
+        QVERIFY(!RunningState::instance()->bgRemoveProcessing);
+        QVERIFY(RunningState::instance()->bgRemoveUnsaved);
+        auto* board = page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd"));
+        QVERIFY(board && board->editImage());
+        const QImage result = *board->editImage();
+        QCOMPARE(result.size(), picture.size());
+        QVERIFY(result.hasAlphaChannel());
+        QCOMPARE(qAlpha(result.pixel(2, 2)), 0);
+        QVERIFY(qAlpha(result.pixel(120, 90)) > 0);
+        QVERIFY(child("exportBtn")->isEnabled());
+        RunningState::instance()->bgRemoveUnsaved = false;
+        page()->resetPage();
+        m_home->gotoHome();
+    }
+
+    void cutoutEventTables()
+    {
+        QCOMPARE(cutoutTimeEvent(4999), QStringLiteral("cutout_time_cost_second_1_5"));
+        QCOMPARE(cutoutTimeEvent(5000), QStringLiteral("cutout_time_cost_second_5_10"));
+        QCOMPARE(cutoutTimeEvent(59999), QStringLiteral("cutout_time_cost_second_30_60"));
+        QCOMPARE(cutoutTimeEvent(60000), QStringLiteral("cutout_time_cost_second_60_more"));
+        QCOMPARE(cutoutResolutionEvent(QSize(999, 999)), QStringLiteral("cutout_resolution_0_1000"));
+        QCOMPARE(cutoutResolutionEvent(QSize(1000, 10)), QStringLiteral("cutout_resolution_1000_2000"));
+        QCOMPARE(cutoutResolutionEvent(QSize(8999, 1)), QStringLiteral("cutout_resolution_8000_9000"));
+        QCOMPARE(cutoutResolutionEvent(QSize(10000, 10000)), QStringLiteral("cutout_resolution_9000_10000"));
+        QCOMPARE(cutoutResolutionEvent(QSize(10001, 5)), QString());
+        QCOMPARE(cutoutFileSizeEvent(1048575), QStringLiteral("cutout_file_size_0M_1M"));
+        QCOMPARE(cutoutFileSizeEvent(1048576), QStringLiteral("cutout_file_size_1M_5M"));
+        QCOMPARE(cutoutFileSizeEvent(20 * 1048576), QStringLiteral("cutout_file_size_20M_more"));
     }
 
     // Last: it needs its own page and the local services.

@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>You have unsaved changes. Are you sure you want to leave?</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Image Files</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>You have unsaved changes that will be lost if you decide to continue.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>The format is not supported.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Invalid file.</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>The image file is up to %1 MB.</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>The image resolution is up to %1 x %2 px.</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>Activating the Select function... Please wait.</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>Enabling the Auto recognition function... Please wait.</translation>
+    </message>
 </context>
 </TS>

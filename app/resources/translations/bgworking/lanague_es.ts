@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Tiene cambios sin guardar. ¿Seguro que desea salir?</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Archivos de imagen</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Tiene cambios sin guardar que se perderán si decide continuar.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>El formato no es compatible.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Archivo no válido.</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>El archivo de imagen puede tener como máximo %1 MB.</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>La resolución de la imagen puede ser como máximo de %1 x %2 px.</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>Activando la función Seleccionar... Espere, por favor.</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>Activando el reconocimiento automático... Espere, por favor.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment quitter ?</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Fichiers image</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Vous avez des modifications non enregistrées qui seront perdues si vous continuez.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ce format n'est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Fichier non valide.</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>Le fichier image ne doit pas dépasser %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>La résolution de l'image ne doit pas dépasser %1 x %2 px.</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>Activation de la fonction Sélection... Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>Activation de la reconnaissance automatique... Veuillez patienter.</translation>
+    </message>
 </context>
 </TS>

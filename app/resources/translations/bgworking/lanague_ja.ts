@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>保存されていない変更があります。終了してもよろしいですか？</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>保存されていない変更があります。続行すると失われます。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>この形式はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>無効なファイルです。</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>画像ファイルは最大 %1 MB までです。</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>画像の解像度は最大 %1 x %2 px までです。</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>選択機能を有効にしています…しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>自動認識機能を有効にしています…しばらくお待ちください。</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>저장되지 않은 변경 사항이 있습니다. 정말 나가시겠습니까?</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>이미지 파일</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>저장되지 않은 변경 사항이 있습니다. 계속하면 변경 사항이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>지원되지 않는 형식입니다.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>잘못된 파일입니다.</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>이미지 파일은 최대 %1MB까지 가능합니다.</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>이미지 해상도는 최대 %1 x %2px까지 가능합니다.</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>선택 기능을 활성화하는 중입니다... 잠시 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>자동 인식 기능을 활성화하는 중입니다... 잠시 기다려 주세요.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>U hebt niet-opgeslagen wijzigingen. Weet u zeker dat u wilt vertrekken?</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Afbeeldingsbestanden</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>U hebt niet-opgeslagen wijzigingen die verloren gaan als u doorgaat.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Deze indeling wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ongeldig bestand.</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>Het afbeeldingsbestand mag maximaal %1 MB zijn.</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>De afbeeldingsresolutie mag maximaal %1 x %2 px zijn.</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>De selectiefunctie wordt geactiveerd... Even geduld.</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>Automatische herkenning wordt ingeschakeld... Even geduld.</translation>
+    </message>
 </context>
 </TS>

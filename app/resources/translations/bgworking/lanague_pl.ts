@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Masz niezapisane zmiany. Czy na pewno chcesz wyjść?</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Pliki obrazów</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Masz niezapisane zmiany, które zostaną utracone, jeśli zdecydujesz się kontynuować.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ten format nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Nieprawidłowy plik.</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>Plik obrazu może mieć maksymalnie %1 MB.</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>Rozdzielczość obrazu może wynosić maksymalnie %1 x %2 px.</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>Aktywowanie funkcji Zaznacz... Proszę czekać.</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>Włączanie automatycznego rozpoznawania... Proszę czekać.</translation>
+    </message>
 </context>
 </TS>

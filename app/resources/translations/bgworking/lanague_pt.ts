@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Você tem alterações não salvas. Tem certeza de que deseja sair?</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Arquivos de imagem</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Você tem alterações não salvas que serão perdidas se decidir continuar.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>O formato não é compatível.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>O arquivo de imagem pode ter no máximo %1 MB.</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>A resolução da imagem pode ser de no máximo %1 x %2 px.</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>Ativando a função Selecionar... Aguarde.</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>Ativando o reconhecimento automático... Aguarde.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Du har osparade ändringar. Vill du verkligen lämna?</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Bildfiler</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Du har osparade ändringar som går förlorade om du fortsätter.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Välj</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Formatet stöds inte.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ogiltig fil.</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>Bildfilen får vara högst %1 MB.</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>Bildupplösningen får vara högst %1 x %2 px.</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>Aktiverar markeringsfunktionen... Vänta.</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>Aktiverar automatisk igenkänning... Vänta.</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>您有未保存的更改。确定要离开吗？</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>图片文件</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>您有未保存的更改，继续操作将会丢失这些更改。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>不支持该格式。</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>无效的文件。</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>图片文件最大为 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>图片分辨率最大为 %1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>正在启用选择功能…请稍候。</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>正在启用自动识别功能…请稍候。</translation>
+    </message>
 </context>
 </TS>

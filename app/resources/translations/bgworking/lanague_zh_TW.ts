@@ -59,5 +59,49 @@
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>您有尚未儲存的變更。確定要離開嗎？</translation>
     </message>
+    <message>
+        <source>Image Files</source>
+        <translation>圖片檔案</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>您有尚未儲存的變更，繼續操作將會遺失這些變更。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>不支援此格式。</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>無效的檔案。</translation>
+    </message>
+    <message>
+        <source>The image file is up to %1 MB.</source>
+        <translation>圖片檔案最大為 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The image resolution is up to %1 x %2 px.</source>
+        <translation>圖片解析度最大為 %1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>Activating the Select function... Please wait.</source>
+        <translation>正在啟用選取功能…請稍候。</translation>
+    </message>
+    <message>
+        <source>Enabling the Auto recognition function... Please wait.</source>
+        <translation>正在啟用自動辨識功能…請稍候。</translation>
+    </message>
 </context>
 </TS>
