@@ -271,11 +271,6 @@ bool ImageBgRemoveWorkingPage::isSingleMode() const
     return m_bSingleMode.loadAcquire() != 0;
 }
 
-void ImageBgRemoveWorkingPage::appendCallbackId(int id)
-{
-    Q_UNUSED(id)
-}
-
 void ImageBgRemoveWorkingPage::addApiRequest(const QString& path, CPublicApi* request)
 {
     QMutexLocker lock(&m_requestMutex);

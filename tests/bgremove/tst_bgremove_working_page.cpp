@@ -431,7 +431,7 @@ private slots:
         QTest::newRow("not an image name") << "notes.txt" << 100 << 100 << "The format is not supported.";
         QTest::newRow("empty file") << "empty.png" << 0 << 0 << "Invalid file.";
         QTest::newRow("too small") << "tiny.png" << 20 << 20 << "Invalid file.";
-        QTest::newRow("too large") << "huge.png" << 12000 << 10 << "The image resolution is up to";
+        QTest::newRow("too large") << "huge.png" << 12000 << 100 << "The image resolution is up to";
     }
 
     void importRefusals()
@@ -450,6 +450,7 @@ private slots:
             QVERIFY(picture.save(&file, "PNG"));
         }
         file.close();
+        const QString shownBefore = subPage();
         bgtest::ToastCatcher toasts;
         QSignalSpy stubb(page(), &ImageBgRemoveWorkingPage::sStubbComplete);
         page()->onOpenFile(path, false);
@@ -457,7 +458,7 @@ private slots:
         QCOMPARE(stubb.first().first().toInt(), -1);
         QTRY_VERIFY(!toasts.texts.isEmpty());
         QVERIFY2(toasts.texts.first().contains(toast), qPrintable(toasts.texts.join('|')));
-        QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
+        QCOMPARE(subPage(), shownBefore);
         m_home->gotoHome();
     }
 
