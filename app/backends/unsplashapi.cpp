@@ -35,11 +35,11 @@ UnsplashApi::UnsplashApi(const QString& searchUrl, QObject* parent)
 void UnsplashApi::searchImages(const UnsplashSearchParam& param)
 {
     // Each value is encoded on its own, so "&", "#", "+" and "%" arrive as typed.
-    const QString query = QStringLiteral("client_id=%1&query=%2&page=%3&per_page=%4&lang=%5")
-                              .arg(encoded(m_accessKey), encoded(param.query))
-                              .arg(param.page)
-                              .arg(param.perPage)
-                              .arg(encoded(param.lang));
+    // Joined, not arg()-filled: an encoded "%2B" would be taken for a placeholder.
+    const QString query = QLatin1String("client_id=") + encoded(m_accessKey) + QLatin1String("&query=")
+                          + encoded(param.query) + QLatin1String("&page=") + QString::number(param.page)
+                          + QLatin1String("&per_page=") + QString::number(param.perPage)
+                          + QLatin1String("&lang=") + encoded(param.lang);
     QUrl url(m_searchUrl, QUrl::TolerantMode);
     url.setQuery(query, QUrl::StrictMode);
     send(url);

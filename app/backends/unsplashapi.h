@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-class HttpReply;
+#include "http/httpreply.h"
 struct PhotoData;
 
 // The web photo search: sends the search, follows the service's paging

@@ -104,11 +104,11 @@ QString searchToken(const QString& query)
 QString pageAddress(const std::string& host, const QString& key, const QString& query, int page, int perPage,
                     const QString& lang)
 {
-    return QStringLiteral("http://%1/search/photos?client_id=%2&query=%3&page=%4&per_page=%5&lang=%6")
-        .arg(QString::fromStdString(host), encoded(key), encoded(query))
-        .arg(page)
-        .arg(perPage)
-        .arg(encoded(lang));
+    // Joined, not arg()-filled: an encoded value may hold "%2" and the like.
+    return QLatin1String("http://") + QString::fromStdString(host) + QLatin1String("/search/photos?client_id=")
+           + encoded(key) + QLatin1String("&query=") + encoded(query) + QLatin1String("&page=")
+           + QString::number(page) + QLatin1String("&per_page=") + QString::number(perPage)
+           + QLatin1String("&lang=") + encoded(lang);
 }
 
 int intParam(const httplib::Request& request, const char* name, int fallback)

@@ -168,8 +168,9 @@ void TestDownloadTask::failuresLeaveNoFile()
     QFETCH(int, status);
     if (!fault.isEmpty())
         QVERIFY(m_services.control("photo-fault", fault));
+    // The service answers a HEAD like a GET, so the HEAD takes one of the failures.
     if (status)
-        QVERIFY(m_services.fail("/photos/" + id, status, 0, 1, QByteArray(), "GET"));
+        QVERIFY(m_services.fail("/photos/" + id, status, 0, 2, QByteArray(), "GET"));
     const QString url = photoUrl(id, "&w=20&h=20&fit=clamp");
     const QList<Completion> done = runAll({url}, m_pool);
     QCOMPARE(done.first().url, url);

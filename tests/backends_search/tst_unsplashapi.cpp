@@ -139,6 +139,12 @@ void TestUnsplashApi::requestArrivesAsTyped()
     QCOMPARE(query.keys().size(), 5);
     // Both words were understood by the service: sky and sea photos.
     QCOMPARE(api.imageUrls().size(), 15);
+    // The next page from the "Link" header carries the same text.
+    QVERIFY(nextAndWait(api, &ok));
+    QVERIFY(ok);
+    const QJsonObject next = m_services.requests(kSearchPath).last().value("query").toObject();
+    QCOMPARE(next.value("query").toString(), typed);
+    QCOMPARE(next.value("page").toString(), QString("2"));
 }
 
 void TestUnsplashApi::onePhotoOneRecordWithTheLaterAddress()
@@ -213,7 +219,7 @@ void TestUnsplashApi::failures_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("expected");
     QTest::addColumn<int>("urls");
-    QTest::newRow("server error") << 500 << QByteArray("{}") << false << 15;
+    QTest::newRow("server error") << 500 << QByteArray("{}") << false << 15; // the kit repeats a 5xx once
     QTest::newRow("not found") << 404 << QByteArray() << false << 15;
     QTest::newRow("not JSON") << 200 << QByteArray("<html>busy</html>") << true << 15;
     QTest::newRow("results not an array") << 200 << QByteArray(R"({"results":{}})") << true << 15;
@@ -234,7 +240,7 @@ void TestUnsplashApi::failures()
     bool ok = !expected;
     QVERIFY(searchAndWait(api, param("city"), &ok));
     QVERIFY(ok);
-    QVERIFY(m_services.fail(kSearchPath, status, 0, 1, body));
+    QVERIFY(m_services.fail(kSearchPath, status, 0, 2, body));
     QVERIFY(searchAndWait(api, param("city"), &ok));
     QCOMPARE(ok, expected);
     QCOMPARE(api.imageUrls().size(), urls);

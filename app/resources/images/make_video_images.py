@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the video tools' images (player buttons, page buttons, the mark tool).
+"""Draws the video tools' images (player buttons, page buttons, the mark tool,
+the watermark side panel and its property pages).
 
 Shapes in a unit square, rendered 4x4 supersampled. Run from this folder after
 changing a shape; the PNG files are committed.
@@ -17,9 +18,7 @@ GREY = (0x5C, 0x5C, 0x5C)
 DARK = (0x10, 0x14, 0x17)
 WHITE = (0xFF, 0xFF, 0xFF)
 RED = (0xE0, 0x40, 0x40)
-
-
-
+TILE = (0x33, 0x33, 0x33)
 
 
 def triangle(a, b, c):
@@ -68,6 +67,28 @@ def main():
     # Cancel of a running export.
     render("video/cancel.png", 36, [(polyline([(0.25, 0.25), (0.75, 0.75)], 0.12), GREY),
                                     (polyline([(0.75, 0.25), (0.25, 0.75)], 0.12), GREY)])
+
+    # Watermark side panel tiles: a "T" in a frame, a picture with a hill and a sun.
+    frame = polyline([(0.12, 0.12), (0.88, 0.12), (0.88, 0.88), (0.12, 0.88)], 0.07, closed=True)
+    letter = [rect(0.3, 0.28, 0.7, 0.37), rect(0.455, 0.28, 0.545, 0.74)]
+    hill = triangle((0.14, 0.84), (0.42, 0.46), (0.7, 0.84))
+    hill2 = triangle((0.46, 0.84), (0.66, 0.58), (0.86, 0.84))
+    sun = circle(0.68, 0.32, 0.09)
+    for name, colour in (("", TILE), ("_active", BLUE)):
+        render("video/add_text%s@2x.png" % name, 80, [(frame, colour)] + [(part, colour) for part in letter])
+        render("video/add_image%s@2x.png" % name, 80, [(frame, colour), (hill, colour), (hill2, colour), (sun, colour)])
+    # Close of the export progress.
+    render("video/close@2x.png", 36, [(polyline([(0.28, 0.28), (0.72, 0.72)], 0.1), GREY),
+                                      (polyline([(0.72, 0.28), (0.28, 0.72)], 0.1), GREY)])
+    # Slider handle: a blue disc with a white rim.
+    render("video/slider_handle_blue.png", 20, [(circle(0.5, 0.5, 0.49), WHITE), (circle(0.5, 0.5, 0.38), BLUE)])
+    # Text alignment: four lines, short ones moved to the side.
+    widths = [0.64, 0.44, 0.64, 0.44]
+    for name, place in (("leftAligned", lambda w: 0.18), ("centerAligned", lambda w: 0.5 - w / 2),
+                        ("rightAligned", lambda w: 0.82 - w)):
+        lines = [polyline([(place(w), 0.26 + i * 0.16), (place(w) + w, 0.26 + i * 0.16)], 0.07)
+                 for i, w in enumerate(widths)]
+        render("video/%s.png" % name, 48, [(line, GREY) for line in lines])
 
 
 if __name__ == "__main__":

@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Bilddateien</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ungültige Datei.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Das Format wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Die Datei wurde gelöscht!</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>Der Vorgang ist wegen zu wenig Speicherplatz fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Glückwunsch! Die Datei wurde erfolgreich exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -143,6 +197,45 @@ aus dem Video entfernen</translation>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>Glückwunsch! Die Datei wurde erfolgreich exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparenz:</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Farbe auswählen</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechtsbündig</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Add text</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Add image</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Image Files</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Invalid file.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>The format is not supported.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>The file has been deleted!</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>The process failed due to insufficient disk space.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Congratulations! The file has been successfully exported.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -143,6 +197,45 @@ Video in 1 Click</translation>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>Congratulations! The file has been successfully exported.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Align:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparency:</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Select color</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Align center</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Align right</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Archivos de imagen</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Archivo no válido.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>El formato no es compatible.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>¡El archivo se ha eliminado!</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>El proceso falló por falta de espacio en disco.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>¡Enhorabuena! El archivo se ha exportado correctamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -143,6 +197,45 @@ del vídeo con un clic</translation>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>¡Enhorabuena! El archivo se ha exportado correctamente.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Alinear:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparencia:</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Seleccionar color</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Alinear a la derecha</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Ajouter du texte</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Fichiers image</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Fichier non valide.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ce format n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Le fichier a été supprimé !</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>Le traitement a échoué faute d&apos;espace disque suffisant.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Félicitations ! Le fichier a été exporté avec succès.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -54,7 +108,7 @@
     </message>
     <message>
         <source>The format is not supported.</source>
-        <translation>Ce format n'est pas pris en charge.</translation>
+        <translation>Ce format n&apos;est pas pris en charge.</translation>
     </message>
 </context>
 <context>
@@ -65,7 +119,7 @@
     </message>
     <message>
         <source>The format is not supported.</source>
-        <translation>Ce format n'est pas pris en charge.</translation>
+        <translation>Ce format n&apos;est pas pris en charge.</translation>
     </message>
     <message>
         <source>Invalid file.</source>
@@ -75,7 +129,7 @@
         <source>Erase Watermark from 
 Video in 1 Click</source>
         <translation>Supprimez le filigrane 
-d'une vidéo en un clic</translation>
+d&apos;une vidéo en un clic</translation>
     </message>
     <message>
         <source>MP4, MOV, AVI, MKV</source>
@@ -134,7 +188,7 @@ d'une vidéo en un clic</translation>
     </message>
     <message>
         <source>The process failed due to insufficient disk space.</source>
-        <translation>Le traitement a échoué faute d'espace disque suffisant.</translation>
+        <translation>Le traitement a échoué faute d&apos;espace disque suffisant.</translation>
     </message>
     <message>
         <source>The video has been deleted!</source>
@@ -143,6 +197,45 @@ d'une vidéo en un clic</translation>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>Félicitations ! Le fichier a été exporté avec succès.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Alignement :</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparence :</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Aligner à droite</translation>
     </message>
 </context>
 <context>
@@ -184,7 +277,7 @@ d'une vidéo en un clic</translation>
     </message>
     <message>
         <source>The format is not supported.</source>
-        <translation>Ce format n'est pas pris en charge.</translation>
+        <translation>Ce format n&apos;est pas pris en charge.</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Aggiungi testo</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>File immagine</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>File non valido.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Il formato non è supportato.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Il file è stato eliminato!</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>L&apos;elaborazione non è riuscita per spazio su disco insufficiente.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Congratulazioni! Il file è stato esportato correttamente.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -134,7 +188,7 @@ dal video con un clic</translation>
     </message>
     <message>
         <source>The process failed due to insufficient disk space.</source>
-        <translation>L'elaborazione non è riuscita per spazio su disco insufficiente.</translation>
+        <translation>L&apos;elaborazione non è riuscita per spazio su disco insufficiente.</translation>
     </message>
     <message>
         <source>The video has been deleted!</source>
@@ -143,6 +197,45 @@ dal video con un clic</translation>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>Congratulazioni! Il file è stato esportato correttamente.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>Carattere:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Colore:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Allinea:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Trasparenza:</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Seleziona colore</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Allinea a destra</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>텍스트 추가</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>이미지 추가</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>이미지 파일</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>잘못된 파일입니다.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>지원되지 않는 형식입니다.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>파일이 삭제되었습니다!</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>디스크 공간이 부족하여 처리에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>축하합니다! 파일을 내보냈습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>투명도</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -143,6 +197,45 @@ Video in 1 Click</source>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>축하합니다! 파일을 내보냈습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>글꼴:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>색상:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>정렬:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>투명도:</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>색상 선택</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>왼쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>가운데 정렬</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>오른쪽 정렬</translation>
     </message>
 </context>
 <context>

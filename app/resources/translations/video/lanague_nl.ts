@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Tekst toevoegen</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Afbeelding toevoegen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Afbeeldingsbestanden</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ongeldig bestand.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Dit formaat wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Het bestand is verwijderd!</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>Het proces is mislukt door onvoldoende schijfruimte.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Gefeliciteerd! Het bestand is geëxporteerd.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparantie</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -143,6 +197,45 @@ uit video verwijderen</translation>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>Gefeliciteerd! Het bestand is geëxporteerd.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>Lettertype:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kleur:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Uitlijnen:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparantie:</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Kleur kiezen</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Links uitlijnen</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centreren</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechts uitlijnen</translation>
     </message>
 </context>
 <context>

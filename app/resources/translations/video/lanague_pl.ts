@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Dodaj tekst</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Pliki obrazów</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Nieprawidłowy plik.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ten format nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Plik został usunięty!</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>Przetwarzanie nie powiodło się z powodu braku miejsca na dysku.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Gratulacje! Plik został wyeksportowany.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Przezroczystość</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -143,6 +197,45 @@ z wideo jednym kliknięciem</translation>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>Gratulacje! Plik został wyeksportowany.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>Czcionka:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kolor:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Wyrównanie:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Przezroczystość:</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Wybierz kolor</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Wyrównaj do prawej</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Add Watermark to Image or Video</source>
-        <translation>Adicionar marca d'água a imagem ou vídeo</translation>
+        <translation>Adicionar marca d&apos;água a imagem ou vídeo</translation>
     </message>
     <message>
         <source>PNG, JPEG, JPG, WebP, TIFF, BMP, MP4, MOV, AVI, MKV</source>
@@ -25,6 +25,60 @@
     <message>
         <source>You can select 10 areas at most.</source>
         <translation>Você pode selecionar no máximo 10 áreas.</translation>
+    </message>
+</context>
+<context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Adicionar texto</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Adicionar imagem</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Arquivos de imagem</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>O formato não é compatível.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>O arquivo foi excluído!</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>O processo falhou por falta de espaço em disco.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Parabéns! O arquivo foi exportado com sucesso.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparência</translation>
     </message>
 </context>
 <context>
@@ -74,7 +128,7 @@
     <message>
         <source>Erase Watermark from 
 Video in 1 Click</source>
-        <translation>Remova a marca d'água 
+        <translation>Remova a marca d&apos;água 
 do vídeo com um clique</translation>
     </message>
     <message>
@@ -143,6 +197,45 @@ do vídeo com um clique</translation>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>Parabéns! O arquivo foi exportado com sucesso.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>Fonte:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Alinhar:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparência:</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Selecionar cor</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Alinhar à direita</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>Lägg till text</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>Lägg till bild</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>Bildfiler</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ogiltig fil.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Formatet stöds inte.</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Filen har tagits bort!</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>Processen misslyckades eftersom det inte finns tillräckligt med diskutrymme.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>Grattis! Filen har exporterats.</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparens</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -143,6 +197,45 @@ från video med ett klick</translation>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>Grattis! Filen har exporterats.</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>Typsnitt:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Storlek:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Färg:</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>Justering:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparens:</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Välj färg</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Vänsterjustera</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centrera</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Högerjustera</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>添加文字</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>图片文件</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>无效的文件。</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>不支持该格式。</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>文件已被删除！</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>磁盘空间不足，处理失败。</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>恭喜！文件已成功导出。</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -143,6 +197,45 @@ Video in 1 Click</source>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>恭喜！文件已成功导出。</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色：</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>对齐：</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>透明度：</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>右对齐</translation>
     </message>
 </context>
 <context>

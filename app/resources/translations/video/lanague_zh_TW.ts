@@ -28,6 +28,60 @@
     </message>
 </context>
 <context>
+    <name>EditPropertyPage</name>
+    <message>
+        <source>Add text</source>
+        <translation>新增文字</translation>
+    </message>
+    <message>
+        <source>Add image</source>
+        <translation>新增圖片</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation>圖片檔案</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>無效的檔案。</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>不支援此格式。</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>檔案已被刪除！</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>磁碟空間不足，處理失敗。</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>恭喜！檔案已成功匯出。</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePropertyPage</name>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+</context>
+<context>
     <name>MPVPlayer</name>
     <message>
         <source>Auto</source>
@@ -143,6 +197,45 @@ Video in 1 Click</source>
     <message>
         <source>Congratulations! The file has been successfully exported.</source>
         <translation>恭喜！檔案已成功匯出。</translation>
+    </message>
+</context>
+<context>
+    <name>TextPropertyPage</name>
+    <message>
+        <source>Font:</source>
+        <translation>字型：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>顏色：</translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation>對齊：</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>透明度：</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>選擇顏色</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>靠左對齊</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>靠右對齊</translation>
     </message>
 </context>
 <context>
