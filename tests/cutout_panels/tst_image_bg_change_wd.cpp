@@ -9,6 +9,7 @@
 #include "shell/windows/windowtestenv.h"
 
 #include "backends/photodata.h"
+#include "shell/settings/storagepath.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,12 +51,12 @@ private slots:
     void failingSearchSaysNoRelated_data();
     void failingSearchSaysNoRelated();
     void stopDropsLateAnswers();
-    void slowThumbnailsRetryTwiceThenGiveUp();
     void palette();
     void colourClicks();
     void samplesAndEventNames();
     void ratingFreezesUntilReset();
     void sadOpensFeedback();
+    void slowThumbnailsRetryTwiceThenGiveUp();
 
 private:
     void showPanel(image_bg_change_wd& panel, int height = 1000);
@@ -75,7 +76,8 @@ void TestImageBgChangeWd::initTestCase()
 void TestImageBgChangeWd::init()
 {
     QVERIFY(m_services.reset());
-    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+    QDir(StoragePath::instance()->cachePath()).removeRecursively();
+    StoragePath::instance()->cachePath();
 }
 
 void TestImageBgChangeWd::showPanel(image_bg_change_wd& panel, int height)

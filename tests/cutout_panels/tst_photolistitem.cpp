@@ -69,7 +69,7 @@ private slots:
         waitingCell.setPhotoData(&waiting, QSize(70, 70));
         auto* photo = child<QLabel>(&waitingCell, "photoLab");
         QTRY_COMPARE(page(waitingCell), QString("photoPage"));
-        QTRY_VERIFY(photo->pixmap() && photo->pixmap()->size() == QSize(70, 70));
+        QTRY_COMPARE(photo->pixmap(Qt::ReturnByValue).size(), QSize(70, 70));
         QVERIFY(!spinner->isRunning());
 
         // Null changes nothing.

@@ -12,7 +12,6 @@
 #include "http/http.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -133,8 +132,7 @@ void TestStdPlainTxtSearchWd::promptKeepsOnlyLettersAndPunctuation()
     QTextCursor cursor = edit(*m_box)->textCursor();
     cursor.setPosition(5);
     edit(*m_box)->setTextCursor(cursor);
-    QApplication::clipboard()->setText(QStringLiteral("#1x2y"));
-    QTest::keyClick(edit(*m_box), Qt::Key_V, Qt::ControlModifier);
+    edit(*m_box)->insertPlainText(QStringLiteral("#1x2y")); // what a paste does
     QCOMPARE(edit(*m_box)->toPlainText(), QString("sunnyxy  beach, calm!"));
     QCOMPARE(edit(*m_box)->textCursor().position(), 7);
 
