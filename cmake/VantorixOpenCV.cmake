@@ -1,29 +1,29 @@
-# vantorix_opencv: one interface target for the OpenCV modules we use
-# (core, imgproc, imgcodecs, photo). Debian's per-module -dev packages ship
-# neither the CMake package nor opencv4.pc, so fall back to the plain files.
+# vantorix_opencv: interface target for the OpenCV modules the picture steps
+# use (core, imgproc, photo); vantorix_opencv_codecs adds imgcodecs. The two
+# are apart because Debian's imgcodecs brings in GDAL and about 140 libraries:
+# whatever links it pays that at load time. Debian's per-module -dev packages
+# ship neither the CMake package nor opencv4.pc, so fall back to plain files.
 if(TARGET vantorix_opencv)
     return()
 endif()
 
-set(_vantorix_cv_modules core imgproc imgcodecs photo)
 add_library(vantorix_opencv INTERFACE)
+add_library(vantorix_opencv_codecs INTERFACE)
+target_link_libraries(vantorix_opencv_codecs INTERFACE vantorix_opencv)
 
-find_package(OpenCV QUIET COMPONENTS ${_vantorix_cv_modules})
+find_package(OpenCV QUIET COMPONENTS core imgproc photo imgcodecs)
 if(OpenCV_FOUND)
     target_include_directories(vantorix_opencv INTERFACE ${OpenCV_INCLUDE_DIRS})
-    target_link_libraries(vantorix_opencv INTERFACE ${OpenCV_LIBS})
-    return()
-endif()
-
-pkg_check_modules(OPENCV4 QUIET IMPORTED_TARGET opencv4)
-if(OPENCV4_FOUND)
-    target_link_libraries(vantorix_opencv INTERFACE PkgConfig::OPENCV4)
+    target_link_libraries(vantorix_opencv INTERFACE opencv_core opencv_imgproc opencv_photo)
+    target_link_libraries(vantorix_opencv_codecs INTERFACE opencv_imgcodecs)
     return()
 endif()
 
 find_path(VANTORIX_OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
 target_include_directories(vantorix_opencv INTERFACE ${VANTORIX_OPENCV_INCLUDE_DIR})
-foreach(module ${_vantorix_cv_modules})
+foreach(module core imgproc photo imgcodecs)
     find_library(VANTORIX_OPENCV_${module}_LIBRARY opencv_${module} REQUIRED)
-    target_link_libraries(vantorix_opencv INTERFACE ${VANTORIX_OPENCV_${module}_LIBRARY})
 endforeach()
+target_link_libraries(vantorix_opencv INTERFACE
+    ${VANTORIX_OPENCV_core_LIBRARY} ${VANTORIX_OPENCV_imgproc_LIBRARY} ${VANTORIX_OPENCV_photo_LIBRARY})
+target_link_libraries(vantorix_opencv_codecs INTERFACE ${VANTORIX_OPENCV_imgcodecs_LIBRARY})

@@ -1,21 +1,83 @@
 #include "board/controller/wbboardcontroller.h"
 
+#include "backends/cfullsegdata.h"
+#include "board/document/wbdocumentproxy.h"
+#include "board/document/wbpersistencemanager.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/scene/wbgraphicsscene.h"
+#include "board/tools/wbdrawingcontroller.h"
+#include "board/view/wbboardview.h"
 #include "shell/backendlink/system_facts.h"
 
-#include <QFile>
-#include <QMutexLocker>
-#include <QRegularExpression>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+constexpr int kShadowRefreshMs = 200;
+
+bool hasMember(const QObject* object, const char* signature, bool signal)
+{
+    if (!object)
+        return false;
+    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
+    const QMetaObject* meta = object->metaObject();
+    return signal ? meta->indexOfSignal(normalized.constData()) >= 0
+                  : meta->indexOfSlot(normalized.constData()) >= 0;
+}
+
+// Connects by name, and only when both ends exist, so a page that lacks a
+// slot costs a skipped connection rather than a runtime warning.
+void link(QObject* sender, const char* signal, QObject* receiver, const char* method,
+          bool methodIsSignal = false)
+{
+    if (!hasMember(sender, signal, true) || !hasMember(receiver, method, methodIsSignal))
+        return;
+    const QByteArray s = '2' + QMetaObject::normalizedSignature(signal);
+    const QByteArray m = (methodIsSignal ? '2' : '1') + QMetaObject::normalizedSignature(method);
+    QObject::connect(sender, s.constData(), receiver, m.constData());
+}
+
+void unlink(QObject* sender, const char* signal, QObject* receiver, const char* method,
+            bool methodIsSignal = false)
+{
+    if (!hasMember(sender, signal, true) || !hasMember(receiver, method, methodIsSignal))
+        return;
+    const QByteArray s = '2' + QMetaObject::normalizedSignature(signal);
+    const QByteArray m = (methodIsSignal ? '2' : '1') + QMetaObject::normalizedSignature(method);
+    QObject::disconnect(sender, s.constData(), receiver, m.constData());
+}
+}
 
 WbBoardController::WbBoardController(QObject* page, const QString& objectName, bool isSource)
     : WbDocumentContainer(page)
     , m_page(page)
-    , m_isSource(isSource)
     , m_worker(new Stdthread())
+    , m_isSource(isSource)
     , m_memoryProbe(&WbBoardController::processMemoryGB)
     , m_availableMemory(&get_available_memory_mb)
 {
     setObjectName(objectName);
     m_worker->setRunClass(this);
+    connectPageAtConstruction();
+}
+
+void WbBoardController::connectPageAtConstruction()
+{
+    link(this, "shideLoading()", m_page, "onhideLoading()");
+    link(this, "sshowLoading(bool)", m_page, "onshowLoading(bool)");
+    connect(this, &WbBoardController::sThreadAddImg, this, &WbBoardController::onThreadAddImg);
+    connect(this, &WbBoardController::sThreadAddBgImg, this, &WbBoardController::onThreadAddBgImg);
+    if (!m_isSource)
+        link(this, "sAddImageComplete(int)", m_page, "onAddImageComplete(int)");
+    connect(this, &WbBoardController::sReloadEditImg, this, &WbBoardController::onReloadEditImg);
+    link(this, "sReloadEditImg()", m_page, "onReloadEditImg()");
+    connect(this, &WbBoardController::sDeleteExportScene, this,
+            &WbBoardController::onDeleteExportScene);
 }
 
 WbBoardController::~WbBoardController()
@@ -29,133 +91,200 @@ WbBoardController::~WbBoardController()
     }
     delete m_worker;
     m_worker = nullptr;
-}
 
-double WbBoardController::relativeScale() const
-{
-    return 1.0;
-}
-
-bool WbBoardController::isStopping() const
-{
-    return m_stopping.loadAcquire() != 0 || (m_worker && m_worker->isStopped());
-}
-
-void WbBoardController::queueTask(int code)
-{
-    QMutexLocker locker(&m_queueMutex);
-    m_taskQueue.append(code);
-}
-
-void WbBoardController::queueTaskAndStart(int code)
-{
-    queueTask(code);
-    startWorker();
-}
-
-int WbBoardController::pendingTaskCount() const
-{
-    QMutexLocker locker(&m_queueMutex);
-    return m_taskQueue.size();
-}
-
-void WbBoardController::startWorker()
-{
-    {
-        QMutexLocker locker(&m_queueMutex);
-        if (m_running || isStopping())
-            return;
-        m_running = true;
+    if (m_closing) {
+        disconnectPageByMode();
+        clearScene();
     }
-    // A run that decided to end may still be leaving its thread.
-    m_worker->wait();
-    m_worker->start(QThread::InheritPriority);
+    if (!m_backgroundBorrowed)
+        delete m_backgroundImage;
+    m_backgroundImage = nullptr;
+    replaceImage(m_preparedBackground, nullptr);
+    replaceImage(m_editImage, nullptr);
+    qDeleteAll(m_overlayLoads);
+    m_overlayLoads.clear();
+    replaceImage(m_resultImage, nullptr);
+    replaceImage(m_processedImage, nullptr);
+    replaceImage(m_manualEditImage, nullptr);
+    replaceImage(m_effectSourceImage, nullptr);
+
+    if (m_view) {
+        // A view left on the page must not call back into a gone board.
+        m_view->forgetController();
+        m_view->setScene(nullptr);
+    }
+    if (m_closing && m_container)
+        delete m_container;
+    if (m_activeScene) {
+        if (m_mainItem)
+            m_activeScene->deleteItem(m_mainItem);
+        if (m_backgroundItem)
+            m_activeScene->deleteItem(m_backgroundItem);
+    }
+    m_mainItem = nullptr;
+    m_backgroundItem = nullptr;
+    delete m_segmentationFilters;
+    m_segmentationFilters = nullptr;
+
+    if (WbPersistenceManager::instance()->boardController() == this)
+        WbPersistenceManager::instance()->setBoardController(nullptr);
+    if (WbDrawingController::instance()->boardController() == this)
+        WbDrawingController::instance()->setBoardController(nullptr);
+    // The document (and its scenes) goes while this board is still whole, so
+    // items never see a half-destroyed board.
+    delete selectedDocument();
 }
 
-void WbBoardController::threadCallbackFunc()
+CFullSegData* WbBoardController::segmentationFilters()
 {
-    for (;;) {
-        int code = 0;
-        {
-            QMutexLocker locker(&m_queueMutex);
-            if (m_taskQueue.isEmpty() || isStopping()) {
-                m_running = false;
-                return;
-            }
-            code = m_taskQueue.takeFirst();
+    // Made on first use: most boards never run a filter, and each set of
+    // filters holds an OpenGL context.
+    if (!m_segmentationFilters)
+        m_segmentationFilters = new CFullSegData(QString());
+    return m_segmentationFilters;
+}
+
+void WbBoardController::init()
+{
+    setupViews();
+    connectPageByMode();
+    WbPersistenceManager* persistence = WbPersistenceManager::instance();
+    persistence->setBoardController(this);
+    WbDocumentProxy* document = persistence->createDocument();
+    setActiveScene(document, 0);
+    if (m_view) {
+        // The view may have had its first resize before it had a scene.
+        m_view->fitSceneRect();
+        boardViewResized();
+    }
+    setGrid();
+}
+
+void WbBoardController::connectPageByMode()
+{
+    if (m_boardMode != 0) {
+        if (m_view)
+            link(m_page, "parentSizeChange()", m_view, "onparentSizeChange()");
+        if (!m_isSource)
+            link(this, "sZoomString(QString)", m_page, "onImageBoardRateString(QString)");
+        link(this, "schangeExportState(int,bool,QString)", m_page,
+             "onchangeExportState(int,bool,QString)");
+        if (m_view) {
+            link(m_view, "sWheel(double,QPointF)", m_page, "onBoardWheel(double,QPointF)");
+            link(m_view, "sHandScroll(QPointF,QPointF)", m_page, "onHandScroll(QPointF,QPointF)");
+            link(m_view, "sShiftHandScroll(int)", m_page, "onShiftHandScroll(int)");
         }
-        m_takenTasks.fetchAndAddOrdered(1);
-        if (runTask(code)) {
-            QMutexLocker locker(&m_queueMutex);
-            m_running = false;
-            return;
+        connect(this, &WbBoardController::schangeEditImage, this,
+                &WbBoardController::onchangeEditImage, Qt::UniqueConnection);
+        link(this, "sMergeChanged()", m_page, "onMergeChanged()");
+        connect(this, &WbBoardController::sThreadChangeColor, this,
+                &WbBoardController::onThreadChangeColor, Qt::UniqueConnection);
+        connect(this, &WbBoardController::sThreadChangeSize, this,
+                &WbBoardController::onThreadChangeSize, Qt::UniqueConnection);
+        connect(this, &WbBoardController::sThreadSrcExportImage, this,
+                &WbBoardController::onThreadSrcExportImage, Qt::UniqueConnection);
+        link(this, "sExportProgress(int)", m_page, "onExportProgress(int)");
+        connect(this, &WbBoardController::sThreadChangeCropSize, this, [this] {
+            applySize(m_cropSize, false);
+            emit sFinishBC();
+        });
+        if (!m_shadowTimer) {
+            m_shadowTimer = new QTimer(this);
+            m_shadowTimer->setSingleShot(true);
+            m_shadowTimer->setInterval(kShadowRefreshMs);
         }
-    }
-}
-
-// Runs one task; true ends the run.
-bool WbBoardController::runTask(int code)
-{
-    switch (code) {
-    case MergeBrushTask:
-        emit sMergeChanged();
-        return false;
-    case ChangeColorTask:
-        emit sThreadChangeColor();
-        return false;
-    case MattingOverlayTask:
-        emit sThreadDepartMatImg();
-        return false;
-    default:
-        // Codes above 12 are taken and ignored; the image tasks arrive with
-        // the board's image operations.
-        return false;
-    }
-}
-
-void WbBoardController::pause(int milliseconds)
-{
-    if (milliseconds <= 0)
         return;
-    // The stop is checked under the same lock the destructor wakes with, so
-    // no wake-up is missed.
-    QMutexLocker locker(&m_waitMutex);
-    if (isStopping())
-        return;
-    m_waitCondition.wait(&m_waitMutex, ulong(milliseconds));
-}
-
-bool WbBoardController::waitForMemory()
-{
-    double used = m_memoryProbe();
-    const qint64 available = m_availableMemory() / 1024;
-    const double limit = (available > 0 && available < 2) ? double(available) : 2.0;
-    if (used <= limit)
-        return true;
-    for (int pass = 0;; ++pass) {
-        if (isStopping())
-            return false;
-        if (pass > 10)
-            return true;
-        pause(1000 * m_waitSeconds);
-        used = m_memoryProbe();
-        if (used < limit) {
-            pause(500 * m_waitSeconds);
-            used = m_memoryProbe();
-        }
-        if (used <= limit)
-            return true;
     }
+    if (m_view) {
+        link(m_page, "parentSizeChange()", m_view, "onparentSizeChange()");
+        link(m_view, "sActiveTextItemChange()", m_page, "onActiveTextItemChange()");
+        link(m_view, "sActiveImageItemChange()", m_page, "onActiveImageItemChange()");
+        link(m_view, "sActiveNull()", m_page, "onActiveNull()");
+    }
+    link(this, "sexportProgress(int)", m_page, "onexportProgress(int)");
+    link(this, "sitemClose()", m_page, "onitemClose()");
 }
 
-double WbBoardController::processMemoryGB()
+void WbBoardController::disconnectPageByMode()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    const QString text = QString::fromLatin1(status.readAll());
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("VmRSS:\\s*(\\d+)\\s*kB")).match(text);
-    const double kib = match.hasMatch() ? match.captured(1).toDouble() : 0;
-    return kib / 1024 / 1024;
+    if (!m_view)
+        return;
+    // The board's own signals were all dropped already; what is left are the
+    // page's and the view's.
+    unlink(m_page, "parentSizeChange()", m_view, "onparentSizeChange()");
+    if (m_boardMode != 0) {
+        unlink(m_view, "sWheel(double,QPointF)", m_page, "onBoardWheel(double,QPointF)");
+        unlink(m_view, "sHandScroll(QPointF,QPointF)", m_page, "onHandScroll(QPointF,QPointF)");
+        unlink(m_view, "sShiftHandScroll(int)", m_page, "onShiftHandScroll(int)");
+        return;
+    }
+    unlink(m_view, "sActiveTextItemChange()", m_page, "onActiveTextItemChange()");
+    unlink(m_view, "sActiveImageItemChange()", m_page, "onActiveImageItemChange()");
+    unlink(m_view, "sActiveNull()", m_page, "onActiveNull()");
+}
+
+void WbBoardController::setGrid()
+{
+    if (!m_activeScene || !m_view)
+        return;
+    QScreen* screen = m_view->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const double dpi = (screen->physicalDotsPerInchX() + screen->physicalDotsPerInchY()) / 2;
+    const int screenHeight = screen->geometry().height();
+    // Virtual screens may report nothing useful; the scene then keeps its grid.
+    if (dpi <= 0 || screenHeight <= 0)
+        return;
+    const double grid =
+        double(m_activeScene->nominalSize().height()) / screenHeight * 10 * dpi / 25.4;
+    m_activeScene->setBackgroundGridSize(int(grid));
+}
+
+void WbBoardController::setFallbackOnce(bool on)
+{
+    m_fallbackOnce.storeRelease(on ? 1 : 0);
+}
+
+void WbBoardController::setTargetSize(const QSize& size, bool use)
+{
+    QMutexLocker locker(&m_backgroundLock);
+    m_targetSize = size;
+    m_useTargetSize = use;
+}
+
+QSize WbBoardController::targetSize() const
+{
+    QMutexLocker locker(&m_backgroundLock);
+    return m_targetSize;
+}
+
+void WbBoardController::setToolCursor(int tool)
+{
+    if (m_view)
+        m_view->setToolCursor(tool);
+}
+
+void WbBoardController::changeBackground(bool isDark, ZpPageBackground pageBackground)
+{
+    if (!m_activeScene)
+        return;
+    m_activeScene->setBackground(isDark, pageBackground);
+    emit backgroundChanged();
+}
+
+bool WbBoardController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_boardWidget && event->type() == QEvent::Resize)
+        boardResized(nullptr);
+    return WbDocumentContainer::eventFilter(watched, event);
+}
+
+void WbBoardController::replaceImage(QImage*& slot, QImage* image)
+{
+    if (slot == image)
+        return;
+    delete slot;
+    slot = image;
 }

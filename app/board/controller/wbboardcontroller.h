@@ -3,15 +3,34 @@
 
 #include "board/controller/wbboardcontrollerthreadevent.h"
 #include "board/document/wbdocumentcontainer.h"
+#include "board/scene/wbgraphicsscene.h"
+#include "board/scene/zppagebackground.h"
 #include "shell/widgets/stdthread.h"
 
 #include <QAtomicInt>
+#include <QImage>
 #include <QList>
 #include <QMutex>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <QWaitCondition>
+#include <QWidget>
 #include <functional>
+
+class CFullSegData;
+class QGraphicsDropShadowEffect;
+class QGraphicsItem;
+class QResizeEvent;
+class QTimer;
+class QWidget;
+class WbBoardView;
+class WbDocumentProxy;
+class WbGraphicsPixmapItem;
+class WbGraphicsScene;
 
 // One editing board of a page: its scene, view, images and worker.
 class WbBoardController : public WbDocumentContainer, public threadRunClass
@@ -21,7 +40,14 @@ public:
     WbBoardController(QObject* page, const QString& objectName, bool isSource = false);
     ~WbBoardController() override;
 
+    void init();
+    void setClosing() { m_closing = true; }
+    bool isClosing() const { return m_closing; }
+
     // Worker thread and its task queue.
+    void startLoadImage(const QString& path, bool bEdit = false,
+                        WbBoardControllerThreadEvent t = LoadImageTask,
+                        const QSize& thumbnailsize = QSize(0, 0));
     void queueTask(int code);
     void queueTaskAndStart(int code);
     void threadCallbackFunc() override;
@@ -37,6 +63,7 @@ public:
     void setMemoryProbe(std::function<double()> probe) { m_memoryProbe = std::move(probe); }
     void setAvailableMemoryQuery(std::function<qint64()> query) { m_availableMemory = std::move(query); }
 
+    // Settings a page makes before init.
     int boardMode() const { return m_boardMode; }
     void setBoardMode(int mode) { m_boardMode = mode; }
     QString frameColor() const { return m_frameColor; }
@@ -47,6 +74,91 @@ public:
     void setDelegateFlagsOn(int flags) { m_delegateFlagsOn = flags; }
     int delegateFlagsOff() const { return m_delegateFlagsOff; }
     void setDelegateFlagsOff(int flags) { m_delegateFlagsOff = flags; }
+    bool paintInput() const { return m_paintInput; }
+    void setPaintInput(bool on) { m_paintInput = on; }
+    bool scribbleSwitch() const { return m_scribbleSwitch; }
+    void setScribbleSwitch(bool on) { m_scribbleSwitch = on; }
+    void setFinishNotice(bool on) { m_finishNotice = on; }
+    bool finishNotice() const { return m_finishNotice; }
+    void setFallbackOnce(bool on);
+    int fitMargin() const { return m_fitMargin; }
+    void setFitMargin(int margin) { m_fitMargin = margin; }
+    void setReduceLargeBackground(bool on) { m_reduceLargeBackground = on; }
+    void setReplaceBackgroundPending(bool on) { m_replaceBackgroundPending = on; }
+    void setColourChosen(bool on) { m_savedColourChosen = on; }
+    void setSourceBoard(WbBoardController* board) { m_sourceBoard = board; }
+    WbBoardController* sourceBoard() const { return m_sourceBoard; }
+    void setTargetSize(const QSize& size, bool use);
+    QSize targetSize() const;
+    QSize thumbnailSize() const { return m_thumbnailSize; }
+    bool isSource() const { return m_isSource; }
+    QObject* page() const { return m_page; }
+    QWidget* container() const { return m_container; }
+    WbBoardView* view() const { return m_view; }
+    WbGraphicsScene* activeScene() const { return m_activeScene; }
+    int activePageIndex() const { return m_activePageIndex; }
+    CFullSegData* segmentationFilters();
+
+    // Images (owned; replacing one frees the old one).
+    QImage* loadImg(const QString& path, const QSize& size, bool bUseMBlur);
+    QImage* loadImg(const QString& path, const QSize& size) { return loadImg(path, size, false); }
+    QImage* loadImg(const QString& path) { return loadImg(path, QSize(), false); }
+    QSize sourceImageSize();
+    QString editPath() const { return m_editPath; }
+    QImage* editImage() const { return m_editImage; }
+    QImage* resultImage() const { return m_resultImage; }
+    void setResultImage(QImage* image);
+    QImage* processedImage() const { return m_processedImage; }
+    void setProcessedImage(QImage* image) { m_processedImage = image; }
+    void clearProcessedImage();
+    QImage* manualEditImage() const { return m_manualEditImage; }
+    void setManualEditImage(QImage* image);
+    void clearManualEditImage();
+    QImage* effectSourceImage() const { return m_effectSourceImage; }
+    void setEffectSourceImage(QImage* image);
+    void clearEffectSourceImage();
+    void clearResultImages();
+    bool isEditImageReloaded() const { return m_editImageReloaded; }
+    QList<QImage*> overlayLoads() const { return m_overlayLoads; }
+    QList<QGraphicsItem*> overlayItems() const { return m_overlayItems; }
+    void addImg(QImage* image, bool bEdit = false);
+    void setMainPixmap(QImage* image);
+    void showLatestImage();
+    void showEditImage(bool resize);
+    void setItemLocked(bool locked);
+    void updateMainItemDelegate();
+    WbGraphicsPixmapItem* mainItem() const { return m_mainItem; }
+    WbGraphicsPixmapItem* backgroundItem() const { return m_backgroundItem; }
+
+    // Background.
+    void addBgColor(const QString& color);
+    void addBkImage(QImage& image);
+    void setBgColorName(const QString& name) { m_bgColorName = name; }
+    QString backgroundColorName() const { return m_bgColorName; }
+    void setColourBackground(bool on) { m_colourBackground = on; }
+    bool isColourBackground() const { return m_colourBackground; }
+    void setShowBgItem(bool isShow);
+    QImage* backgroundImage();
+    void freeBackgroundImage();
+    QRectF backgroundRect() const;
+    void startChangeSize(const QSize& size, bool changed);
+    void setBackgroundImage(QImage* image);
+
+    // View, zoom and scenes.
+    void zoom(double ratio, QPointF scenePoint);
+    void zoomIn(QPointF scenePoint = QPointF());
+    void zoomOut(QPointF scenePoint = QPointF());
+    void wheelZoom(double angle, QPointF point);
+    void zoomRestore();
+    void setZoomPercent(const QString& percent);
+    int zoomPercent() const { return m_zoomPercent; }
+    double addedPercent() const { return m_addedPercent; }
+    void centerOn(QPointF point);
+    void centerRestore();
+    void centerItems();
+    void handScroll(double dx, double dy);
+    void handScrollBy(QPointF current, QPointF previous);
+    void setHorizontalScroll(int value);
     double getImageRatio() const { return m_imageRatio; }
     void setImageRatio(double ratio) { m_imageRatio = ratio; }
     double fitScale() const { return m_fitScale; }
@@ -55,39 +167,160 @@ public:
     void setFirstFitScale(double scale) { m_firstFitScale = scale; }
     // The view's horizontal scale relative to the fit scale; 1 without a view.
     double relativeScale() const;
-    bool isSource() const { return m_isSource; }
-    QObject* page() const { return m_page; }
+    QRectF mainItemSceneRect() const;
+    void setViewBackgroundColor(const QString& color);
+    void setShowTransparencyGrid(bool show);
+    bool showTransparencyGrid() const { return m_showTransparencyGrid; }
+    void setActiveScene(WbDocumentProxy* document, int index, bool forceReload = false,
+                        bool keepScene = false);
+    void setPageSize(const QSize& size);
+    void clearScene();
+    void grabScene(const QRectF& rect);
+    bool updateViewportKind();
+    void fitView();
 
 signals:
     void zoomChanged(qreal zoom);
-    void sEfficientSize(QSize size);
+    void activeSceneChanged();
+    void backgroundChanged();
+    void controlViewportChanged();
+    void pageSelectionChanged(int index);
+    void sZoomString(QString zoom);
+    void shideLoading();
+    void sshowLoading(bool bNew);
+    void sThreadAddImg();
+    void schangeExportState(int retCode, bool bCancel, QString destPath);
+    void sexportProgress(int val);
+    void sitemClose();
+    void sThreadAddBgImg();
+    void sAddImageComplete(int state);
+    void schangeEditImage();
     void sMergeChanged();
+    void sReloadEditImg();
+    void sThreadChangeSize();
     void sThreadChangeColor();
+    void sDeleteExportScene();
+    void sThreadSrcExportImage();
+    void sExportProgress(int value);
+    void sFinishBC();
+    void sThreadChangeCropSize();
+    void sFinishReplaceBg();
     void sThreadDepartMatImg();
+    void sEfficientSize(QSize size);
+    void sScribbleImgProcessing();
+
+public slots:
+    void onThreadAddImg();
+    void onThreadAddBgImg();
+    void onReloadEditImg();
+    void onchangeEditImage();
+    void onThreadChangeColor();
+    void onThreadChangeSize();
+    void onThreadSrcExportImage();
+    void onDeleteExportScene();
+    void boardResized(QResizeEvent* event = nullptr);
+    void boardViewResized(QResizeEvent* event = nullptr);
+    void changeBackground(bool isDark, ZpPageBackground pageBackground);
+    void setToolCursor(int tool);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void connectPageAtConstruction();
+    void connectPageByMode();
+    void disconnectPageByMode();
+    void setupViews();
+    void setGrid();
     void startWorker();
     bool runTask(int code);
+    void runLoadTask();
+    void runReloadTask();
+    void runBackgroundLoadTask();
+    void prepareBackground();
+    QImage* fitBackgroundToBox(const QSize& box, bool reduce);
+    void runChangeSizeTask(const QSize& size, bool checkBackground);
+    void applySize(const QSize& size, bool recentre);
     bool isStopping() const;
     void pause(int milliseconds);
+    void addRoundedPercent(double ratio);
+    void emitZoomPercent(int percent);
+    void fitItemInto(QGraphicsItem* item, const QRectF& rect);
+    void startShadowTimer();
+    QImage* latestImage() const;
+    static void replaceImage(QImage*& slot, QImage* image);
 
+    QSize m_cropSize;
+    QSize m_taskContainerSize;
+    bool m_sizeChanged = false;
+    CFullSegData* m_segmentationFilters = nullptr;
+    bool m_scribbleSwitch = false;
     QObject* m_page = nullptr;
+    QPointer<WbGraphicsScene> m_activeScene;
+    int m_activePageIndex = -1;
+    WbBoardView* m_view = nullptr;
+    QPointer<QWidget> m_container;
+    QPointer<QWidget> m_boardWidget;
     double m_fitScale = 1.0;
+    WbGraphicsPixmapItem* m_mainItem = nullptr;
+    WbGraphicsPixmapItem* m_backgroundItem = nullptr;
     double m_imageRatio = 0;
-    int m_boardMode = 0;
-    double m_firstFitScale = 0;
-    QString m_frameColor;
-    int m_frameOption = -1;
-    int m_delegateFlagsOn = 0;
-    int m_delegateFlagsOff = 0;
-    bool m_isSource = false;
+    QString m_editPath;
+    QString m_secondPath;
     Stdthread* m_worker = nullptr;
+    bool m_closing = false;
+    bool m_editLoad = false;
+    QImage* m_editImage = nullptr;
+    QList<QImage*> m_overlayLoads;
+    QSize m_sourceImageSize;
+    QMutex m_sourceSizeMutex;
+    QSize m_targetSize;
+    QRectF m_mainRect;
+    QList<QGraphicsItem*> m_overlayItems;
     mutable QMutex m_queueMutex;
     QList<int> m_taskQueue;
     bool m_running = false;
     QAtomicInt m_stopping = 0;
     QAtomicInt m_takenTasks = 0;
+    int m_boardMode = 0;
+    QString m_bgColorName;
+    QString m_backgroundPath;
+    QImage* m_backgroundImage = nullptr;
+    mutable QMutex m_backgroundLock;
+    QImage* m_preparedBackground = nullptr;
+    QImage* m_processedImage = nullptr;
+    bool m_colourBackground = true;
+    QMutex m_sizeMutex;
+    bool m_finishNotice = true;
+    bool m_paintInput = false;
+    bool m_editStateSaved = false;
+    bool m_savedColourChosen = true;
+    int m_zoomPercent = 5;
+    double m_addedPercent = 0;
+    double m_firstFitScale = 0;
+    QAtomicInt m_fallbackOnce = 0;
+    int m_fitMargin = 30;
+    bool m_useTargetSize = false;
+    QString m_frameColor;
+    int m_frameOption = -1;
+    int m_delegateFlagsOn = 0;
+    int m_delegateFlagsOff = 0;
+    bool m_backgroundBorrowed = false;
+    QSize m_thumbnailSize;
     int m_waitSeconds = 1;
+    bool m_mainItemLocked = false;
+    bool m_editImageReloaded = false;
+    bool m_isSource = false;
+    bool m_reduceLargeBackground = false;
+    bool m_replaceBackgroundPending = false;
+    QImage* m_resultImage = nullptr;
+    QImage* m_manualEditImage = nullptr;
+    QTimer* m_shadowTimer = nullptr;
+    QImage* m_effectSourceImage = nullptr;
+    WbBoardController* m_sourceBoard = nullptr;
+    bool m_showTransparencyGrid = true;
+    bool m_useShadow = false;
+    QString m_viewBackgroundColor;
     QWaitCondition m_waitCondition;
     QMutex m_waitMutex;
     std::function<double()> m_memoryProbe;

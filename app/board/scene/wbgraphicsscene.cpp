@@ -1,5 +1,6 @@
 #include "board/scene/wbgraphicsscene.h"
 
+#include "board/controller/wbboardcontroller.h"
 #include "board/delegates/wbgraphicsitemdelegate.h"
 #include "board/document/wbdocumentproxy.h"
 #include "board/frames/wbselectionframe.h"
@@ -9,6 +10,7 @@
 #include "board/items/wbgraphicsitem.h"
 #include "board/items/wbitemroles.h"
 #include "board/scene/wbzlayercontroller.h"
+#include "board/view/wbboardview.h"
 
 #include <QDateTime>
 #include <QGraphicsEllipseItem>
@@ -94,12 +96,18 @@ void WbGraphicsScene::removeItem(QGraphicsItem* item, bool forceDelete)
 {
     if (!item)
         return;
+    if (auto* view = qobject_cast<WbBoardView*>(controlView())) {
+        if (view->activeItem() == item)
+            view->setActiveItem(nullptr);
+    }
     item->setSelected(false);
     const bool counted = !m_toolItems.contains(item);
     m_fastAccessItems.removeAll(item);
     WbCoreGraphicsScene::removeItem(item, forceDelete);
     if (counted)
         --m_itemCount;
+    if (m_board && !m_board->isClosing())
+        emit m_board->sitemClose();
 }
 
 void WbGraphicsScene::setItemsRenderMode(int renderMode, int cacheMode)

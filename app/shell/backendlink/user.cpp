@@ -28,9 +28,18 @@ User *User::instance()
 
 User::User(QObject *parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
 {
-    connect(m_network, &QNetworkAccessManager::finished, this, &User::onErrorRecordReply);
+}
+
+// Made on the first report: the first network manager of a process loads
+// Qt's bearer plugins, which start-up has no use for.
+QNetworkAccessManager *User::network()
+{
+    if (!m_network) {
+        m_network = new QNetworkAccessManager(this);
+        connect(m_network, &QNetworkAccessManager::finished, this, &User::onErrorRecordReply);
+    }
+    return m_network;
 }
 
 QString User::getDeviceCode()
@@ -50,7 +59,7 @@ void User::errorRecord(const QByteArray &body)
     request.setRawHeader("User-Agent", kUserAgent);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
     request.setTransferTimeout(kErrorRecordTimeoutMs);
-    m_network->post(request, body);
+    network()->post(request, body);
 }
 
 void User::onErrorRecordReply(QNetworkReply *reply)

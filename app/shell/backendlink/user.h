@@ -37,7 +37,9 @@ private:
     explicit User(QObject *parent = nullptr);
     static void parseErrorRecordReply(const QByteArray &body);
 
-    QNetworkAccessManager *m_network;
+    QNetworkAccessManager *network();
+
+    QNetworkAccessManager *m_network = nullptr;
 };
 
 #endif // SHELL_USER_H

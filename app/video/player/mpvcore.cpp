@@ -1,5 +1,6 @@
 #include "video/player/mpvcore.h"
 
+#include "video/player/mpvlibrary.h"
 #include "video/player/mpvnode.h"
 
 MpvClientCore::~MpvClientCore()
@@ -9,20 +10,21 @@ MpvClientCore::~MpvClientCore()
 
 bool MpvClientCore::create()
 {
-    m_mpv = mpv_create();
+    const MpvLibrary *api = MpvLibrary::get();
+    m_mpv = api ? api->create() : nullptr;
     return m_mpv != nullptr;
 }
 
 int MpvClientCore::initialize()
 {
-    return m_mpv ? mpv_initialize(m_mpv) : MPV_ERROR_UNINITIALIZED;
+    return m_mpv ? mpv_api().initialize(m_mpv) : MPV_ERROR_UNINITIALIZED;
 }
 
 int MpvClientCore::setOptionString(const QString& name, const QString& value)
 {
     if (!m_mpv)
         return MPV_ERROR_UNINITIALIZED;
-    return mpv_set_option_string(m_mpv, name.toUtf8().constData(), value.toUtf8().constData());
+    return mpv_api().set_option_string(m_mpv, name.toUtf8().constData(), value.toUtf8().constData());
 }
 
 int MpvClientCore::setOption(const QString& name, const QVariant& value)
@@ -51,25 +53,25 @@ QVariant MpvClientCore::command(const QVariantList& args)
 
 int MpvClientCore::observe(const QString& name, mpv_format format)
 {
-    return m_mpv ? mpv_observe_property(m_mpv, 0, name.toUtf8().constData(), format) : MPV_ERROR_UNINITIALIZED;
+    return m_mpv ? mpv_api().observe_property(m_mpv, 0, name.toUtf8().constData(), format) : MPV_ERROR_UNINITIALIZED;
 }
 
 const mpv_event* MpvClientCore::waitEvent()
 {
-    return m_mpv ? mpv_wait_event(m_mpv, 0) : nullptr;
+    return m_mpv ? mpv_api().wait_event(m_mpv, 0) : nullptr;
 }
 
 void MpvClientCore::setWakeupCallback(void (*callback)(void*), void* context)
 {
     if (m_mpv)
-        mpv_set_wakeup_callback(m_mpv, callback, context);
+        mpv_api().set_wakeup_callback(m_mpv, callback, context);
 }
 
 void MpvClientCore::terminateDestroy()
 {
     if (!m_mpv)
         return;
-    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-    mpv_terminate_destroy(m_mpv);
+    mpv_api().set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv_api().terminate_destroy(m_mpv);
     m_mpv = nullptr;
 }

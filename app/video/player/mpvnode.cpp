@@ -1,4 +1,5 @@
 #include "video/player/mpvnode.h"
+#include "video/player/mpvlibrary.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -164,23 +165,23 @@ void NodeBuilder::freeNode(mpv_node* node)
 int set_property_variant(mpv_handle* ctx, const QString& name, const QVariant& v)
 {
     NodeBuilder node(v);
-    return mpv_set_property(ctx, name.toUtf8().constData(), MPV_FORMAT_NODE, node.node());
+    return mpv_api().set_property(ctx, name.toUtf8().constData(), MPV_FORMAT_NODE, node.node());
 }
 
 int set_option_variant(mpv_handle* ctx, const QString& name, const QVariant& v)
 {
     NodeBuilder node(v);
-    return mpv_set_option(ctx, name.toUtf8().constData(), MPV_FORMAT_NODE, node.node());
+    return mpv_api().set_option(ctx, name.toUtf8().constData(), MPV_FORMAT_NODE, node.node());
 }
 
 QVariant get_property_variant(mpv_handle* ctx, const QString& name)
 {
     mpv_node node;
-    const int err = mpv_get_property(ctx, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
+    const int err = mpv_api().get_property(ctx, name.toUtf8().constData(), MPV_FORMAT_NODE, &node);
     if (err < 0)
         return QVariant::fromValue(ErrorReturn(err));
     const QVariant result = node_to_variant(&node);
-    mpv_free_node_contents(&node);
+    mpv_api().free_node_contents(&node);
     return result;
 }
 
@@ -188,11 +189,11 @@ QVariant command_variant(mpv_handle* ctx, const QVariant& args)
 {
     NodeBuilder node(args);
     mpv_node result;
-    const int err = mpv_command_node(ctx, node.node(), &result);
+    const int err = mpv_api().command_node(ctx, node.node(), &result);
     if (err < 0)
         return QVariant::fromValue(ErrorReturn(err));
     const QVariant value = node_to_variant(&result);
-    mpv_free_node_contents(&result);
+    mpv_api().free_node_contents(&result);
     return value;
 }
 

@@ -2,6 +2,7 @@
 
 #include "video/player/mpvcore.h"
 #include "video/player/mpvnode.h"
+#include "video/player/mpvlibrary.h"
 
 #include <mpv/render_gl.h>
 
@@ -173,12 +174,12 @@ bool MPVPlayer::createRenderContext()
     mpv_render_param params[]{{MPV_RENDER_PARAM_API_TYPE, apiType},
                               {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
                               {MPV_RENDER_PARAM_INVALID, nullptr}};
-    if (mpv_render_context_create(&renderContext, core->handle(), params) < 0) {
+    if (mpv_api().render_context_create(&renderContext, core->handle(), params) < 0) {
         qWarning() << "failed to initialize mpv GL context";
         renderContext = nullptr;
         return false;
     }
-    mpv_render_context_set_update_callback(renderContext, &render_update_callback, this);
+    mpv_api().render_context_set_update_callback(renderContext, &render_update_callback, this);
     return true;
 }
 
@@ -195,8 +196,8 @@ void MPVPlayer::freeRenderContext()
 {
     if (!renderContext)
         return;
-    mpv_render_context_set_update_callback(renderContext, nullptr, nullptr);
-    mpv_render_context_free(renderContext);
+    mpv_api().render_context_set_update_callback(renderContext, nullptr, nullptr);
+    mpv_api().render_context_free(renderContext);
     renderContext = nullptr;
 }
 
@@ -211,7 +212,7 @@ void MPVPlayer::paintGL()
     mpv_render_param params[]{{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
                               {MPV_RENDER_PARAM_FLIP_Y, &flipY},
                               {MPV_RENDER_PARAM_INVALID, nullptr}};
-    mpv_render_context_render(renderContext, params);
+    mpv_api().render_context_render(renderContext, params);
 }
 
 void MPVPlayer::swapped()

@@ -1,9 +1,14 @@
 #include "picture.h"
 
-#include <opencv2/imgcodecs.hpp>
+#include "codecs/picturemill_codecs.h"
+
+#include <opencv2/imgcodecs.hpp> // write parameters only; the codes live in the codecs library
+
 #include <opencv2/imgproc.hpp>
 
 #include <cstdio>
+#include <dlfcn.h>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace picturemill {
@@ -30,13 +35,58 @@ cv::Mat to8Bit(const cv::Mat& m)
     return out;
 }
 
+// The codecs library sits next to the binary holding this code (the image
+// library, or a program linking the picture steps directly).
+std::string codecsFile()
+{
+    static const char kName[] = "libpicturemill_codecs.so";
+    Dl_info info;
+    if (::dladdr(reinterpret_cast<void*>(&codecsFile), &info) == 0 || !info.dli_fname)
+        return kName;
+    const std::string self = info.dli_fname;
+    const std::string::size_type slash = self.rfind('/');
+    return slash == std::string::npos ? std::string(kName) : self.substr(0, slash + 1) + kName;
+}
+
+struct Codecs
+{
+    decltype(&picturemill_codecs_read) read = nullptr;
+    decltype(&picturemill_codecs_encode_png) encodePng = nullptr;
+};
+
+const Codecs& codecs()
+{
+    static Codecs table;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        void* handle = ::dlopen(codecsFile().c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            handle = ::dlopen("libpicturemill_codecs.so", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return;
+        table.read = reinterpret_cast<decltype(table.read)>(::dlsym(handle, "picturemill_codecs_read"));
+        table.encodePng = reinterpret_cast<decltype(table.encodePng)>(::dlsym(handle, "picturemill_codecs_encode_png"));
+    });
+    if (!table.read || !table.encodePng)
+        throw RequestError{StepFailed, "The image codecs cannot be loaded."};
+    return table;
+}
+
+cv::Mat readUnchanged(const std::string& path)
+{
+    cv::Mat raw;
+    if (!codecs().read(path.c_str(), &raw))
+        raw.release();
+    return raw;
+}
+
 } // namespace
 
 Picture loadPicture(const std::string& path)
 {
     if (path.empty() || !fileExists(path))
         throw RequestError{MissingFile, "The image file does not exist."};
-    cv::Mat raw = cv::imread(path, cv::IMREAD_UNCHANGED);
+    cv::Mat raw = readUnchanged(path);
     if (raw.empty())
         throw RequestError{UnreadableImage, "The image file cannot be read."};
     raw = to8Bit(raw);
@@ -68,7 +118,7 @@ cv::Mat loadMask(const std::string& path, cv::Size size)
 {
     if (path.empty() || !fileExists(path))
         throw RequestError{MissingFile, "The mask file does not exist."};
-    cv::Mat raw = cv::imread(path, cv::IMREAD_UNCHANGED);
+    cv::Mat raw = readUnchanged(path);
     if (raw.empty())
         throw RequestError{UnreadableMask, "The mask file cannot be read."};
     raw = to8Bit(raw);
@@ -118,7 +168,7 @@ std::vector<uchar> encodePng(const cv::Mat& img, bool bilevel)
         params.push_back(cv::IMWRITE_PNG_STRATEGY_RLE);
     }
     std::vector<uchar> bytes;
-    if (!cv::imencode(".png", img, bytes, params))
+    if (!codecs().encodePng(&img, params.data(), int(params.size()), &bytes))
         throw RequestError{StepFailed, "The result image could not be encoded."};
     return bytes;
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -59,17 +60,23 @@ private:
     {
         for (QWidget* widget : QApplication::allWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(widget);
-            if (!dialog || !dialog->isVisible() || m_seen.contains(dialog))
+            if (!dialog || !dialog->isVisible())
                 continue;
-            m_seen.append(dialog);
-            classes << QString::fromLatin1(dialog->metaObject()->className());
-            for (QLabel* label : dialog->findChildren<QLabel*>())
-                if (!label->text().isEmpty())
-                    texts << label->text();
-            if (m_answer && m_answer(dialog))
-                dialog->accept();
-            else
-                dialog->reject();
+            // A file dialog may refuse a pick while its folder is still being
+            // read (it says so in a box of its own); it is answered again.
+            const bool seen = m_seen.contains(dialog);
+            if (seen && (!qobject_cast<QFileDialog*>(dialog) || QApplication::activeModalWidget() != dialog))
+                continue;
+            if (!seen) {
+                m_seen.append(dialog);
+                classes << QString::fromLatin1(dialog->metaObject()->className());
+                for (QLabel* label : dialog->findChildren<QLabel*>())
+                    if (!label->text().isEmpty())
+                        texts << label->text();
+            }
+            // Queued, so a box the answer opens is answered by a later sweep.
+            const bool accept = m_answer && m_answer(dialog);
+            QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject", Qt::QueuedConnection);
         }
     }
     std::function<bool(QDialog*)> m_answer;

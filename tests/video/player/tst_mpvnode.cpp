@@ -2,6 +2,7 @@
 // libmpv itself allocated.
 
 #include "video/player/mpvnode.h"
+#include "video/player/mpvlibrary.h"
 
 #include <QTest>
 
@@ -69,12 +70,15 @@ void TestMpvNode::errorValues()
 
 void TestMpvNode::realCoreAnswers()
 {
-    mpv_handle* ctx = mpv_create();
+    // The program maps libmpv on first use; the glue runs on that library.
+    const MpvLibrary* api = MpvLibrary::get();
+    QVERIFY(api);
+    mpv_handle* ctx = api->create();
     QVERIFY(ctx);
-    QCOMPARE(mpv_set_option_string(ctx, "vo", "null"), 0);
-    QCOMPARE(mpv_set_option_string(ctx, "ao", "null"), 0);
+    QCOMPARE(api->set_option_string(ctx, "vo", "null"), 0);
+    QCOMPARE(api->set_option_string(ctx, "ao", "null"), 0);
     QCOMPARE(set_option_variant(ctx, "volume", 55LL), 0);
-    QCOMPARE(mpv_initialize(ctx), 0);
+    QCOMPARE(api->initialize(ctx), 0);
 
     // A map that libmpv built (and that the glue frees again).
     const QVariant info = get_property_variant(ctx, "option-info/volume");
@@ -89,7 +93,7 @@ void TestMpvNode::realCoreAnswers()
     QVERIFY(!is_error(expanded));
     QVERIFY(expanded.toString().startsWith("80"));
     QVERIFY(is_error(command_variant(ctx, QVariantList{"no-such-command"})));
-    mpv_terminate_destroy(ctx);
+    api->terminate_destroy(ctx);
 }
 
 QTEST_MAIN(TestMpvNode)

@@ -1,0 +1,227 @@
+// The board's worker thread: its task queue, the task codes and the pauses.
+#include "board/controller/wbboardcontroller.h"
+
+#include <QFile>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+bool WbBoardController::isStopping() const
+{
+    return m_stopping.loadAcquire() != 0 || (m_worker && m_worker->isStopped());
+}
+
+void WbBoardController::startLoadImage(const QString& path, bool bEdit,
+                                       WbBoardControllerThreadEvent t, const QSize& thumbnailsize)
+{
+    // A cut-out board takes its edit image once; later it reloads (task 5).
+    if (t == LoadImageTask && m_boardMode != 0 && !m_editPath.isEmpty())
+        return;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_taskQueue.append(t);
+        m_editLoad = bEdit;
+        if (thumbnailsize.width() > 0)
+            m_thumbnailSize = thumbnailsize;
+        if (bEdit)
+            m_editPath = path;
+        else if (t == LoadBackgroundTask)
+            m_backgroundPath = path;
+        else if (t != PrepareBackgroundTask)
+            m_secondPath = path;
+    }
+    startWorker();
+}
+
+void WbBoardController::queueTask(int code)
+{
+    QMutexLocker locker(&m_queueMutex);
+    m_taskQueue.append(code);
+}
+
+void WbBoardController::queueTaskAndStart(int code)
+{
+    queueTask(code);
+    startWorker();
+}
+
+int WbBoardController::pendingTaskCount() const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return m_taskQueue.size();
+}
+
+void WbBoardController::startWorker()
+{
+    {
+        QMutexLocker locker(&m_queueMutex);
+        if (m_running || isStopping())
+            return;
+        m_running = true;
+    }
+    // A run that decided to end may still be leaving its thread.
+    m_worker->wait();
+    m_worker->start(QThread::InheritPriority);
+}
+
+void WbBoardController::threadCallbackFunc()
+{
+    for (;;) {
+        int code = 0;
+        {
+            QMutexLocker locker(&m_queueMutex);
+            if (m_taskQueue.isEmpty() || isStopping()) {
+                m_running = false;
+                return;
+            }
+            code = m_taskQueue.takeFirst();
+        }
+        m_takenTasks.fetchAndAddOrdered(1);
+        if (runTask(code)) {
+            QMutexLocker locker(&m_queueMutex);
+            m_running = false;
+            return;
+        }
+    }
+}
+
+// Runs one task; true ends the run.
+bool WbBoardController::runTask(int code)
+{
+    switch (code) {
+    case LoadImageTask:
+        runLoadTask();
+        return false;
+    case LoadBackgroundTask:
+        runBackgroundLoadTask();
+        return false;
+    case MergeBrushTask:
+        emit sMergeChanged();
+        return false;
+    case ReloadEditImageTask:
+        runReloadTask();
+        return false;
+    case ChangeColorTask: {
+        QMutexLocker locker(&m_backgroundLock);
+        replaceImage(m_preparedBackground, nullptr);
+        emit sThreadChangeColor();
+        return false;
+    }
+    case ChangeSizeTask: {
+        runChangeSizeTask(targetSize(), true);
+        // Announced even without a background, so the view's updates come back.
+        emit sThreadChangeSize();
+        return false;
+    }
+    case PrepareBackgroundTask:
+        prepareBackground();
+        emit sThreadAddBgImg();
+        return false;
+    case ChangeCropSizeTask:
+        runChangeSizeTask(m_cropSize, false);
+        emit sThreadChangeCropSize();
+        return false;
+    case MattingOverlayTask:
+        emit sThreadDepartMatImg();
+        return false;
+    default:
+        // Codes above 12 are taken and ignored.
+        return false;
+    }
+}
+
+void WbBoardController::runLoadTask()
+{
+    bool editLoad = false;
+    QString path;
+    QSize size;
+    {
+        // The GUI thread writes the task inputs under the queue lock.
+        QMutexLocker locker(&m_queueMutex);
+        editLoad = m_editLoad;
+        path = editLoad ? m_editPath : m_secondPath;
+        size = editLoad ? m_thumbnailSize : QSize();
+    }
+    QImage* image = loadImg(path, size);
+    if (editLoad) {
+        m_editStateSaved = false;
+        replaceImage(m_editImage, image);
+    } else {
+        QMutexLocker locker(&m_queueMutex);
+        m_overlayLoads.append(image);
+    }
+    emit sThreadAddImg();
+    pause(1000 * m_waitSeconds);
+}
+
+void WbBoardController::runReloadTask()
+{
+    emit sshowLoading(false);
+    bool editLoad = false;
+    QString path;
+    QSize size;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        editLoad = m_editLoad;
+        path = m_editPath;
+        size = m_thumbnailSize;
+    }
+    if (editLoad) {
+        if (m_editStateSaved && m_resultImage)
+            m_editStateSaved = false;
+        replaceImage(m_effectSourceImage, nullptr);
+        replaceImage(m_resultImage, nullptr);
+        replaceImage(m_processedImage, nullptr);
+        replaceImage(m_manualEditImage, nullptr);
+        replaceImage(m_editImage, loadImg(path, size));
+    }
+    m_editImageReloaded = true;
+    emit sReloadEditImg();
+    replaceImage(m_processedImage, nullptr);
+}
+
+void WbBoardController::pause(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    // The stop is checked under the same lock the destructor wakes with, so
+    // no wake-up is missed.
+    QMutexLocker locker(&m_waitMutex);
+    if (isStopping())
+        return;
+    m_waitCondition.wait(&m_waitMutex, ulong(milliseconds));
+}
+
+bool WbBoardController::waitForMemory()
+{
+    double used = m_memoryProbe();
+    const qint64 available = m_availableMemory() / 1024;
+    const double limit = (available > 0 && available < 2) ? double(available) : 2.0;
+    if (used <= limit)
+        return true;
+    for (int pass = 0;; ++pass) {
+        if (isStopping())
+            return false;
+        if (pass > 10)
+            return true;
+        pause(1000 * m_waitSeconds);
+        used = m_memoryProbe();
+        if (used < limit) {
+            pause(500 * m_waitSeconds);
+            used = m_memoryProbe();
+        }
+        if (used <= limit)
+            return true;
+    }
+}
+
+double WbBoardController::processMemoryGB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    const QString text = QString::fromLatin1(status.readAll());
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("VmRSS:\\s*(\\d+)\\s*kB")).match(text);
+    const double kib = match.hasMatch() ? match.captured(1).toDouble() : 0;
+    return kib / 1024 / 1024;
+}
