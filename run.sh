@@ -64,7 +64,7 @@ fi
 for var in $(grep -o 'VANTORIX_[A-Z0-9_]*_URL' libs/tesk_core/service_endpoints.cpp | sort -u); do
     export "$var=http://127.0.0.1:$port"
 done
-echo "run.sh: local services on 127.0.0.1:$port"
+echo "run.sh: local services on 127.0.0.1:$port (sample downloader page: http://127.0.0.1:$port/www.tiktok.com/@demo/video/1)"
 
 status=0
 build/bin/Vantorix "$@" 2> >(tee "$work/program.err" >&2) || status=$?

@@ -85,6 +85,21 @@ bool decodes_as_image(const QByteArray &bytes)
     return !QImageReader(&buffer).read().isNull();
 }
 
+bool is_whole_image(const QByteArray &bytes)
+{
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    static const QByteArray pngEnd("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    if (!bytes.startsWith(pngSignature))
+        return decodes_as_image(bytes);
+    if (!bytes.endsWith(pngEnd))
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    return reader.canRead() && reader.size().isValid() && !reader.size().isEmpty();
+}
+
 bool file_decodes_as_image(const QString &path)
 {
     const QFileInfo info(path);

@@ -38,6 +38,10 @@ void release_reply_http(HttpReply *reply);
 // only the header would pass a truncated or header-only answer.
 bool decodes_as_image(const QByteArray &bytes);
 bool file_decodes_as_image(const QString &path);
+// The same answer without decoding the pixels of a PNG: its header must read
+// and its last chunk must be the end chunk, which a cut-off answer lacks.
+// Other formats are decoded.
+bool is_whole_image(const QByteArray &bytes);
 
 // Sets multi to form data and appends one file part named name, with the
 // file name and "image/<suffix>" of filePath and the body read from device.

@@ -48,8 +48,16 @@ int CPublicApi::createRequestId(const QString &path)
 {
     if (path.isEmpty())
         return -1;
-    const QFileInfo info(path);
-    const QString key = info.filePath() + info.baseName() + QUuid::createUuid().toString();
+    // The path, its base name and a fresh UUID. Callers may pass a whole
+    // Base64 picture as the "path", so no file-info object parses it.
+    const QStringView text(path);
+    const QStringView name = text.mid(text.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = name.indexOf(QLatin1Char('.'));
+    const QStringView baseName = dot < 0 ? name : name.left(dot);
+    const QString uuid = QUuid::createUuid().toString();
+    QString key;
+    key.reserve(text.size() + baseName.size() + uuid.size());
+    key.append(text).append(baseName).append(uuid);
     int id = static_cast<int>(qHash(key, kRequestIdSeed));
     if (id > 0)
         id = -id;

@@ -17,8 +17,32 @@ CSelfBuildApi::CSelfBuildApi(const QString &baseUrl)
     createCacheDirs({QStringLiteral("selfEraser")});
 }
 
+namespace {
+
+bool isBase64Text(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/'
+              || u == '='))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QByteArray CSelfBuildApi::inpaintBody(const QString &image, const QString &mask)
 {
+    // Base64 needs no escaping, so large pictures skip the JSON writer; the
+    // text is the same as QJsonDocument's indented form.
+    if (isBase64Text(image) && isBase64Text(mask)) {
+        QByteArray body;
+        body.reserve(image.size() + mask.size() + 40);
+        body.append("{\n    \"image\": \"").append(image.toLatin1());
+        body.append("\",\n    \"mask\": \"").append(mask.toLatin1()).append("\"\n}\n");
+        return body;
+    }
     QJsonObject body;
     body.insert(QStringLiteral("image"), image);
     body.insert(QStringLiteral("mask"), mask);
@@ -66,7 +90,7 @@ void CSelfBuildApi::onReply(HttpReply *reply, const QString &srcFileName, const 
     if (reply->isSuccessful()) {
         write_api_log(QStringLiteral("selfInpainting--download time:") + api_log_seconds(m_secondTimer));
         const QByteArray body = reply->body();
-        if (!decodes_as_image(body)) {
+        if (!is_whole_image(body)) {
             // Never leave a non-image behind as a result.
             qWarning("Failed to load image.");
             requestFailed(reply->statusCode(), QStringLiteral("Failed to load image."), resultFileName);

@@ -10,6 +10,10 @@
 struct EraseRequest
 {
     QImage image;
+    // A PNG file that decodes to exactly `image`; its bytes are sent as
+    // they are instead of encoding the picture again. Empty when none.
+    QString pngFile;
+    qint64 pngFileSize = 0;
     QImage mask;          // white = erase, the image's size
     QString scratchDir;
     bool useSelfBuilt = true;

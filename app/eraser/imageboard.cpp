@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
@@ -78,6 +79,7 @@ bool ImageBoard::loadImage(QString path)
 {
     imageFile = path;
     image = QImage();
+    pngSource.clear();
     image_from_file(image, path, QSize());
     if (image.width() < 1 || image.height() < 1) {
         image = QImage();
@@ -91,13 +93,41 @@ bool ImageBoard::loadImage(QString path)
     layer->setResultShown(false);
     layer->setImageSize(imageWidth, imageHeight);
     fitToView();
+    rememberPngSource();
     update();
     return true;
+}
+
+// A plain PNG (no turn to apply) decodes to the very pixels shown, so an
+// erase can send the file's own bytes and skip encoding a large picture.
+void ImageBoard::rememberPngSource()
+{
+    pngSource.clear();
+    QImageReader reader(imageFile);
+    reader.setDecideFormatFromContent(true);
+    if (reader.format() != "png" || reader.transformation() != QImageIOHandler::TransformationNone
+        || reader.size() != image.size())
+        return;
+    const QFileInfo info(imageFile);
+    pngSource = imageFile;
+    pngSourceSize = info.size();
+    pngSourceModified = info.lastModified();
+}
+
+QString ImageBoard::unchangedPngSource() const
+{
+    if (pngSource.isEmpty())
+        return QString();
+    const QFileInfo info(pngSource);
+    if (info.size() != pngSourceSize || info.lastModified() != pngSourceModified)
+        return QString();
+    return pngSource;
 }
 
 void ImageBoard::onUseImage(QImage pix)
 {
     image = pix;
+    pngSource.clear();
     update();
 }
 
@@ -379,7 +409,10 @@ bool ImageBoard::erase(bool useSelfBuilt)
 void ImageBoard::requestErase()
 {
     EraseRequest request;
-    request.image = image.copy();
+    // Shared, not copied: the board only ever replaces its image.
+    request.image = image;
+    request.pngFile = unchangedPngSource();
+    request.pngFileSize = pngSourceSize;
     request.mask = layer->maskImage(image.size());
     request.scratchDir = scratchDir.path();
     request.useSelfBuilt = useSelfBuilt;

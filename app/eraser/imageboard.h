@@ -3,6 +3,7 @@
 
 #include "eraser/eraserequest.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
@@ -111,9 +112,15 @@ private:
     void panTo(const QPoint& pos);
     void finishAreaDrag(const QPoint& globalRelease);
     void clearSpinner();
+    void rememberPngSource();
+    QString unchangedPngSource() const;
 
     ImagePainter* layer = nullptr;
     QString imageFile;
+    // The loaded file while `image` still shows its pixels untouched.
+    QString pngSource;
+    qint64 pngSourceSize = 0;
+    QDateTime pngSourceModified;
     QImage image;
     int offsetX = 0;
     int offsetY = 0;

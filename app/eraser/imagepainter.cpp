@@ -212,7 +212,7 @@ void ImagePainter::resizeEvent(QResizeEvent* event)
 
 QImage ImagePainter::maskImage(QSize size) const
 {
-    QImage mask(size, QImage::Format_RGB32);
+    QImage mask(size, QImage::Format_Grayscale8);
     mask.fill(Qt::black);
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -7,6 +7,7 @@
 #include "shell/widgets/shell_utils.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFuture>
 #include <QtConcurrent>
@@ -24,6 +25,21 @@ QString fastBase64Png(const QImage& image)
     if (!image.save(&buffer, "PNG", 80))
         return QString();
     return QString::fromLatin1(bytes.toBase64());
+}
+
+// The picture's own PNG file when it is still the one loaded, else the
+// picture encoded.
+QString sourceBase64Png(const EraseRequest& request)
+{
+    if (!request.pngFile.isEmpty()) {
+        QFile file(request.pngFile);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            if (bytes.size() == request.pngFileSize)
+                return QString::fromLatin1(bytes.toBase64());
+        }
+    }
+    return fastBase64Png(request.image);
 }
 
 } // namespace
@@ -46,7 +62,7 @@ void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
 {
     // The mask encodes on the pool while this thread encodes the picture.
     QFuture<QString> maskText = QtConcurrent::run(fastBase64Png, request.mask);
-    const QString source = fastBase64Png(request.image);
+    const QString source = sourceBase64Png(request);
     const QString mask = maskText.result();
     m_clients.removeAll(nullptr);
     CPublicApi* client = request.useSelfBuilt ? static_cast<CPublicApi*>(new CSelfBuildApi(request.inpaintUrl))

@@ -1,6 +1,6 @@
 #include "media_host.h"
 
-#include "core/byte_ranges.h"
+#include "core/byte_serving.h"
 #include "core/json_http.h"
 #include "core/service_server.h"
 
@@ -24,14 +24,11 @@
 namespace {
 
 constexpr size_t kPatternPeriod = 65521; // prime, so the pattern never lines up with block sizes
-constexpr size_t kChunk = 256 * 1024;
 constexpr size_t kMaxBlob = size_t(8) << 30;
-constexpr int kSlowSliceMs = 50;
 constexpr int kFfmpegTimeoutMs = 60000;
 constexpr int kLiveSegments = 8;
 
 using Bytes = std::shared_ptr<const std::string>;
-using Fill = std::function<void(size_t offset, char* out, size_t size)>;
 
 const std::string& pattern()
 {
@@ -174,60 +171,6 @@ std::string contentTypeOf(const std::string& name)
     const size_t dot = name.rfind('.');
     const auto found = dot == std::string::npos ? types.end() : types.find(name.substr(dot));
     return found == types.end() ? "application/octet-stream" : found->second;
-}
-
-size_t paramOf(const httplib::Request& request, const char* name)
-{
-    if (!request.has_param(name))
-        return 0;
-    return size_t(std::strtoull(request.get_param_value(name).c_str(), nullptr, 10));
-}
-
-// Answers size bytes made by fill, honouring one Range, rate and drop.
-void serveBytes(ServiceServer& server, const httplib::Request& request, httplib::Response& response, size_t size,
-                Fill fill, const std::string& type)
-{
-    httplib::Ranges ranges = request.ranges;
-    const_cast<httplib::Request&>(request).ranges.clear(); // answered here, not by the HTTP library
-    if (request.has_param("norange"))
-        ranges.clear(); // a server that ignores Range
-    size_t first = 0;
-    size_t last = size == 0 ? 0 : size - 1;
-    response.status = 200;
-    if (ranges.size() == 1) {
-        if (!resolveByteRange(ranges.front(), size, &first, &last)) {
-            response.status = 416;
-            response.set_header("Content-Range", "bytes */" + std::to_string(size));
-            return;
-        }
-        response.status = 206;
-        response.set_header("Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/"
-                                                 + std::to_string(size));
-    }
-    response.set_header("Accept-Ranges", "bytes");
-    const size_t length = size == 0 ? 0 : last - first + 1;
-    if (length == 0) {
-        response.set_content("", type.c_str());
-        return;
-    }
-    const size_t rate = paramOf(request, "rate");
-    const size_t drop = request.has_param("drop") ? paramOf(request, "drop") : length;
-    response.set_content_provider(
-        length, type, [&server, fill, first, length, rate, drop](size_t offset, size_t, httplib::DataSink& sink) {
-            if (offset >= drop)
-                return false; // the connection closes mid-body
-            size_t chunk = std::min(kChunk, length - offset);
-            if (rate > 0)
-                chunk = std::min(chunk, std::max<size_t>(1, rate * kSlowSliceMs / 1000));
-            chunk = std::min(chunk, drop - offset);
-            std::string buffer(chunk, '\0');
-            fill(first + offset, &buffer[0], chunk);
-            if (!sink.write(buffer.data(), chunk))
-                return false;
-            if (rate > 0 && !server.sleepFor(int(chunk * 1000 / rate)))
-                return false;
-            return true;
-        });
 }
 
 void serveStored(ServiceServer& server, const httplib::Request& request, httplib::Response& response,

@@ -20,6 +20,13 @@ const char kResultsPrefix[] = "/results/";
 
 using Bytes = std::shared_ptr<const std::string>;
 
+struct StoredResult
+{
+    std::string name;
+    Bytes bytes;
+    std::string contentType; // empty: chosen by the name's suffix
+};
+
 enum class FaultMode { None, Drop, IgnoreRange, NoLength, Stall, HugeLength };
 
 class ResultStore
@@ -32,20 +39,31 @@ public:
         std::snprintf(name, sizeof name, "r%llu-%08x", static_cast<unsigned long long>(++m_counter),
                       static_cast<unsigned>(m_random()));
         const std::string fullName = name + suffix;
-        m_items.emplace_back(fullName, std::make_shared<const std::string>(std::move(bytes)));
-        while (m_items.size() > kKeptResults)
-            m_items.pop_front();
+        push({fullName, std::make_shared<const std::string>(std::move(bytes)), std::string()});
         return fullName;
     }
 
-    Bytes find(const std::string& name) const
+    // A test picks the name (any suffix or none) and the Content-Type; an
+    // earlier result of that name is replaced.
+    void addNamed(const std::string& name, std::string bytes, const std::string& contentType)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                     [&name](const StoredResult& item) { return item.name == name; }),
+                      m_items.end());
+        push({name, std::make_shared<const std::string>(std::move(bytes)), contentType});
+    }
+
+    bool find(const std::string& name, StoredResult* found) const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (const auto& item : m_items) {
-            if (item.first == name)
-                return item.second;
+            if (item.name == name) {
+                *found = item;
+                return true;
+            }
         }
-        return nullptr;
+        return false;
     }
 
     void clear()
@@ -55,8 +73,15 @@ public:
     }
 
 private:
+    void push(StoredResult item)
+    {
+        m_items.push_back(std::move(item));
+        while (m_items.size() > kKeptResults)
+            m_items.pop_front();
+    }
+
     mutable std::mutex m_mutex;
-    std::deque<std::pair<std::string, Bytes>> m_items;
+    std::deque<StoredResult> m_items;
     unsigned long long m_counter = 0;
     std::mt19937 m_random{std::random_device{}()};
 };
@@ -114,26 +139,45 @@ std::string contentTypeOf(const std::string& name)
     };
     if (endsWith(".png"))
         return "image/png";
-    if (endsWith(".jpg"))
+    if (endsWith(".jpg") || endsWith(".jpeg"))
         return "image/jpeg";
+    if (endsWith(".webp"))
+        return "image/webp";
     return "application/octet-stream";
+}
+
+// Announces length bytes from first, sends half of them, then closes the
+// connection (drop) or waits delayMs and sends the rest (stall).
+void sendHalvedBody(ServiceServer& server, httplib::Response& response, const Bytes& data, size_t first,
+                    size_t length, const std::string& type, bool drop, int delayMs)
+{
+    response.set_content_provider(
+        length, type, [data, first, length, drop, delayMs, &server](size_t offset, size_t, httplib::DataSink& sink) {
+            const size_t half = length / 2;
+            if (offset < half && !sink.write(data->data() + first + offset, half - offset))
+                return false;
+            if (drop || !server.sleepFor(delayMs))
+                return false; // the connection closes mid-body
+            return sink.write(data->data() + first + half, length - half);
+        });
 }
 
 void serveResult(ServiceServer& server, const httplib::Request& request, httplib::Response& response)
 {
     const std::string name = request.matches[1];
-    const Bytes data = store().find(name);
-    if (!data) {
+    StoredResult stored;
+    if (!store().find(name, &stored)) {
         replyError(response, 404, QStringLiteral("no such result (expired?)"));
         return;
     }
+    const Bytes data = stored.bytes;
     // Ranges are answered here, not by the HTTP library, so a fault can
     // ignore them.
     const httplib::Ranges ranges = request.ranges;
     const_cast<httplib::Request&>(request).ranges.clear();
 
     const std::pair<FaultMode, int> fault = faults().take(request.method == "HEAD");
-    const std::string type = contentTypeOf(name);
+    const std::string type = stored.contentType.empty() ? contentTypeOf(name) : stored.contentType;
     const size_t size = data->size();
 
     if (fault.first == FaultMode::NoLength) {
@@ -153,7 +197,13 @@ void serveResult(ServiceServer& server, const httplib::Request& request, httplib
                                        [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
-    if (fault.first == FaultMode::IgnoreRange || ranges.size() != 1) {
+    const bool wholeFile = ranges.size() != 1;
+    if (wholeFile && (fault.first == FaultMode::Drop || fault.first == FaultMode::Stall)) {
+        response.status = 200;
+        sendHalvedBody(server, response, data, 0, size, type, fault.first == FaultMode::Drop, fault.second);
+        return;
+    }
+    if (fault.first == FaultMode::IgnoreRange || wholeFile) {
         response.status = 200;
         response.set_content(*data, type.c_str());
         return;
@@ -175,17 +225,17 @@ void serveResult(ServiceServer& server, const httplib::Request& request, httplib
         return;
     }
 
-    const bool drop = fault.first == FaultMode::Drop;
-    const int delayMs = fault.second;
-    response.set_content_provider(
-        length, type, [data, first, length, drop, delayMs, &server](size_t offset, size_t, httplib::DataSink& sink) {
-            const size_t half = length / 2;
-            if (offset < half && !sink.write(data->data() + first + offset, half - offset))
-                return false;
-            if (drop || !server.sleepFor(delayMs))
-                return false; // the connection closes mid-body
-            return sink.write(data->data() + first + half, length - half);
-        });
+    sendHalvedBody(server, response, data, first, length, type, fault.first == FaultMode::Drop, fault.second);
+}
+
+bool isResultName(const std::string& name)
+{
+    if (name.empty() || name.size() > 128 || name == "." || name == "..")
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_'
+               || c == '-';
+    });
 }
 
 std::string hostOf(const httplib::Request& request)
@@ -210,13 +260,29 @@ void registerResultHost(ServiceServer& server)
         serveResult(server, request, response);
     });
 
+    // The same result behind one redirect.
+    server.get("/redirect/results/([A-Za-z0-9._-]+)", [](const httplib::Request& request, httplib::Response& response) {
+        response.status = 302;
+        response.set_header("Location", "http://" + hostOf(request) + kResultsPrefix + std::string(request.matches[1]));
+    });
+
     server.post("/__control/results", [](const httplib::Request& request, httplib::Response& response) {
-        const std::string type = request.get_header_value("Content-Type");
-        const std::string suffix = type == "image/png" ? ".png" : ".bin";
-        const std::string name = store().add(request.body, suffix);
+        std::string name = request.get_param_value("name");
+        if (!name.empty()) {
+            if (!isResultName(name)) {
+                replyError(response, 400, QStringLiteral("name must be letters, digits, '.', '_' or '-'"));
+                return;
+            }
+            store().addNamed(name, request.body, request.get_param_value("type"));
+        } else {
+            const std::string type = request.get_header_value("Content-Type");
+            name = store().add(request.body, type == "image/png" ? ".png" : ".bin");
+        }
+        const std::string base = "http://" + hostOf(request);
         replyJson(response, QJsonObject{{QStringLiteral("path"), fromStd(kResultsPrefix + name)},
-                                         {QStringLiteral("url"),
-                                          fromStd("http://" + hostOf(request) + kResultsPrefix + name)}});
+                                         {QStringLiteral("url"), fromStd(base + kResultsPrefix + name)},
+                                         {QStringLiteral("redirect_url"),
+                                          fromStd(base + "/redirect" + kResultsPrefix + name)}});
     });
 
     server.post("/__control/result-fault", [](const httplib::Request& request, httplib::Response& response) {

@@ -13,12 +13,14 @@ class ServiceServer;
 // beyond a small number (their addresses then answer 404, as expired ones).
 //
 // Test control (never logged):
-//   POST /__control/results        raw body -> {"path": "/results/<name>", "url": ".."}
+//   POST /__control/results        raw body -> {"path": "/results/<name>", "url": "..", "redirect_url": ".."}
+//        ?name=<name>&type=<Content-Type>  stores under that name (suffix or none) served with that type
+//   GET/HEAD /redirect/results/<name>  302 to /results/<name>
 //   POST /__control/result-fault   {"mode": m, "count": n, "delay_ms": d}, m one of
-//        "drop"          a ranged GET sends half its bytes, then closes the connection
+//        "drop"          a GET sends half its bytes, then closes the connection
 //        "ignore-range"  a GET answers 200 with the whole file
 //        "no-length"     HEAD and GET answer without Content-Length
-//        "stall"         a ranged GET sends half its bytes, waits delay_ms, sends the rest
+//        "stall"         a GET sends half its bytes, waits delay_ms, sends the rest
 //     for the next n affected requests (0: until reset).
 void registerResultHost(ServiceServer& server);
 

@@ -98,6 +98,8 @@ private slots:
     void eraseFillsOnlyTheMaskedArea();
     void eraseFromWorkerThread();
     void eachEraseOverwritesTheResult();
+    void bodyIsIndentedJson_data();
+    void bodyIsIndentedJson();
     void failures_data();
     void failures();
     void badAnswerKeepsEarlierResult();
@@ -276,6 +278,27 @@ void TestSelfBuildApi::eachEraseOverwritesTheResult()
     QCOMPARE(named.file,
              StoragePath::instance()->cachePath() + QStringLiteral("selfEraser/holidayself_eraser_res.png"));
     QVERIFY(QFile::remove(named.file));
+}
+
+void TestSelfBuildApi::bodyIsIndentedJson_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("mask");
+    QTest::newRow("pictures") << eraseimages::base64Png(eraseimages::picture())
+                              << eraseimages::base64Png(eraseimages::mask());
+    QTest::newRow("every Base64 sign") << QStringLiteral("ab+/09Z=") << QStringLiteral("==");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("text to escape") << QStringLiteral("a\"b\\c\nd") << QStringLiteral("\u00e9/\u4e2d");
+}
+
+void TestSelfBuildApi::bodyIsIndentedJson()
+{
+    QFETCH(QString, image);
+    QFETCH(QString, mask);
+    QJsonObject object;
+    object.insert(QStringLiteral("image"), image);
+    object.insert(QStringLiteral("mask"), mask);
+    QCOMPARE(CSelfBuildApi::inpaintBody(image, mask), QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 void TestSelfBuildApi::failures_data()

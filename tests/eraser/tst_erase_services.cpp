@@ -135,6 +135,63 @@ private slots:
         QVERIFY(!eraseimages::isReddish(m_board->currentImage().pixel(49, 31)));
     }
 
+    // The loaded PNG goes out byte for byte; once the picture differs from
+    // its file (an applied result, a file changed on disk, another format)
+    // the picture itself is encoded.
+    void sendsTheFileOnlyWhileItMatchesThePicture()
+    {
+        QFile file(picturePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray fileBytes = file.readAll();
+        file.close();
+
+        markBlock();
+        QSignalSpy ok(m_board, &ImageBoard::sRemoveMarkOk);
+        QVERIFY(m_board->erase(true));
+        QVERIFY(ok.wait(kWaitMs));
+        QCOMPARE(QByteArray::fromBase64(lastRequest(kInpaint).value("image").toString().toLatin1()), fileBytes);
+
+        const QImage erased = m_board->currentImage().convertToFormat(QImage::Format_RGB32);
+        click(m_board->painter(), QPoint(100, 100));
+        QVERIFY(m_board->erase(true));
+        QVERIFY(ok.wait(kWaitMs));
+        const QString second = lastRequest(kInpaint).value("image").toString();
+        QVERIFY(QByteArray::fromBase64(second.toLatin1()) != fileBytes);
+        QCOMPARE(decoded(second), erased);
+    }
+
+    void changedFileSendsTheLoadedPicture()
+    {
+        const QString path = m_dir.path() + "/changing.png";
+        QVERIFY(m_original.save(path));
+        QVERIFY(m_board->loadImage(path));
+        QImage other(m_original.size(), QImage::Format_RGB32);
+        other.fill(Qt::blue);
+        QVERIFY(other.save(path));
+
+        markBlock();
+        QSignalSpy ok(m_board, &ImageBoard::sRemoveMarkOk);
+        QVERIFY(m_board->erase(true));
+        QVERIFY(ok.wait(kWaitMs));
+        QCOMPARE(decoded(lastRequest(kInpaint).value("image").toString()),
+                 m_original.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void otherFormatsAreSentAsPng()
+    {
+        const QString path = m_dir.path() + "/photo.bmp";
+        QVERIFY(m_original.save(path));
+        QVERIFY(m_board->loadImage(path));
+        markBlock();
+        QSignalSpy ok(m_board, &ImageBoard::sRemoveMarkOk);
+        QVERIFY(m_board->erase(true));
+        QVERIFY(ok.wait(kWaitMs));
+        const QByteArray sent = QByteArray::fromBase64(lastRequest(kInpaint).value("image").toString().toLatin1());
+        QVERIFY(sent.startsWith("\x89PNG"));
+        QCOMPARE(decoded(lastRequest(kInpaint).value("image").toString()),
+                 m_original.convertToFormat(QImage::Format_RGB32));
+    }
+
     void clickIsADotInTheMask()
     {
         click(m_board->painter(), QPoint(300, 200));

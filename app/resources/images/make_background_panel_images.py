@@ -74,9 +74,6 @@ def main():
     render("bg_remove/search_close.png", 28, [(circle(0.5, 0.5, 0.46), LIGHT),
                                               (polyline([(0.34, 0.34), (0.66, 0.66)], 0.1), WHITE),
                                               (polyline([(0.66, 0.34), (0.34, 0.66)], 0.1), WHITE)])
-    render("bg_remove/add.png", 44, [(circle(0.5, 0.5, 0.42, 0.07), BLUE),
-                                     (polyline([(0.5, 0.3), (0.5, 0.7)], 0.08), BLUE),
-                                     (polyline([(0.3, 0.5), (0.7, 0.5)], 0.08), BLUE)])
     render("tools/search.png", 32, [(circle(0.44, 0.44, 0.27, 0.09), DARK),
                                     (polyline([(0.64, 0.64), (0.84, 0.84)], 0.11), DARK)])
     for name, smile in (("smile", True), ("sad", False)):

@@ -208,7 +208,8 @@ def main():
         (text, (255, 255, 255), 1.0),
     ], samples=3)
 
-    draw("close.png", 20, 20, [
+    # Registered by tesk_widgets (its dialogs use it too).
+    draw("../../../libs/tesk_widgets/images/close.png", 20, 20, [
         (union(segment(5, 5, 15, 15, 1.8), segment(15, 5, 5, 15, 1.8)), rgb("#9C9C9C"), 1.0),
     ], samples=4)
 

@@ -51,7 +51,8 @@ def main():
     # Home button: a house outline.
     house = [polyline([(0.15, 0.5), (0.5, 0.16), (0.85, 0.5)], 0.12),
              polyline([(0.26, 0.42), (0.26, 0.84), (0.74, 0.84), (0.74, 0.42)], 0.12)]
-    render("video/home_2x.png", 28, [(shape, GREY) for shape in house])
+    # Registered by the downloader component, whose page shows it too.
+    render("../../../libs/tesk_component_downloader/ui/images/home_2x.png", 28, [(shape, GREY) for shape in house])
     render("video/home_h.png", 28, [(shape, BLUE) for shape in house])
     # Setting: a gear ring with teeth.
     gear = [circle(0.5, 0.5, 0.24, 0.12)] + [

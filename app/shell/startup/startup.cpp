@@ -48,6 +48,7 @@ bool g_firstRun = false;
 namespace {
 
 const char kStressTestArgument[] = "stubb";
+const char kBgRemoveArgument[] = "bgremove";
 
 // Our temporary folders carry QTemporaryDir's default name: the
 // application name, "-" and six characters.
@@ -214,6 +215,21 @@ bool has_stress_test_argument(int argc, char **argv, const QStringList &argument
     return arguments.mid(1).contains(QLatin1String(kStressTestArgument));
 }
 
+int bgremove_start_type(const QStringList &arguments)
+{
+    const QString word = QString::fromLatin1(kBgRemoveArgument);
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == word)
+            return RemoveBg::General;
+        if (argument.startsWith(word + QLatin1Char('='))) {
+            bool ok = false;
+            const int type = argument.mid(word.size() + 1).toInt(&ok);
+            return ok && type >= RemoveBg::General && type <= RemoveBg::GenerateBackground ? type : RemoveBg::General;
+        }
+    }
+    return -1;
+}
+
 void init_services(int argc, char **argv)
 {
     Config *config = Config::instance();
@@ -285,6 +301,13 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
         home->move((available.width() - home->width()) / 2, (available.height() - home->height()) / 2);
     }
     qInfo().noquote() << "start app time:" << startClock.elapsed() << "ms";
+    const int bgRemoveType = bgremove_start_type(QCoreApplication::arguments());
+    if (bgRemoveType >= 0) {
+        QTimer::singleShot(0, home, [home, bgRemoveType]() {
+            qInfo("[show_main_window] background remover, home type %d", bgRemoveType);
+            home->gotoImageRemoveBgPage(static_cast<RemoveBg::RemoveBgHomeType>(bgRemoveType));
+        });
+    }
     warn_if_settings_not_kept(*DataBase::instance(), home);
 }
 

@@ -48,6 +48,10 @@ void create_gui_thread_objects();
 void init_services(int argc, char **argv);
 // The stress-test flag: "stubb" as any argument after the program path.
 bool has_stress_test_argument(int argc, char **argv, const QStringList &arguments);
+// "bgremove" or "bgremove=<home type>" after the program path: the cut-out
+// workspace's home type to open once the home window shows (0 when the
+// number is missing or outside 0..13); -1 without the word.
+int bgremove_start_type(const QStringList &arguments);
 
 // GUI thread: the libraries' language from the hint file or the system.
 void apply_core_language();

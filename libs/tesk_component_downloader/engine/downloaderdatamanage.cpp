@@ -4,6 +4,7 @@
 #include "engine/downloaderdatabase.h"
 #include "engine/downloadersetting.h"
 #include "engine/downloaderstoragepath.h"
+#include "engine/mediasignature.h"
 #include "engine/subtitledownloader.h"
 #include "engine/teskmobileutil.h"
 
@@ -658,14 +659,7 @@ void DownloaderDataManage::finishDownload(int fileId)
     if (item->title.isEmpty())
         item->title = QStringLiteral("unknown");
     item->filesize = QFileInfo(item->downloaded_path).size();
-    // One ffprobe run when it reads the file; the library's own reading is
-    // the fallback (both take long on a file that is not media).
-    item->duration.clear();
-    item->probeMediaInfo();
-    if (item->duration.isEmpty()) {
-        Teskmobileutil *bridge = Teskmobileutil::Instance();
-        item->duration = format_duration_string(bridge ? bridge->GetMediaDuration(item->downloaded_path) : -1);
-    }
+    readMediaFacts(item);
     item->download_state = 1;
     item->progressState = Initial;
     updateLibraryItem(item, kMaskCompletion);
@@ -679,6 +673,19 @@ void DownloaderDataManage::finishDownload(int fileId)
         emit sArchivesLibraryItem(item);
         emit sDownloadComplete(item);
     }
+}
+
+// Starting ffprobe costs about as much as downloading tens of megabytes
+// here, so it runs once: the probe reads media files, and the library's
+// duration is asked only when the probe gave nothing. A file that opens like
+// no media format is not probed (ffprobe would refuse it).
+void DownloaderDataManage::readMediaFacts(const LibraryItemPtr &item)
+{
+    item->duration.clear();
+    if (file_has_media_signature(item->downloaded_path) && item->probeMediaInfo())
+        return;
+    Teskmobileutil *bridge = Teskmobileutil::Instance();
+    item->duration = format_duration_string(bridge ? bridge->GetMediaDuration(item->downloaded_path) : -1);
 }
 
 void DownloaderDataManage::removeLibraryItem(int fileId, bool deleteFile)

@@ -67,6 +67,7 @@ private:
     void failTask(const LibraryItemPtr &item, int code);
     void failParse(int fileId, int code, const QString &redirectUrl = QString());
     bool moveIntoStorage(const LibraryItemPtr &item);
+    void readMediaFacts(const LibraryItemPtr &item);
     QString safeSaveLocation(const QString &saveLocation) const;
 
     DownloaderDataBase *m_database;

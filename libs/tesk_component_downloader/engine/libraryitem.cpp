@@ -93,14 +93,15 @@ QString LibraryItem::errorText() const
     return QStringLiteral("Error Code(%1): %2").arg(httpCode).arg(getNetworkErrorCodeMessage(httpCode));
 }
 
-void LibraryItem::probeMediaInfo()
+bool LibraryItem::probeMediaInfo()
 {
     MediaProbe probe;
     if (!probe.run(downloaded_path, kProbeMsecs))
-        return;
+        return false;
     if (probe.videoHeight() > 0)
         quality = probe.videoHeight();
     duration = format_duration_text(static_cast<qint64>(probe.getMediaInfo().file.duration));
+    return true;
 }
 
 void LibraryItem::clearNewMark()

@@ -138,8 +138,8 @@ public:
     QString sizeText() const;
     QString errorText() const;
     // Quality and duration from the finished file; nothing changes when the
-    // probe fails.
-    void probeMediaInfo();
+    // probe fails (false).
+    bool probeMediaInfo();
     // Marks the finished task as seen and stores that.
     void clearNewMark();
 };

@@ -6,37 +6,88 @@
 #include "translation/languagenotify.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-// The downloader page of the work window. Its lists, menus and dialogs are
-// not built yet: until then it is an empty page that keeps what the program
-// hands it.
+class DownloadTip;
+class DownloadTipWithCheck;
+class PasteTips;
+class DownloadedWd;
+class DownloadingWd;
+
+namespace Ui {
+class DownloaderWd;
+}
+
+// The downloader page of the work window: paste links, watch them download
+// and find the finished files.
 class TESK_COMPONENT_DOWNLOADER_EXPORT DownloaderWd : public QWidget, public LanguageNotify
 {
     Q_OBJECT
 public:
-    explicit DownloaderWd(QWidget* parent = nullptr);
+    explicit DownloaderWd(QWidget *parent = nullptr);
     ~DownloaderWd() override;
 
-    void setAppLogo(const QPixmap& logo);
-    void setProduct(const QString& product);
-    void setReportUrl(const QString& url);
+    void setAppLogo(const QPixmap &logo);
+    void setProduct(const QString &product);
+    void setEmail(const QString &email);
+    void setReportUrl(const QString &url);
+    void setStoragePath(const QString &path);
+    void initData();
+    bool isFilesDownloading();
+    void pauseAll();
+    void startAll();
     void focusFirstDownloadedItem();
+    void showHomeBtn();
+    void hideHomeBtn();
 
     QPixmap appLogo() const { return m_appLogo; }
     QString product() const { return m_product; }
     QString reportUrl() const { return m_reportUrl; }
+    QString email() const { return m_email; }
 
-    void onLanguageChangedNotify() override;
+    DownloadingWd *downloadingList() const;
+    DownloadedWd *downloadedList() const;
+    DownloadTip *queueToast() const;
+    DownloadTipWithCheck *completionToast() const;
+    PasteTips *pasteBubble() const { return m_pasteTip; }
 
 signals:
-    void sGotoDownloaderPage();
     void sReturnToHome();
+    void sGotoDownloaderPage();
+    void sStoragePathChanged(QString path);
+
+private slots:
+    void onSwitchToDownloadView();
+
+public slots:
+    void onToPage(int pageId);
+    void onSwitchToPage(int pageId);
+    void onSwitchBtnClicked();
+    void onSmartModeBtnClicked();
+    void onClipboardDataChanged();
+    void onPasteLink();
+    void onOneTaskFinished();
+    void onOneTaskAddedInQueue();
+
+private slots:
+    void onArchivesLibraryItem();
 
 private:
+    void onLanguageChangedNotify() override;
+    void showPasteTip();
+    void selectDownloading();
+    void selectDownloaded();
+    bool isSingleSite() const;
+
+    Ui::DownloaderWd *ui;
+    QPointer<DownloadTipWithCheck> m_completionTip;
+    QPointer<DownloadTip> m_queueTip;
+    PasteTips *m_pasteTip = nullptr;
     QPixmap m_appLogo;
     QString m_product;
+    QString m_email;
     QString m_reportUrl;
 };
 

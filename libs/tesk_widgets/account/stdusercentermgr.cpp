@@ -1,5 +1,10 @@
 #include "stdusercentermgr.h"
 
+#include "changepasswordwindow.h"
+#include "forgetpwdwindow.h"
+#include "loginwindow.h"
+#include "signupwindow.h"
+#include "ucwindow.h"
 #include "usercenter.h"
 
 StdUserCenterMgr* StdUserCenterMgr::getInstance()
@@ -129,21 +134,34 @@ void StdUserCenterMgr::openForLoginDialog()
 
 void StdUserCenterMgr::openUcDialog(QPoint pos)
 {
-    Q_UNUSED(pos)
+    // Deletes itself after an action or when another window becomes active.
+    auto* popup = new UcWindow(dialogParentWindow());
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->initMenu(m_accountCenterVisible);
+    popup->move(pos);
+    popup->show();
 }
 
 void StdUserCenterMgr::onOpenLoginWin()
 {
+    LoginWindow window(dialogParentWindow());
+    window.exec();
 }
 
 void StdUserCenterMgr::onOpenSignWin()
 {
+    SignupWindow window(dialogParentWindow());
+    window.exec();
 }
 
 void StdUserCenterMgr::onOpenChangePwdWin()
 {
+    ChangePasswordWindow window(dialogParentWindow());
+    window.exec();
 }
 
 void StdUserCenterMgr::onOpenForgetPwdWin()
 {
+    ForgetpwdWindow window(dialogParentWindow());
+    window.exec();
 }

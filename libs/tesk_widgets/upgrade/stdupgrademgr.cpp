@@ -2,6 +2,7 @@
 
 #include "upgrade.h"
 #include "upgradechecking.h"
+#include "upgradeprogress10dlg.h"
 
 StdUpgradeMgr* StdUpgradeMgr::getInstance()
 {
@@ -45,6 +46,12 @@ bool StdUpgradeMgr::getFirstShowUpgradeSuccessDialog() const
 
 void StdUpgradeMgr::checkForUpdates()
 {
+    if (g_upgradeProgressDlg) {
+        // The download is under way: it comes to the front, nothing is asked.
+        g_upgradeProgressDlg->showMinimized();
+        g_upgradeProgressDlg->showNormal();
+        return;
+    }
     Upgrade* engine = Upgrade::getInstance();
     engine->setSilent(false);
     if (engine->isRequesting())

@@ -132,6 +132,7 @@ void Upgrade::onNetworkFinished(QNetworkReply* reply)
     m_strVersion = description.value(QStringLiteral("version")).toString();
     m_strDate = description.value(QStringLiteral("date")).toString();
     m_strRemark = description.value(QStringLiteral("remark")).toString();
+    m_strInstallerSha256 = description.value(QStringLiteral("sha256")).toString().trimmed().toLower();
 
     if (isNewerVersion(StdUpgradeMgr::getInstance()->getClientCurrentVersion()))
         emit sNeedUpgrade();

@@ -37,6 +37,8 @@ public:
     QString version() const { return m_strVersion; }
     QString remark() const { return m_strRemark; }
     bool forceUpdate() const { return m_bForceUpdate; }
+    // The installer's SHA-256 (hex) from the description; empty without one.
+    QString installerSha256() const { return m_strInstallerSha256; }
 
     // Transfer time-out and overall limit of one check (10 s each).
     void setTimeouts(int transferMs, int watchdogMs);
@@ -67,6 +69,7 @@ private:
     QString m_strVersion;
     QString m_strDate;
     QString m_strRemark;
+    QString m_strInstallerSha256;
     int m_transferTimeout = 10000;
 };
 

@@ -2,6 +2,7 @@
 #include "ui_upgrade10dlg.h"
 
 #include "upgradedialogsetup.h"
+#include "upgradeprogress10dlg.h"
 
 #include <QPixmap>
 
@@ -36,8 +37,12 @@ void Upgrade10Dlg::setReleaseNotes(QString notes)
 
 void Upgrade10Dlg::onUpdateClicked()
 {
-    // The installer download is not part of this program yet.
     hide();
+    // A window of its own, deleted when it is closed (see onCloseClicked).
+    auto* download = new UpgradeProgress10Dlg;
+    download->showMinimized();
+    download->showNormal();
+    download->raise();
     close();
 }
 

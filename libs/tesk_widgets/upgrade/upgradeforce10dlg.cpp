@@ -2,6 +2,8 @@
 #include "ui_upgradeforce10dlg.h"
 
 #include "upgradedialogsetup.h"
+#include "upgradeprogressforce10closedlg.h"
+#include "upgradeprogressforce10dlg.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -44,16 +46,19 @@ void UpgradeForce10Dlg::setReleaseNotes(QString notes)
 
 void UpgradeForce10Dlg::onUpdateClicked()
 {
-    // The installer download is not part of this program yet.
     hide();
+    {
+        UpgradeProgressForce10Dlg download(this);
+        download.exec();
+    }
     m_closing = true;
     close();
 }
 
 void UpgradeForce10Dlg::onCloseClicked()
 {
-    m_closing = true;
-    close();
+    UpgradeProgressForce10CloseDlg::ask(this,
+                                        tr("Exit will close %1 and stop update. \nAre you sure you want to exit?"));
 }
 
 void UpgradeForce10Dlg::keyPressEvent(QKeyEvent* event)

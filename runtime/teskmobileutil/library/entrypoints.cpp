@@ -8,6 +8,7 @@
 #include "library.h"
 #include "conversions.h"
 #include "logincookies.h"
+#include "mediasignature.h"
 #include "mediatools.h"
 #include "netsettings.h"
 #include "parsejobs.h"
@@ -228,7 +229,8 @@ int performRemoteUrl(const char* first, const char* second, bool flag)
 int getMediaDuration(const char* path)
 {
     const std::string file = textOf(path);
-    if (file.empty())
+    // ffprobe takes a noticeable while to start and refuses what is no media.
+    if (file.empty() || !media::hasMediaSignature(file))
         return 0;
     return int(std::lround(media::probeDuration(file)));
 }

@@ -20,6 +20,8 @@ private slots:
     void secondInstanceExitsWithoutWindow();
     void stressTestArgument_data();
     void stressTestArgument();
+    void bgremoveWord_data();
+    void bgremoveWord();
     void firstRunAndNormalEnd();
     void crashKeepsCacheAndDoesNotBlockNextStart();
     void leftoverTempFolders();
@@ -85,6 +87,25 @@ void TestProgram::stressTestArgument()
     ProgramRun run(world, arguments);
     QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
     QCOMPARE(run.errorOutput().contains(QLatin1String("[init_services] stress-test mode")), stress);
+    QCOMPARE(run.terminate(), 0);
+}
+
+void TestProgram::bgremoveWord_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("type 13") << "bgremove=13" << "background remover, home type 13";
+    QTest::newRow("out of range") << "bgremove=14" << "background remover, home type 0";
+}
+
+void TestProgram::bgremoveWord()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, logLine);
+    ProgramWorld world;
+    ProgramRun run(world, {argument});
+    QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
+    QVERIFY2(run.waitFor(logLine, 20000), qPrintable(run.errorOutput()));
     QCOMPARE(run.terminate(), 0);
 }
 

@@ -66,6 +66,8 @@ private slots:
     void cjkTextsHaveAFont();
     void wholeScaleFactorsOnLinuxScreens();
     void windowsAfterServicesAndOrderedShutDown();
+    void bgremoveStartType_data();
+    void bgremoveStartType();
 
 private:
     ShellTestEnv &m_env;
@@ -205,6 +207,29 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     // The block is released: another start would be the first instance.
     QSharedMemory next{single_instance_key()};
     QVERIFY(next.create(1));
+}
+
+
+void TestStartupOrder::bgremoveStartType_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("type");
+    QTest::newRow("absent") << QStringList{"Vantorix"} << -1;
+    QTest::newRow("word alone") << QStringList{"Vantorix", "bgremove"} << 0;
+    QTest::newRow("type 13") << QStringList{"Vantorix", "stubb", "bgremove=13"} << 13;
+    QTest::newRow("type 5") << QStringList{"Vantorix", "bgremove=5"} << 5;
+    QTest::newRow("out of range") << QStringList{"Vantorix", "bgremove=14"} << 0;
+    QTest::newRow("negative") << QStringList{"Vantorix", "bgremove=-1"} << 0;
+    QTest::newRow("not a number") << QStringList{"Vantorix", "bgremove=x"} << 0;
+    QTest::newRow("program path only") << QStringList{"bgremove"} << -1;
+    QTest::newRow("longer word") << QStringList{"Vantorix", "bgremover"} << -1;
+}
+
+void TestStartupOrder::bgremoveStartType()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, type);
+    QCOMPARE(bgremove_start_type(arguments), type);
 }
 
 int main(int argc, char **argv)

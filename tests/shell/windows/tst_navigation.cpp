@@ -16,6 +16,7 @@
 #include "upgrade/stdupgrademgr.h"
 
 #include <QStackedWidget>
+#include <QLabel>
 #include <QtTest>
 #include <functional>
 
@@ -150,6 +151,19 @@ private slots:
         RemoveBg::instance()->setHomeType(RemoveBg::General);
         m_home->setRemoveBgPageType(RemovePageDefault);
         QCOMPARE(RemoveBg::instance()->homeType, int(RemoveBg::Animal));
+    }
+
+    void workspaceShowsItsStartScreen()
+    {
+        m_home->gotoImageRemoveBgPage(RemoveBg::GenerateBackground);
+        QCOMPARE(currentPage(), QStringLiteral("imageBgRemoveWoringPage"));
+        auto *start = m_work->findChild<QWidget *>(QStringLiteral("imageBgRemoveHomePage"));
+        QVERIFY(start && start->isVisible());
+        QCOMPARE(start->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(),
+                 QStringLiteral("Generate Image Background"));
+        QVERIFY(!start->findChild<QWidget *>(QStringLiteral("batchBtn"))->isVisible());
+        m_home->gotoHome();
+        RemoveBg::instance()->setHomeType(RemoveBg::General);
     }
 
     void backFromDownloaderLeavesVideoEraserCurrent()

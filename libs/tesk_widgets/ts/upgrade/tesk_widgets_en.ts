@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
     <name>Upgrade10Dlg</name>
@@ -48,6 +49,12 @@
         <source>Update</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Exit will close %1 and stop update. 
+Are you sure you want to exit?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -56,16 +63,16 @@
         <translation>Update Completed</translation>
     </message>
     <message>
-        <source>You're up to date!</source>
-        <translation>You're up to date!</translation>
+        <source>You&apos;re up to date!</source>
+        <translation>You&apos;re up to date!</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>You're on the latest version %1</source>
-        <translation>You're on the latest version %1</translation>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>You&apos;re on the latest version %1</translation>
     </message>
 </context>
 <context>
@@ -89,6 +96,113 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgress10Dlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Downloading Updates</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Click here to download &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Update Completed</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Downloaded latest version, click &quot;Install Now&quot; to proceed.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Install Now</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Run in Background</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForce10CloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Update Completed</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForce10Dlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Upgrade Dialog</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Downloading Updates</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Click here to download &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Update Completed</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Downloaded latest version, click &quot;Install Now&quot; to proceed.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Exit will close %1 and stop update. 
+Are you sure you want to exit?</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>Upgrade10Dlg</name>
@@ -48,6 +49,12 @@
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Salir cerrará %1 y detendrá la actualización. 
+¿Seguro que quieres salir?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -56,7 +63,7 @@
         <translation>Actualización completada</translation>
     </message>
     <message>
-        <source>You're up to date!</source>
+        <source>You&apos;re up to date!</source>
         <translation>¡Está al día!</translation>
     </message>
     <message>
@@ -64,7 +71,7 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>You're on the latest version %1</source>
+        <source>You&apos;re on the latest version %1</source>
         <translation>Está usando la última versión %1</translation>
     </message>
 </context>
@@ -89,6 +96,113 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgress10Dlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Descargando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Las actualizaciones disponibles se descargarán e instalarán automáticamente; también puedes descargarlas manualmente desde nuestro sitio web.</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Haz clic aquí para descargar &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Se ha descargado la última versión. Haz clic en «Instalar ahora» para continuar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Instalar ahora</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Ejecutar en segundo plano</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForce10CloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForce10Dlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Descargando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Las actualizaciones disponibles se descargarán e instalarán automáticamente; también puedes descargarlas manualmente desde nuestro sitio web.</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Haz clic aquí para descargar &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Se ha descargado la última versión. Haz clic en «Instalar ahora» para continuar.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Salir cerrará %1 y detendrá la actualización. 
+¿Seguro que quieres salir?</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>Upgrade10Dlg</name>
@@ -48,6 +49,12 @@
         <source>Update</source>
         <translation>Aggiorna</translation>
     </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Uscendo, %1 verrà chiuso e l&apos;aggiornamento interrotto. 
+Vuoi davvero uscire?</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeLatestVersion</name>
@@ -56,7 +63,7 @@
         <translation>Aggiornamento completato</translation>
     </message>
     <message>
-        <source>You're up to date!</source>
+        <source>You&apos;re up to date!</source>
         <translation>Sei aggiornato!</translation>
     </message>
     <message>
@@ -64,8 +71,8 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>You're on the latest version %1</source>
-        <translation>Stai usando l'ultima versione %1</translation>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Stai usando l&apos;ultima versione %1</translation>
     </message>
 </context>
 <context>
@@ -89,6 +96,113 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgress10Dlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Download degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Gli aggiornamenti disponibili verranno scaricati e installati automaticamente, oppure puoi scaricarli manualmente dal nostro sito.</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Clicca qui per scaricare &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Ultima versione scaricata. Fai clic su &quot;Installa ora&quot; per procedere.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Installa ora</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Esegui in background</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForce10CloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForce10Dlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Download degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Gli aggiornamenti disponibili verranno scaricati e installati automaticamente, oppure puoi scaricarli manualmente dal nostro sito.</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Clicca qui per scaricare &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Ultima versione scaricata. Fai clic su &quot;Installa ora&quot; per procedere.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Uscendo, %1 verrà chiuso e l&apos;aggiornamento interrotto. 
+Vuoi davvero uscire?</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,98 @@
+#ifndef TESK_COMPONENT_DOWNLOADER_DOWNLOADEDOPERATEWD_H
+#define TESK_COMPONENT_DOWNLOADER_DOWNLOADEDOPERATEWD_H
+
+#include "tesk_component_downloader_global.h"
+
+#include "translation/languagenotify.h"
+#include "ui/snapshotfetch.h"
+
+#include <QWidget>
+
+class QListWidgetItem;
+
+namespace Ui {
+class DownloadedOperateWd;
+}
+
+// One finished file of the downloaded list: picture, title, badges, and the
+// play, reveal and more buttons that show while the pointer is over it.
+class TESK_COMPONENT_DOWNLOADER_EXPORT DownloadedOperateWd : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+public:
+    DownloadedOperateWd(int fileId, QListWidgetItem *entry, QWidget *parent);
+    ~DownloadedOperateWd() override;
+
+    void setNew(bool isNew);
+    void setFileMissing(bool missing);
+    void setIndexText(const QString &text);
+    void setTitle(const QString &title);
+    void setDate(const QString &date);
+    void setSize(const QString &size);
+    void setFormat(const QString &format);
+    void setQuality(const QString &quality);
+    void setQualityVisible(bool visible);
+    void setCcVisible(bool visible);
+    void setDuration(const QString &duration);
+    void setThumbnail(const QString &url);
+    void setFavicon(const QString &url);
+
+    int fileId() const { return m_fileId; }
+    QListWidgetItem *listEntry() const { return m_entry; }
+    QString indexText() const;
+    const SnapshotFetch &thumbnailFetch() const { return m_thumbnail; }
+    const SnapshotFetch &faviconFetch() const { return m_favicon; }
+
+    void onLanguageChangedNotify() override;
+
+signals:
+    void sPlayItem(int fileId);
+    void sOpenFileLocation(int fileId);
+    void sCopyLink(int fileId);
+    void sOpenLinkInBrowser(int fileId);
+    void sRemoveItem(int fileId);
+    void sClickedItem(int fileId);
+    void sRightClickedItem(int fileId);
+
+private slots:
+    void onMoreBtnClicked();
+    void onPlay();
+    void onFileLocation();
+    void onCopyLink();
+    void onOpenLinkInBrowser();
+    void onDelete();
+    void onMenu(QPoint pt);
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void elideTitle();
+    void clearTitleStyle();
+    void restyleList();
+    void setHoverButtonsVisible(bool visible);
+    void showThumbnail(const QString &file);
+    void showFavicon(const QString &file);
+    void retryPicture(int callbackId, int code);
+
+    Ui::DownloadedOperateWd *ui;
+    int m_fileId;
+    QListWidgetItem *m_entry;
+    QWidget *m_list;
+    QString m_title;
+    SnapshotFetch m_thumbnail{SnapshotFetch::Thumbnail};
+    SnapshotFetch m_favicon{SnapshotFetch::FaviconIco};
+    bool m_fileMissing = false;
+};
+
+#endif // TESK_COMPONENT_DOWNLOADER_DOWNLOADEDOPERATEWD_H

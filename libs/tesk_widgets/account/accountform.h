@@ -1,0 +1,30 @@
+#ifndef TESK_WIDGETS_ACCOUNTFORM_H
+#define TESK_WIDGETS_ACCOUNTFORM_H
+
+#include <QString>
+
+class BaseDialog;
+class StdLoading;
+
+// What the account windows share: how a typed e-mail or password is read
+// and checked, and the waiting state while a request is out.
+namespace account_form {
+
+constexpr int kMinPasswordLength = 6;
+constexpr int kMaxPasswordLength = 18;
+
+// Ends trimmed, inner white space collapsed, double quotes removed.
+QString enteredEmail(const QString& text);
+bool isWellFormedEmail(const QString& email);
+// The form a password is checked in: simplified, without double quotes.
+QString checkedPassword(const QString& text);
+bool isPasswordLengthValid(const QString& checked);
+
+// A hidden turning spinner, at most 24 x 24, centred in window.
+StdLoading* createSpinner(BaseDialog* window);
+// Waiting: a transparent layer blocks the window's input and the spinner turns.
+void setWaiting(BaseDialog* window, StdLoading* spinner, bool waiting);
+
+} // namespace account_form
+
+#endif // TESK_WIDGETS_ACCOUNTFORM_H

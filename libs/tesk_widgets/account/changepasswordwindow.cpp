@@ -1,0 +1,269 @@
+#include "changepasswordwindow.h"
+#include "ui_changepasswordwindow.h"
+
+#include "accountform.h"
+#include "stdusercentermgr.h"
+#include "usercenter.h"
+
+#include "dialogs/autoclosefloattip.h"
+#include "widgets/stdlineedit.h"
+#include "widgets/stdloading.h"
+
+#include <http/httpreply.h>
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QTimer>
+
+namespace {
+
+const QString kSuccess = QStringLiteral("00000");
+const QString kWrongPassword = QStringLiteral("30001");
+
+} // namespace
+
+ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
+    : BaseDialog(parent, true)
+    , ui(new Ui::ChangePasswordWindow)
+{
+    setNeedESC(true);
+    showCaption(false);
+    enableCaptionCanMove(true);
+    setCaptionHeight(20);
+    ui->setupUi(m_pMainFrame);
+    useFrameSize();
+    setCaptionText(QStringLiteral("changePassword"));
+    setBorderRadius(8);
+    setShadowEffect(m_pMainFrame, 0.15);
+    setNoUseMaskLayer(true);
+    setWindowTitle(tr("Change password"));
+
+    ui->changePwdLabel->hide();
+    ui->changeNewPwdLabel->hide();
+    ui->changeNewPwd2Label->hide();
+
+    connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->changePwdEdit, &StdLineEdit::sStdLineEditFocusOut, this, &ChangePasswordWindow::onChangePwdEditFocusOut);
+    connect(ui->changePwdEdit, &StdLineEdit::sStdLineEditFocusIn, this, &ChangePasswordWindow::onChangePwdEditFocusIn);
+    connect(ui->changePwdEdit, &StdLineEdit::sEnter, this, &ChangePasswordWindow::onChangePwdEditEnter);
+    connect(ui->changePwdEdit, &QLineEdit::textChanged, this, &ChangePasswordWindow::onChangePwdAllEdited);
+    connect(ui->changeNewPwdEdit, &StdLineEdit::sStdLineEditFocusOut, this,
+            &ChangePasswordWindow::onChangeNewPwdEditFocusOut);
+    connect(ui->changeNewPwdEdit, &StdLineEdit::sStdLineEditFocusIn, this,
+            &ChangePasswordWindow::onChangeNewPwdEditFocusIn);
+    connect(ui->changeNewPwdEdit, &StdLineEdit::sEnter, this, &ChangePasswordWindow::onChangeNewPwdEditEnter);
+    connect(ui->changeNewPwdEdit, &QLineEdit::textChanged, this, &ChangePasswordWindow::onChangePwdAllEdited);
+    connect(ui->changeNewPwd2Edit, &StdLineEdit::sStdLineEditFocusOut, this,
+            &ChangePasswordWindow::onChangeNewPwd2EditFocusOut);
+    connect(ui->changeNewPwd2Edit, &StdLineEdit::sStdLineEditFocusIn, this,
+            &ChangePasswordWindow::onChangeNewPwd2EditFocusIn);
+    connect(ui->changeNewPwd2Edit, &StdLineEdit::sEnter, this, &ChangePasswordWindow::onChangeNewPwd2EditEnter);
+    connect(ui->changeNewPwd2Edit, &QLineEdit::textChanged, this, &ChangePasswordWindow::onChangePwdAllEdited);
+    connect(ui->submitBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onSubmitBtnClicked);
+    connect(ui->forgetBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onForgetClicked);
+
+    loading = account_form::createSpinner(this);
+}
+
+ChangePasswordWindow::~ChangePasswordWindow()
+{
+    // Fields losing the focus while the window goes must not reach it.
+    for (StdLineEdit* field : findChildren<StdLineEdit*>())
+        field->disconnect(this);
+    delete ui;
+}
+
+void ChangePasswordWindow::onClose()
+{
+    reject();
+}
+
+void ChangePasswordWindow::onToLoginBtnClicked()
+{
+    reject();
+}
+
+void ChangePasswordWindow::showError(QLabel* errorLine, const QString& text)
+{
+    errorLine->setText(text);
+    errorLine->show();
+}
+
+bool ChangePasswordWindow::checkPasswordValid(QLabel* errorLine, StdLineEdit* field)
+{
+    errorLine->hide();
+    const QString password = account_form::checkedPassword(field->text());
+    const bool valid = account_form::isPasswordLengthValid(password);
+    if (password.isEmpty())
+        showError(errorLine, tr("Please enter your password."));
+    else if (!valid)
+        showError(errorLine, tr("The password length should be 6 to 18 characters."));
+    adjustSize();
+    return valid;
+}
+
+bool ChangePasswordWindow::checkConfirmPasswordValid()
+{
+    bool valid = checkPasswordValid(ui->changeNewPwd2Label, ui->changeNewPwd2Edit);
+    const QString fresh = ui->changeNewPwdEdit->text();
+    const QString confirmed = ui->changeNewPwd2Edit->text();
+    if (!fresh.isEmpty() && !confirmed.isEmpty() && fresh != confirmed) {
+        showError(ui->changeNewPwd2Label, tr("The passwords do not match."));
+        valid = false;
+    }
+    adjustSize();
+    return valid;
+}
+
+void ChangePasswordWindow::onChangePwdEditFocusOut()
+{
+    checkPasswordValid(ui->changePwdLabel, ui->changePwdEdit);
+}
+
+void ChangePasswordWindow::onChangePwdEditFocusIn()
+{
+    ui->changePwdLabel->hide();
+    adjustSize();
+}
+
+void ChangePasswordWindow::onChangeNewPwdEditFocusOut()
+{
+    checkPasswordValid(ui->changeNewPwdLabel, ui->changeNewPwdEdit);
+}
+
+void ChangePasswordWindow::onChangeNewPwdEditFocusIn()
+{
+    ui->changeNewPwdLabel->hide();
+    adjustSize();
+}
+
+void ChangePasswordWindow::onChangeNewPwd2EditFocusOut()
+{
+    checkConfirmPasswordValid();
+}
+
+void ChangePasswordWindow::onChangeNewPwd2EditFocusIn()
+{
+    ui->changeNewPwd2Label->hide();
+    adjustSize();
+}
+
+void ChangePasswordWindow::onChangePwdEditEnter()
+{
+    onSubmitBtnClicked();
+}
+
+void ChangePasswordWindow::onChangeNewPwdEditEnter()
+{
+    onSubmitBtnClicked();
+}
+
+void ChangePasswordWindow::onChangeNewPwd2EditEnter()
+{
+    onSubmitBtnClicked();
+}
+
+void ChangePasswordWindow::onChangePwdAllEdited(const QString& text)
+{
+    auto* field = qobject_cast<StdLineEdit*>(sender());
+    if (!field)
+        return;
+    QLabel* errorLine = field == ui->changePwdEdit      ? ui->changePwdLabel
+                        : field == ui->changeNewPwdEdit ? ui->changeNewPwdLabel
+                                                        : ui->changeNewPwd2Label;
+    if (text.size() <= account_form::kMaxPasswordLength) {
+        if (field->hasFocus())
+            errorLine->hide();
+        return;
+    }
+    if (field == ui->changeNewPwd2Edit)
+        checkConfirmPasswordValid();
+    else
+        checkPasswordValid(errorLine, field);
+}
+
+void ChangePasswordWindow::onSubmitBtnClicked()
+{
+    // One change at a time: the layer blocks the mouse, this blocks the keys.
+    if (m_pending)
+        return;
+    ui->changePwdLabel->hide();
+    ui->changeNewPwdLabel->hide();
+    ui->changeNewPwd2Label->hide();
+    if (!checkPasswordValid(ui->changePwdLabel, ui->changePwdEdit)
+        || !checkPasswordValid(ui->changeNewPwdLabel, ui->changeNewPwdEdit) || !checkConfirmPasswordValid())
+        return;
+    m_pending = true;
+    QTimer::singleShot(10, this, [this] {
+        if (m_pending)
+            account_form::setWaiting(this, loading, true);
+    });
+    changePassword(StdUserCenterMgr::getInstance()->getRememberUserAccount(),
+                   ui->changePwdEdit->text().simplified(), ui->changeNewPwdEdit->text().simplified());
+}
+
+void ChangePasswordWindow::changePassword(QString accountEmail, QString current, QString fresh)
+{
+    account = accountEmail;
+    currentPassword = current;
+    newPassword = fresh;
+    StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
+    QJsonObject body;
+    body.insert(QStringLiteral("email"), accountEmail);
+    body.insert(QStringLiteral("site"), QString::number(int(manager->getClientSite())));
+    body.insert(QStringLiteral("password"), current);
+    body.insert(QStringLiteral("new_password"), fresh);
+    HttpReply* reply = UserCenter::getInstance()->postAccountRequest(manager->getResetPwdUrl(), body);
+    if (!reply) {
+        QTimer::singleShot(0, this, [this] { onChangeFinished(nullptr); });
+        return;
+    }
+    connect(reply, &HttpReply::finished, this, &ChangePasswordWindow::onChangeFinished);
+}
+
+void ChangePasswordWindow::onChangeFinished(HttpReply* reply)
+{
+    changeSucceeded = false;
+    const UserCenter::AccountReply answer = UserCenter::getInstance()->readReply(reply);
+    QTimer::singleShot(10, this, [this] {
+        m_pending = false;
+        account_form::setWaiting(this, loading, false);
+        if (!changeSucceeded)
+            return;
+        QTimer::singleShot(100, this, [this] {
+            AutoCloseFloatTip::success2(this, tr("Password changed successfully."), true, 3000);
+            close();
+        });
+    });
+    if (!answer.delivered)
+        return;
+    if (answer.error != kSuccess) {
+        showError(ui->changePwdLabel, answer.error == kWrongPassword ? tr("Current password is incorrect.") : answer.msg);
+        adjustSize();
+        return;
+    }
+    if (!answer.data.isString() || answer.data.toString().isEmpty())
+        return;
+    changeSucceeded = true;
+    StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
+    if (manager->getRememberUserLogin()) {
+        manager->setRememberUserPwd(newPassword);
+        manager->setWebPwd(newPassword);
+    }
+}
+
+void ChangePasswordWindow::onForgetClicked()
+{
+    hide();
+    emit StdUserCenterMgr::getInstance()->sOpenForgetPwdWin();
+    close();
+}
+
+void ChangePasswordWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    BaseDialog::changeEvent(event);
+}

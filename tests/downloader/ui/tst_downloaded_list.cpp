@@ -1,0 +1,331 @@
+// The finished-files list with stored records, real files, the real pipeline and bridge.
+#include "uitestsupport.h"
+#include "services_fixture.h"
+
+#include "engine/downloaderdatabase.h"
+#include "engine/downloaderstoragepath.h"
+#include "engine/teskmobileutil.h"
+#include "ui/downloadedmenu.h"
+#include "ui/downloadedoperatewd.h"
+#include "ui/downloadedwd.h"
+
+#include <utils.h>
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+
+using namespace uitest;
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestDownloadedList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestDownloadedList(ShellTestEnv &env) : m_env(env) {}
+
+private:
+    ShellTestEnv &m_env;
+    ServicesFixture m_services;
+    int m_counter = 0;
+
+    // A finished record with a real file (or a path that is gone).
+    LibraryItemPtr finished(const QString &title, bool withFile = true)
+    {
+        LibraryItem task;
+        task.title = title;
+        task.filetype = TeskComponent::FileTypeVideo;
+        task.format = QStringLiteral("mp4");
+        task.quality = 1080;
+        task.has_cc = 1;
+        task.duration = QStringLiteral("00:02");
+        task.source_url = QStringLiteral("https://www.tiktok.com/@demo/video/%1").arg(++m_counter);
+        task.download_state = 1;
+        task.display_state = 1;
+        const QString folder = withFile ? m_env.path() + QStringLiteral("/Movies/") : m_env.path() + QStringLiteral("/gone/");
+        task.downloaded_path = folder + title + QStringLiteral(".mp4");
+        if (withFile) {
+            QDir().mkpath(folder);
+            QFile file(task.downloaded_path);
+            file.open(QIODevice::WriteOnly);
+            file.write("data");
+        }
+        task.filesize = 4;
+        task.fileId = DownloaderDataBase::Instance()->insertLibraryItem(task);
+        DownloaderDataBase::Instance()->updateLibraryItem(task, TeskComponent::kMaskCompletion | TeskComponent::ColumnHasCc
+                                                                    | TeskComponent::ColumnDisplayState);
+        return DownloaderDataManage::Instance()->getLibraryItem(task.fileId);
+    }
+
+    static QStringList shownTitles(DownloadedWd &list)
+    {
+        QStringList titles;
+        for (DownloadedOperateWd *row : list.rows())
+            if (!row->listEntry()->isHidden())
+                titles << row->listEntry()->data(DownloadedWd::TitleRole).toString();
+        return titles;
+    }
+    static QStringList numbers(DownloadedWd &list)
+    {
+        QStringList result;
+        for (DownloadedOperateWd *row : list.rows())
+            result << row->indexText();
+        return result;
+    }
+    static QString page(DownloadedWd &list)
+    {
+        return list.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName();
+    }
+    static QLabel *label(QWidget *widget, const char *name) { return widget->findChild<QLabel *>(QLatin1String(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+        new Teskmobileutil(this);
+        DownloaderStoragePath::setStoragePath(m_env.path() + QStringLiteral("/Movies/"));
+    }
+
+    void init() { removeAllTasks(); }
+
+    void noRecordsShowOnlyTheGuide()
+    {
+        DownloadedWd list;
+        list.loadItems();
+        QVERIFY(!list.findChild<QWidget *>(QStringLiteral("downloaded_guide_widget"))->isHidden());
+        QVERIFY(list.findChild<QWidget *>(QStringLiteral("downloaded_widget"))->isHidden());
+        QVERIFY(list.findChild<QWidget *>(QStringLiteral("downloaded_bottom"))->isHidden());
+    }
+
+    void newestFirstAndNewOnTop()
+    {
+        for (int i = 1; i <= 5; ++i)
+            finished(QStringLiteral("clip %1").arg(i));
+        DownloadedWd list;
+        list.loadItems();
+        QCOMPARE(shownTitles(list).first(), QStringLiteral("clip 5"));
+        QCOMPARE(shownTitles(list).last(), QStringLiteral("clip 1"));
+        QCOMPARE(numbers(list), (QStringList{"01", "02", "03", "04", "05"}));
+        QCOMPARE(label(&list, "label_itemCount")->text(), QStringLiteral("5"));
+
+        const LibraryItemPtr sixth = finished(QStringLiteral("clip 6"));
+        emit DownloaderDataManage::Instance()->sArchivesLibraryItem(sixth);
+        QCOMPARE(shownTitles(list).first(), QStringLiteral("clip 6"));
+        QCOMPARE(numbers(list).first(), QStringLiteral("01"));
+        QCOMPARE(numbers(list).last(), QStringLiteral("06"));
+        QCOMPARE(label(&list, "label_itemCount")->text(), QStringLiteral("6"));
+        DownloadedOperateWd *top = list.rows().first();
+        QCOMPARE(label(top, "downloadedQuality")->text(), QStringLiteral("1080P"));
+        QVERIFY(!label(top, "downloadedSubtitle")->isHidden());
+        QVERIFY(label(top, "downloadedTitle")->styleSheet().contains(QStringLiteral("color:")));
+
+        // A language change keeps the numbers.
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&list, &change);
+        for (DownloadedOperateWd *row : list.rows())
+            row->onLanguageChangedNotify();
+        QCOMPARE(numbers(list).last(), QStringLiteral("06"));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("capitals") << "ABC" << QStringList{"xabcx"};
+        QTest::newRow("blanks around") << "  abc  " << QStringList{"xabcx"};
+        QTest::newRow("blanks only") << "   " << QStringList{"other", "xabcx"};
+        QTest::newRow("no match") << "zzz" << QStringList{};
+    }
+
+    void search()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, shown);
+        finished(QStringLiteral("xabcx"));
+        finished(QStringLiteral("other"));
+        DownloadedWd list;
+        list.loadItems();
+        list.setSearchText(text);
+        QCOMPARE(shownTitles(list), shown);
+        QCOMPARE(page(list), shown.isEmpty() ? QStringLiteral("nofilesPage") : QStringLiteral("downloaded_page"));
+        list.clearSearchText();
+        QCOMPARE(shownTitles(list).size(), 2);
+        QCOMPARE(page(list), QStringLiteral("downloaded_page"));
+    }
+
+    void noMatchTextIsEscapedAndElided()
+    {
+        finished(QStringLiteral("something"));
+        DownloadedWd list;
+        list.loadItems();
+        list.setSearchText(QStringLiteral("<b>"));
+        const QString text = label(&list, "could_not_find_label")->text();
+        QVERIFY2(text.contains(QStringLiteral("&lt;b&gt;")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("<span style=\"color: #128CF1\">"), Qt::CaseInsensitive), qPrintable(text));
+        const QString longText(400, QLatin1Char('q'));
+        list.setSearchText(longText);
+        QVERIFY(!label(&list, "could_not_find_label")->text().contains(longText));
+        QVERIFY(label(&list, "could_not_find_label")->text().contains(QChar(0x2026)));
+    }
+
+    void searchWhileRowsComeAndGo()
+    {
+        const LibraryItemPtr match = finished(QStringLiteral("match one"));
+        finished(QStringLiteral("else"));
+        DownloadedWd list;
+        list.loadItems();
+        list.setSearchText(QStringLiteral("match"));
+        // A new row under an active search is filtered too.
+        emit DownloaderDataManage::Instance()->sArchivesLibraryItem(finished(QStringLiteral("unrelated")));
+        QCOMPARE(shownTitles(list), QStringList{"match one"});
+        QCOMPARE(page(list), QStringLiteral("downloaded_page"));
+        // Deleting the last visible row under the search: the no-match page.
+        DownloaderDataManage::Instance()->removeLibraryItem(match->fileId, true);
+        QCOMPARE(page(list), QStringLiteral("nofilesPage"));
+        // Deleting every row: the guide.
+        removeAllTasks();
+        QVERIFY(!list.findChild<QWidget *>(QStringLiteral("downloaded_guide_widget"))->isHidden());
+    }
+
+    void deleteKeyRemovesRecordAndFile()
+    {
+        const LibraryItemPtr item = finished(QStringLiteral("to delete"));
+        DownloadedWd list;
+        list.show();
+        list.loadItems();
+        DownloadedOperateWd *row = list.rows().first();
+        row->setFocus();
+        QTest::keyClick(row, Qt::Key_Delete);
+        QCOMPARE(list.downloadedTable()->count(), 0);
+        QVERIFY(!QFile::exists(item->downloaded_path));
+        QVERIFY(!DownloaderDataBase::Instance()->getLibraryItem(item->fileId));
+    }
+
+    void menuActionsReachThePipeline()
+    {
+        const LibraryItemPtr item = finished(QStringLiteral("menu"));
+        DownloadedWd list;
+        list.show();
+        list.loadItems();
+        DownloadedOperateWd *row = list.rows().first();
+        auto runEntry = [&](const char *entry) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(row, &event);
+            DownloadedMenu *menu = row->findChildren<DownloadedMenu *>().last();
+            QTest::mouseClick(menu->findChild<QPushButton *>(QLatin1String(entry)), Qt::LeftButton);
+        };
+        runEntry("downloadedMenuCopyLinkBtn");
+        QCOMPARE(QApplication::clipboard()->text(), item->source_url);
+        // The first interaction ends the "new" colour, stored.
+        QVERIFY2(label(row, "downloadedTitle")->styleSheet().isEmpty(), qPrintable(label(row, "downloadedTitle")->styleSheet()));
+        QCOMPARE(DownloaderDataBase::Instance()->getLibraryItem(item->fileId)->display_state, 0);
+
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        runEntry("downloadedMenuOpenLinkBtn");
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(item->source_url)});
+
+        runEntry("downloadedMenuDeleteBtn");
+        QCOMPARE(list.downloadedTable()->count(), 0);
+    }
+
+    void playingAMissingFileShowsTheToast()
+    {
+        finished(QStringLiteral("vanished"), false);
+        DownloadedWd list;
+        list.show();
+        list.loadItems();
+        DownloadedOperateWd *row = list.rows().first();
+        QVERIFY(label(row, "downloadedTitle")->styleSheet().contains(QStringLiteral("#9C9C9C")));
+        QTest::mousePress(row, Qt::LeftButton);
+        QVERIFY(label(row, "downloadedTitle")->styleSheet().contains(QStringLiteral("#9C9C9C")));
+        QStringList toasts;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] { toasts << toastTexts(); });
+        probe.start(50);
+        QTest::mouseDClick(row, Qt::LeftButton);
+        QVERIFY(toasts.contains(QStringLiteral("The file has been deleted!")));
+    }
+
+    void thumbnails()
+    {
+        const QString wide = m_services.baseUrl() + QStringLiteral("/pictures/wide.png");
+        const QString tall = m_services.baseUrl() + QStringLiteral("/pictures/tall.png?v=2");
+        QImage(248, 140, QImage::Format_RGB32).save(DownloaderStoragePath::getSnapshotPath(wide));
+        QImage tallImage(124, 100, QImage::Format_RGB32);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 124; ++x)
+                tallImage.setPixel(x, y, qRgb(0, y, 0));
+        const QString tallFile = DownloaderStoragePath::getSnapshotPath(m_services.baseUrl() + QStringLiteral("/pictures/tall.png"));
+        tallImage.save(tallFile);
+
+        DownloadedOperateWd row(1, nullptr, nullptr);
+        row.setThumbnail(wide);
+        QVERIFY(row.thumbnailFetch().isLoaded());
+        QCOMPARE(QImage(DownloaderStoragePath::getSnapshotPath(wide)).size(), QSize(248, 140));
+        DownloadedOperateWd other(2, nullptr, nullptr);
+        other.setThumbnail(tall);
+        const QImage cropped(tallFile);
+        QCOMPARE(cropped.size(), QSize(124, 70));
+        QCOMPARE(qGreen(cropped.pixel(0, 0)), 15);
+
+        // Broken addresses stop; refused icon addresses request nothing.
+        DownloadedOperateWd broken(3, nullptr, nullptr);
+        broken.setThumbnail(m_services.baseUrl() + QStringLiteral("/__nothing/%1.jpg").arg(QUuid::createUuid().toString(QUuid::Id128)));
+        QTRY_VERIFY_WITH_TIMEOUT(broken.thumbnailFetch().callbackId() == -1, 10000);
+        QVERIFY(broken.thumbnailFetch().attempts() <= 3);
+        broken.setFavicon(QStringLiteral(" not an address"));
+        QCOMPARE(broken.faviconFetch().attempts(), 0);
+
+        // The site icon through the bridge, under its ".ico" cache name.
+        const QString icon = m_services.baseUrl() + QStringLiteral("/media/favicon.ico");
+        broken.setFavicon(icon);
+        QTRY_VERIFY_WITH_TIMEOUT(broken.faviconFetch().isLoaded(), 20000);
+        QVERIFY(QFile::exists(DownloaderStoragePath::getSnapshotPath(icon) + QStringLiteral(".ico")));
+    }
+
+    void menuPlacement()
+    {
+        finished(QStringLiteral("corner"));
+        QWidget window;
+        auto *list = new DownloadedWd(&window);
+        window.resize(900, 500);
+        window.show();
+        list->loadItems();
+        DownloadedOperateWd *row = list->rows().first();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QContextMenuEvent corner(QContextMenuEvent::Mouse, QPoint(1, 1), area.bottomRight());
+        QApplication::sendEvent(row, &corner);
+        DownloadedMenu *menu = row->findChildren<DownloadedMenu *>().last();
+        QVERIFY(menu->x() + menu->width() <= area.right());
+        QVERIFY(menu->y() + menu->height() <= area.bottom());
+        menu->close();
+
+        const QPoint middle = area.center();
+        QContextMenuEvent normal(QContextMenuEvent::Mouse, QPoint(1, 1), middle);
+        QApplication::sendEvent(row, &normal);
+        const int normalX = row->findChildren<DownloadedMenu *>().last()->x();
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized());
+        QContextMenuEvent maximised(QContextMenuEvent::Mouse, QPoint(1, 1), middle);
+        QApplication::sendEvent(row, &maximised);
+        QCOMPARE(row->findChildren<DownloadedMenu *>().last()->x(), normalX - 186);
+    }
+};
+
+DOWNLOADER_UI_TEST_MAIN(TestDownloadedList)
+#include "tst_downloaded_list.moc"

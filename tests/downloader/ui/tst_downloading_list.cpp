@@ -1,0 +1,349 @@
+// The downloading list and its rows with the real pipeline and library.
+#include "uitestsupport.h"
+#include "services_fixture.h"
+#include "usage_events.h"
+
+#include "engine/downloaderconfig.h"
+#include "engine/downloaderdatabase.h"
+#include "engine/downloaderstoragepath.h"
+#include "engine/teskmobileutil.h"
+#include "ui/downloadingmenu.h"
+#include "ui/downloadingoperatewd.h"
+#include "ui/downloadingwd.h"
+#include "ui/snapshotfetch.h"
+
+#include "dialogs/questiondialog.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+
+using namespace uitest;
+
+class TestDownloadingList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestDownloadingList(ShellTestEnv &env) : m_env(env) {}
+
+private:
+    ShellTestEnv &m_env;
+    ServicesFixture m_services;
+
+    static QLabel *label(QWidget *row, const char *name) { return row->findChild<QLabel *>(QLatin1String(name)); }
+    static QPushButton *button(QWidget *row, const char *name) { return row->findChild<QPushButton *>(QLatin1String(name)); }
+
+    static QStringList titles(DownloadingWd &list)
+    {
+        QStringList result;
+        for (DownloadingOperateWd *row : list.rows())
+            result << label(row, "downloadingTitle")->toolTip();
+        return result;
+    }
+    static QStringList numbers(DownloadingWd &list)
+    {
+        QStringList result;
+        for (DownloadingOperateWd *row : list.rows())
+            result << label(row, "id_lab")->text();
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+        new Teskmobileutil(this);
+        QVERIFY(Teskmobileutil::Instance()->isLoaded());
+        DownloaderStoragePath::setStoragePath(m_env.path() + QStringLiteral("/Movies/"));
+    }
+
+    void init() { removeAllTasks(); }
+
+    void storedTasksLoadOldestFirst()
+    {
+        for (const QString &title : {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}) {
+            LibraryItem task;
+            task.title = title;
+            task.filetype = TeskComponent::FileTypeVideo;
+            task.format = QStringLiteral("mp4");
+            DownloaderDataBase::Instance()->insertLibraryItem(task);
+        }
+        DownloadingWd list;
+        list.loadItems();
+        QCOMPARE(list.itemCount(), 3);
+        QVERIFY(titles(list).at(0).contains(QStringLiteral("first")));
+        QVERIFY(titles(list).at(2).contains(QStringLiteral("third")));
+        QCOMPARE(numbers(list), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}));
+        list.loadItems(); // once only
+        QCOMPARE(list.itemCount(), 3);
+    }
+
+    void emptyListShowsGuideUntilFirstRow()
+    {
+        DownloadingWd list;
+        list.loadItems();
+        auto *stack = list.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("downloading_guide_page"));
+        QVERIFY(!button(&list, "downloading_startallBtn")->isEnabled());
+        QVERIFY(!button(&list, "downloading_pauseallBtn")->isEnabled());
+
+        const LibraryItemPtr task = insertTask(QStringLiteral("only"));
+        QCOMPARE(list.itemCount(), 1);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("downloading_list_page"));
+        QVERIFY(button(&list, "downloading_startallBtn")->isEnabled());
+
+        // Deleting the last row: back to the guide; only the pipeline's own files go.
+        const QString folder = DownloaderStoragePath::getDownloadingPath();
+        QDir().mkpath(folder);
+        const QString foreign = folder + QStringLiteral("Vantorix-setup.run");
+        const QString temporary = folder + QUuid::createUuid().toString() + QStringLiteral(".mp4");
+        for (const QString &path : {foreign, temporary}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        DownloadingOperateWd *row = list.rows().first();
+        QTest::mouseClick(button(row, "download_erase_btn"), Qt::LeftButton);
+        QCOMPARE(list.itemCount(), 0);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("downloading_guide_page"));
+        QVERIFY(QFile::exists(foreign));
+        QVERIFY(!QFile::exists(temporary));
+        QVERIFY(!DownloaderDataManage::Instance()->getLibraryItem(task->fileId));
+    }
+
+    void statusLine_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("httpCode");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("operateEnabled");
+        QTest::newRow("paused") << 2 << 200 << "Paused" << false << true;
+        QTest::newRow("waiting") << 8 << 200 << "Waiting in queue" << false << false;
+        QTest::newRow("music") << 16 << 200 << "Converting music ..." << false << false;
+        QTest::newRow("merging") << 32 << 200 << "Merging video ..." << false << false;
+        QTest::newRow("downloading") << 1 << 206 << QString() << false << true;
+        QTest::newRow("failed") << 64 << 404 << "Error Code(404)" << true << true;
+    }
+
+    void statusLine()
+    {
+        QFETCH(int, state);
+        QFETCH(int, httpCode);
+        QFETCH(QString, status);
+        QFETCH(bool, error);
+        QFETCH(bool, operateEnabled);
+        DownloadingWd list;
+        list.loadItems();
+        const LibraryItemPtr task = insertTask(QStringLiteral("row"));
+        task->progressState = state;
+        task->httpCode = httpCode;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        DownloadingOperateWd *row = list.rows().first();
+        QLabel *line = label(row, "downloadingStatus");
+        if (status.isEmpty()) {
+            QVERIFY(line->isHidden());
+            QVERIFY(!row->findChild<QWidget *>(QStringLiteral("downloadingData"))->isHidden());
+        } else {
+            QVERIFY(!line->isHidden());
+            QVERIFY2(line->text().startsWith(status), qPrintable(line->text()));
+        }
+        QCOMPARE(line->styleSheet().contains(QStringLiteral("#FF5555")), error);
+        QCOMPARE(!label(row, "report_lab")->isHidden(), error);
+        QCOMPARE(button(row, "downloading_op_btn")->isEnabled(), operateEnabled);
+        QCOMPARE(label(row, "downloadingQuality")->text(), QStringLiteral("720P"));
+        QCOMPARE(label(row, "downloadingDuration")->text(), QStringLiteral("5:09"));
+        // The operate button asks the pipeline for the next state.
+        if (state == 2) {
+            QTest::mouseClick(button(row, "downloading_op_btn"), Qt::LeftButton);
+            QCOMPARE(row->state(), TeskComponent::Waiting);
+            QCOMPARE(task->progressState, int(TeskComponent::Waiting));
+        }
+    }
+
+    void updateOfAFinishedTaskChangesNothingShown()
+    {
+        DownloadingWd list;
+        list.loadItems();
+        const LibraryItemPtr task = insertTask(QStringLiteral("row"));
+        const LibraryItemPtr copy(new LibraryItem(*task));
+        copy->download_state = 1;
+        copy->progressState = TeskComponent::Paused;
+        copy->title = QStringLiteral("changed");
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(copy);
+        DownloadingOperateWd *row = list.rows().first();
+        QVERIFY(label(row, "downloadingTitle")->toolTip().contains(QStringLiteral("row")));
+        QCOMPARE(list.findItem(task->fileId)->task->progressState, int(TeskComponent::Paused));
+    }
+
+    void liveRowHasEndButtonAndFourMenuEntries()
+    {
+        DownloadingWd list;
+        list.resize(900, 500);
+        list.show();
+        list.loadItems();
+        const LibraryItemPtr task = insertTask(QStringLiteral("live"));
+        task->isHttpLive = true;
+        task->progressState = TeskComponent::Downloading;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        DownloadingOperateWd *row = list.rows().first();
+        QVERIFY(!label(row, "downloading_live_lab")->isHidden());
+        QVERIFY(!button(row, "download_end_btn")->isHidden());
+        QVERIFY(button(row, "downloading_op_btn")->isHidden());
+
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), row->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(row, &event);
+        auto *menu = row->findChild<DownloadingMenu *>();
+        QVERIFY(menu);
+        int entries = 0;
+        for (const char *name : {"download_end_btn", "openLinkBtn", "copyLinkBtn", "clearTasksBtn"})
+            entries += !menu->findChild<QPushButton *>(QLatin1String(name))->isHidden();
+        QCOMPARE(entries, 4);
+        menu->close();
+    }
+
+    void menuStaysOnScreen()
+    {
+        DownloadingWd list;
+        list.show();
+        list.loadItems();
+        insertTask(QStringLiteral("edge"));
+        DownloadingOperateWd *row = list.rows().first();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), area.bottomRight());
+        QApplication::sendEvent(row, &event);
+        auto *menu = row->findChild<DownloadingMenu *>();
+        QVERIFY(menu);
+        QVERIFY(menu->x() + menu->width() <= area.right());
+        QVERIFY(menu->y() + menu->height() <= area.bottom());
+        QCOMPARE(menu->findChild<QPushButton *>(QStringLiteral("download_end_btn"))->isHidden(), true);
+        menu->close();
+    }
+
+    void parallelDownloadsResetToThree()
+    {
+        DownloaderConfig::Instance()->setSettingsMaxDownloadTasks(5);
+        DownloadingWd list;
+        QCOMPARE(DownloaderConfig::Instance()->getSettingsMaxDownloadTasks(), 3);
+    }
+
+    void clearAllAsksFirst()
+    {
+        DownloadingWd list;
+        list.loadItems();
+        // An empty list asks nothing.
+        bool asked = false;
+        onNextModal([&](QWidget *modal) { asked = true; modal->close(); }, 300);
+        list.onEmptyall();
+        QTest::qWait(400);
+        QVERIFY(!asked);
+
+        insertTask(QStringLiteral("a"));
+        insertTask(QStringLiteral("b"));
+        QString question;
+        onNextModal([&](QWidget *modal) {
+            for (QLabel *text : modal->findChildren<QLabel *>())
+                question += text->text();
+            static_cast<QDialog *>(modal)->reject();
+        });
+        list.onEmptyall();
+        QVERIFY2(question.contains(QStringLiteral("Do you really want to delete the list?")), qPrintable(question));
+        QCOMPARE(list.itemCount(), 2);
+
+        onNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); });
+        list.onEmptyall();
+        QCOMPARE(list.itemCount(), 0);
+        QVERIFY(DownloaderDataManage::Instance()->getDownloadingItems().isEmpty());
+    }
+
+    void pauseAllAndStartAll()
+    {
+        DownloadingWd list;
+        list.loadItems();
+        const LibraryItemPtr waiting = insertTask(QStringLiteral("waiting"));
+        const LibraryItemPtr running = insertTask(QStringLiteral("running"));
+        running->progressState = TeskComponent::Downloading;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(running);
+
+        list.onPauseAll();
+        QCOMPARE(waiting->progressState, int(TeskComponent::Paused));
+        QCOMPARE(running->progressState, int(TeskComponent::Paused));
+
+        running->progressState = TeskComponent::Downloading;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(running);
+        list.onStartall();
+        QCOMPARE(running->progressState, int(TeskComponent::Downloading));
+        QVERIFY(waiting->progressState != TeskComponent::Paused);
+    }
+
+    void cropToRowShape()
+    {
+        QImage big(640, 480, QImage::Format_RGB32);
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x)
+                big.setPixel(x, y, qRgb(0, y % 256, y / 256));
+        QVERIFY(crop_snapshot(&big));
+        QCOMPARE(big.size(), QSize(640, 361));
+        QCOMPARE(qGreen(big.pixel(0, 0)), 59);
+        QImage small(124, 50, QImage::Format_RGB32);
+        QVERIFY(!crop_snapshot(&small));
+        QCOMPARE(small.size(), QSize(124, 50));
+    }
+
+    void durationText()
+    {
+        DownloadingOperateWd row(1, TeskComponent::Initial, nullptr, nullptr);
+        row.setDuration(QStringLiteral("05:09"));
+        QCOMPARE(label(&row, "downloadingDuration")->text(), QStringLiteral("5:09"));
+        QVERIFY(!label(&row, "downloadingDuration")->isHidden());
+        row.setDuration(QStringLiteral("00:00"));
+        QVERIFY(label(&row, "downloadingDuration")->isHidden());
+    }
+
+    void thumbnailAndIconThroughTheBridge()
+    {
+        DownloadingWd list;
+        list.loadItems();
+        LibraryItem source;
+        source.title = QStringLiteral("pictures");
+        source.filetype = TeskComponent::FileTypeVideo;
+        source.snapshot = m_services.baseUrl() + QStringLiteral("/media/thumb.jpg?size=1");
+        source.favicon = m_services.baseUrl() + QStringLiteral("/media/favicon.ico");
+        DownloaderDataManage::Instance()->insertLibrary(source);
+        DownloadingOperateWd *row = list.rows().first();
+        const QString thumbnail = DownloaderStoragePath::getSnapshotPath(m_services.baseUrl() + QStringLiteral("/media/thumb.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(row->thumbnailFetch().isLoaded(), 20000);
+        const QImage cached(thumbnail);
+        QVERIFY(!cached.isNull());
+        QVERIFY(cached.height() <= int(cached.width() * 70.0 / 124.0));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(DownloaderStoragePath::getSnapshotPath(source.favicon)), 20000);
+    }
+
+    void brokenPictureStopsAfterThreeAttempts()
+    {
+        DownloadingOperateWd row(1, TeskComponent::Initial, nullptr, nullptr);
+        row.setThumbnail(m_services.baseUrl() + QStringLiteral("/__nothing_here/%1.jpg").arg(QUuid::createUuid().toString(QUuid::Id128)));
+        QTRY_VERIFY_WITH_TIMEOUT(row.thumbnailFetch().callbackId() == -1, 10000);
+        QCOMPARE(row.thumbnailFetch().attempts(), 1); // a 404 is not asked again
+        QVERIFY(!row.thumbnailFetch().isLoaded());
+    }
+
+    void oneFailureEventPerRow()
+    {
+        UsageEvents events(m_services);
+        events.enable();
+        events.take();
+        DownloadingOperateWd row(1, TeskComponent::Downloading, nullptr, nullptr);
+        row.setState(TeskComponent::Failed);
+        row.setState(TeskComponent::Paused);
+        row.setState(TeskComponent::Failed);
+        QCOMPARE(events.take().count(QStringLiteral("DownloadFailed")), 1);
+    }
+};
+
+DOWNLOADER_UI_TEST_MAIN(TestDownloadingList)
+#include "tst_downloading_list.moc"

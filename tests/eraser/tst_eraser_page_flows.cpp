@@ -1,0 +1,198 @@
+// The marking page against the local services: erase-count events, the
+// leave questions by state, where an export lands and its usage event.
+#include "eraser/imageboard.h"
+#include "eraser/imagefilepicker.h"
+#include "eraser/imagepainter.h"
+#include "eraser/removeimagemarkpage.h"
+#include "pagefixture.h"
+#include "services_fixture.h"
+#include "shell/settings/imagesetting.h"
+#include "shell/settings/runningstate.h"
+#include "shell/settings/shelltestenv.h"
+#include "shell/settings/storagepath.h"
+#include "usage_events.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace pagetest;
+
+namespace {
+
+const int kWaitMs = 15000;
+const QString kHomeQuestion = QStringLiteral("You have unsaved changes. Are you sure you want to leave?");
+const QString kAddFileQuestion =
+    QStringLiteral("You have unsaved changes that will be lost if you decide to continue.");
+
+QStringList countEvents(const QStringList& events)
+{
+    return events.filter(QRegularExpression(QStringLiteral("^erase_count_")));
+}
+
+} // namespace
+
+class TestEraserPageFlows : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestEraserPageFlows(ShellTestEnv& env) : m_env(env) {}
+
+private:
+    ShellTestEnv& m_env;
+    ServicesFixture m_services;
+    UsageEvents m_events{m_services};
+    QTemporaryDir m_dir;
+
+    QString picture(const QString& name)
+    {
+        QImage image(200, 120, QImage::Format_RGB32);
+        image.fill(QColor(30, 120, 200));
+        const QString file = m_dir.filePath(name);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        return image.save(file) ? file : QString();
+    }
+
+    static ImageBoard* board(RemoveImageMarkPage& page) { return page.findChild<ImageBoard*>("imageBoard"); }
+    static QPushButton* button(RemoveImageMarkPage& page, const char* name)
+    {
+        return page.findChild<QPushButton*>(name);
+    }
+
+    void open(RemoveImageMarkPage& page, const QString& file)
+    {
+        QVERIFY(page.checkImageFile(file, false));
+        page.openImage(file);
+        QTRY_VERIFY(board(page)->painter()->geometry().width() > 10);
+    }
+
+    // A click on the picture, then Erase, through the local inpainting server.
+    void markAndErase(RemoveImageMarkPage& page)
+    {
+        QTest::mouseClick(board(page)->painter(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTRY_VERIFY(button(page, "removeBtn")->isEnabled());
+        QSignalSpy ok(board(page), &ImageBoard::sRemoveMarkOk);
+        QTest::mouseClick(button(page, "removeBtn"), Qt::LeftButton);
+        QVERIFY(ok.wait(kWaitMs));
+    }
+
+    void exportAs(RemoveImageMarkPage& page, QString* written)
+    {
+        QSignalSpy created(board(page), &ImageBoard::sCreateSuccess);
+        DialogAnswerer answerer(QStringLiteral("closeBtn"));
+        QTRY_VERIFY(button(page, "exportBtn")->isEnabled());
+        QTest::mouseClick(button(page, "exportBtn"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, kWaitMs);
+        QTRY_COMPARE(answerer.texts.size(), 1);
+        *written = created.first().first().toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+        QVERIFY(QDir().mkpath(StoragePath::instance()->appDataPath() + QStringLiteral("logs")));
+        m_events.enable();
+    }
+
+    void init()
+    {
+        ImageSetting::instance()->setFormatType(1);
+        ImageSetting::instance()->setLocationType(0);
+        m_events.take();
+    }
+
+    void cleanup() { set_image_file_picker({}); }
+
+    void eraseCountGoesOutWhenTheNextImageOpens()
+    {
+        RemoveImageMarkPage page;
+        page.resize(1024, 632);
+        page.show();
+        open(page, picture("count/first.png"));
+        for (int i = 0; i < 7; ++i)
+            markAndErase(page);
+        QCOMPARE(countEvents(m_events.take()), QStringList());
+
+        open(page, picture("count/second.png"));
+        QCOMPARE(countEvents(m_events.take()), QStringList{"erase_count_5_10"});
+
+        // Nothing erased since: Home asks nothing and counts nothing.
+        DialogAnswerer answerer(QStringLiteral("cancelBtn"));
+        QTest::mouseClick(button(page, "homeBtn"), Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(countEvents(m_events.take()), QStringList());
+    }
+
+    void questionsFollowTheState()
+    {
+        RemoveImageMarkPage page;
+        page.resize(1024, 632);
+        page.show();
+        open(page, picture("ask/photo.png"));
+        markAndErase(page);
+
+        int picked = 0;
+        set_image_file_picker([&](QWidget*, const QString&, const QString&, const QString&) {
+            ++picked;
+            return QString();
+        });
+        {
+            DialogAnswerer answerer(QStringLiteral("cancelBtn"));
+            QTest::mouseClick(button(page, "homeBtn"), Qt::LeftButton);
+            QTRY_COMPARE(answerer.texts, QStringList{kHomeQuestion});
+        }
+        {
+            DialogAnswerer answerer(QStringLiteral("cancelBtn"));
+            QTest::mouseClick(page.findChild<QWidget*>("addfileBtn"), Qt::LeftButton);
+            QTRY_COMPARE(answerer.texts, QStringList{kAddFileQuestion});
+        }
+        QCOMPARE(picked, 0);
+        QCOMPARE(page.currentFilePath(), m_dir.filePath("ask/photo.png"));
+
+        QString written;
+        exportAs(page, &written);
+        QCOMPARE(written, m_dir.filePath("ask/photo.jpg"));
+        QVERIFY(m_events.take().contains(QStringLiteral("G_export_JPG")));
+        DialogAnswerer answerer(QStringLiteral("cancelBtn"));
+        QTest::mouseClick(page.findChild<QWidget*>("addfileBtn"), Qt::LeftButton);
+        QCOMPARE(picked, 1);
+        QTest::mouseClick(button(page, "homeBtn"), Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(answerer.texts, QStringList());
+    }
+
+    void exportFallsBackToPicturesWhenTheSourceFolderIsGone()
+    {
+        RemoveImageMarkPage page;
+        page.resize(1024, 632);
+        page.show();
+        const QString source = picture("gone/holiday.png");
+        open(page, source);
+        markAndErase(page);
+        QVERIFY(QDir(m_dir.filePath("gone")).removeRecursively());
+
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QVERIFY(pictures.startsWith(QDir::homePath()));
+        QString written;
+        exportAs(page, &written);
+        QCOMPARE(written, pictures + QStringLiteral("/holiday.jpg"));
+        QVERIFY(QFileInfo(written).size() > 0);
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("gone")));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    ShellTestEnv env;
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));
+    TestEraserPageFlows test(env);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_eraser_page_flows.moc"
