@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -51,6 +52,12 @@ StdPlainTxtSearchWd::StdPlainTxtSearchWd(QWidget* parent)
     PhotoData::registerMetaType();
     PhotoListItem::registerMetaType();
     ui->setupUi(this);
+    // The sheet of the scroll area does not reach its own bar.
+    ui->scrollArea->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical{width:6px;background:transparent;border:none;}"
+        "QScrollBar::handle:vertical{background:#D9D9D9;border-radius:1px;min-height:32px;}"
+        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}"));
 
     ui->generateBtn->setEnabled(false);
     ui->clearTxtBtn->setEnabled(false);

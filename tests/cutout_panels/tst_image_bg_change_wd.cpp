@@ -161,6 +161,7 @@ void TestImageBgChangeWd::searchFindsAndPages()
     QTest::mouseClick(child<QLabel>(cellAt(results, 4), "photoLab"), Qt::LeftButton);
     QCOMPARE(panel.eventName, QString("batch_cutout_search_backgrounds"));
     QVERIFY(!cell->isSelected());
+    panel.grab().save(QDir::temp().filePath("vantorix_bg_change_search.png"));
 
     // The close button goes back to the tab last clicked and forgets the results.
     QTest::mouseClick(close, Qt::LeftButton);
@@ -200,8 +201,9 @@ void TestImageBgChangeWd::failingSearchSaysNoRelated()
     QFETCH(QString, text);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    // Every answer fails: the HTTP kit repeats a server error once.
     if (status)
-        QVERIFY(m_services.fail(kSearchPath, status, 0, 1, body));
+        QVERIFY(m_services.fail(kSearchPath, status, 0, 0, body));
     image_bg_change_wd panel;
     showPanel(panel);
     typeSearch(panel, text);
@@ -280,6 +282,7 @@ void TestImageBgChangeWd::palette()
     };
     QCOMPARE(rowsOfVisible(), (QList<int>{6, 6, 6, 2}));
     QVERIFY(child<QPushButton>(&panel, "defBtn")->isChecked());
+    panel.grab().save(QDir::temp().filePath("vantorix_bg_change_colours.png"));
 
     panel.setIdPhotoColors(true);
     QCOMPARE(rowsOfVisible(), (QList<int>{6, 1}));
@@ -348,6 +351,7 @@ void TestImageBgChangeWd::samplesAndEventNames()
     QTest::mouseClick(child<QLabel>(cellAt(samples, 14), "photoLab"), Qt::LeftButton);
     QCOMPARE(panel.eventName, QString("cutout_BG_module_shadow"));
     QVERIFY(!wood->isSelected());
+    panel.grab().save(QDir::temp().filePath("vantorix_bg_change_photos.png"));
 
     panel.clearPhotoSelection();
     QCOMPARE(panel.eventName, QString("default"));

@@ -185,6 +185,8 @@ void TestStdPlainTxtSearchWd::generateThenGenerateMore()
     QCOMPARE(Http::instance().maxRetries(), 3);
     QVERIFY(generate(*m_box)->isEnabled());
     QCOMPARE(generate(*m_box)->text(), QString("Generate More"));
+    QTest::qWait(50); // the second cell's thumbnail
+    m_box->grab().save(QDir::temp().filePath("vantorix_prompt_box.png"));
 
     QTest::keyClick(edit(*m_box), Qt::Key_S);
     QCOMPARE(generate(*m_box)->text(), QString("Generate"));
