@@ -99,6 +99,11 @@ StdPlainTxtSearchWd::~StdPlainTxtSearchWd()
     delete ui;
 }
 
+BackgroundProducer* StdPlainTxtSearchWd::producer() const
+{
+    return m_producer.data();
+}
+
 void StdPlainTxtSearchWd::setProducer(BackgroundProducer* producer)
 {
     if (m_producer)

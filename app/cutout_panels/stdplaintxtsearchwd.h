@@ -34,7 +34,7 @@ public:
     void clearAll();
     // Not owned. Without a producer "Generate" stays disabled.
     void setProducer(BackgroundProducer* producer);
-    BackgroundProducer* producer() const { return m_producer; }
+    BackgroundProducer* producer() const;
     int pendingCount();
 
     // The image the prompt works on; written by the working page.
