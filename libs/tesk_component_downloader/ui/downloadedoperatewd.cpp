@@ -1,7 +1,6 @@
 #include "ui/downloadedoperatewd.h"
 #include "ui_downloadedoperatewd.h"
 
-#include "engine/teskmobileutil.h"
 #include "ui/downloadedmenu.h"
 
 #include "theme/theme.h"
@@ -32,6 +31,7 @@ DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *entry, QWi
     : QWidget(parent), ui(new Ui::DownloadedOperateWd), m_fileId(fileId), m_entry(entry), m_list(parent)
 {
     ui->setupUi(this);
+    m_pictures = new RowPictures(ui->downloadedSnapshot, ui->downloadedFavicon, SnapshotFetch::FaviconIco, this);
     ui->downloadedLocationBtn->setToolTip(format_tooltip_text(tr("Open File Location")));
     ui->downloadedMoreBtn->setToolTip(format_tooltip_text(tr("More")));
     ui->downloadedQuality->hide();
@@ -46,11 +46,6 @@ DownloadedOperateWd::DownloadedOperateWd(int fileId, QListWidgetItem *entry, QWi
     connect(ui->downloadedPlayBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onPlay);
     connect(ui->downloadedLocationBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onFileLocation);
     connect(ui->downloadedMoreBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onMoreBtnClicked);
-    if (Teskmobileutil *bridge = Teskmobileutil::Instance()) {
-        connect(bridge, &Teskmobileutil::sDownloadDone, this, &DownloadedOperateWd::onDownloadDone);
-        connect(bridge, &Teskmobileutil::sDownloadBegin, this, &DownloadedOperateWd::onDownloadBegin);
-        connect(bridge, &Teskmobileutil::sDownloadOperateState, this, &DownloadedOperateWd::onSDownloadOperateState);
-    }
 }
 
 DownloadedOperateWd::~DownloadedOperateWd()
@@ -113,50 +108,8 @@ void DownloadedOperateWd::elideTitle()
     ui->downloadedTitle->setText(format_elide_text(m_title, ui->downloadedTitle->font(), qMax(0, width() - 470)));
 }
 
-void DownloadedOperateWd::showThumbnail(const QString &file)
-{
-    if (!file.isEmpty())
-        ui->downloadedSnapshot->setPixmap(QPixmap(file));
-}
-
-void DownloadedOperateWd::showFavicon(const QString &file)
-{
-    if (!file.isEmpty())
-        ui->downloadedFavicon->setPixmap(QPixmap(file));
-}
-
-void DownloadedOperateWd::setThumbnail(const QString &url) { showThumbnail(m_thumbnail.request(url)); }
-void DownloadedOperateWd::setFavicon(const QString &url) { showFavicon(m_favicon.request(url)); }
-
-void DownloadedOperateWd::onDownloadDone(int callbackId, int threadIdx)
-{
-    if (threadIdx != -1)
-        return;
-    if (m_thumbnail.owns(callbackId))
-        showThumbnail(m_thumbnail.finish());
-    else if (m_favicon.owns(callbackId))
-        showFavicon(m_favicon.finish());
-}
-
-void DownloadedOperateWd::retryPicture(int callbackId, int code)
-{
-    if (m_thumbnail.owns(callbackId))
-        showThumbnail(m_thumbnail.retry(code));
-    else if (m_favicon.owns(callbackId))
-        showFavicon(m_favicon.retry(code));
-}
-
-void DownloadedOperateWd::onDownloadBegin(int callbackId, int httpCode, qlonglong)
-{
-    if (httpCode != 200)
-        retryPicture(callbackId, httpCode);
-}
-
-void DownloadedOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
-{
-    if (operatecode == 64)
-        retryPicture(callbackId, 0);
-}
+void DownloadedOperateWd::setThumbnail(const QString &url) { m_pictures->setThumbnail(url); }
+void DownloadedOperateWd::setFavicon(const QString &url) { m_pictures->setFavicon(url); }
 
 void DownloadedOperateWd::restyleList()
 {

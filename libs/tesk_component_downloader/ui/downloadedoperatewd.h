@@ -4,7 +4,7 @@
 #include "tesk_component_downloader_global.h"
 
 #include "translation/languagenotify.h"
-#include "ui/snapshotfetch.h"
+#include "ui/rowpictures.h"
 
 #include <QWidget>
 
@@ -40,8 +40,8 @@ public:
     int fileId() const { return m_fileId; }
     QListWidgetItem *listEntry() const { return m_entry; }
     QString indexText() const;
-    const SnapshotFetch &thumbnailFetch() const { return m_thumbnail; }
-    const SnapshotFetch &faviconFetch() const { return m_favicon; }
+    const SnapshotFetch &thumbnailFetch() const { return m_pictures->thumbnail(); }
+    const SnapshotFetch &faviconFetch() const { return m_pictures->favicon(); }
 
     void onLanguageChangedNotify() override;
 
@@ -62,9 +62,6 @@ private slots:
     void onOpenLinkInBrowser();
     void onDelete();
     void onMenu(QPoint pt);
-    void onDownloadDone(int callbackId, int threadIdx);
-    void onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize);
-    void onSDownloadOperateState(int callbackId, int operatecode);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -81,17 +78,13 @@ private:
     void clearTitleStyle();
     void restyleList();
     void setHoverButtonsVisible(bool visible);
-    void showThumbnail(const QString &file);
-    void showFavicon(const QString &file);
-    void retryPicture(int callbackId, int code);
 
     Ui::DownloadedOperateWd *ui;
     int m_fileId;
     QListWidgetItem *m_entry;
     QWidget *m_list;
     QString m_title;
-    SnapshotFetch m_thumbnail{SnapshotFetch::Thumbnail};
-    SnapshotFetch m_favicon{SnapshotFetch::FaviconIco};
+    RowPictures *m_pictures = nullptr;
     bool m_fileMissing = false;
 };
 

@@ -33,6 +33,7 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, TeskComponent::ProgressSt
     : QWidget(parent), m_list(parent), m_item(item), ui(new Ui::DownloadingOperateWd), m_state(state), m_fileId(fileId)
 {
     ui->setupUi(this);
+    m_pictures = new RowPictures(ui->downloadingSnapshot, ui->downloadingFavicon, SnapshotFetch::Favicon, this);
     ui->downloadingQuality->hide();
     ui->downloadingStatus->show();
     ui->downloadingData->hide();
@@ -53,11 +54,6 @@ DownloadingOperateWd::DownloadingOperateWd(int fileId, TeskComponent::ProgressSt
     ui->download_end_btn->hide();
     ui->downloading_live_lab->hide();
 
-    if (Teskmobileutil *bridge = Teskmobileutil::Instance()) {
-        connect(bridge, &Teskmobileutil::sDownloadDone, this, &DownloadingOperateWd::onDownloadDone);
-        connect(bridge, &Teskmobileutil::sDownloadBegin, this, &DownloadingOperateWd::onDownloadBegin);
-        connect(bridge, &Teskmobileutil::sDownloadOperateState, this, &DownloadingOperateWd::onSDownloadOperateState);
-    }
 
     ui->downloading_progressbar->setStyleSheet(
         QStringLiteral("QProgressBar::chunk {background-color: %1;}").arg(theme()->getThemeColor()));
@@ -262,50 +258,8 @@ void DownloadingOperateWd::setSourceUrl(const QString &url) { m_sourceUrl = url;
 void DownloadingOperateWd::setEmail(const QString &email) { m_email = email; }
 void DownloadingOperateWd::setReportUrl(const QString &url) { m_reportUrl = url; }
 
-void DownloadingOperateWd::showThumbnail(const QString &file)
-{
-    if (!file.isEmpty())
-        ui->downloadingSnapshot->setPixmap(QPixmap(file));
-}
-
-void DownloadingOperateWd::showFavicon(const QString &file)
-{
-    if (!file.isEmpty())
-        ui->downloadingFavicon->setPixmap(QPixmap(file));
-}
-
-void DownloadingOperateWd::setThumbnail(const QString &url) { showThumbnail(m_thumbnail.request(url)); }
-void DownloadingOperateWd::setFavicon(const QString &url) { showFavicon(m_favicon.request(url)); }
-
-void DownloadingOperateWd::onDownloadDone(int callbackId, int threadIdx)
-{
-    if (threadIdx != -1)
-        return;
-    if (m_thumbnail.owns(callbackId))
-        showThumbnail(m_thumbnail.finish());
-    else if (m_favicon.owns(callbackId))
-        showFavicon(m_favicon.finish());
-}
-
-void DownloadingOperateWd::retryPicture(int callbackId, int code)
-{
-    if (m_thumbnail.owns(callbackId))
-        showThumbnail(m_thumbnail.retry(code));
-    else if (m_favicon.owns(callbackId))
-        showFavicon(m_favicon.retry(code));
-}
-
-void DownloadingOperateWd::onDownloadBegin(int callbackId, int httpCode, qlonglong, bool)
-{
-    if (httpCode != 200)
-        retryPicture(callbackId, httpCode);
-}
-
-void DownloadingOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
-{
-    if (operatecode == TeskComponent::Failed)
-        retryPicture(callbackId, 0);
-}
+void DownloadingOperateWd::setThumbnail(const QString &url) { m_pictures->setThumbnail(url); }
+void DownloadingOperateWd::setFavicon(const QString &url) { m_pictures->setFavicon(url); }
 
 void DownloadingOperateWd::restyleList()
 {

@@ -5,7 +5,7 @@
 
 #include "engine/libraryitem.h"
 #include "translation/languagenotify.h"
-#include "ui/snapshotfetch.h"
+#include "ui/rowpictures.h"
 
 #include <QWidget>
 
@@ -49,7 +49,7 @@ public:
     TeskComponent::ProgressState state() const { return m_state; }
     QListWidgetItem *listItem() const { return m_item; }
     bool isLive() const;
-    const SnapshotFetch &thumbnailFetch() const { return m_thumbnail; }
+    const SnapshotFetch &thumbnailFetch() const { return m_pictures->thumbnail(); }
 
     void onLanguageChangedNotify() override;
 
@@ -65,9 +65,6 @@ private slots:
     void onCopyLink();
     void onOpenLinkInBrowser();
     void onEndDownloadClicked();
-    void onDownloadDone(int callbackId, int threadIdx);
-    void onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
-    void onSDownloadOperateState(int callbackId, int operatecode);
     void onReportClicked();
 
 protected:
@@ -81,9 +78,6 @@ private:
     void updateOperateButton();
     void elideTitle();
     void restyleList();
-    void showThumbnail(const QString &file);
-    void showFavicon(const QString &file);
-    void retryPicture(int callbackId, int code);
 
     QWidget *m_list;
     QListWidgetItem *m_item;
@@ -92,8 +86,7 @@ private:
     int m_fileId;
     QString m_title;
     QString m_sourceUrl;
-    SnapshotFetch m_thumbnail{SnapshotFetch::Thumbnail};
-    SnapshotFetch m_favicon{SnapshotFetch::Favicon};
+    RowPictures *m_pictures = nullptr;
     bool m_failureReported = false;
     QString m_email;
     QString m_reportUrl;
