@@ -145,12 +145,18 @@ bool WbBoardController::runExportSourceTask()
     QImageReader reader(path);
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);
-    QImage source = reader.read();
-    if (isStopping())
-        return true;
-    if (source.isNull())
+    if (m_thumbnailSize.isValid()) {
+        QImage source = reader.read();
+        if (isStopping())
+            return true;
+        if (source.isNull())
+            return failExport(-1);
+        m_exportSource = new QImage(std::move(source));
+    } else if (!reader.canRead() || !reader.size().isValid()) {
+        // A board showing the picture at full size exports what it shows; the
+        // full read would only be thrown away.
         return failExport(-1);
-    m_exportSource = new QImage(std::move(source));
+    }
     emit sExportProgress(20);
     emit sExportProgress(30);
     emit sThreadSrcExportImage();
@@ -260,7 +266,8 @@ int WbBoardController::exportImage()
         return -1;
     canvas.fill(Qt::transparent);
     const QString path = exportPath();
-    if (isJpegPath(path))
+    const bool jpeg = isJpegPath(path);
+    if (jpeg)
         canvas.fill(Qt::white);
 
     QMutexLocker locker(&m_backgroundLock);
@@ -277,7 +284,9 @@ int WbBoardController::exportImage()
                 painter.drawImage(QPoint(0, 0), bg->scaled(canvas.size(), Qt::IgnoreAspectRatio,
                                                            Qt::SmoothTransformation));
         }
-    } else if (!m_bgColorName.isEmpty() && m_bgColorName != QLatin1String("#default")) {
+    }
+    const bool colourBehind = !m_bgColorName.isEmpty() && m_bgColorName != QLatin1String("#default");
+    if (!drawBackground && colourBehind) {
         painter.fillRect(canvas.rect(), QColor(m_bgColorName));
     }
     const QRectF mainRect = m_exportMainRect.isEmpty() ? m_mainRect : m_exportMainRect;
@@ -293,6 +302,12 @@ int WbBoardController::exportImage()
         const double sy = canvas.height() / mainRect.height();
         const QPointF p(snapped((item.x() - mainRect.x()) * sx, 0), snapped((item.y() - mainRect.y()) * sy, 0));
         const QSize s(snapped(item.width() * sx, canvas.width()), snapped(item.height() * sy, canvas.height()));
+        const bool nothingBehind = !jpeg && !drawBackground && !colourBehind;
+        if (nothingBehind && p.isNull() && s == canvas.size() && m_exportRender->size() == s) {
+            // Drawing over an empty canvas would only copy the render.
+            painter.end();
+            return save_image_to_file(suffixOf(path), *m_exportRender, path);
+        }
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // Equal sizes are drawn as they are: a smooth rescale of a full
         // picture costs more than the rest of the export.
