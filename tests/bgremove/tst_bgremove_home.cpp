@@ -4,6 +4,7 @@
 #include "bgremove/batch_add_images_dlg.h"
 #include "bgremove/imagebgremovehomepage.h"
 #include "bgremove/single_remove_bg_home_page.h"
+#include "file_dialog_pick.h"
 #include "services_fixture.h"
 #include "shell/settings/config.h"
 #include "shell/settings/imagesetting.h"
@@ -15,7 +16,6 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -71,9 +71,7 @@ private:
         QApplication::sendEvent(target, &event);
     }
 
-    // Once the file dialog shows, types path's name into its name field as a
-    // user would (selectFile() leaves a focused field alone) and, when the
-    // dialog holds it as its selection, runs act on it.
+    // Once the file dialog shows and holds path as its selection, runs act on it.
     static void whenDialogSelects(const QString& path, std::function<void(StdCustomFileDialog*)> act)
     {
         auto* poll = new QTimer;
@@ -81,14 +79,8 @@ private:
             StdCustomFileDialog* dialog = StdCustomFileDialog::currentInstance();
             if (!dialog || !dialog->isVisible())
                 return;
-            if (!path.isEmpty() && !dialog->selectedFiles().contains(path)) {
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (name) {
-                    name->clear();
-                    QTest::keyClicks(name, QFileInfo(path).fileName());
-                }
+            if (!path.isEmpty() && !pick_file(dialog, path))
                 return;
-            }
             poll->stop();
             poll->deleteLater();
             act(dialog);

@@ -224,7 +224,9 @@ private slots:
         else
             manager->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(!Upgrade::getInstance()->isRequesting(), 5000);
-        QTest::qWait(250); // a dialog the answer opens
+        // The dialog an answer opens may come late on a busy machine.
+        QTRY_COMPARE_WITH_TIMEOUT(m_shown, shown, 5000);
+        QTest::qWait(250); // and no further one follows
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
 
         QCOMPARE(m_shown, shown);

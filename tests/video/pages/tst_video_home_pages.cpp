@@ -6,6 +6,7 @@
 #include "shell/settings/config.h"
 #include "shell/settings/storagepath.h"
 #include "pagetestenv.h"
+#include "file_dialog_pick.h"
 #include "../export/clips.h"
 
 #include <QDropEvent>
@@ -141,7 +142,7 @@ void TestVideoHomePages::dialogStartsInRememberedFolder()
             return false;
         shownFolder = files->directory().absolutePath();
         filter = files->nameFilters().join(';');
-        files->selectFile(m_clip);
+        pick_file(files, m_clip);
         return true;
     });
     QTest::mouseClick(page->findChild<QPushButton*>("pushButton"), Qt::LeftButton);

@@ -21,6 +21,7 @@
 #include "volume_space.h"
 #include "services_fixture.h"
 #include "../pages/pagetestenv.h"
+#include "file_dialog_pick.h"
 #include "../export/clips.h"
 
 #include <QFileDialog>
@@ -327,7 +328,7 @@ void TestEditPropertyPage::addImageRefusals()
     DialogAnswerer answerer([&](QDialog* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         if (files)
-            files->selectFile(file);
+            pick_file(files, file);
         return files != nullptr;
     });
     QTest::mouseClick(child<QPushButton>("addImageBtn"), Qt::LeftButton);
@@ -354,7 +355,7 @@ void TestEditPropertyPage::addImageAccepted()
         shownFolder = files->directory().absolutePath();
         filter = files->nameFilters().join(';');
         if (pick)
-            files->selectFile(m_png);
+            pick_file(files, m_png);
         return pick;
     });
     // Cancelled: nothing changes.
@@ -575,7 +576,7 @@ void TestEditPropertyPage::videoExportBurnsBothItems()
         DialogAnswerer answerer([&](QDialog* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             if (files)
-                files->selectFile(m_png);
+                pick_file(files, m_png);
             return files != nullptr;
         });
         QTest::mouseClick(child<QPushButton>("addImageBtn"), Qt::LeftButton);
