@@ -1,7 +1,9 @@
 #include "board/controller/wbboardcontroller.h"
 #include "board/items/wbgraphicspixmapitem.h"
 #include "board/items/wbitemroles.h"
+#include "board/items/wbgraphicstextitem.h"
 #include "board/scene/wbgraphicsscene.h"
+#include "board/view/wbrubberband.h"
 #include "board/tools/wbdrawingcontroller.h"
 #include "board/view/wbboardview.h"
 #include "board/boardtestpage.h"
@@ -28,6 +30,12 @@ private slots:
     void zoomToolsZoomAboutThePoint();
     void playToolLongPressSwitchesToSelector();
     void pressOffEveryScreen();
+    void rubberBandSelectsAndDeselects();
+    void textToolMakesATextItem();
+    void captureBandFollowsThePointer();
+    void penDragDrawsAStrokesGroup();
+    void tabletEraserEndAndBack();
+    void tabletPenDraws();
 
 private:
     WbGraphicsPixmapItem* addPicture(QColor colour, QPointF centre);
@@ -36,6 +44,8 @@ private:
     void release(QPointF scenePoint, Qt::MouseButton button = Qt::LeftButton);
     QPoint at(QPointF scenePoint) const { return m_view->mapFromScene(scenePoint); }
     void send(QEvent::Type type, QPointF scenePoint, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void tablet(QEvent::Type type, QPointF scenePoint, QTabletEvent::PointerType pointer, qreal pressure);
+    int strokesGroupCount() const;
 
     BoardTestPage* m_page = nullptr;
     WbBoardController* m_board = nullptr;
@@ -259,6 +269,136 @@ void TstBoardViewInput::pressOffEveryScreen()
     QCOMPARE(m_view->movingItem(), nullptr);
     release(QPointF(5, 5));
     QVERIFY(!item->isSelected());
+}
+
+void TstBoardViewInput::tablet(QEvent::Type type, QPointF scenePoint, QTabletEvent::PointerType pointer,
+                               qreal pressure)
+{
+    const QPointF local = at(scenePoint);
+    const Qt::MouseButton button = type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton;
+    QTabletEvent event(type, local, m_view->mapToGlobal(local.toPoint()), QTabletEvent::Stylus, pointer,
+                       pressure, 0, 0, 0, 0, 0, Qt::NoModifier, 1, button, buttons);
+    QApplication::sendEvent(m_view, &event);
+}
+
+int TstBoardViewInput::strokesGroupCount() const
+{
+    int count = 0;
+    const auto all = m_board->activeScene()->items();
+    for (QGraphicsItem* item : all)
+        count += item->type() == WbItemKind::StrokesGroup ? 1 : 0;
+    return count;
+}
+
+void TstBoardViewInput::rubberBandSelectsAndDeselects()
+{
+    WbGraphicsPixmapItem* left = addPicture(Qt::red, QPointF(-80, 0));
+    WbGraphicsPixmapItem* right = addPicture(Qt::blue, QPointF(80, 0));
+    press(QPointF(-200, -100));
+    moveTo(QPointF(-150, -80));
+    QVERIFY(m_view->selectionBand());
+    moveTo(QPointF(200, 100));
+    QVERIFY(left->isSelected());
+    QVERIFY(right->isSelected());
+    release(QPointF(200, 100));
+    QVERIFY(!m_view->selectionBand());
+    QCOMPARE(left->pos(), QPointF(-130, -40));
+
+    // A second band over the right picture only leaves the left one.
+    press(QPointF(200, 100));
+    moveTo(QPointF(20, -100));
+    release(QPointF(20, -100));
+    QVERIFY(!left->isSelected());
+}
+
+void TstBoardViewInput::textToolMakesATextItem()
+{
+    WbDrawingController::instance()->setStylusTool(WbDrawingController::Text);
+    QGraphicsScene* scene = m_board->activeScene();
+    const int before = scene->items().size();
+    press(QPointF(-150, -100));
+    moveTo(QPointF(-100, -60));
+    QVERIFY(m_view->toolBand());
+    release(QPointF(-100, -60));
+    QVERIFY(!m_view->toolBand());
+    QCOMPARE(WbDrawingController::instance()->currentStylusTool(), int(WbDrawingController::Selector));
+    WbGraphicsTextItem* text = nullptr;
+    const auto all = scene->items();
+    for (QGraphicsItem* item : all) {
+        if (item->type() == WbItemKind::Text)
+            text = static_cast<WbGraphicsTextItem*>(item);
+    }
+    QVERIFY(text);
+    QVERIFY(scene->items().size() > before);
+    QVERIFY(QLineF(text->pos(), QPointF(-150, -100)).length() < 2);
+    QCOMPARE(text->textInteractionFlags(), Qt::TextEditorInteraction);
+}
+
+void TstBoardViewInput::captureBandFollowsThePointer()
+{
+    WbDrawingController::instance()->setStylusTool(WbDrawingController::Capture);
+    QGraphicsScene* scene = m_board->activeScene();
+    const int before = scene->items().size();
+    const QPoint start = at(QPointF(-50, -50));
+    press(QPointF(-50, -50));
+    QVERIFY(m_view->toolBand());
+    QMouseEvent drag(QEvent::MouseMove, start + QPoint(16, 30), m_view->viewport()->mapToGlobal(start + QPoint(16, 30)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_view->viewport(), &drag);
+    QCOMPARE(m_view->toolBand()->geometry(), QRect(start, start + QPoint(16, 30)).normalized());
+    QMouseEvent up(QEvent::MouseButtonRelease, start + QPoint(16, 30),
+                   m_view->viewport()->mapToGlobal(start + QPoint(16, 30)), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(m_view->viewport(), &up);
+    QVERIFY(!m_view->toolBand());
+    QCOMPARE(scene->items().size(), before);
+}
+
+void TstBoardViewInput::penDragDrawsAStrokesGroup()
+{
+    m_board->setPaintInput(true);
+    WbDrawingController::instance()->setStylusTool(WbDrawingController::Marker);
+    press(QPointF(-100, 0));
+    QCOMPARE(m_view->viewport()->cursor().shape(), Qt::BlankCursor);
+    QVERIFY(m_board->activeScene()->isInputDevicePressed());
+    for (int x = -80; x <= 100; x += 20)
+        moveTo(QPointF(x, 0));
+    release(QPointF(100, 0));
+    QVERIFY(!m_board->activeScene()->isInputDevicePressed());
+    QCOMPARE(strokesGroupCount(), 1);
+    // No picture under the stroke: the check drops it.
+    QTRY_COMPARE(strokesGroupCount(), 0);
+}
+
+void TstBoardViewInput::tabletEraserEndAndBack()
+{
+    m_board->setPaintInput(true);
+    WbDrawingController* drawing = WbDrawingController::instance();
+    drawing->setStylusTool(WbDrawingController::Pen);
+    tablet(QEvent::TabletEnterProximity, QPointF(0, 0), QTabletEvent::Eraser, 0);
+    QCOMPARE(drawing->currentStylusTool(), int(WbDrawingController::Eraser));
+    QVERIFY(m_view->isEraserEndActive());
+    tablet(QEvent::TabletPress, QPointF(0, 0), QTabletEvent::Pen, 0.5);
+    QCOMPARE(drawing->currentStylusTool(), int(WbDrawingController::Pen));
+    QVERIFY(!m_view->isEraserEndActive());
+    QVERIFY(!m_view->isTabletPressed());
+    tablet(QEvent::TabletRelease, QPointF(0, 0), QTabletEvent::Pen, 0);
+}
+
+void TstBoardViewInput::tabletPenDraws()
+{
+    m_board->setPaintInput(true);
+    WbDrawingController::instance()->setStylusTool(WbDrawingController::Pen);
+    tablet(QEvent::TabletPress, QPointF(-60, 0), QTabletEvent::Pen, 0.8);
+    QVERIFY(m_view->isTabletPressed());
+    QVERIFY(m_board->activeScene()->isInputDevicePressed());
+    for (int x = -40; x <= 60; x += 20)
+        tablet(QEvent::TabletMove, QPointF(x, 5), QTabletEvent::Pen, 0.5);
+    tablet(QEvent::TabletRelease, QPointF(60, 5), QTabletEvent::Pen, 0);
+    QVERIFY(!m_view->isTabletPressed());
+    QVERIFY(!m_board->activeScene()->isInputDevicePressed());
+    QCOMPARE(strokesGroupCount(), 1);
 }
 
 QTEST_MAIN(TstBoardViewInput)

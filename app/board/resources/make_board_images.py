@@ -115,6 +115,18 @@ def laser_cursor():
                          (circle(0.50, 0.47, 0.06), WHITE)])
 
 
+def resize_cursor():
+    # A horizontal double arrow; the band turns it for the other grips.
+    left = triangle((0.05, 0.5), (0.32, 0.25), (0.32, 0.75))
+    right = triangle((0.95, 0.5), (0.68, 0.25), (0.68, 0.75))
+    left_in = triangle((0.12, 0.5), (0.28, 0.35), (0.28, 0.65))
+    right_in = triangle((0.88, 0.5), (0.72, 0.35), (0.72, 0.65))
+    cursor("resize.png", [(left, WHITE), (right, WHITE),
+                          (polyline([(0.25, 0.5), (0.75, 0.5)], 0.20), WHITE),
+                          (left_in, BLACK), (right_in, BLACK),
+                          (polyline([(0.25, 0.5), (0.75, 0.5)], 0.08), BLACK)])
+
+
 if __name__ == "__main__":
     rotate_cursor()
     internet_icon()
@@ -124,3 +136,4 @@ if __name__ == "__main__":
     zoom_cursor("zoomIn.png", True)
     zoom_cursor("zoomOut.png", False)
     laser_cursor()
+    resize_cursor()

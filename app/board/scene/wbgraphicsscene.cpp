@@ -50,6 +50,7 @@ WbGraphicsScene::WbGraphicsScene(QObject* document, bool pageFlag, WbBoardContro
     m_penCircle->setData(WbItemRole::ZLayer, 6);
     m_toolItems.insert(m_penCircle);
     addItem(m_penCircle);
+    updatePenCircleColor();
 
     // Qt 5's pool may stop taking work when its limit is 0, so at least one
     // thread runs the brush painters on small machines.
@@ -58,6 +59,7 @@ WbGraphicsScene::WbGraphicsScene(QObject* document, bool pageFlag, WbBoardContro
 
 WbGraphicsScene::~WbGraphicsScene()
 {
+    m_strokesGroups.clear();
     delete m_zLayerController;
     m_zLayerController = nullptr;
     removeItem(m_penCircle, true);

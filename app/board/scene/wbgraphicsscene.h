@@ -17,6 +17,7 @@ class QGraphicsView;
 class WbBoardController;
 class WbGraphicsGroupContainerItem;
 class WbGraphicsPixmapItem;
+class WbGraphicsPolygonItem;
 class WbGraphicsStroke;
 class WbGraphicsStrokesGroup;
 class WbGraphicsTextItem;
@@ -90,6 +91,21 @@ public:
     int storedVerticalScroll() const { return m_storedVScroll; }
     void setStoredScrollValues(int horizontal, int vertical);
 
+    // Pen, mouse and eraser input of the paint tools, in scene coordinates.
+    bool inputDevicePress(const QPointF& scenePos, double pressure);
+    bool inputDeviceMove(const QPointF& scenePos, double pressure);
+    bool inputDeviceRelease(int tool);
+    bool isInputDevicePressed() const { return m_inputDevicePressed; }
+    void drawPenCircle(const QPointF& endPoint, bool emitSignal);
+    void hidePenCircle(bool emitSignal);
+    void updatePenCircleColor();
+    WbGraphicsPolygonItem* polygonToPolygonItem(const QPolygonF& polygon);
+    WbGraphicsStroke* currentStroke() const { return m_currentStroke; }
+    const QList<WbGraphicsStrokesGroup*>& strokesGroups() const { return m_strokesGroups; }
+    void forgetStrokesGroup(WbGraphicsStrokesGroup* group);
+    // Keeps the newest strokes group for the brush merge.
+    void recordMergeStep();
+
 signals:
     void sHidePenCircle();
     void sDrawPenCircle(QPointF pEndPoint);
@@ -109,6 +125,10 @@ public slots:
     void textUndoCommandAdded(WbGraphicsTextItem* textItem);
     void selectionChangedProcessing();
     void onCloseItem();
+    void stylusToolChanged(int tool, int previousTool);
+    void initStroke();
+    void setToolCursor(int tool);
+    void hideTool();
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -121,6 +141,27 @@ private:
     void freeMergeRecords();
     void recolorForBackground();
     void resetViewsBackgroundCache();
+
+    double sceneWidth(double screenWidth) const;
+    void initPolygonItem(WbGraphicsPolygonItem* item) const;
+    void subtractEarlierPieces(WbGraphicsPolygonItem* item) const;
+    void addPolygonItemToCurrentStroke(WbGraphicsPolygonItem* item);
+    void forgetGestureItem(QGraphicsItem* item);
+    void discardPolygon(WbGraphicsPolygonItem* item);
+    void deleteEmptyCurrentStroke();
+    void moveTo(const QPointF& point);
+    void drawLineTo(const QPointF& endPoint, double startWidth, double endWidth, bool lineStyle);
+    QPointF snapLineEnd(const QPointF& end) const;
+    void drawFreehand(int tool, const QPointF& pos, double width);
+    void dropIntermediateSegment();
+    void eraseLineTo(const QPointF& endPoint, double width);
+    void cutPolygon(WbGraphicsPolygonItem* polygon, const QList<QPolygonF>& pieces);
+    void deleteErasedItems();
+    void finishStroke(int tool);
+    void replaceBySimplifiedStroke();
+    void closeStrokeArea(WbGraphicsStrokesGroup* group);
+    void checkStrokesGroup(WbGraphicsStrokesGroup* group);
+    void setControlViewCursor(Qt::CursorShape shape);
 
     QGraphicsEllipseItem* m_penCircle = nullptr;
     QSet<QGraphicsItem*> m_currentLineItems;

@@ -28,8 +28,17 @@ public:
     const QList<WbStrokeSample>& receivedSamples() const { return m_received; }
     const QList<WbStrokeSample>& drawnSamples() const { return m_drawn; }
     WbGraphicsScene* scene() const { return m_scene; }
+    QList<WbStrokeSample> drawnPoints() const { return m_drawn; }
+
+    // A copy with fewer, longer polygons made through the scene; null for a
+    // stroke of fewer than 3 drawn samples or one drawn on no scene.
+    WbGraphicsStroke* simplify();
 
 private:
+    void thin();
+    WbGraphicsPolygonItem* makePiece(const QList<WbStrokeSample>& samples,
+                                     const QList<WbGraphicsPolygonItem*>& earlier) const;
+
     WbGraphicsScene* m_scene = nullptr;
     QList<WbGraphicsPolygonItem*> m_polygons;
     QList<WbStrokeSample> m_received;

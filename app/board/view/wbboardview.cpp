@@ -7,7 +7,9 @@
 #include "board/items/wbgraphicstextitem.h"
 #include "board/items/wbitemroles.h"
 #include "board/scene/wbgraphicsscene.h"
+#include "board/strokes/wbgeometry.h"
 #include "board/tools/wbdrawingcontroller.h"
+#include "board/view/wbrubberband.h"
 
 #include <QApplication>
 #include <QGestureEvent>
@@ -24,7 +26,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSurfaceFormat>
+#include <QSvgRenderer>
 #include <QSwipeGesture>
+#include <QTabletEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QWheelEvent>
@@ -51,6 +55,19 @@ QCursor imageCursor(const QString& path, int hotX, int hotY)
 {
     return QCursor(QPixmap(path), hotX, hotY);
 }
+
+QCursor svgCursor(const QString& path, const QSize& size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(path).render(&painter);
+    painter.end();
+    return QCursor(pixmap, 0, 0);
+}
+
+constexpr int kTextSearchSize = 80;
+constexpr int kMinimumCaptureWidth = 16;
 }
 
 WbBoardView::WbBoardView(WbBoardController* controller, QWidget* container)
@@ -80,6 +97,7 @@ WbBoardView::WbBoardView(WbBoardController* controller, QWidget* container)
 
 WbBoardView::~WbBoardView()
 {
+    deleteBands();
     dropMovingItem();
     delete m_suspendedPress;
 }
@@ -249,6 +267,11 @@ void WbBoardView::resizeEvent(QResizeEvent* event)
 
 bool WbBoardView::event(QEvent* e)
 {
+    // Proximity is not routed to widgets' tablet handler by default.
+    if (e->type() == QEvent::TabletEnterProximity) {
+        tabletEvent(static_cast<QTabletEvent*>(e));
+        return true;
+    }
     if (e->type() == QEvent::Gesture) {
         auto* gesture = static_cast<QGestureEvent*>(e);
         if (auto* swipe = static_cast<QSwipeGesture*>(gesture->gesture(Qt::SwipeGesture))) {
@@ -281,6 +304,8 @@ void WbBoardView::wheelEvent(QWheelEvent* event)
         setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
         viewport()->update();
         emit sWheel(dy, scenePoint);
+        if (WbDrawingController::instance()->currentStylusTool() == WbDrawingController::Pen && boardScene())
+            boardScene()->drawPenCircle(scenePoint, true);
         event->accept();
         return;
     }
@@ -339,6 +364,8 @@ void WbBoardView::focusOutEvent(QFocusEvent* event)
 
 void WbBoardView::leaveEvent(QEvent* event)
 {
+    if (WbGraphicsScene* scene = boardScene())
+        scene->hideTool();
     m_bandSelectedItems.clear();
     QGraphicsView::leaveEvent(event);
     m_mouseOutside = true;
@@ -657,16 +684,124 @@ void WbBoardView::mousePressEvent(QMouseEvent* event)
         else if (m_movingItem)
             QGraphicsView::mousePressEvent(event);
         return;
-    case WbDrawingController::Text:
-    case WbDrawingController::Capture:
-        QGraphicsView::mousePressEvent(event);
-        return;
-    default:
-        // Painting tools: the brush circle of the scene stands for the cursor.
-        viewport()->setCursor(Qt::BlankCursor);
+    case WbDrawingController::Text: {
+        const QRectF near(scenePoint.x() - kTextSearchSize / 2, scenePoint.y() - kTextSearchSize / 2,
+                          kTextSearchSize, kTextSearchSize);
+        const auto found = scene() ? scene()->items(near, Qt::IntersectsItemShape, Qt::DescendingOrder)
+                                   : QList<QGraphicsItem*>();
+        const bool nearText = std::any_of(found.cbegin(), found.cend(), [](QGraphicsItem* item) {
+            return item->type() == WbItemKind::Text;
+        });
+        if (nearText) {
+            m_textBandActive = false;
+            QGraphicsView::mousePressEvent(event);
+            return;
+        }
+        if (WbGraphicsScene* scene = boardScene())
+            scene->deselectAllItems();
+        showToolBand(event->pos());
+        m_textBandActive = true;
         event->accept();
         return;
     }
+    case WbDrawingController::Capture:
+        if (WbGraphicsScene* scene = boardScene())
+            scene->deselectAllItems();
+        showToolBand(event->pos());
+        m_captureBandActive = true;
+        event->accept();
+        return;
+    default:
+        paintPress(event, tool);
+        event->accept();
+        return;
+    }
+}
+
+QPointF WbBoardView::clampedScenePoint(const QPoint& pos) const
+{
+    return mapToScene(WbGeometry::clampPoint(pos, rect()));
+}
+
+void WbBoardView::setPaintToolCursor(int tool)
+{
+    if (tool == WbDrawingController::FrameSelect)
+        viewport()->setCursor(svgCursor(QStringLiteral(":/image/cursors/frameSelect.svg"), QSize(44, 40)));
+    else if (tool == WbDrawingController::CircleSelect)
+        viewport()->setCursor(svgCursor(QStringLiteral(":/image/cursors/circleSelect.svg"), QSize(42, 38)));
+}
+
+void WbBoardView::paintPress(QMouseEvent* event, int tool)
+{
+    // The brush circle of the scene stands for the cursor.
+    viewport()->setCursor(Qt::BlankCursor);
+    setPaintToolCursor(tool);
+    WbGraphicsScene* scene = boardScene();
+    if (!scene || m_tabletPressed)
+        return;
+    if (tool == WbDrawingController::Eraser)
+        m_longPressTimer.start();
+    scene->inputDevicePress(clampedScenePoint(event->pos()), 1.0);
+}
+
+void WbBoardView::paintMove(QMouseEvent* event, int tool)
+{
+    WbGraphicsScene* scene = boardScene();
+    if (!m_tabletPressed && scene) {
+        const bool down = event->buttons() & Qt::LeftButton;
+        scene->inputDeviceMove(clampedScenePoint(event->pos()), down ? 1.0 : 0.0);
+        setPaintToolCursor(tool);
+    }
+    event->accept();
+}
+
+void WbBoardView::showToolBand(const QPoint& pos)
+{
+    if (!m_toolBand)
+        m_toolBand = new WbRubberBand(QRubberBand::Rectangle, this, m_controller);
+    m_toolBand->setGeometry(QRect(pos, QSize()));
+    m_toolBand->show();
+}
+
+void WbBoardView::deleteBands()
+{
+    delete m_selectionBand;
+    m_selectionBand = nullptr;
+    delete m_toolBand;
+    m_toolBand = nullptr;
+}
+
+void WbBoardView::captureBandItems()
+{
+    m_bandItems.clear();
+    if (!m_selectionBand)
+        return;
+    const auto found = items(m_selectionBand->geometry(), Qt::IntersectsItemShape);
+    for (QGraphicsItem* item : found) {
+        if (!isGrouped(item))
+            m_bandItems.append(item);
+    }
+}
+
+void WbBoardView::moveBandItems(const QPointF& delta)
+{
+    if (!scene())
+        return;
+    const QRectF before = scene()->itemsBoundingRect();
+    for (QGraphicsItem* item : qAsConst(m_bandItems)) {
+        switch (item->type()) {
+        case WbItemKind::Pixmap:
+        case kPixmapLike:
+        case WbItemKind::Text:
+        case WbItemKind::StrokesGroup:
+        case WbItemKind::Group:
+            item->setPos(item->pos() + delta);
+            break;
+        default:
+            break;
+        }
+    }
+    scene()->invalidate(before, QGraphicsScene::AllLayers);
 }
 
 void WbBoardView::selectionPress(QMouseEvent* event, int tool)
@@ -772,6 +907,8 @@ void WbBoardView::mouseMoveEvent(QMouseEvent* event)
         selectionMove(event, tool);
         return;
     case WbDrawingController::Hand:
+        if (WbGraphicsScene* scene = boardScene())
+            scene->hidePenCircle(true);
         if (isPointerDown()) {
             const QPointF position = event->pos();
             emit sHandScroll(position, m_lastHandPos);
@@ -786,10 +923,15 @@ void WbBoardView::mouseMoveEvent(QMouseEvent* event)
         return;
     case WbDrawingController::Text:
     case WbDrawingController::Capture:
-        QGraphicsView::mouseMoveEvent(event);
+        if (m_toolBand && (m_textBandActive || m_captureBandActive)) {
+            m_toolBand->setGeometry(QRect(m_pressPos, event->pos()).normalized());
+            event->accept();
+        } else {
+            QGraphicsView::mouseMoveEvent(event);
+        }
         return;
     default:
-        event->accept();
+        paintMove(event, tool);
         return;
     }
 }
@@ -803,6 +945,8 @@ void WbBoardView::selectionMove(QMouseEvent* event, int tool)
                                 && m_activeItem->sceneBoundingRect().contains(scenePoint);
         viewport()->setCursor(overActive ? Qt::SizeAllCursor : Qt::ArrowCursor);
     }
+    if (tool != WbDrawingController::Play && isPointerDown() && !m_movingItem)
+        bandSelect(event, tool);
     setMovingItem(moveTarget(m_movingItem, tool), false);
     if (m_movingItem && viewMovesItem(m_movingItem, tool)) {
         const bool indexItem = m_movingItem->type() == WbItemKind::Pixmap
@@ -825,6 +969,43 @@ void WbBoardView::selectionMove(QMouseEvent* event, int tool)
     if (!(event->buttons() & Qt::LeftButton))
         QGraphicsView::mouseMoveEvent(event);
     m_moved = false;
+}
+
+void WbBoardView::bandSelect(QMouseEvent* event, int tool)
+{
+    const QRect band = QRect(m_pressPos, event->pos()).normalized();
+    if (!m_selectionBand)
+        m_selectionBand = new WbRubberBand(QRubberBand::Rectangle, this, m_controller);
+    m_selectionBand->setGeometry(band);
+    m_selectionBand->show();
+    const QList<QGraphicsItem*> inBand = items(band, Qt::IntersectsItemShape);
+    const QSet<QGraphicsItem*> selected = m_bandSelectedItems;
+    for (QGraphicsItem* item : selected) {
+        if (!inBand.contains(item)) {
+            item->setSelected(false);
+            m_bandSelectedItems.remove(item);
+        }
+    }
+    if (tool != WbDrawingController::Selector)
+        return;
+    for (QGraphicsItem* item : inBand) {
+        if (item->type() == WbItemKind::Polygon && item->parentItem())
+            item = item->parentItem();
+        switch (item->type()) {
+        case WbItemKind::Pixmap:
+        case kPixmapLike:
+        case WbItemKind::Text:
+        case WbItemKind::StrokesGroup:
+        case WbItemKind::Group:
+            if (!m_bandSelectedItems.contains(item)) {
+                item->setSelected(true);
+                m_bandSelectedItems.insert(item);
+            }
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 bool WbBoardView::viewMovesItem(QGraphicsItem* item, int tool) const
@@ -862,6 +1043,8 @@ void WbBoardView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
         return;
+    if (WbGraphicsScene* scene = boardScene())
+        scene->inputDeviceRelease(-1);
     const int tool = inputTool();
     switch (tool) {
     case WbDrawingController::Selector:
@@ -873,14 +1056,17 @@ void WbBoardView::mouseReleaseEvent(QMouseEvent* event)
         playRelease(event);
         break;
     case WbDrawingController::Text:
+        textRelease(event);
+        break;
     case WbDrawingController::Capture:
-        QGraphicsView::mouseReleaseEvent(event);
+        captureRelease(event);
         break;
     default:
         if (m_mousePressed)
             event->accept();
         break;
     }
+    deleteBands();
     m_mousePressed = false;
     m_tabletPressed = false;
     dropMovingItem();
@@ -946,4 +1132,114 @@ void WbBoardView::playRelease(QMouseEvent* event)
         replaySuspendedPress();
     }
     QGraphicsView::mouseReleaseEvent(event);
+}
+
+void WbBoardView::textRelease(QMouseEvent* event)
+{
+    QGraphicsItem* under = scene() ? scene()->itemAt(mapToScene(event->pos()), transform()) : nullptr;
+    const bool sameTarget = selectionTarget(under, WbDrawingController::Text) == m_movingItem;
+    if (!sameTarget)
+        dropMovingItem();
+    if (WbGraphicsItemDelegate* delegate = WbGraphicsItem::delegateOf(m_movingItem))
+        delegate->commitItemState();
+    if (m_moved) {
+        m_moved = false;
+        dropMovingItem();
+        WbGraphicsScene* scene = boardScene();
+        if (!scene || !m_toolBand || !m_textBandActive)
+            return;
+        WbGraphicsTextItem* text = scene->addTextHtml(QString(), mapToScene(m_toolBand->geometry().topLeft()));
+        event->accept();
+        WbDrawingController::instance()->setStylusTool(WbDrawingController::Selector);
+        text->setTextInteractionFlags(Qt::TextEditorInteraction);
+        text->selectItem(true);
+        text->applyTextWidth(0);
+        text->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!m_movingItem) {
+        QGraphicsView::mouseReleaseEvent(event);
+    } else if (m_suspendedPress) {
+        replaySuspendedPress();
+        QGraphicsView::mouseReleaseEvent(event);
+    } else if (isBoardItem(m_movingItem) && m_movingItem->type() != WbItemKind::DelegateButton
+               && !isGrouped(m_movingItem)) {
+        const bool wasSelected = m_movingItem->isSelected();
+        m_movingItem->setSelected(true);
+        if (wasSelected)
+            QGraphicsView::mouseReleaseEvent(event);
+    } else if (sameTarget) {
+        QGraphicsView::mouseReleaseEvent(event);
+    }
+}
+
+void WbBoardView::captureRelease(QMouseEvent* event)
+{
+    if (scene() && m_toolBand && m_captureBandActive && m_toolBand->width() > kMinimumCaptureWidth) {
+        const QRect band = m_toolBand->geometry();
+        if (m_controller)
+            m_controller->grabScene(QRectF(mapToScene(band.topLeft()), mapToScene(band.bottomRight())));
+        event->accept();
+    } else {
+        QGraphicsView::mouseReleaseEvent(event);
+    }
+    m_captureBandActive = false;
+}
+
+void WbBoardView::tabletEvent(QTabletEvent* event)
+{
+    if (!m_tabletEnabled) {
+        event->ignore();
+        return;
+    }
+    WbDrawingController* drawing = WbDrawingController::instance();
+    const int tool = drawing->currentStylusTool();
+    const QEvent::Type kind = event->type();
+    if (kind == QEvent::TabletPress || kind == QEvent::TabletEnterProximity) {
+        if (event->pointerType() == QTabletEvent::Eraser) {
+            drawing->setStylusTool(WbDrawingController::Eraser);
+            m_eraserEndActive = true;
+        } else {
+            if (m_eraserEndActive && tool == WbDrawingController::Eraser)
+                drawing->setStylusTool(drawing->previousPaintTool());
+            m_eraserEndActive = false;
+        }
+    }
+    const QPointF scenePoint = viewportTransform().inverted().map(event->posF());
+    if (tool != WbDrawingController::Pen && tool != WbDrawingController::Line) {
+        event->ignore();
+        return;
+    }
+    WbGraphicsScene* scene = boardScene();
+    switch (kind) {
+    case QEvent::TabletMove:
+        if (m_tabletPressed && scene)
+            scene->inputDeviceMove(scenePoint, event->pressure());
+        // The mouse move Qt makes from it is skipped while the pen is down.
+        event->ignore();
+        return;
+    case QEvent::TabletPress:
+        m_tabletPressed = true;
+        if (scene)
+            scene->inputDevicePress(scenePoint, event->pressure());
+        event->accept();
+        return;
+    case QEvent::TabletRelease: {
+        const int current = drawing->currentStylusTool();
+        if (scene) {
+            scene->setToolCursor(current);
+            setToolCursor(current);
+            scene->inputDeviceRelease(-1);
+        } else {
+            setToolCursor(current);
+        }
+        m_mousePressed = false;
+        m_tabletPressed = false;
+        event->accept();
+        return;
+    }
+    default:
+        event->accept();
+        return;
+    }
 }

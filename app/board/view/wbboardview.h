@@ -59,6 +59,15 @@ public:
     QGraphicsItem* selectionTarget(QGraphicsItem* item, int tool) const;
     QGraphicsItem* moveTarget(QGraphicsItem* item, int tool) const;
     bool hasSuspendedPress() const { return m_suspendedPress != nullptr; }
+    // The items a grabbed selection band carries along.
+    void captureBandItems();
+    void moveBandItems(const QPointF& delta);
+    const QList<QGraphicsItem*>& bandItems() const { return m_bandItems; }
+    WbRubberBand* selectionBand() const { return m_selectionBand; }
+    WbRubberBand* toolBand() const { return m_toolBand; }
+    const QSet<QGraphicsItem*>& bandSelectedItems() const { return m_bandSelectedItems; }
+    bool isEraserEndActive() const { return m_eraserEndActive; }
+    bool isTabletPressed() const { return m_tabletPressed; }
     void setAuxFlag(bool flag) { m_auxFlag = flag; }
 
     void changeTextAlign(int align);
@@ -100,6 +109,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
@@ -114,6 +124,15 @@ private:
     bool viewMovesItem(QGraphicsItem* item, int tool) const;
     void selectionRelease(QMouseEvent* event, int tool);
     void playRelease(QMouseEvent* event);
+    void textRelease(QMouseEvent* event);
+    void captureRelease(QMouseEvent* event);
+    void bandSelect(QMouseEvent* event, int tool);
+    void showToolBand(const QPoint& pos);
+    void deleteBands();
+    void paintPress(QMouseEvent* event, int tool);
+    void paintMove(QMouseEvent* event, int tool);
+    void setPaintToolCursor(int tool);
+    QPointF clampedScenePoint(const QPoint& pos) const;
     void replaySuspendedPress();
     void dropMovingItem();
     bool isPointerDown() const { return m_mousePressed || m_tabletPressed; }
@@ -135,6 +154,11 @@ private:
     QGraphicsItem* m_mainItem = nullptr;
     QMouseEvent* m_suspendedPress = nullptr;
     QSet<QGraphicsItem*> m_bandSelectedItems;
+    WbRubberBand* m_selectionBand = nullptr;
+    WbRubberBand* m_toolBand = nullptr;
+    bool m_textBandActive = false;
+    bool m_captureBandActive = false;
+    QList<QGraphicsItem*> m_bandItems;
     int m_longPressInterval = 1000;
     QTimer m_longPressTimer;
     bool m_pastThreshold = false;
