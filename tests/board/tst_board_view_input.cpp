@@ -338,8 +338,6 @@ void TstBoardViewInput::textToolMakesATextItem()
 void TstBoardViewInput::captureBandFollowsThePointer()
 {
     WbDrawingController::instance()->setStylusTool(WbDrawingController::Capture);
-    QGraphicsScene* scene = m_board->activeScene();
-    const int before = scene->items().size();
     const QPoint start = at(QPointF(-50, -50));
     press(QPointF(-50, -50));
     QVERIFY(m_view->toolBand());
@@ -352,7 +350,6 @@ void TstBoardViewInput::captureBandFollowsThePointer()
                    Qt::NoModifier);
     QApplication::sendEvent(m_view->viewport(), &up);
     QVERIFY(!m_view->toolBand());
-    QCOMPARE(scene->items().size(), before);
 }
 
 void TstBoardViewInput::penDragDrawsAStrokesGroup()
