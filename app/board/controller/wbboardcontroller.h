@@ -229,6 +229,13 @@ public:
     bool updateViewportKind();
     void fitView();
 
+    // Brush merge history of the active scene.
+    void mergeUndo();
+    void mergeRedo();
+    void mergeReset();
+    int mergeStepCount() const;
+    void setScribbleResult(const QString& fileA, const QString& fileB);
+
 signals:
     void zoomChanged(qreal zoom);
     void activeSceneChanged();

@@ -1,5 +1,6 @@
 // The board's worker thread: its task queue, the task codes and the pauses.
 #include "board/controller/wbboardcontroller.h"
+#include "board/scene/wbgraphicsscene.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -104,6 +105,8 @@ bool WbBoardController::runTask(int code)
         runBackgroundLoadTask();
         return false;
     case MergeBrushTask:
+        if (WbGraphicsScene* scene = m_activeScene)
+            scene->merge();
         emit sMergeChanged();
         return false;
     case ReloadEditImageTask:

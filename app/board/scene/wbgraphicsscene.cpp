@@ -9,6 +9,7 @@
 #include "board/items/wbgraphicstextitem.h"
 #include "board/items/wbgraphicsitem.h"
 #include "board/items/wbitemroles.h"
+#include "board/scene/wbmergerecord.h"
 #include "board/scene/wbzlayercontroller.h"
 #include "board/view/wbboardview.h"
 
@@ -372,10 +373,10 @@ QList<QUrl> WbGraphicsScene::relativeDependencies() const
 
 void WbGraphicsScene::freeMergeRecords()
 {
-    delete m_maskImageA;
-    m_maskImageA = nullptr;
-    delete m_maskImageB;
-    m_maskImageB = nullptr;
+    QMutexLocker lock(&m_recordsLock);
+    qDeleteAll(m_mergeRecords);
+    m_mergeRecords.clear();
+    freeMaskImages();
 }
 
 void WbGraphicsScene::deselectAllItems()

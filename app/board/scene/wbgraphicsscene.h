@@ -23,6 +23,7 @@ class WbGraphicsStrokesGroup;
 class WbGraphicsTextItem;
 class WbSelectionFrame;
 class WbZLayerController;
+struct WbMergeRecord;
 
 // The scene of one board page: owns its items, hands out their z values,
 // draws the page background and keeps the selection.
@@ -105,6 +106,17 @@ public:
     void forgetStrokesGroup(WbGraphicsStrokesGroup* group);
     // Keeps the newest strokes group for the brush merge.
     void recordMergeStep();
+    // Paints the active records into the picture; runs on the board's worker.
+    void merge();
+    void mergeUndo();
+    void mergeRedo();
+    void mergeReset();
+    int mergeStepCount() const;
+    int lastMergedKind() const { return m_lastMergedKind; }
+    void setLastMergeFiles(const QString& fileA, const QString& fileB);
+    void loadScribbleResult(const QString& fileA, const QString& fileB);
+    void initMaskImages();
+    void freeMaskImages();
 
 signals:
     void sHidePenCircle();
@@ -162,6 +174,10 @@ private:
     void closeStrokeArea(WbGraphicsStrokesGroup* group);
     void checkStrokesGroup(WbGraphicsStrokesGroup* group);
     void setControlViewCursor(Qt::CursorShape shape);
+    QImage renderStrokesMask(WbGraphicsStrokesGroup* group) const;
+    void noteMainRect();
+    void deleteStrokesGroups();
+    void composeMerged(const QImage& base, const QSize& size, bool erased, bool restored);
 
     QGraphicsEllipseItem* m_penCircle = nullptr;
     QSet<QGraphicsItem*> m_currentLineItems;
@@ -190,6 +206,10 @@ private:
     QList<QGraphicsItem*> m_fastAccessItems;
     QList<WbGraphicsStrokesGroup*> m_strokesGroups;
     QMutex m_mergeMutex;
+    // Guards the records and masks between the worker's merge and the GUI.
+    mutable QMutex m_recordsLock;
+    QList<WbMergeRecord*> m_mergeRecords;
+    QRectF m_mergeMainRect;
     bool m_pageFlag = false;
     WbZLayerController* m_zLayerController = nullptr;
     QGraphicsItem* m_lastPolygonItem = nullptr;

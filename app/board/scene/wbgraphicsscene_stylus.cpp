@@ -517,10 +517,6 @@ void WbGraphicsScene::forgetStrokesGroup(WbGraphicsStrokesGroup* group)
     m_currentLineItems.remove(group);
 }
 
-void WbGraphicsScene::recordMergeStep()
-{
-}
-
 void WbGraphicsScene::stylusToolChanged(int tool, int previousTool)
 {
     if (!m_inputDevicePressed || tool == previousTool)

@@ -1,0 +1,42 @@
+#include "board/controller/wbboardcontroller.h"
+
+#include "board/scene/wbgraphicsscene.h"
+
+namespace {
+constexpr int kMergeTask = 4;
+}
+
+void WbBoardController::mergeUndo()
+{
+    if (!m_activeScene)
+        return;
+    m_activeScene->mergeUndo();
+    queueTaskAndStart(kMergeTask);
+}
+
+void WbBoardController::mergeRedo()
+{
+    if (!m_activeScene)
+        return;
+    m_activeScene->mergeRedo();
+    queueTaskAndStart(kMergeTask);
+}
+
+void WbBoardController::mergeReset()
+{
+    if (m_activeScene)
+        m_activeScene->mergeReset();
+}
+
+int WbBoardController::mergeStepCount() const
+{
+    return m_activeScene ? m_activeScene->mergeStepCount() : 0;
+}
+
+void WbBoardController::setScribbleResult(const QString& fileA, const QString& fileB)
+{
+    if (!m_activeScene)
+        return;
+    m_activeScene->setLastMergeFiles(fileA, fileB);
+    m_activeScene->loadScribbleResult(fileA, fileB);
+}

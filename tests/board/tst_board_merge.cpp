@@ -1,0 +1,187 @@
+#include "board/controller/wbboardcontroller.h"
+#include "board/scene/wbgraphicsscene.h"
+#include "board/strokes/wbgraphicsstrokesgroup.h"
+#include "board/tools/wbdrawingcontroller.h"
+#include "board/boardtestimages.h"
+#include "board/boardtestpage.h"
+
+#include <QtTest>
+
+// Erase and restore strokes drawn on a result board merge into its picture,
+// with the source board's picture brought back by restore strokes.
+class TstBoardMerge : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void eraseThenRestoreWithUndoAndRedo();
+    void scribbleStopsAfterTheMasks();
+
+private:
+    WbBoardController* newBoard(BoardTestPage* page, bool isSource, const QString& path);
+    // Draws a horizontal stroke across the picture's middle and waits for its merge.
+    bool strokeAcross(int brushMode);
+    bool mergeAgain(void (WbBoardController::*step)());
+    QRgb centre() const;
+    QRgb corner() const;
+    int groupCount() const;
+
+    QTemporaryDir m_dir;
+    BoardTestPage* m_resultPage = nullptr;
+    BoardTestPage* m_sourcePage = nullptr;
+    WbBoardController* m_result = nullptr;
+    WbBoardController* m_source = nullptr;
+};
+
+void TstBoardMerge::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    BoardTestImages::writePng(m_dir.filePath("white.png"),
+                              BoardTestImages::halves(QSize(200, 100), Qt::white, Qt::white));
+    BoardTestImages::writePng(m_dir.filePath("red.png"), BoardTestImages::halves(QSize(200, 100), Qt::red, Qt::red));
+}
+
+WbBoardController* TstBoardMerge::newBoard(BoardTestPage* page, bool isSource, const QString& path)
+{
+    auto* board = new WbBoardController(page, page->host->objectName(), isSource);
+    board->setBoardMode(2);
+    board->setWaitSeconds(0);
+    board->init();
+    QSignalSpy added(board, &WbBoardController::sAddImageComplete);
+    board->startLoadImage(path, true, LoadImageTask, QSize(0, 0));
+    if (!added.wait(5000) && added.isEmpty())
+        return board;
+    return board;
+}
+
+void TstBoardMerge::init()
+{
+    m_resultPage = new BoardTestPage("destImg_wd", QSize(600, 450));
+    m_resultPage->show();
+    m_sourcePage = new BoardTestPage("srcImg_wd", QSize(300, 200));
+    m_source = newBoard(m_sourcePage, true, m_dir.filePath("red.png"));
+    m_result = newBoard(m_resultPage, false, m_dir.filePath("white.png"));
+    m_result->setPaintInput(true);
+    m_result->setSourceBoard(m_source);
+    QVERIFY(m_result->mainItem());
+    QVERIFY(m_result->editImage());
+    WbDrawingController::instance()->setPenColors(QStringLiteral("#FF3333"), QStringLiteral("#F7A3A6"), 1);
+    WbDrawingController::instance()->setPenWidth(20);
+    WbDrawingController::instance()->setStylusTool(WbDrawingController::Pen);
+}
+
+void TstBoardMerge::cleanup()
+{
+    delete m_result;
+    delete m_source;
+    delete m_resultPage;
+    delete m_sourcePage;
+    WbDrawingController::instance()->setStylusTool(WbDrawingController::Selector);
+}
+
+bool TstBoardMerge::strokeAcross(int brushMode)
+{
+    WbDrawingController::instance()->setBrushMode(brushMode);
+    WbDrawingController::instance()->setStylusTool(WbDrawingController::Pen);
+    QSignalSpy merged(m_result, &WbBoardController::sMergeChanged);
+    WbGraphicsScene* scene = m_result->activeScene();
+    const QRectF main = m_result->mainItemSceneRect();
+    const double y = main.center().y();
+    scene->inputDevicePress(QPointF(main.left() - 20, y), 1.0);
+    for (int i = 0; i <= 10; ++i)
+        scene->inputDeviceMove(QPointF(main.left() + i * main.width() / 10, y), 1.0);
+    scene->inputDeviceMove(QPointF(main.right() + 20, y), 1.0);
+    scene->inputDeviceRelease(-1);
+    return merged.wait(5000) || !merged.isEmpty();
+}
+
+bool TstBoardMerge::mergeAgain(void (WbBoardController::*step)())
+{
+    QSignalSpy merged(m_result, &WbBoardController::sMergeChanged);
+    (m_result->*step)();
+    return merged.wait(5000) || !merged.isEmpty();
+}
+
+QRgb TstBoardMerge::centre() const
+{
+    const QImage* image = m_result->processedImage();
+    return image ? image->pixel(100, 50) : 0;
+}
+
+QRgb TstBoardMerge::corner() const
+{
+    const QImage* image = m_result->processedImage();
+    return image ? image->pixel(2, 2) : 0;
+}
+
+int TstBoardMerge::groupCount() const
+{
+    int count = 0;
+    const auto all = m_result->activeScene()->items();
+    for (QGraphicsItem* item : all)
+        count += item->type() == QGraphicsItem::UserType + 14 ? 1 : 0;
+    return count;
+}
+
+void TstBoardMerge::eraseThenRestoreWithUndoAndRedo()
+{
+    QVERIFY(strokeAcross(1));
+    QVERIFY(m_result->processedImage());
+    QCOMPARE(m_result->processedImage()->size(), QSize(200, 100));
+    QCOMPARE(qAlpha(centre()), 0);
+    QCOMPARE(corner(), qRgb(255, 255, 255));
+    QTRY_COMPARE(groupCount(), 0);
+    QCOMPARE(m_result->mergeStepCount(), 1);
+
+    QVERIFY(strokeAcross(2));
+    QCOMPARE(centre(), qRgb(255, 0, 0));
+    QCOMPARE(corner(), qRgb(255, 255, 255));
+
+    QVERIFY(mergeAgain(&WbBoardController::mergeUndo));
+    QCOMPARE(qAlpha(centre()), 0);
+    QVERIFY(mergeAgain(&WbBoardController::mergeRedo));
+    QCOMPARE(centre(), qRgb(255, 0, 0));
+
+    // A new stroke after an undo drops the undone record.
+    QVERIFY(mergeAgain(&WbBoardController::mergeUndo));
+    QVERIFY(strokeAcross(1));
+    QCOMPARE(m_result->mergeStepCount(), 2);
+    QCOMPARE(qAlpha(centre()), 0);
+
+    // Undoing everything shows the base again.
+    QVERIFY(mergeAgain(&WbBoardController::mergeUndo));
+    QVERIFY(mergeAgain(&WbBoardController::mergeUndo));
+    QVERIFY(!m_result->processedImage());
+
+    m_result->mergeReset();
+    QCOMPARE(m_result->mergeStepCount(), 0);
+}
+
+void TstBoardMerge::scribbleStopsAfterTheMasks()
+{
+    m_result->setScribbleSwitch(true);
+    QSignalSpy scribble(m_result, &WbBoardController::sScribbleImgProcessing);
+    QVERIFY(strokeAcross(1));
+    QCOMPARE(scribble.count(), 1);
+    QVERIFY(!m_result->processedImage());
+
+    QImage removed(200, 100, QImage::Format_ARGB32);
+    removed.fill(Qt::transparent);
+    QPainter(&removed).fillRect(0, 0, 50, 100, Qt::black);
+    QImage added(200, 100, QImage::Format_ARGB32);
+    added.fill(Qt::transparent);
+    QPainter(&added).fillRect(150, 0, 50, 100, Qt::blue);
+    removed.save(m_dir.filePath("a.png"));
+    added.save(m_dir.filePath("b.png"));
+    m_result->setScribbleResult(m_dir.filePath("a.png"), m_dir.filePath("b.png"));
+    QVERIFY(m_result->processedImage());
+    QCOMPARE(qAlpha(m_result->processedImage()->pixel(10, 50)), 0);
+    QCOMPARE(m_result->processedImage()->pixel(100, 50), qRgb(255, 255, 255));
+    QCOMPARE(m_result->processedImage()->pixel(190, 50), qRgb(0, 0, 255));
+}
+
+QTEST_MAIN(TstBoardMerge)
+#include "tst_board_merge.moc"
