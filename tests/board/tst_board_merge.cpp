@@ -1,4 +1,5 @@
 #include "board/controller/wbboardcontroller.h"
+#include "board/items/wbgraphicspixmapitem.h"
 #include "board/scene/wbgraphicsscene.h"
 #include "board/strokes/wbgraphicsstrokesgroup.h"
 #include "board/tools/wbdrawingcontroller.h"
@@ -18,6 +19,8 @@ private slots:
     void cleanup();
     void eraseThenRestoreWithUndoAndRedo();
     void scribbleStopsAfterTheMasks();
+    void selectionMaskOfIndexItems();
+    void indexItemOpacityAndRemoval();
 
 private:
     WbBoardController* newBoard(BoardTestPage* page, bool isSource, const QString& path);
@@ -181,6 +184,69 @@ void TstBoardMerge::scribbleStopsAfterTheMasks()
     QCOMPARE(qAlpha(m_result->processedImage()->pixel(10, 50)), 0);
     QCOMPARE(m_result->processedImage()->pixel(100, 50), qRgb(255, 255, 255));
     QCOMPARE(m_result->processedImage()->pixel(190, 50), qRgb(0, 0, 255));
+}
+
+void TstBoardMerge::selectionMaskOfIndexItems()
+{
+    WbGraphicsScene* scene = m_result->activeScene();
+    scene->mergeIndexMasks();
+    QImage* mask = scene->maskImageA();
+    QVERIFY(mask);
+    QCOMPARE(mask->size(), QSize(200, 100));
+    QCOMPARE(qAlpha(mask->pixel(100, 50)), 0);
+
+    WbDrawingController::instance()->setBrushMode(2);
+    scene->applyBrushMask(mask);
+    QVERIFY(m_result->manualEditImage());
+    QCOMPARE(qAlpha(m_result->manualEditImage()->pixel(100, 50)), 0);
+    WbDrawingController::instance()->setBrushMode(1);
+    scene->applyBrushMask(mask);
+    QCOMPARE(m_result->manualEditImage()->pixel(100, 50), qRgb(255, 0, 0));
+
+    // A pressed index item covering the left half becomes the selection.
+    QPixmap region(200, 100);
+    region.fill(Qt::transparent);
+    QPainter(&region).fillRect(0, 0, 100, 100, QColor(18, 140, 241));
+    WbGraphicsPixmapItem* item = scene->addPixmap(region, nullptr);
+    item->setIndex(1);
+    item->setRatio(1.0);
+    item->setPressed(true);
+    scene->mergeIndexMasks();
+    mask = scene->maskImageA();
+    QCOMPARE(qAlpha(mask->pixel(20, 50)), 255);
+    QCOMPARE(qAlpha(mask->pixel(180, 50)), 0);
+    WbDrawingController::instance()->setBrushMode(2);
+    scene->applyBrushMask(mask);
+    QCOMPARE(m_result->manualEditImage()->pixel(20, 50), qRgb(255, 0, 0));
+    QCOMPARE(qAlpha(m_result->manualEditImage()->pixel(180, 50)), 0);
+    scene->freeMaskImages();
+    QVERIFY(!scene->maskImageA());
+}
+
+void TstBoardMerge::indexItemOpacityAndRemoval()
+{
+    WbGraphicsScene* scene = m_result->activeScene();
+    QPixmap region(20, 20);
+    region.fill(Qt::blue);
+    QList<WbGraphicsPixmapItem*> items;
+    for (int index : {3, 2, 3}) {
+        WbGraphicsPixmapItem* item = scene->addPixmap(region, nullptr);
+        item->setIndex(index);
+        item->setPressed(true);
+        items.append(item);
+    }
+    scene->changeIndexItemOpacity(3, false);
+    QVERIFY(items.at(0)->isPressed());
+    QVERIFY(items.at(1)->isPressed());
+    QVERIFY(!items.at(2)->isPressed());
+    QVERIFY(items.at(2)->opacity() < 0.1);
+    scene->removeIndexItems();
+    int left = 0;
+    const auto all = scene->items();
+    for (QGraphicsItem* item : all)
+        left += item->type() == QGraphicsItem::UserType + 2 && static_cast<WbGraphicsPixmapItem*>(item)->index() > 0;
+    QCOMPARE(left, 0);
+    QVERIFY(m_result->mainItem());
 }
 
 QTEST_MAIN(TstBoardMerge)

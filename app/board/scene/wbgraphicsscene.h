@@ -117,6 +117,11 @@ public:
     void loadScribbleResult(const QString& fileA, const QString& fileB);
     void initMaskImages();
     void freeMaskImages();
+    // The pressed segmentation index items as one selection mask (mask A).
+    void mergeIndexMasks();
+    void applyBrushMask(QImage* mask);
+    void changeIndexItemOpacity(int index, bool pressed);
+    void removeIndexItems();
 
 signals:
     void sHidePenCircle();

@@ -3,9 +3,12 @@
 
 #include "backends/cfullsegdata.h"
 #include "board/controller/wbboardcontroller.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/items/wbitemroles.h"
 #include "board/scene/wbbrushpainters.h"
 #include "board/scene/wbmergerecord.h"
 #include "board/strokes/wbgraphicsstrokesgroup.h"
+#include "board/tools/wbdrawingcontroller.h"
 
 #include <QGraphicsScene>
 #include <QTimer>
@@ -332,4 +335,84 @@ void WbGraphicsScene::composeMerged(const QImage& base, const QSize& size, bool 
     m_board->clearProcessedImage();
     m_board->setProcessedImage(new QImage(merged));
     emit m_board->schangeEditImage();
+}
+
+void WbGraphicsScene::mergeIndexMasks()
+{
+    if (!m_board)
+        return;
+    const QImage* base = m_board->resultImage() ? m_board->resultImage() : m_board->editImage();
+    if (!base)
+        return;
+    const QSize size = base->size();
+    const QRectF r(-0.5, -0.5, size.width(), size.height());
+    QMutexLocker lock(&m_recordsLock);
+    delete m_maskImageA;
+    m_maskImageA = new QImage(blankImage(size, QImage::Format_ARGB32_Premultiplied));
+    QPainter painter(m_maskImageA);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QColor white(Qt::white);
+    for (QGraphicsItem* item : qAsConst(m_fastAccessItems)) {
+        if (item->type() != WbItemKind::Pixmap)
+            continue;
+        auto* pixmapItem = static_cast<WbGraphicsPixmapItem*>(item);
+        if (!pixmapItem->isPressed() || pixmapItem->ratio() <= 0)
+            continue;
+        const QImage image = pixmapItem->pixmap().toImage();
+        const QSize scaled(int(image.width() / pixmapItem->ratio()), int(image.height() / pixmapItem->ratio()));
+        if (scaled.isEmpty())
+            continue;
+        QImage piece = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage hard = m_board->segmentationFilters()->binarizeAlpha(piece, &white);
+        if (!hard.isNull())
+            piece = hard;
+        painter.drawImage(r, piece, r);
+    }
+}
+
+void WbGraphicsScene::applyBrushMask(QImage* mask)
+{
+    if (!m_board || !mask)
+        return;
+    WbBoardController* source = m_board->sourceBoard();
+    WbGraphicsPixmapItem* sourceMain = source ? source->mainItem() : nullptr;
+    const QImage* base = m_board->resultImage() ? m_board->resultImage() : m_board->editImage();
+    if (!sourceMain || !base)
+        return;
+    const QSize size = base->size();
+    const QRectF r(-0.5, -0.5, size.width(), size.height());
+    QImage picture = pictureInto(sourceMain->pixmap().toImage(), size);
+    m_board->clearProcessedImage();
+    auto* edited = new QImage(picture);
+    {
+        QPainter painter(edited);
+        const bool restore = WbDrawingController::instance()->brushMode() == 2;
+        painter.setCompositionMode(restore ? QPainter::CompositionMode_DestinationIn
+                                           : QPainter::CompositionMode_DestinationOut);
+        painter.drawImage(r, *mask, r);
+    }
+    m_board->setManualEditImage(edited);
+    emit m_board->schangeEditImage();
+}
+
+void WbGraphicsScene::changeIndexItemOpacity(int index, bool pressed)
+{
+    for (auto it = m_fastAccessItems.crbegin(); it != m_fastAccessItems.crend(); ++it) {
+        if ((*it)->type() != WbItemKind::Pixmap)
+            continue;
+        auto* pixmapItem = static_cast<WbGraphicsPixmapItem*>(*it);
+        if (pixmapItem->index() == index) {
+            pixmapItem->setPressed(pressed);
+            return;
+        }
+    }
+}
+
+void WbGraphicsScene::removeIndexItems()
+{
+    const QList<QGraphicsItem*> all = m_fastAccessItems;
+    for (QGraphicsItem* item : all) {
+        if (item->type() == WbItemKind::Pixmap && static_cast<WbGraphicsPixmapItem*>(item)->index() > 0)
+            removeItem(item, true);
+    }
 }
