@@ -1,32 +1,323 @@
 #ifndef BGREMOVE_IMAGEBGREMOVEWORKINGPAGE_H
 #define BGREMOVE_IMAGEBGREMOVEWORKINGPAGE_H
 
+#include "backends/cutoutpagelink.h"
 #include "bgremove/removepage.h"
+#include "cutout_panels/emtoolbtn.h"
+#include "cutout_panels/image_bg_edit_wd.h"
 
-#include <QWidget>
+#include <QAtomicInt>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPointer>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVariant>
 
+class AiGenBgObject;
+class Batch_add_images_dlg;
+class CPublicApi;
+class GuideOperationWd;
 class ImageBgRemoveHomePage;
-class QStackedWidget;
+class LoadingWd;
+class NewLoadingWd;
+class QButtonGroup;
+class QFont;
+class QLabel;
+class QListView;
+class QModelIndex;
+class QShortcut;
+class RemoveImageBgObject;
+class WbBoardController;
 
-// The background-removal working page in the work window. Its board and
-// panels are not built yet: until then it shows the start screen.
-class ImageBgRemoveWorkingPage : public QWidget
+namespace Ui {
+class ImageBgRemoveWorkingPage;
+}
+
+// Local request ids issued for one image.
+struct CallbackIdRecord {
+    QList<int> ids;
+    bool stale = false;
+    int firstId = -1;
+};
+
+// One segmentation index item the user pressed.
+struct IndexItemState {
+    int index = 0;
+    bool pressed = false;
+};
+
+// The one page of the cut-out workspace: its start screen, and the working
+// area with the source and result boards, the side panels and the tab column.
+// It owns the cut-out worker's and the segmentation worker's threads.
+class ImageBgRemoveWorkingPage : public QFrame, public CutoutPageLink
 {
     Q_OBJECT
+    // The side tab the export of the result board reads: 0 Cutout, 1 Background
+    // or Effect, 2 Resize.
+    Q_PROPERTY(int sidePanelKind READ sidePanelKind)
 public:
     explicit ImageBgRemoveWorkingPage(QWidget* parent = nullptr);
+    ~ImageBgRemoveWorkingPage() override;
 
-    // Prepares the start screen for RemoveBg's current category.
+    // Prepares the tool side for RemoveBg's current home type.
     void initPageType(RemovePage page);
-    ImageBgRemoveHomePage* homePage() const { return m_homePage; }
+    ImageBgRemoveHomePage* homePage() const;
+    int sidePanelKind() const { return m_currentTab; }
+
+    void setSingleMode(bool single);
+    bool isSingleMode() const override;
+
+    void resetPage();
+    void clearForNewImage();
+
+    void setEditEnabled(bool on);
+    void setToolBtnsEnabled(bool on);
+    bool resetEffects();
+    void updateTipLabel();
+    static QString textBetween(const QString& text, const QString& start, const QString& end);
+
+    // Calls of the cut-out worker, from its own thread.
+    void appendCallbackId(int id) override;
+    void addApiRequest(const QString& path, CPublicApi* request) override;
+    void batchRemoveInit(int callBackId, const QString& srcPath, bool isInit) override;
+    QObject* cutoutResultReceiver() override { return this; }
+
+    void forwardBatchResult(int callBackId, QString srcPath, QString resultPath, int res, QString errorInfo);
+    bool abandonLocalRequest(QString path);
+    bool checkImportFile(QString path, bool bSaveDir);
+    bool openImageFile(QString path, bool bNewOpen);
+    void showPreparedResult(QString path);
+    void startProcess(int kind);
+    bool rerunCutout();
+    bool handleCropResult(bool isClip, int errorCode, QString errorInfo, QString resultImgfile, int callbackid);
+    void showEmptyResult();
+    void sendTimeCostEvents();
+    bool checkSegmentationLimits(QString path, int tool, bool restoreTool, bool showToast, bool resetMerge);
+    void showLoading(bool bNew, int mode, bool flag, QString text);
+    void hideLoading();
+    void layoutLoadingOverlays();
+
+    void reportFailure(QString errorInfo, bool withAccount);
+    void showNoSubjectTip();
+    void showNetworkError(int errorCode, QString errorInfo, bool reportOnly, int kind);
+    void submitReport(QWidget* dialog, QString errorInfo, QWidget* parent, int kind);
+
+    void updateEditWdsEnabled();
+    void resetIndexItems();
+    void leaveCropMode();
+    void applyCropInPlace();
+    void startCutPartProcessing();
+
+    bool applyBgPhoto(QString path, bool rememberFolder);
+    void setBgPhoto(QString path);
+
+    void showGuide(bool show);
+    void retranslateTips();
+    void setBubbleTip(QWidget* widget, QString text);
+    void createTipBubble(QWidget* widget);
+    void wrapButtonText(QString& text, QFont font, int width);
+    void placeGotItPanel();
 
 public slots:
-    // Makes the workspace's home sub-page current; nothing else is reset.
     void onReturnToHomePage();
+    void onHomeBtnClicked();
+    void onCancelBtnClicked();
+    void onSettingBtnClicked();
+    void onSettingBtnEnter();
+    void onSettingBtnLeave();
+
+    void onStubbing();
+    void onStubbFIle(QString file);
+
+    void onOpenFile(QString filePath, bool bSaveOpenPath);
+    void onSelectFiles(QStringList files);
+    void onAddFileClicked();
+    void onStartBtnClicked();
+    void onBatchAddImages(QStringList files);
+    void onBatchCancle();
+    void onDoBatchRemoveBg(QString srcPath);
+    void onCompletedCount(int count, int err = 0);
+    void onTotalCount(int count);
+    void onBatchTryAgain(QString srcPath);
+    void onBatchAllComplete(int count);
+    void onBatchCheckedNumber(int number);
+    void onBatchReUpload();
+    void onAIWdClicked();
+    void onRemoveBgFileCancel();
+    void onRemoveBgFileBoost();
+    void onGetImageMattingResult(int callbackId, int errorCode, QString resultImgfile, QString errorInfo);
+    void DecidingImageMattingResult(int errorCode, QString resultImgfile, QString errorInfo,
+                                    QString srcImgfile = QString(), int callbackid = -2);
+    void onRemoveBtnClicked();
+    void onAddImageComplete(int state);
+    void onhideLoading();
+    void onshowLoading(bool bNew);
+    void showImageAndAdjustSize(bool bAiAPI = false);
+
+    void onBatchReport(QString errorInfo);
+
+    void onEraseBtnClicked();
+    void onRestoreBtnClicked();
+    void onEditToolBtnClicked(EMTOOLBTN type, bool bEraser);
+    void onEditManSwitchBtnClicked(bool bChecked);
+    void onEditManSwitchBtnDisClicked();
+    void onEditBtnClicked(bool bclicked);
+    void onPenSizeChange(int value);
+    void onPenSliderPressed();
+    void onPenSliderReleased();
+    void onHidePenTimeOut();
+    void onUndoMerge();
+    void onRedoMerge();
+    void onResetMerge();
+    void onMergeChanged();
+    void onClickedIndexItem(int index, bool bPressed);
+    void onReplaceIndexItem(int sindex, int bindex);
+    void onMattingCropBtnClicked();
+    void onCropOK();
+    void onCropCancle();
+    void onReloadEditImg();
+    void onCompareBtnClicked(bool bClicked = false);
+    void onZoomInBtnClicked();
+    void onZoomOutBtnClicked();
+    void onHandBtnClicked();
+    void onFullScreenBtnClicked();
+    void onZoomCountLblClicked();
+    void onImageBoardRateString(QString zoom);
+    void onBoardWheel(qreal angle, QPointF f);
+    void onHandScroll(QPointF curF, QPointF preF);
+    void onShiftHandScroll(int barValue);
+
+    void onBgColorChange(QString color);
+    void onItemClicked(QVariant var);
+    void onPlainTxtItemClicked(QVariant var);
+    void onAddBgBtnClicked();
+    void onChangeBgBtnClicked();
+    void onChangeSizeBtnClicked();
+    void onEffectBtnClicked();
+    void onEffectWdClicked(bool isCliked);
+    void onEffectWdSharpenSoftenClicked(bool isClicked);
+    void onEffectWdLightingClicked(bool isClicked);
+    void onExportSizeChange(QSize size, bool bDefaultSize, bool bUseLocked);
+    void onExportBtnClicked();
+    void onExportComplete();
+    void onchangeExportState(int retCode, bool bCancel, QString destPath);
+    void onSaveRemoveBgFileSuccess(QString fileName);
+
+    void onEditGuideBtnClicked();
+    void onEditPlayBtnClicked(Image_bg_edit_wd::ImageEditPlay type);
+    void onKeyBoardBtnClicked();
+    void onShowKeyBtnTip();
+    void onKeyBtnShowHide();
+
+signals:
+    void sSaveRemoveBgFile(QString resultImageFilePath, QString fileName);
+    void sRemoveBgFile(QString file, bool useClip);
+    void parentSizeChange();
+    void sStubbComplete(int state);
+    void sFullSegFile(QString file);
+    void sScribbleSegFile(QString file, bool bErase);
+    void sBatchRemoveResultChange(int callBackId, QString srcPath, QString resultPath, int res, QString errorInfo);
+    void sBatchRemoveInit(int callBackId, QString srcPath, bool isInit);
+    void sBatchChangeSize(QSize size);
+    void sBatchChangeColor(QString color);
+    void sBatchChangeBg(QString fileName);
+    void sBatchAddImages(QStringList files);
+    void sBatchExportImages();
+    void sBatchUseMode(bool bClipType);
+    void sStartClicked();
+    void sMergerChange();
+    void sBatchCancle();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QStackedWidget* m_stack = nullptr;
-    ImageBgRemoveHomePage* m_homePage = nullptr;
+    void initToolButtons();
+    void initSegmentationThread();
+    void initZoomList();
+    void initConnections();
+    void initPanelConnections();
+    void initBatchConnections();
+    void initShortcuts();
+    void createBoards();
+    void connectBoards();
+    void onZoomListClicked(const QModelIndex& index);
+    void onScribbleImgProcessing();
+    void onFullSegmentationResult(int callbackId, int errorCode, QString resultImgfile, QString errorInfo);
+    void onScribbleSegmentationResult(QString eraseResult, QString recoverResult);
+    void onFinishReplaceBg();
+    void clickEditButton(QWidget* button);
+    bool overlayShown() const;
+    void setSettingLook(bool hover);
+    void stopWorkerThreads();
+    void retranslateExportButton();
+    int homeType() const;
+
+    Ui::ImageBgRemoveWorkingPage* ui;
+    RemoveImageBgObject* m_removeBgObject = nullptr;
+    NewLoadingWd* m_newLoadingWd = nullptr;
+    LoadingWd* m_loadingWd = nullptr;
+    QString m_currentFile;
+    QString m_resultFile;
+    QString m_mattingLogFile;
+    QThread m_workThread;
+    QButtonGroup* m_toolBtnGroup = nullptr;
+    QElapsedTimer m_elapsed;
+    QColor m_customColor = Qt::blue;
+    int m_bgKind = 0;
+    WbBoardController* m_destBoard = nullptr;
+    WbBoardController* m_srcBoard = nullptr;
+    QString m_workFile;
+    bool m_bReprocessing = false;
+    QTimer m_penCircleTimer;
+    bool m_bEraseUsed = false;
+    bool m_bRestoreUsed = false;
+    int m_savedTool = -1;
+    int m_currentTab = 1;
+    int m_mergeDepth = 0;
+    bool m_bUndoPending = false;
+    bool m_bRedoPending = false;
+    QMutex m_requestMutex;
+    QMap<QString, CallbackIdRecord*> m_callbackIds;
+    QMap<QString, QPointer<CPublicApi>> m_apiRequests;
+    int m_lastCallbackId = -1;
+    // Read by the cut-out worker's thread.
+    QAtomicInt m_bSingleMode {1};
+    Batch_add_images_dlg* m_batchAddDlg = nullptr;
+    int m_batchTotal = 0;
+    QWidget* m_maskWd = nullptr;
+    QThreadPool m_threadPool;
+    bool m_bSaveOpenPath = true;
+    AiGenBgObject* m_aiGenBgObject = nullptr;
+    QThread* m_segThread = nullptr;
+    QListView* m_zoomList = nullptr;
+    bool m_bCutPart = false;
+    GuideOperationWd* m_guideWd = nullptr;
+    int m_editToolType = 0;
+    QList<IndexItemState> m_indexStates;
+    bool m_bCompareByUser = false;
+    QWidget* m_gotItWd = nullptr;
+    QLabel* m_tipLabel = nullptr;
+    int m_lastResultCode = -1;
+    bool m_bShowKeyTip = true;
+    bool m_bGuidePending = true;
+    bool m_bAskRating = true;
+    QString m_cutPartFile;
+    int m_gotItPlay = Image_bg_edit_wd::PLAY_MANUALLY_EDIT;
 };
 
 #endif // BGREMOVE_IMAGEBGREMOVEWORKINGPAGE_H

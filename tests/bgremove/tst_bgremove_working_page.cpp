@@ -1,0 +1,446 @@
+#include "shell/windows/windowtestenv.h"
+#include "services_fixture.h"
+
+#include "backends/removebg.h"
+#include "backends/teskimgprocessor.h"
+#include "bgremove/bgremoveglobals.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "board/controller/wbboardcontroller.h"
+#include "board/tools/wbdrawingcontroller.h"
+#include "cutout_panels/image_bg_edit_wd.h"
+#include "shell/settings/config.h"
+#include "shell/settings/runningstate.h"
+#include "shell/windows/detailwindow.h"
+#include "shell/windows/mainwindow.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+// Stands in for the desktop's browser: remembers the opened addresses.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// The cut-out working page inside the real work window: its start state,
+// the home types, the two modes, leaving it, keys, resets and quitting.
+class TestBgRemoveWorkingPage : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestBgRemoveWorkingPage(ShellTestEnv& env)
+        : m_env(env)
+    {
+    }
+
+private:
+    ShellTestEnv& m_env;
+    DetailWindow* m_work = nullptr;
+    MainWindow* m_home = nullptr;
+    TeskImgProcessor* m_processor = nullptr;
+    UrlCatcher m_urls;
+
+    ImageBgRemoveWorkingPage* page() const
+    {
+        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
+    }
+    template <typename T = QWidget>
+    T* child(const char* name) const
+    {
+        return page()->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString subPage() const { return child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(); }
+    QString toolPage() const { return child<QStackedWidget>("toolStacked_wd")->currentWidget()->objectName(); }
+    void showWorkingArea()
+    {
+        child<QStackedWidget>("stackedWidget")->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+    }
+    void enterWorkspace(RemoveBg::RemoveBgHomeType type)
+    {
+        m_home->gotoImageRemoveBgPage(type);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_processor = new TeskImgProcessor();
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+        m_work = new DetailWindow;
+        m_home = new MainWindow;
+        m_home->show();
+        QTest::qWait(20);
+        QVERIFY(page());
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_home;
+        delete m_work;
+        delete m_processor;
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    void freshPageIsAnEmptySingleStart()
+    {
+        QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
+        QVERIFY(page()->isSingleMode());
+        for (const char* name : {"editBtn", "effectBtn", "changeBgBtn", "changeSizeBtn"})
+            QVERIFY2(!child(name)->isEnabled(), name);
+        QVERIFY(!child("toolStacked_wd")->isEnabled());
+        QVERIFY(!child("exportBtn")->isEnabled());
+        QVERIFY(child("batch_result_wd")->isHidden());
+        QVERIFY(child("widget_ceshi")->isHidden());
+        QCOMPARE(page()->property("sidePanelKind").toInt(), 1);
+        QCOMPARE(page()->findChildren<WbBoardController*>().size(), 2);
+        QVERIFY(page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd")));
+    }
+
+    void spaceReleaseAloneChangesNothing()
+    {
+        enterWorkspace(RemoveBg::General);
+        WbDrawingController::instance()->setStylusTool(WbDrawingController::Pen);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(page(), &release);
+        QCOMPARE(WbDrawingController::instance()->currentStylusTool(), int(WbDrawingController::Pen));
+    }
+
+    void homeTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("panelEnabled");
+        QTest::addColumn<bool>("cutoutTab");
+        QTest::addColumn<bool>("effectTab");
+        QTest::newRow("ID photo") << 5 << "pageColor" << false << false << true;
+        QTest::newRow("change background") << 12 << "pageColor" << false << true << true;
+        QTest::newRow("generate background") << 13 << "pageRepalceBg" << false << false << false;
+        QTest::newRow("general") << 0 << "pageEdit" << true << true << true;
+        QTest::newRow("signature") << 4 << "pageEdit" << true << true << true;
+    }
+
+    void homeTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, panel);
+        QFETCH(bool, panelEnabled);
+        QFETCH(bool, cutoutTab);
+        QFETCH(bool, effectTab);
+        enterWorkspace(static_cast<RemoveBg::RemoveBgHomeType>(type));
+        QCOMPARE(m_work->pageStack()->currentWidget(), static_cast<QWidget*>(page()));
+        QCOMPARE(toolPage(), panel);
+        QWidget* shown = child(qPrintable(panel));
+        QCOMPARE(shown->isEnabledTo(shown->parentWidget()), panelEnabled);
+        QCOMPARE(child("editBtn")->isHidden(), !cutoutTab);
+        QCOMPARE(child("effectBtn")->isHidden(), !effectTab);
+        QCOMPARE(child<QStackedWidget>("bottom_wd")->currentWidget()->objectName(),
+                 QStringLiteral("bottom_wdPageExport"));
+        m_home->gotoHome();
+    }
+
+    void aNewHomeTypeShowsTheStartScreen()
+    {
+        enterWorkspace(RemoveBg::Product);
+        showWorkingArea();
+        enterWorkspace(RemoveBg::Product);
+        QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
+        enterWorkspace(RemoveBg::People);
+        QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
+        m_home->gotoHome();
+    }
+
+    void batchMode_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("checkedTab");
+        QTest::newRow("general") << 0 << "editBtn";
+        QTest::newRow("change background") << 12 << "changeBgBtn";
+        QTest::newRow("ID photo") << 5 << "changeBgBtn";
+    }
+
+    void batchMode()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, checkedTab);
+        enterWorkspace(static_cast<RemoveBg::RemoveBgHomeType>(type));
+        page()->setSingleMode(false);
+        QVERIFY(!page()->isSingleMode());
+        QVERIFY(!child("batch_result_wd")->isHidden());
+        QVERIFY(child("destImg_wd")->isHidden());
+        QVERIFY(child("zoom_tool")->isHidden());
+        QVERIFY(!child("count_wd")->isHidden());
+        QVERIFY(child("effectBtn")->isHidden());
+        QVERIFY(child("toolStacked_wd")->isEnabled());
+        auto* exportBtn = child<QPushButton>("exportBtn");
+        QCOMPARE(exportBtn->text(), QStringLiteral("Export All"));
+        QVERIFY(!exportBtn->isEnabled());
+        QTRY_VERIFY(child<QToolButton>(qPrintable(checkedTab))->isChecked());
+
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(page(), &change);
+        QCOMPARE(exportBtn->text(), QStringLiteral("Export All"));
+
+        page()->resetPage();
+        QVERIFY(page()->isSingleMode());
+        QCOMPARE(exportBtn->text(), QStringLiteral("Export"));
+        QVERIFY(child("batch_result_wd")->isHidden());
+        for (const char* name : {"editBtn", "effectBtn", "changeBgBtn", "changeSizeBtn"})
+            QVERIFY2(!child(name)->isEnabled(), name);
+        m_home->gotoHome();
+    }
+
+    void batchCancelLeavesTheStartBar()
+    {
+        enterWorkspace(RemoveBg::General);
+        page()->setSingleMode(false);
+        auto* bottom = child<QStackedWidget>("bottom_wd");
+        bottom->setCurrentIndex(1);
+        QSignalSpy cancelled(page(), &ImageBgRemoveWorkingPage::sBatchCancle);
+        showWorkingArea();
+        m_work->show();
+        QTest::mouseClick(child("cancelBtn"), Qt::LeftButton);
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(bottom->currentWidget()->objectName(), QStringLiteral("bottom_wdPageExport"));
+        page()->resetPage();
+        m_home->gotoHome();
+    }
+
+    void home_data()
+    {
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("leaves");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("pagesOpened");
+        const QString unsavedText = QStringLiteral("You have unsaved changes. Are you sure you want to leave?");
+        const QString offer = QStringLiteral("manual service");
+        QTest::newRow("nothing to lose") << true << 0 << false << false << QStringList() << true << QString() << 0;
+        QTest::newRow("unsaved, stay") << true << 0 << true << false << QStringList {"cancelBtn"} << false
+                                       << unsavedText << 0;
+        QTest::newRow("unsaved, leave") << true << 0 << true << false << QStringList {"yesBtn"} << true
+                                        << unsavedText << 0;
+        QTest::newRow("running, leave") << true << 0 << false << true << QStringList {"yesBtn"} << true
+                                        << unsavedText << 0;
+        QTest::newRow("web cut-out, service taken") << true << 1 << true << false << QStringList {"yesBtn"} << false
+                                                    << offer << 1;
+        QTest::newRow("web cut-out, service declined") << true << 1 << true << false << QStringList {"cancelBtn"}
+                                                       << true << offer << 0;
+        QTest::newRow("batch with web cut-out") << false << 1 << true << false << QStringList() << true << QString()
+                                                << 0;
+        QTest::newRow("refined, nothing unsaved") << true << 2 << false << true << QStringList() << true << QString()
+                                                  << 0;
+    }
+
+    void home()
+    {
+        QFETCH(bool, single);
+        QFETCH(int, level);
+        QFETCH(bool, unsaved);
+        QFETCH(bool, running);
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, leaves);
+        QFETCH(QString, question);
+        QFETCH(int, pagesOpened);
+
+        Config::instance()->setManualService(false);
+        m_urls.urls.clear();
+        enterWorkspace(RemoveBg::General);
+        page()->setSingleMode(single);
+        showWorkingArea();
+        m_work->show();
+        g_refineLevel = level;
+        RunningState::instance()->bgRemoveUnsaved = unsaved;
+        RunningState::instance()->bgRemoveProcessing = running;
+
+        QuestionAnswerer answerer(clicks);
+        QTest::mouseClick(child("page_removeBgWorking")->findChild<QWidget*>(QStringLiteral("homeBtn")),
+                          Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        if (question.isEmpty())
+            QVERIFY(answerer.texts.isEmpty());
+        else
+            QVERIFY2(answerer.texts.size() == 1 && answerer.texts.first().contains(question),
+                     qPrintable(answerer.texts.join('|')));
+        QCOMPARE(m_urls.urls.size(), pagesOpened);
+        if (leaves) {
+            QCOMPARE(m_home->pageKind(), MainWindow::KindHome);
+            QCOMPARE(g_refineLevel, 0);
+            QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
+            QVERIFY(page()->isSingleMode());
+            QVERIFY(!RunningState::instance()->bgRemoveUnsaved);
+            QVERIFY(!RunningState::instance()->bgRemoveProcessing);
+        } else {
+            QCOMPARE(m_home->pageKind(), MainWindow::KindImageRemoveBg);
+            QCOMPARE(g_refineLevel, level);
+            QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
+            QCOMPARE(RunningState::instance()->bgRemoveUnsaved, unsaved);
+        }
+        RunningState::instance()->bgRemoveUnsaved = false;
+        RunningState::instance()->bgRemoveProcessing = false;
+        g_refineLevel = 0;
+        page()->resetPage();
+        m_home->gotoHome();
+    }
+
+    void spaceBarHoldsTheHandTool()
+    {
+        enterWorkspace(RemoveBg::General);
+        showWorkingArea();
+        m_work->show();
+        m_work->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_work));
+        QTRY_VERIFY(QApplication::focusWidget() == child("board_wd"));
+        WbDrawingController* drawing = WbDrawingController::instance();
+        drawing->setStylusTool(WbDrawingController::Pen);
+
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyPress(focused, Qt::Key_Space);
+        QCOMPARE(drawing->currentStylusTool(), int(WbDrawingController::Hand));
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(focused, &repeat);
+        }
+        QCOMPARE(drawing->currentStylusTool(), int(WbDrawingController::Hand));
+        QTest::keyRelease(focused, Qt::Key_Space);
+        QCOMPARE(drawing->currentStylusTool(), int(WbDrawingController::Pen));
+
+        drawing->setStylusTool(WbDrawingController::Selector);
+        QTest::keyRelease(focused, Qt::Key_Space);
+        QCOMPARE(drawing->currentStylusTool(), int(WbDrawingController::Selector));
+        m_home->gotoHome();
+    }
+
+    void ctrlZClicksUndoOnlyWhenEnabled()
+    {
+        enterWorkspace(RemoveBg::General);
+        showWorkingArea();
+        m_work->show();
+        m_work->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_work));
+        auto* edit = child<Image_bg_edit_wd>("bg_edit_wd");
+        auto* undo = qobject_cast<QAbstractButton*>(edit->getUndoBtn());
+        auto* redo = qobject_cast<QAbstractButton*>(edit->getRedoBtn());
+        QVERIFY(undo && redo);
+        QSignalSpy undone(undo, &QAbstractButton::clicked);
+        QSignalSpy redone(redo, &QAbstractButton::clicked);
+
+        undo->setEnabled(false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(undone.count(), 0);
+
+        // As after a cut-out: the sections around the buttons are usable.
+        page()->setEditEnabled(true);
+        for (QWidget* w = undo; w && w != page(); w = w->parentWidget())
+            w->setEnabled(true);
+        redo->setEnabled(true);
+        QVERIFY(undo->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(undone.count(), 1);
+        QCOMPARE(redone.count(), 1);
+        page()->resetPage();
+        m_home->gotoHome();
+    }
+
+    void resetTwiceKeepsAFreshPage()
+    {
+        enterWorkspace(RemoveBg::General);
+        showWorkingArea();
+        QPointer<WbBoardController> before = page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd"));
+        page()->resetPage();
+        page()->resetPage();
+        QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
+        const QList<WbBoardController*> boards = page()->findChildren<WbBoardController*>();
+        QCOMPARE(boards.size(), 2);
+        QVERIFY(before.isNull());
+        QVERIFY(page()->isSingleMode());
+        QVERIFY(!child("toolStacked_wd")->isEnabled());
+        QVERIFY(!child("exportBtn")->isEnabled());
+        QVERIFY(!child("board_wd")->isHidden());
+        m_home->gotoHome();
+    }
+
+    void textBetween_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("tagged") << "<root><errorCode>500</errorCode></root>" << "500";
+        QTest::newRow("no start") << "<root>500</errorCode>" << "";
+        QTest::newRow("no end") << "<errorCode>500" << "";
+        QTest::newRow("end first") << "</errorCode>500<errorCode>" << "";
+        QTest::newRow("empty between") << "<errorCode></errorCode>" << "";
+    }
+
+    void textBetween()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(ImageBgRemoveWorkingPage::textBetween(text, QStringLiteral("<errorCode>"),
+                                                       QStringLiteral("</errorCode>")),
+                 expected);
+    }
+
+    void settingsOpenWithoutAResult()
+    {
+        enterWorkspace(RemoveBg::General);
+        showWorkingArea();
+        m_work->show();
+        bool seen = false;
+        QTimer::singleShot(100, this, [&seen]() {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->inherits("ImageSettingDialog")) {
+                    seen = true;
+                    static_cast<QDialog*>(window)->reject();
+                }
+            }
+        });
+        QTest::mouseClick(child("settingBtn"), Qt::LeftButton);
+        QVERIFY(seen);
+        m_home->gotoHome();
+    }
+
+    // Last: it needs its own page and the local services.
+    void destroyingDuringAWebRequestReturnsQuickly()
+    {
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        QVERIFY(services.delay(QStringLiteral("/v1/background/remove"), 20000));
+        m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
+        RemoveBg::instance()->setHomeType(RemoveBg::General);
+
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString path = m_env.path() + QStringLiteral("/web_request.png");
+        QVERIFY(picture.save(path));
+
+        auto* standalone = new ImageBgRemoveWorkingPage;
+        emit standalone->sRemoveBgFile(path, true);
+        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, 10000));
+        QElapsedTimer timer;
+        timer.start();
+        delete standalone;
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        services.reset();
+    }
+};
+
+WINDOW_TEST_MAIN(TestBgRemoveWorkingPage)
+
+#include "tst_bgremove_working_page.moc"
