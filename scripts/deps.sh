@@ -13,7 +13,7 @@ PACKAGES=(
   libcpp-httplib-dev libsqlite3-dev ffmpeg yt-dlp shared-mime-info
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
   fonts-open-sans fonts-inter fonts-liberation2 fonts-noto-cjk
-  qt5-image-formats-plugins qtwayland5
+  qt5-image-formats-plugins qtwayland5 imagemagick
 )
 
 # One query for all packages: a second run costs a fraction of a second.

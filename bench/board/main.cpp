@@ -2,6 +2,9 @@
 // given), loads it onto a cut-out board as its edit picture and waits until
 // the view has drawn it. Prints the load time, the view kind and the peak
 // memory growth of the process divided by the picture's raw pixel bytes.
+// Then exports it at full resolution (tasks 8 and 3, PNG) and times the load
+// and the export against ImageMagick's `convert in.png out.png` on the same
+// file: "time ratio board / convert" (goal at most 1.0).
 // Run under `xvfb-run -a` to include the OpenGL viewport.
 #include "board/controller/wbboardcontroller.h"
 #include "board/view/wbboardview.h"
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -69,6 +73,29 @@ public:
         host->resize(size());
     }
 };
+
+// The real ImageMagick first: a wrapper earlier on the path would be timed too.
+QString convertProgram()
+{
+    if (QFile::exists(QStringLiteral("/usr/bin/convert")))
+        return QStringLiteral("/usr/bin/convert");
+    return QStandardPaths::findExecutable(QStringLiteral("convert"));
+}
+
+// Milliseconds `convert in out` takes; -1 when it cannot run.
+qint64 timeConvert(const QString& in, const QString& out)
+{
+    const QString program = convertProgram();
+    if (program.isEmpty())
+        return -1;
+    QProcess convert;
+    QElapsedTimer timer;
+    timer.start();
+    convert.start(program, {in, out});
+    if (!convert.waitForFinished(300000) || convert.exitCode() != 0)
+        return -1;
+    return timer.elapsed();
+}
 
 } // namespace
 
@@ -131,5 +158,28 @@ int main(int argc, char** argv)
     std::printf("raw pixels: %.1f MB, resident before %.1f MB, peak %.1f MB\n", raw / 1e6,
                 before * 1024 / 1e6, peak * 1024 / 1e6);
     std::printf("memory ratio peak / raw pixels: %.2f\n", growth / raw);
+
+    // Export at full resolution through the worker, as the batch results do.
+    const QString exported = dir.filePath(QStringLiteral("board out.png"));
+    int exportCode = 1;
+    QObject::connect(&board, &WbBoardController::schangeExportState, &app, [&](int code, bool, QString) {
+        exportCode = code;
+        app.quit();
+    });
+    timer.restart();
+    board.startExport(exported, 8, 0);
+    if (app.exec() != 0 || exportCode != 0) {
+        std::fprintf(stderr, "the export failed (code %d)\n", exportCode);
+        return 1;
+    }
+    const qint64 exportMs = timer.elapsed();
+    const qint64 convertMs = timeConvert(path, dir.filePath(QStringLiteral("convert out.png")));
+    std::printf("export time (tasks 8 and 3): %lld ms\n", exportMs);
+    if (convertMs <= 0) {
+        std::printf("convert: not available, no time ratio\n");
+        return 0;
+    }
+    std::printf("convert in.png out.png: %lld ms\n", convertMs);
+    std::printf("time ratio board / convert: %.2f\n", double(shownMs + exportMs) / convertMs);
     return 0;
 }

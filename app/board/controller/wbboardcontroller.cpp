@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMetaMethod>
+#include <QOffscreenSurface>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -107,6 +108,10 @@ WbBoardController::~WbBoardController()
     replaceImage(m_processedImage, nullptr);
     replaceImage(m_manualEditImage, nullptr);
     replaceImage(m_effectSourceImage, nullptr);
+    replaceImage(m_exportSource, nullptr);
+    replaceImage(m_exportRender, nullptr);
+    delete m_exportScene;
+    m_exportScene = nullptr;
 
     if (m_view) {
         // A view left on the page must not call back into a gone board.
@@ -125,6 +130,10 @@ WbBoardController::~WbBoardController()
     m_backgroundItem = nullptr;
     delete m_segmentationFilters;
     m_segmentationFilters = nullptr;
+    // Deleting an effect detaches it from an item still holding it.
+    delete m_mainShadowEffect.data();
+    delete m_effectSurface;
+    m_effectSurface = nullptr;
 
     if (WbPersistenceManager::instance()->boardController() == this)
         WbPersistenceManager::instance()->setBoardController(nullptr);
@@ -192,6 +201,7 @@ void WbBoardController::connectPageByMode()
             m_shadowTimer = new QTimer(this);
             m_shadowTimer->setSingleShot(true);
             m_shadowTimer->setInterval(kShadowRefreshMs);
+            connect(m_shadowTimer, &QTimer::timeout, this, [this] { updateDropShadow(); });
         }
         return;
     }

@@ -8,6 +8,7 @@
 #include "shell/widgets/stdthread.h"
 
 #include <QAtomicInt>
+#include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QList>
 #include <QMutex>
@@ -24,6 +25,8 @@
 class CFullSegData;
 class QGraphicsDropShadowEffect;
 class QGraphicsItem;
+class QOffscreenSurface;
+class WbCoreGraphicsScene;
 class QResizeEvent;
 class QTimer;
 class QWidget;
@@ -142,7 +145,54 @@ public:
     void freeBackgroundImage();
     QRectF backgroundRect() const;
     void startChangeSize(const QSize& size, bool changed);
+    void startChangeColor(const QString& color);
     void setBackgroundImage(QImage* image);
+    QImage* preparedBackground() const { return m_preparedBackground; }
+    QRectF mainRect() const;
+
+    // The state before a side panel, brought back when the panel is cancelled.
+    void saveEditState();
+    void restoreEditState();
+    void restoreView();
+    bool isEditStateSaved() const { return m_editStateSaved; }
+    void setEditStateSaved(bool saved) { m_editStateSaved = saved; }
+    QSize cropSize() const { return m_cropSize; }
+
+    // Export.
+    void startExport(const QString& path, int code, int waitSeconds);
+    void prepareExportScene();
+    void deleteExportScene();
+    void setExportCancelled(bool cancelled) { m_exportCancelled.storeRelease(cancelled ? 1 : 0); }
+    bool isExportCancelled() const { return m_exportCancelled.loadAcquire() != 0; }
+    bool isExportBusy() const { return m_exportBusy.loadAcquire() != 0; }
+    WbCoreGraphicsScene* exportScene() const { return m_exportScene; }
+    QImage* exportRender() const { return m_exportRender; }
+
+    // Overlay items of the overlay board.
+    void addText(QString& text);
+    int visibleOverlayCount() const;
+    void lockOverlayTexts();
+    void renderOverlayItems();
+    // The scene forgets a removed item here, so the list never dangles.
+    void forgetOverlayItem(QGraphicsItem* item) { m_overlayItems.removeAll(item); }
+    QList<QImage> textPixmaps() const { return m_textPixmaps; }
+    QList<QImage> imagePixmaps() const { return m_imagePixmaps; }
+
+    // Drop shadow and image effects.
+    void setUseShadow(bool on) { m_useShadow = on; }
+    bool getUseShadow() const { return m_useShadow; }
+    void setShadowAngle(int angle) { m_shadowAngle = angle; }
+    void setShadowDistance(int distance) { m_shadowDistance = distance; }
+    void setShadowBlur(int blur) { m_shadowBlur = blur; }
+    void setShadowAlpha(int alpha) { m_shadowAlpha = alpha; }
+    void updateDropShadow(QGraphicsItem* item = nullptr);
+    QGraphicsDropShadowEffect* mainShadowEffect() const { return m_mainShadowEffect; }
+    QTimer* shadowTimer() const { return m_shadowTimer; }
+    void setUseSharpen(bool on) { m_useSharpen = on; }
+    bool getUseSharpen() const { return m_useSharpen; }
+    void setUseLighting(bool on) { m_useLighting = on; }
+    bool getUseLighting() const { return m_useLighting; }
+    void startImageEffect(int flags, float value0, float value1, float value2, float value3);
 
     // View, zoom and scenes.
     void zoom(double ratio, QPointF scenePoint);
@@ -225,6 +275,7 @@ public slots:
     void onThreadChangeSize();
     void onThreadSrcExportImage();
     void onDeleteExportScene();
+    void onThreadExportImg();
     void boardResized(QResizeEvent* event = nullptr);
     void boardViewResized(QResizeEvent* event = nullptr);
     void changeBackground(bool isDark, ZpPageBackground pageBackground);
@@ -248,6 +299,21 @@ private:
     QImage* fitBackgroundToBox(const QSize& box, bool reduce);
     void runChangeSizeTask(const QSize& size, bool checkBackground);
     void applySize(const QSize& size, bool recentre);
+    bool runExportSourceTask();
+    bool runRenderExportTask();
+    bool runOverlayExportTask();
+    bool failExport(int code);
+    void rememberExportTarget();
+    void finishExportFile(const QString& path);
+    QString exportPath() const;
+    void renderExportScene();
+    int exportImage();
+    int exportWithOverlays();
+    void applyImageEffect();
+    void finishImageEffect(QImage* filtered);
+    void restoreUnfilteredPixels();
+    void dropExportScene(bool withRender);
+    bool isWorkingPageWithoutPanel() const;
     bool isStopping() const;
     void pause(int milliseconds);
     void addRoundedPercent(double ratio);
@@ -330,6 +396,45 @@ private:
     QString m_viewBackgroundColor;
     QWaitCondition m_waitCondition;
     QMutex m_waitMutex;
+    // Export.
+    QString m_exportPath;
+    bool m_exportTargetHeldData = false;
+    QAtomicInt m_exportCancelled = 0;
+    QAtomicInt m_exportBusy = 0;
+    QImage* m_exportSource = nullptr;
+    WbCoreGraphicsScene* m_exportScene = nullptr;
+    QImage* m_exportRender = nullptr;
+    QRectF m_exportMainItemRect;
+    QRectF m_exportMainRect;
+    // What the overlay export reads of the items, taken on the GUI thread.
+    struct OverlayPlacement
+    {
+        bool text = false;
+        QPointF pos;
+        QSizeF size;
+        qreal opacity = 1;
+    };
+    QList<OverlayPlacement> m_overlayPlacements;
+    QList<QImage> m_textPixmaps;
+    QList<QImage> m_imagePixmaps;
+    // Saved edit state.
+    QTransform m_savedMainTransform;
+    QPointF m_savedMainPos;
+    QPointF m_savedViewCentre;
+    double m_savedRelativeScale = 1.0;
+    QString m_savedColorName;
+    QSize m_savedTargetSize;
+    // Drop shadow and effects.
+    int m_shadowDistance = 10;
+    int m_shadowBlur = 70;
+    int m_shadowAlpha = 128;
+    int m_shadowAngle = 315;
+    QPointer<QGraphicsDropShadowEffect> m_mainShadowEffect;
+    bool m_useSharpen = false;
+    bool m_useLighting = false;
+    int m_effectFlags = 0;
+    float m_effectValues[4] = {0, 0, 0, 0};
+    QOffscreenSurface* m_effectSurface = nullptr;
     std::function<double()> m_memoryProbe;
     std::function<qint64()> m_availableMemory;
 };

@@ -10,8 +10,10 @@
 #include <QMutexLocker>
 #include <QPixmap>
 
-void WbBoardController::addBgColor(const QString& color)
+void WbBoardController::addBgColor(const QString& colorName)
 {
+    // A copy: callers pass the board's own colour name, which addBkImage clears.
+    const QString color = colorName;
     if (!m_backgroundBorrowed)
         delete m_backgroundImage;
     m_backgroundBorrowed = false;
@@ -107,7 +109,3 @@ void WbBoardController::onThreadChangeColor()
 {
     addBgColor(m_bgColorName);
 }
-
-void WbBoardController::onThreadSrcExportImage() {}
-
-void WbBoardController::onDeleteExportScene() {}

@@ -34,17 +34,19 @@ QImage* WbBoardController::fitBackgroundToBox(const QSize& box, bool reduce)
         img = m_backgroundImage->scaled(QSize(qRound(box.width() * f), qRound(box.height() * f)),
                                         Qt::KeepAspectRatio, Qt::FastTransformation);
     }
-    int cropWidth = 0;
-    int cropHeight = 0;
-    if (box.height() < box.width()) {
-        cropWidth = img.width();
-        cropHeight = int(double(img.height()) * box.height() / box.width());
-    } else {
-        cropWidth = int(double(img.width()) * box.width() / box.height());
-        cropHeight = img.height();
-    }
-    if (img.depth() != 32)
-        img = img.convertToFormat(QImage::Format_ARGB32);
+    // The centre is cut to the box's aspect ratio, so the photo is never
+    // stretched when it is scaled to the box.
+    int cropWidth = img.width();
+    int cropHeight = img.height();
+    if (qint64(img.width()) * box.height() > qint64(img.height()) * box.width())
+        cropWidth = int(double(img.height()) * box.width() / box.height());
+    else
+        cropHeight = int(double(img.width()) * box.height() / box.width());
+    cropWidth = std::max(cropWidth, 1);
+    cropHeight = std::max(cropHeight, 1);
+    // The crop hands back premultiplied pixels and expects them.
+    if (img.format() != QImage::Format_ARGB32_Premultiplied)
+        img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QByteArray raw(reinterpret_cast<const char*>(img.constBits()),
                          int(img.bytesPerLine() * img.height()));
     imageMagickApi magick;
@@ -180,5 +182,6 @@ void WbBoardController::applySize(const QSize& size, bool recentre)
     emit backgroundChanged();
     zoomRestore();
     centerItems();
+    restoreView();
     updateViewportKind();
 }

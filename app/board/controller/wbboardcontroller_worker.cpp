@@ -92,6 +92,15 @@ bool WbBoardController::runTask(int code)
     case LoadImageTask:
         runLoadTask();
         return false;
+    case ExportOverlayTask:
+        return runOverlayExportTask();
+    case RenderExportTask:
+        return runRenderExportTask();
+    case LoadExportSourceTask:
+        return runExportSourceTask();
+    case ImageEffectTask:
+        applyImageEffect();
+        return false;
     case LoadBackgroundTask:
         runBackgroundLoadTask();
         return false;

@@ -109,6 +109,8 @@ void WbGraphicsScene::removeItem(QGraphicsItem* item, bool forceDelete)
     WbCoreGraphicsScene::removeItem(item, forceDelete);
     if (counted)
         --m_itemCount;
+    if (m_board)
+        m_board->forgetOverlayItem(item);
     if (m_board && !m_board->isClosing())
         emit m_board->sitemClose();
 }

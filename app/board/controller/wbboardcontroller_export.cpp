@@ -1,0 +1,426 @@
+// Writing the board's picture: the cut-out at full resolution over its
+// background (tasks 8 and 3) and the overlay board's picture with its
+// watermarks (task 1).
+#include "board/controller/wbboardcontroller.h"
+
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/items/wbitemroles.h"
+#include "board/scene/wbcoregraphicsscene.h"
+#include "platform/file_attributes.h"
+#include "shell/widgets/shell_utils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+Q_LOGGING_CATEGORY(lcExport, "vantorix.board.export")
+
+QString suffixOf(const QString& path)
+{
+    return QFileInfo(path).suffix();
+}
+
+bool isJpegPath(const QString& path)
+{
+    return suffixOf(path).toLower() == QLatin1String("jpg");
+}
+
+QSize scaledSize(const QSizeF& size, double fx, double fy)
+{
+    return QSize(int(std::lround(size.width()) * fx), int(std::lround(size.height()) * fy));
+}
+
+// A selectable item's bounds lose half a unit at each edge; a side within a
+// pixel of the output is the output, so the picture is drawn as it is
+// instead of through a full smooth rescale.
+int snapped(double value, int to)
+{
+    return std::abs(value - to) <= 1.0 ? to : int(std::lround(value));
+}
+
+// Fully transparent pixels become white, so a JPEG shows no black holes.
+void whitenTransparent(QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return;
+    if (image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                line[x] = qRgba(255, 255, 255, 255);
+        }
+    }
+}
+}
+
+QString WbBoardController::exportPath() const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return m_exportPath;
+}
+
+void WbBoardController::startExport(const QString& path, int code, int waitSeconds)
+{
+    if (code == ExportOverlayTask) {
+        // The worker must not read scene items; what it needs of them is taken here.
+        QList<OverlayPlacement> placements;
+        for (QGraphicsItem* item : qAsConst(m_overlayItems)) {
+            if (!item->isVisible())
+                continue;
+            OverlayPlacement placement;
+            placement.text = item->type() == WbItemKind::Text;
+            if (placement.text && static_cast<QGraphicsTextItem*>(item)->toPlainText().isEmpty())
+                continue;
+            const QRectF rect = item->sceneBoundingRect();
+            placement.pos = rect.topLeft();
+            placement.size = rect.size();
+            placement.opacity = item->opacity();
+            placements.append(placement);
+        }
+        QMutexLocker locker(&m_queueMutex);
+        m_overlayPlacements = placements;
+        m_exportMainItemRect = mainItemSceneRect();
+    }
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_waitSeconds = waitSeconds;
+        m_exportPath = path;
+        m_taskQueue.append(code);
+    }
+    startWorker();
+}
+
+void WbBoardController::onThreadExportImg()
+{
+    queueTaskAndStart(ExportOverlayTask);
+}
+
+void WbBoardController::rememberExportTarget()
+{
+    // An empty file only reserves the name; it goes like one we wrote.
+    const QFileInfo target(exportPath());
+    m_exportTargetHeldData = target.exists() && target.size() > 0;
+}
+
+void WbBoardController::finishExportFile(const QString& path)
+{
+    platform::make_file_attributes_normal(path);
+}
+
+bool WbBoardController::failExport(int code)
+{
+    const QString path = exportPath();
+    if (!m_exportTargetHeldData)
+        QFile::remove(path);
+    m_exportBusy.storeRelease(0);
+    emit schangeExportState(code, false, path);
+    return true;
+}
+
+bool WbBoardController::runExportSourceTask()
+{
+    replaceImage(m_exportSource, nullptr);
+    m_exportBusy.storeRelease(1);
+    rememberExportTarget();
+    emit sExportProgress(10);
+    pause(1000 * m_waitSeconds);
+    if (isStopping())
+        return true;
+    if (!waitForMemory())
+        return failExport(-2);
+    QString path;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        path = m_editPath;
+    }
+    // Read here rather than through loadImg: an unreadable file must fail the
+    // export instead of writing a picture without its content.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    if (m_thumbnailSize.isValid()) {
+        QImage source = reader.read();
+        if (isStopping())
+            return true;
+        if (source.isNull())
+            return failExport(-1);
+        m_exportSource = new QImage(std::move(source));
+    } else if (!reader.canRead() || !reader.size().isValid()) {
+        // A board showing the picture at full size exports what it shows; the
+        // full read would only be thrown away.
+        return failExport(-1);
+    }
+    emit sExportProgress(20);
+    emit sExportProgress(30);
+    emit sThreadSrcExportImage();
+    return false;
+}
+
+void WbBoardController::onThreadSrcExportImage()
+{
+    prepareExportScene();
+    m_waitSeconds = 0;
+    queueTaskAndStart(RenderExportTask);
+}
+
+void WbBoardController::prepareExportScene()
+{
+    if (!m_mainItem)
+        return;
+    auto* copy = dynamic_cast<WbGraphicsPixmapItem*>(m_mainItem->clone());
+    if (!copy)
+        return;
+    deleteExportScene();
+    // No view is put on the export scene: the worker renders it, and a view
+    // would repaint it from the GUI thread at the same time.
+    m_exportScene = new WbCoreGraphicsScene();
+    m_exportScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    {
+        QMutexLocker locker(&m_backgroundLock);
+        if (m_thumbnailSize.isValid() && m_exportSource) {
+            if (!m_useTargetSize)
+                m_targetSize = m_exportSource->size();
+            copy->setPixmap(QPixmap::fromImage(*m_exportSource));
+            copy->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
+            copy->setVisible(true);
+        }
+        m_exportMainRect = m_mainRect;
+    }
+    replaceImage(m_exportSource, nullptr);
+    if (m_useShadow)
+        updateDropShadow(copy);
+    m_exportScene->addItem(copy);
+    QMutexLocker locker(&m_queueMutex);
+    m_exportMainItemRect = mainItemSceneRect();
+}
+
+bool WbBoardController::runRenderExportTask()
+{
+    emit sExportProgress(50);
+    rememberExportTarget();
+    if (!waitForMemory())
+        return failExport(-2);
+    renderExportScene();
+    if (isStopping())
+        return true;
+    emit sExportProgress(70);
+    const int code = exportImage();
+    emit sDeleteExportScene();
+    if (code != 0)
+        return failExport(code);
+    const QString path = exportPath();
+    finishExportFile(path);
+    m_exportBusy.storeRelease(0);
+    emit sExportProgress(100);
+    emit schangeExportState(0, false, path);
+    return false;
+}
+
+void WbBoardController::renderExportScene()
+{
+    replaceImage(m_exportRender, nullptr);
+    QRectF r;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        r = m_exportMainItemRect;
+    }
+    const QSize target = targetSize();
+    if (!m_exportScene || r.isEmpty() || target.isEmpty())
+        return;
+    const double k = target.width() / r.width();
+    const QSize size(snapped(r.width() * k, target.width()), snapped(r.height() * k, target.height()));
+    auto* image = new QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (image->isNull()) {
+        delete image;
+        return;
+    }
+    image->fill(Qt::transparent);
+    QPainter painter;
+    if (!painter.begin(image)) {
+        qCWarning(lcExport) << "Failed to initialize QPainter";
+        delete image;
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    m_exportScene->render(&painter, QRectF(QPointF(0, 0), size), m_exportScene->itemsBoundingRect(),
+                          Qt::KeepAspectRatio);
+    painter.end();
+    m_exportRender = image;
+}
+
+int WbBoardController::exportImage()
+{
+    // Without a picture to draw the result would be only the background.
+    if (!m_exportRender)
+        return -1;
+    const QSize target = targetSize();
+    QImage canvas(target, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
+        return -1;
+    canvas.fill(Qt::transparent);
+    const QString path = exportPath();
+    const bool jpeg = isJpegPath(path);
+    if (jpeg)
+        canvas.fill(Qt::white);
+
+    QMutexLocker locker(&m_backgroundLock);
+    bool drawBackground = !m_colourBackground && m_backgroundImage;
+    if (m_editStateSaved && WbGraphicsPixmapItem::maskOverlayItem())
+        drawBackground = false;
+    QPainter painter(&canvas);
+    if (drawBackground) {
+        QScopedPointer<QImage> bg(fitBackgroundToBox(canvas.size(), false));
+        if (bg) {
+            if (bg->size() == canvas.size())
+                painter.drawImage(QPoint(0, 0), *bg);
+            else
+                painter.drawImage(QPoint(0, 0), bg->scaled(canvas.size(), Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation));
+        }
+    }
+    const bool colourBehind = !m_bgColorName.isEmpty() && m_bgColorName != QLatin1String("#default");
+    if (!drawBackground && colourBehind) {
+        painter.fillRect(canvas.rect(), QColor(m_bgColorName));
+    }
+    const QRectF mainRect = m_exportMainRect.isEmpty() ? m_mainRect : m_exportMainRect;
+    locker.unlock();
+
+    QRectF item;
+    {
+        QMutexLocker queueLocker(&m_queueMutex);
+        item = m_exportMainItemRect;
+    }
+    if (!mainRect.isEmpty() && !item.isEmpty()) {
+        const double sx = canvas.width() / mainRect.width();
+        const double sy = canvas.height() / mainRect.height();
+        const QPointF p(snapped((item.x() - mainRect.x()) * sx, 0), snapped((item.y() - mainRect.y()) * sy, 0));
+        const QSize s(snapped(item.width() * sx, canvas.width()), snapped(item.height() * sy, canvas.height()));
+        const bool nothingBehind = !jpeg && !drawBackground && !colourBehind;
+        if (nothingBehind && p.isNull() && s == canvas.size() && m_exportRender->size() == s) {
+            // Drawing over an empty canvas would only copy the render.
+            painter.end();
+            return save_image_to_file(suffixOf(path), *m_exportRender, path);
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Equal sizes are drawn as they are: a smooth rescale of a full
+        // picture costs more than the rest of the export.
+        if (m_exportRender->size() == s)
+            painter.drawImage(p, *m_exportRender);
+        else
+            painter.drawImage(p, m_exportRender->scaled(s, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    painter.end();
+    return save_image_to_file(suffixOf(path), canvas, path);
+}
+
+void WbBoardController::onDeleteExportScene()
+{
+    dropExportScene(true);
+}
+
+void WbBoardController::deleteExportScene()
+{
+    dropExportScene(false);
+}
+
+void WbBoardController::dropExportScene(bool withRender)
+{
+    if (m_exportScene) {
+        m_exportScene->deleteLater();
+        m_exportScene = nullptr;
+    }
+    if (withRender)
+        replaceImage(m_exportRender, nullptr);
+}
+
+bool WbBoardController::runOverlayExportTask()
+{
+    rememberExportTarget();
+    const int code = exportWithOverlays();
+    const QString path = exportPath();
+    if (isExportCancelled()) {
+        if (!m_exportTargetHeldData)
+            QFile::remove(path);
+        emit schangeExportState(-2, false, path);
+        setExportCancelled(false);
+        return true;
+    }
+    if (code == 0)
+        finishExportFile(path);
+    else if (!m_exportTargetHeldData)
+        QFile::remove(path);
+    emit schangeExportState(code, false, path);
+    return false;
+}
+
+int WbBoardController::exportWithOverlays()
+{
+    QString editPath;
+    QRectF main;
+    QList<OverlayPlacement> placements;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        editPath = m_editPath;
+        main = m_exportMainItemRect;
+        placements = m_overlayPlacements;
+    }
+    // Oriented as the board shows it, so the watermarks land where they stand.
+    QImageReader reader(editPath);
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    if (isExportCancelled())
+        return -2;
+    emit sexportProgress(10);
+    QImage picture = reader.read();
+    if (isExportCancelled())
+        return -2;
+    if (picture.isNull() || main.isEmpty())
+        return -1;
+    if (picture.depth() <= 8)
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+    emit sexportProgress(20);
+
+    const QString path = exportPath();
+    if (isJpegPath(path))
+        whitenTransparent(picture);
+    if (!placements.isEmpty()) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const double f = picture.width() / main.width();
+        const int step = 60 / placements.size();
+        int value = 20;
+        int textIndex = 0;
+        int imageIndex = 0;
+        for (const OverlayPlacement& placement : qAsConst(placements)) {
+            const QList<QImage>& rendered = placement.text ? m_textPixmaps : m_imagePixmaps;
+            int& index = placement.text ? textIndex : imageIndex;
+            const QImage image = index < rendered.size() ? rendered.at(index) : QImage();
+            ++index;
+            const QPointF p((placement.pos.x() - main.x()) * f, (placement.pos.y() - main.y()) * f);
+            const QSize s = scaledSize(placement.size, f, f);
+            if (!image.isNull() && !s.isEmpty()) {
+                painter.setOpacity(placement.opacity);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                if (placement.text || image.size() == s)
+                    painter.drawImage(p, image);
+                else
+                    painter.drawImage(p, image.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            }
+            value += step;
+            emit sexportProgress(value);
+            if (isExportCancelled())
+                return -2;
+        }
+    }
+    emit sexportProgress(80);
+    const int code = save_image_to_file(suffixOf(path), picture, path);
+    emit sexportProgress(100);
+    return code;
+}
