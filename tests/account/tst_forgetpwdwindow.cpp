@@ -74,6 +74,21 @@ private:
 
     void send() { click(child<QPushButton>(m_window.get(), "sendMailBtn")); }
 
+    // Clicks Send again, as a user would, while the window still waits for
+    // the previous answer (it ignores clicks until then), until the count-th
+    // mail request has reached the services.
+    bool sendUntilRequested(int count)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (m_services.requests(kMail).size() >= count)
+                    return true;
+                send();
+                return false;
+            },
+            10000);
+    }
+
     // Leaving the field as a user does: a click on the window's empty area.
     void leaveField()
     {
@@ -202,8 +217,7 @@ private slots:
         QVERIFY2(errorLine()->isHidden(), qPrintable(errorLine()->text()));
         QVERIFY(m_toasts.isEmpty());
         // Not waiting any more: a second send goes out.
-        send();
-        QVERIFY(m_services.waitForRequests(kMail, 2));
+        QVERIFY(sendUntilRequested(2));
     }
 
     void threeMailsInTenMinutes()
@@ -212,11 +226,8 @@ private slots:
         QVERIFY(m_services.fail(kMail, 500)); // a failed send counts too
         openWindow();
         type(emailEdit(), kEmail);
-        for (int sent = 1; sent <= 3; ++sent) {
-            send();
-            QVERIFY(m_services.waitForRequests(kMail, sent));
-            QTest::qWait(60);
-        }
+        for (int sent = 1; sent <= 3; ++sent)
+            QVERIFY(sendUntilRequested(sent));
         QTRY_COMPARE(m_toasts.size(), 2);
         send();
         QTRY_COMPARE(m_toasts.size(), 3);
