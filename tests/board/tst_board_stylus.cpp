@@ -7,7 +7,7 @@
 #include "board/strokes/wbgraphicsstrokesgroup.h"
 #include "board/tools/wbdrawingcontroller.h"
 #include "board/view/wbboardview.h"
-#include "board/boardtestpage.h"
+#include "board/shownboard.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QtTest>
@@ -49,14 +49,7 @@ private:
 
 void TstBoardStylus::init()
 {
-    m_page = new BoardTestPage("destImg_wd", QSize(600, 450));
-    m_page->move(0, 0);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page));
-    m_board = new WbBoardController(m_page, "destImg_wd");
-    m_board->setBoardMode(2);
-    m_board->setPaintInput(true);
-    m_board->init();
+    QVERIFY(open_shown_board(m_page, m_board, true));
     m_scene = m_board->activeScene();
     QImage picture(200, 100, QImage::Format_ARGB32);
     picture.fill(Qt::white);

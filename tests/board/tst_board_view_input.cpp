@@ -6,7 +6,7 @@
 #include "board/view/wbrubberband.h"
 #include "board/tools/wbdrawingcontroller.h"
 #include "board/view/wbboardview.h"
-#include "board/boardtestpage.h"
+#include "board/shownboard.h"
 
 #include <QtTest>
 
@@ -54,13 +54,7 @@ private:
 
 void TstBoardViewInput::init()
 {
-    m_page = new BoardTestPage("destImg_wd", QSize(600, 450));
-    m_page->move(0, 0);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page));
-    m_board = new WbBoardController(m_page, "destImg_wd");
-    m_board->setBoardMode(2);
-    m_board->init();
+    QVERIFY(open_shown_board(m_page, m_board));
     m_view = m_board->view();
     WbDrawingController::instance()->setStylusTool(WbDrawingController::Selector);
 }
