@@ -134,6 +134,10 @@ public:
     void createTipBubble(QWidget* widget);
     void wrapButtonText(QString& text, QFont font, int width);
     void placeGotItPanel();
+    // The "Got it" animation for a play button and the chosen refinement tool.
+    static QString gotItAnimation(int play, int toolType);
+    // How long the first-run keyboard tip stays up.
+    void setKeyTipDuration(int ms) { m_keyTipDurationMs = ms; }
 
 public slots:
     void onReturnToHomePage();
@@ -334,10 +338,12 @@ private:
     QLabel* m_tipLabel = nullptr;
     int m_lastResultCode = -1;
     bool m_bShowKeyTip = true;
+    int m_keyTipDurationMs = 6000;
     bool m_bGuidePending = true;
     bool m_bAskRating = true;
     QString m_cutPartFile;
     int m_gotItPlay = Image_bg_edit_wd::PLAY_MANUALLY_EDIT;
+    void createGotItPanel();
     // A Bria 429 asked for fresh keys; the cut-out waits for them.
     bool m_waitingForKeys = false;
     int m_keyWaitId = -1;

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the operation guide's two animations (samplegif/guide/manually.gif and
-loaclMatting.gif): frames as PNG through pngdraw, joined into a GIF by ffmpeg.
+"""Draws the operation guide's animations (samplegif/guide/*.gif): frames as PNG
+through pngdraw, joined into a GIF by ffmpeg.
 
 manually: a brush erases a leftover patch beside the cut-out subject.
+framePen: a box is dragged over the leftover patch, which then clears.
+circlePen: a circle is dragged over the leftover patch, which then clears.
+select: a click on the leftover patch marks it, then it clears.
 loaclMatting: a crop frame closes in on the subject, the rest turns clear.
 Run from this folder after changing a frame; the GIF files are committed.
 """
@@ -60,6 +63,60 @@ def frame_manual(step, steps):
     return rows
 
 
+def frame_shape(kind):
+    """A box or circle grows over the patch; the last frame shows it cleared."""
+
+    def frame(step, steps):
+        t = min(1.0, step / (steps - 2))
+        cleared = step == steps - 1
+        rows = []
+        for py in range(H):
+            row = []
+            for px in range(W):
+                x, y = px + 0.5, py + 0.5
+                colour = checker(x, y)
+                patch = math.hypot((x - 70) / 42, (y - 80) / 30) - 1
+                if patch < 0 and not cleared:
+                    colour = (0x9A, 0xA9, 0xB8)
+                colour = mix(colour, (0xE8, 0x8A, 0x3C), cover(subject(x, y)))
+                if not cleared:
+                    if kind == "box":
+                        x1, y1 = 22 + t * 94, 44 + t * 74
+                        sides = min(abs(x - 22), abs(x - x1)) if 44 <= y <= y1 else 99
+                        ends = min(abs(y - 44), abs(y - y1)) if 22 <= x <= x1 else 99
+                        outline = min(sides, ends) - 1.2
+                    else:
+                        outline = abs(math.hypot(x - 70, y - 80) - (4 + t * 46)) - 1.2
+                    colour = mix(colour, BLUE, cover(outline))
+                row.append(tuple(int(round(c)) for c in colour) + (255,))
+            rows.append(row)
+        return rows
+
+    return frame
+
+
+def frame_select(step, steps):
+    """The pointer clicks the patch; it turns blue, then clears."""
+    rows = []
+    for py in range(H):
+        row = []
+        for px in range(W):
+            x, y = px + 0.5, py + 0.5
+            colour = checker(x, y)
+            patch = math.hypot((x - 70) / 42, (y - 80) / 30) - 1
+            if patch < 0 and step < steps - 1:
+                colour = (0x9A, 0xA9, 0xB8) if step < steps // 2 else mix((0x9A, 0xA9, 0xB8), BLUE, 0.6)
+            colour = mix(colour, (0xE8, 0x8A, 0x3C), cover(subject(x, y)))
+            # The pointer: a small arrow moving to the patch.
+            t = min(1.0, step / (steps // 2))
+            ax, ay = 200 - t * 130, 140 - t * 60
+            if 0 <= x - ax <= 12 and 0 <= y - ay <= 18 and (x - ax) <= (y - ay) * 0.7:
+                colour = (0x10, 0x14, 0x17)
+            row.append(tuple(int(round(c)) for c in colour) + (255,))
+        rows.append(row)
+    return rows
+
+
 def frame_crop(step, steps):
     t = step / (steps - 1)
     x0, y0 = 8 + t * 82, 8 + t * 22
@@ -100,6 +157,9 @@ def make_gif(path, frame, steps):
 def main():
     os.makedirs("samplegif/guide", exist_ok=True)
     make_gif("samplegif/guide/manually.gif", frame_manual, 8)
+    make_gif("samplegif/guide/framePen.gif", frame_shape("box"), 6)
+    make_gif("samplegif/guide/circlePen.gif", frame_shape("circle"), 6)
+    make_gif("samplegif/guide/select.gif", frame_select, 6)
     make_gif("samplegif/guide/loaclMatting.gif", frame_crop, 6)
 
 

@@ -103,5 +103,37 @@
         <source>Enabling the Auto recognition function... Please wait.</source>
         <translation>Activation de la reconnaissance automatique... Veuillez patienter.</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Press the Spacebar and click to move canvas</source>
+        <translation>Maintenez la barre d'espace et cliquez pour déplacer le canevas</translation>
+    </message>
+    <message>
+        <source>Click here for quick operation instructions.</source>
+        <translation>Cliquez ici pour des instructions rapides.</translation>
+    </message>
+    <message>
+        <source>Operational Tips</source>
+        <translation>Conseils d'utilisation</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Compris</translation>
+    </message>
 </context>
 </TS>

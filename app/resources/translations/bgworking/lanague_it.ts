@@ -103,5 +103,37 @@
         <source>Enabling the Auto recognition function... Please wait.</source>
         <translation>Attivazione del riconoscimento automatico... Attendere.</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Press the Spacebar and click to move canvas</source>
+        <translation>Tieni premuta la barra spaziatrice e fai clic per spostare la tela</translation>
+    </message>
+    <message>
+        <source>Click here for quick operation instructions.</source>
+        <translation>Fai clic qui per le istruzioni rapide.</translation>
+    </message>
+    <message>
+        <source>Operational Tips</source>
+        <translation>Suggerimenti d'uso</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Ho capito</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,37 @@
         <source>Enabling the Auto recognition function... Please wait.</source>
         <translation>自動認識機能を有効にしています…しばらくお待ちください。</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>全体表示</translation>
+    </message>
+    <message>
+        <source>Press the Spacebar and click to move canvas</source>
+        <translation>スペースキーを押しながらクリックしてキャンバスを移動</translation>
+    </message>
+    <message>
+        <source>Click here for quick operation instructions.</source>
+        <translation>ここをクリックすると操作のヒントが表示されます。</translation>
+    </message>
+    <message>
+        <source>Operational Tips</source>
+        <translation>操作のヒント</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,37 @@
         <source>Enabling the Auto recognition function... Please wait.</source>
         <translation>자동 인식 기능을 활성화하는 중입니다... 잠시 기다려 주세요.</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>비교</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>화면에 맞추기</translation>
+    </message>
+    <message>
+        <source>Press the Spacebar and click to move canvas</source>
+        <translation>스페이스바를 누른 채 클릭하여 캔버스 이동</translation>
+    </message>
+    <message>
+        <source>Click here for quick operation instructions.</source>
+        <translation>빠른 사용 안내를 보려면 여기를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Operational Tips</source>
+        <translation>사용 팁</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>확인</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,37 @@
         <source>Enabling the Auto recognition function... Please wait.</source>
         <translation>Automatische herkenning wordt ingeschakeld... Even geduld.</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergelijken</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Passend maken</translation>
+    </message>
+    <message>
+        <source>Press the Spacebar and click to move canvas</source>
+        <translation>Houd de spatiebalk ingedrukt en klik om het canvas te verplaatsen</translation>
+    </message>
+    <message>
+        <source>Click here for quick operation instructions.</source>
+        <translation>Klik hier voor snelle bedieningsinstructies.</translation>
+    </message>
+    <message>
+        <source>Operational Tips</source>
+        <translation>Bedieningstips</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Begrepen</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,37 @@
         <source>Enabling the Auto recognition function... Please wait.</source>
         <translation>Włączanie automatycznego rozpoznawania... Proszę czekać.</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>Porównaj</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>Press the Spacebar and click to move canvas</source>
+        <translation>Przytrzymaj spację i kliknij, aby przesunąć obszar roboczy</translation>
+    </message>
+    <message>
+        <source>Click here for quick operation instructions.</source>
+        <translation>Kliknij tutaj, aby zobaczyć krótką instrukcję obsługi.</translation>
+    </message>
+    <message>
+        <source>Operational Tips</source>
+        <translation>Wskazówki obsługi</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Rozumiem</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,37 @@
         <source>Enabling the Auto recognition function... Please wait.</source>
         <translation>Aktiverar automatisk igenkänning... Vänta.</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>Jämför</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Anpassa till fönstret</translation>
+    </message>
+    <message>
+        <source>Press the Spacebar and click to move canvas</source>
+        <translation>Håll ned mellanslag och klicka för att flytta arbetsytan</translation>
+    </message>
+    <message>
+        <source>Click here for quick operation instructions.</source>
+        <translation>Klicka här för snabba instruktioner.</translation>
+    </message>
+    <message>
+        <source>Operational Tips</source>
+        <translation>Användningstips</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Uppfattat</translation>
+    </message>
 </context>
 </TS>

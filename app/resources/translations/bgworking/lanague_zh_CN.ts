@@ -103,5 +103,37 @@
         <source>Enabling the Auto recognition function... Please wait.</source>
         <translation>正在启用自动识别功能…请稍候。</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>对比</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>适应窗口</translation>
+    </message>
+    <message>
+        <source>Press the Spacebar and click to move canvas</source>
+        <translation>按住空格键并点击以移动画布</translation>
+    </message>
+    <message>
+        <source>Click here for quick operation instructions.</source>
+        <translation>点击此处查看快捷操作说明。</translation>
+    </message>
+    <message>
+        <source>Operational Tips</source>
+        <translation>操作提示</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,37 @@
         <source>Enabling the Auto recognition function... Please wait.</source>
         <translation>正在啟用自動辨識功能…請稍候。</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>Press the Spacebar and click to move canvas</source>
+        <translation>按住空白鍵並點擊以移動畫布</translation>
+    </message>
+    <message>
+        <source>Click here for quick operation instructions.</source>
+        <translation>點擊此處查看快捷操作說明。</translation>
+    </message>
+    <message>
+        <source>Operational Tips</source>
+        <translation>操作提示</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
 </context>
 </TS>
