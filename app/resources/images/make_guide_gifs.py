@@ -42,25 +42,36 @@ def subject(x, y):
     return min(body, head)
 
 
+def render(pixel):
+    """Rows of RGBA pixels from pixel(x, y), sampled at pixel centres."""
+    return [[tuple(int(round(c)) for c in pixel(px + 0.5, py + 0.5)) + (255,) for px in range(W)]
+            for py in range(H)]
+
+
+def patch(x, y):
+    """The leftover patch beside the subject; negative inside."""
+    return math.hypot((x - 70) / 42, (y - 80) / 30) - 1
+
+
+PATCH = (0x9A, 0xA9, 0xB8)
+ORANGE = (0xE8, 0x8A, 0x3C)
+
+
 def frame_manual(step, steps):
     brush_x = 40 + step * (150 / (steps - 1))
     brush_y = 70 + 20 * math.sin(step)
-    rows = []
-    for py in range(H):
-        row = []
-        for px in range(W):
-            x, y = px + 0.5, py + 0.5
-            colour = checker(x, y)
-            # The leftover patch, erased left of the brush's path.
-            patch = math.hypot((x - 70) / 42, (y - 80) / 30) - 1
-            if patch < 0 and x > brush_x:
-                colour = (0x9A, 0xA9, 0xB8)
-            colour = mix(colour, (0xE8, 0x8A, 0x3C), cover(subject(x, y)))
-            ring = abs(math.hypot(x - brush_x, y - brush_y) - 14) - 1.2
-            colour = mix(colour, BLUE, cover(ring))
-            row.append(tuple(int(round(c)) for c in colour) + (255,))
-        rows.append(row)
-    return rows
+    def pixel(x, y):
+        colour = checker(x, y)
+        # The leftover patch, erased left of the brush's path.
+        in_patch = patch(x, y) < 0
+        if in_patch and x > brush_x:
+            colour = PATCH
+        colour = mix(colour, ORANGE, cover(subject(x, y)))
+        ring = abs(math.hypot(x - brush_x, y - brush_y) - 14) - 1.2
+        colour = mix(colour, BLUE, cover(ring))
+        return colour
+
+    return render(pixel)
 
 
 def frame_shape(kind):
@@ -69,79 +80,67 @@ def frame_shape(kind):
     def frame(step, steps):
         t = min(1.0, step / (steps - 2))
         cleared = step == steps - 1
-        rows = []
-        for py in range(H):
-            row = []
-            for px in range(W):
-                x, y = px + 0.5, py + 0.5
-                colour = checker(x, y)
-                patch = math.hypot((x - 70) / 42, (y - 80) / 30) - 1
-                if patch < 0 and not cleared:
-                    colour = (0x9A, 0xA9, 0xB8)
-                colour = mix(colour, (0xE8, 0x8A, 0x3C), cover(subject(x, y)))
-                if not cleared:
-                    if kind == "box":
-                        x1, y1 = 22 + t * 94, 44 + t * 74
-                        sides = min(abs(x - 22), abs(x - x1)) if 44 <= y <= y1 else 99
-                        ends = min(abs(y - 44), abs(y - y1)) if 22 <= x <= x1 else 99
-                        outline = min(sides, ends) - 1.2
-                    else:
-                        outline = abs(math.hypot(x - 70, y - 80) - (4 + t * 46)) - 1.2
-                    colour = mix(colour, BLUE, cover(outline))
-                row.append(tuple(int(round(c)) for c in colour) + (255,))
-            rows.append(row)
-        return rows
+        def pixel(x, y):
+            colour = checker(x, y)
+            in_patch = patch(x, y) < 0
+            if in_patch and not cleared:
+                colour = PATCH
+            colour = mix(colour, ORANGE, cover(subject(x, y)))
+            if not cleared:
+                if kind == "box":
+                    x1, y1 = 22 + t * 94, 44 + t * 74
+                    sides = min(abs(x - 22), abs(x - x1)) if 44 <= y <= y1 else 99
+                    ends = min(abs(y - 44), abs(y - y1)) if 22 <= x <= x1 else 99
+                    outline = min(sides, ends) - 1.2
+                else:
+                    outline = abs(math.hypot(x - 70, y - 80) - (4 + t * 46)) - 1.2
+                colour = mix(colour, BLUE, cover(outline))
+            return colour
+
+        return render(pixel)
 
     return frame
 
 
 def frame_select(step, steps):
     """The pointer clicks the patch; it turns blue, then clears."""
-    rows = []
-    for py in range(H):
-        row = []
-        for px in range(W):
-            x, y = px + 0.5, py + 0.5
-            colour = checker(x, y)
-            patch = math.hypot((x - 70) / 42, (y - 80) / 30) - 1
-            if patch < 0 and step < steps - 1:
-                colour = (0x9A, 0xA9, 0xB8) if step < steps // 2 else mix((0x9A, 0xA9, 0xB8), BLUE, 0.6)
-            colour = mix(colour, (0xE8, 0x8A, 0x3C), cover(subject(x, y)))
-            # The pointer: a small arrow moving to the patch.
-            t = min(1.0, step / (steps // 2))
-            ax, ay = 200 - t * 130, 140 - t * 60
-            if 0 <= x - ax <= 12 and 0 <= y - ay <= 18 and (x - ax) <= (y - ay) * 0.7:
-                colour = (0x10, 0x14, 0x17)
-            row.append(tuple(int(round(c)) for c in colour) + (255,))
-        rows.append(row)
-    return rows
+    def pixel(x, y):
+        colour = checker(x, y)
+        in_patch = patch(x, y) < 0
+        if in_patch and step < steps - 1:
+            colour = PATCH if step < steps // 2 else mix(PATCH, BLUE, 0.6)
+        colour = mix(colour, ORANGE, cover(subject(x, y)))
+        # The pointer: a small arrow moving to the patch.
+        t = min(1.0, step / (steps // 2))
+        ax, ay = 200 - t * 130, 140 - t * 60
+        if 0 <= x - ax <= 12 and 0 <= y - ay <= 18 and (x - ax) <= (y - ay) * 0.7:
+            colour = (0x10, 0x14, 0x17)
+        return colour
+
+    return render(pixel)
 
 
 def frame_crop(step, steps):
     t = step / (steps - 1)
     x0, y0 = 8 + t * 82, 8 + t * 22
     x1, y1 = W - 8 - t * 82, H - 8 - t * 8
-    rows = []
-    for py in range(H):
-        row = []
-        for px in range(W):
-            x, y = px + 0.5, py + 0.5
-            inside = x0 <= x <= x1 and y0 <= y <= y1
-            sky = mix((0xBF, 0xE0, 0xFA), (0x8F, 0xC9, 0x7A), 1.0 if y > 118 else 0.0)
-            colour = sky if inside or step < steps - 1 else checker(x, y)
-            tree = min(math.hypot(x - 40, y - 70) - 24, max(abs(x - 40) - 4, abs(y - 110) - 20))
-            if inside or step < steps - 1:
-                colour = mix(colour, (0x3E, 0x8E, 0x41), cover(tree))
-            colour = mix(colour, (0xE8, 0x8A, 0x3C), cover(subject(x, y)))
-            if not inside and step < steps - 1:
-                colour = mix(colour, (0, 0, 0), 0.35)
-            edge = min(abs(x - x0), abs(x - x1)) if y0 <= y <= y1 else 99
-            edge = min(edge, min(abs(y - y0), abs(y - y1)) if x0 <= x <= x1 else 99)
-            if edge < 1.5 and int((x + y) / 6) % 2 == 0:
-                colour = BLUE
-            row.append(tuple(int(round(c)) for c in colour) + (255,))
-        rows.append(row)
-    return rows
+    def pixel(x, y):
+        inside = x0 <= x <= x1 and y0 <= y <= y1
+        sky = mix((0xBF, 0xE0, 0xFA), (0x8F, 0xC9, 0x7A), 1.0 if y > 118 else 0.0)
+        colour = sky if inside or step < steps - 1 else checker(x, y)
+        tree = min(math.hypot(x - 40, y - 70) - 24, max(abs(x - 40) - 4, abs(y - 110) - 20))
+        if inside or step < steps - 1:
+            colour = mix(colour, (0x3E, 0x8E, 0x41), cover(tree))
+        colour = mix(colour, ORANGE, cover(subject(x, y)))
+        if not inside and step < steps - 1:
+            colour = mix(colour, (0, 0, 0), 0.35)
+        edge = min(abs(x - x0), abs(x - x1)) if y0 <= y <= y1 else 99
+        edge = min(edge, min(abs(y - y0), abs(y - y1)) if x0 <= x <= x1 else 99)
+        if edge < 1.5 and int((x + y) / 6) % 2 == 0:
+            colour = BLUE
+        return colour
+
+    return render(pixel)
 
 
 def make_gif(path, frame, steps):
