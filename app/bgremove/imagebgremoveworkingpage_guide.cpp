@@ -8,6 +8,7 @@
 #include "cutout_panels/local_matting_wd.h"
 #include "shell/settings/firstrun.h"
 #include "shell/widgets/bubbletipswidget.h"
+#include "shell/widgets/qeleventfilter.h"
 #include "shell/widgets/shell_utils.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/titlebar.h"
@@ -34,19 +35,6 @@ BubbleTipsWidget* bubbleOf(QWidget* widget)
 {
     return qobject_cast<BubbleTipsWidget*>(widget->property("tooltip").value<QObject*>());
 }
-
-// Hides the panel when it loses the focus, as a popup would.
-class FocusOutHider : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            static_cast<QWidget*>(watched)->hide();
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -233,7 +221,10 @@ void ImageBgRemoveWorkingPage::createGotItPanel()
         "QPushButton:hover,QPushButton:pressed{border-color:#128CF1;color:#128CF1}"));
     layout->addWidget(gotIt, 0, Qt::AlignHCenter);
     connect(gotIt, &QPushButton::clicked, m_gotItWd, &QWidget::hide);
-    m_gotItWd->installEventFilter(new FocusOutHider(m_gotItWd));
+    // Like a popup, the panel goes when it loses the focus.
+    auto* focusFilter = new QelEventFilter(m_gotItWd);
+    connect(focusFilter, &QelEventFilter::sFocusOut, m_gotItWd, &QWidget::hide);
+    m_gotItWd->installEventFilter(focusFilter);
     m_gotItWd->hide();
 }
 
