@@ -495,9 +495,10 @@ private slots:
         // The Effect and Resize tabs show their panels, and the panels drive the result board.
         QTest::mouseClick(child("effectBtn"), Qt::LeftButton);
         QCOMPARE(toolPage(), QStringLiteral("pageEffect"));
-        QTest::mouseClick(child("switchButton"), Qt::LeftButton);
+        QWidget* effects = child("bg_effect_wd");
+        QTest::mouseClick(effects->findChild<QWidget*>(QStringLiteral("switchButton")), Qt::LeftButton);
         QVERIFY(board->getUseShadow());
-        QCOMPARE(child("contentWd")->height(), 294);
+        QCOMPARE(effects->findChild<QWidget*>(QStringLiteral("contentWd"))->height(), 294);
         QTest::mouseClick(child("changeSizeBtn"), Qt::LeftButton);
         QCOMPARE(toolPage(), QStringLiteral("pageSize"));
         QCOMPARE(child<QLineEdit>("width_edit")->text(), QStringLiteral("240"));
