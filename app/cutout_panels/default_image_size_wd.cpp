@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include <algorithm>
+
 default_image_size_wd::default_image_size_wd(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::default_image_size_wd)
@@ -31,6 +33,10 @@ void default_image_size_wd::setName(const QString& text)
 void default_image_size_wd::setSizeText(const QString& text)
 {
     ui->size_lab->setText(text);
+    // The name gives way first, so a wide size is never clipped.
+    ui->size_lab->ensurePolished();
+    const int needed = ui->size_lab->fontMetrics().horizontalAdvance(text);
+    ui->size_lab->setMinimumWidth(std::max(ui->size_lab->minimumWidth(), needed));
 }
 
 void default_image_size_wd::mousePressEvent(QMouseEvent* event)
