@@ -14,6 +14,14 @@
 #include <QThread>
 #include <QtTest>
 
+namespace {
+bool curlMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcurl");
+}
+} // namespace
+
 class TestTeskmobileutilLibrary : public QObject
 {
     Q_OBJECT
@@ -34,6 +42,8 @@ private slots:
         m_bridge = new Teskmobileutil(this);
         QVERIFY(m_bridge->isLoaded());
         QCOMPARE(m_bridge->boundEntryPoints(), 43);
+        // libcurl comes with the first request, not with the library.
+        QVERIFY(!curlMapped());
         for (int i = 0; i < 300000; ++i)
             m_media.append(char(i * 7 % 251));
         QNetworkAccessManager network;
@@ -55,6 +65,7 @@ private slots:
                                           false, QStringLiteral("5"));
         QVERIFY(id > 0);
         QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 15000);
+        QVERIFY(curlMapped());
         QCOMPARE(answers.at(0).at(0).toInt(), id);
         QCOMPARE(answers.at(0).at(1).toInt(), 200);
         const QJsonObject answer = QJsonDocument::fromJson(answers.at(0).at(2).toString().toUtf8()).object();

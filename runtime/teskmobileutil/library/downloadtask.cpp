@@ -6,7 +6,7 @@
 #include "teskmobileutil_api.h"
 #include "tmulog.h"
 
-#include <curl/curl.h>
+#include "curlapi.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,7 +169,7 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
     }
     if (outcome.curlCode != CURLE_OK || writeFailed) {
         tmuLog("task %d: transfer broke off: %s", m_id,
-               writeFailed ? "the file cannot be written" : curl_easy_strerror(CURLcode(outcome.curlCode)));
+               writeFailed ? "the file cannot be written" : curlErrorText(outcome.curlCode));
         result.kind = Fetch::Broken;
     }
     return result;

@@ -15,13 +15,17 @@
 #include "tmulog.h"
 #include "ytdlp.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
 constexpr int kNotSupported = 501;
+// How long after the host's start-up call the page reader's version is read.
+constexpr int kVersionCheckDelayMs = 3000;
 const char kNotSupportedJson[] = "{\"code\":{\"error\":\"10501\",\"msg\":\"not supported\"}}";
 
 std::string textOf(const char* text)
@@ -102,9 +106,16 @@ void checkUpdateYoutbueDl(const char* text)
 {
     // Nothing is downloaded or run from elsewhere: the page reader comes
     // from the system's packages. Its version is noted off the caller's
-    // thread, as a job that terminationAll ends with everything else.
+    // thread, as a job that terminationAll ends with everything else. The
+    // host calls this while it starts: the reader (a Python program) runs
+    // a few seconds later, so it does not compete with the host's windows.
     (void)text;
     Library::instance().startBackgroundJob([](const std::atomic<bool>& stop) {
+        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(kVersionCheckDelayMs);
+        while (!stop && std::chrono::steady_clock::now() < due)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (stop)
+            return;
         const std::string version = ytdlpVersion(stop);
         if (stop)
             return;

@@ -2,7 +2,6 @@
 
 #include "netsettings.h"
 
-#include <curl/curl.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -15,6 +14,7 @@ constexpr long kBufferSize = 512 * 1024;
 
 struct State {
     const TransferHooks* hooks = nullptr;
+    const CurlApi* api = nullptr;
     CURL* curl = nullptr;
     int64_t offset = 0;
     int64_t contentLength = -1;
@@ -37,7 +37,7 @@ bool startsWithNoCase(const std::string& line, const char* prefix)
 bool decideHead(State& state)
 {
     long status = 0;
-    curl_easy_getinfo(state.curl, CURLINFO_RESPONSE_CODE, &status);
+    state.api->easy_getinfo(state.curl, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 300 && status < 400)
         return true; // libcurl follows it
     state.status = int(status);
@@ -97,34 +97,35 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 TransferOutcome runTransfer(const std::string& url, int64_t offset, const TransferHooks& hooks)
 {
-    net::ensureCurl();
     TransferOutcome outcome;
-    CURL* curl = curl_easy_init();
+    const CurlApi* api = curlApi();
+    CURL* curl = api ? api->easy_init() : nullptr;
     if (!curl) {
         outcome.curlCode = CURLE_FAILED_INIT;
         return outcome;
     }
     State state;
     state.hooks = &hooks;
+    state.api = api;
     state.curl = curl;
     state.offset = offset;
-    net::configure(curl, url);
-    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &state);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
+    net::configure(*api, curl, url);
+    api->easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
+    api->easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    api->easy_setopt(curl, CURLOPT_HEADERDATA, &state);
+    api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    api->easy_setopt(curl, CURLOPT_WRITEDATA, &state);
+    api->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api->easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
     // A plain Range header: libcurl's own resume refuses a server that
     // ignores it, and such a server simply starts over here.
     const std::string range = std::to_string(offset) + "-";
     if (offset > 0)
-        curl_easy_setopt(curl, CURLOPT_RANGE, range.c_str());
+        api->easy_setopt(curl, CURLOPT_RANGE, range.c_str());
 
-    outcome.curlCode = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    outcome.curlCode = api->easy_perform(curl);
+    api->easy_cleanup(curl);
     outcome.headAccepted = state.headAccepted;
     outcome.status = state.status;
     return outcome;

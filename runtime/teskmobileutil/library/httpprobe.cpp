@@ -2,7 +2,6 @@
 
 #include "netsettings.h"
 
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -87,35 +86,36 @@ std::string fileNameOf(const std::string& disposition)
 ProbeResult runProbe(const std::string& url, const std::string& cookies, bool head, const std::atomic<bool>& stop)
 {
     ProbeResult result;
-    CURL* curl = curl_easy_init();
+    const CurlApi* api = curlApi();
+    CURL* curl = api ? api->easy_init() : nullptr;
     if (!curl) {
         result.curlCode = CURLE_FAILED_INIT;
         return result;
     }
     Headers headers;
-    net::configure(curl, url);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kProbeTimeoutS);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stop));
+    net::configure(*api, curl, url);
+    api->easy_setopt(curl, CURLOPT_TIMEOUT, kProbeTimeoutS);
+    api->easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    api->easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
+    api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
+    api->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api->easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stop));
     if (!cookies.empty())
-        curl_easy_setopt(curl, CURLOPT_COOKIE, cookies.c_str());
+        api->easy_setopt(curl, CURLOPT_COOKIE, cookies.c_str());
     if (head)
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        api->easy_setopt(curl, CURLOPT_NOBODY, 1L);
     else
-        curl_easy_setopt(curl, CURLOPT_RANGE, "0-0");
+        api->easy_setopt(curl, CURLOPT_RANGE, "0-0");
 
-    result.curlCode = curl_easy_perform(curl);
+    result.curlCode = api->easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     result.status = int(status);
     char* finalUrl = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl)
+    if (api->easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl)
         result.finalUrl = finalUrl;
-    curl_easy_cleanup(curl);
+    api->easy_cleanup(curl);
 
     result.contentType = headers.contentType;
     result.fileName = fileNameOf(headers.disposition);
@@ -132,7 +132,6 @@ ProbeResult runProbe(const std::string& url, const std::string& cookies, bool he
 
 ProbeResult probeUrl(const std::string& url, const std::string& cookies, const std::atomic<bool>& stop)
 {
-    net::ensureCurl();
     ProbeResult result = runProbe(url, cookies, true, stop);
     if (stop)
         return result;

@@ -47,31 +47,25 @@ Proxy proxy()
     return storedProxy();
 }
 
-void ensureCurl()
+void configure(const CurlApi& api, CURL* curl, const std::string& url)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-void configure(CURL* curl, const std::string& url)
-{
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutS);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "identity");
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, kNoProxyHosts);
+    api.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutS);
+    api.easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api.easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    api.easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
+    api.easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "identity");
+    api.easy_setopt(curl, CURLOPT_NOPROXY, kNoProxyHosts);
     const Proxy settings = proxy();
     if (!settings.server.empty()) {
-        curl_easy_setopt(curl, CURLOPT_PROXY, settings.server.c_str());
+        api.easy_setopt(curl, CURLOPT_PROXY, settings.server.c_str());
         if (!settings.credentials.empty())
-            curl_easy_setopt(curl, CURLOPT_PROXYUSERPWD, settings.credentials.c_str());
+            api.easy_setopt(curl, CURLOPT_PROXYUSERPWD, settings.credentials.c_str());
     }
 }
 

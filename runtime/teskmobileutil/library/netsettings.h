@@ -1,7 +1,7 @@
 #ifndef TESKMOBILEUTIL_NETSETTINGS_H
 #define TESKMOBILEUTIL_NETSETTINGS_H
 
-#include <curl/curl.h>
+#include "curlapi.h"
 
 #include <string>
 #include <vector>
@@ -19,11 +19,8 @@ struct Proxy {
 void setProxy(const std::string& server, const std::string& credentials);
 Proxy proxy();
 
-// Initialises libcurl once per process.
-void ensureCurl();
-
 // Applies the shared options to a new handle for url.
-void configure(CURL* curl, const std::string& url);
+void configure(const CurlApi& api, CURL* curl, const std::string& url);
 
 bool isHttpUrl(const std::string& url);
 bool isLoopbackUrl(const std::string& url);

@@ -6,7 +6,7 @@
 #include "tmulog.h"
 #include "ytdlp.h"
 
-#include <curl/curl.h>
+#include "curlapi.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ Looked look(int id, const std::string& url, const std::string& cookies, const st
         return looked;
     }
     if (looked.probe.curlCode != CURLE_OK) {
-        tmuLog("parse %d: %s", id, curl_easy_strerror(CURLcode(looked.probe.curlCode)));
+        tmuLog("parse %d: %s", id, curlErrorText(looked.probe.curlCode));
         looked.code = looked.probe.curlCode;
         return looked;
     }
