@@ -6,22 +6,53 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QReadWriteLock>
 #include <QString>
 
 namespace {
 
-void ensureMagickReady()
+// The library's start and end, shared by every call: calls hold the lock
+// for reading while they work, the end takes it for writing.
+struct MagickSession {
+    QReadWriteLock lock;
+    bool started = false;
+};
+
+MagickSession& session()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { MagickWandGenesis(); });
+    static MagickSession s;
+    return s;
 }
+
+// Held for the length of one call: the library is started and stays so.
+class MagickUse
+{
+public:
+    MagickUse()
+    {
+        MagickSession& s = session();
+        for (;;) {
+            s.lock.lockForRead();
+            if (s.started)
+                return;
+            s.lock.unlock();
+            QWriteLocker writer(&s.lock);
+            if (!s.started) {
+                MagickWandGenesis();
+                s.started = true;
+            }
+        }
+    }
+    ~MagickUse() { session().lock.unlock(); }
+    MagickUse(const MagickUse&) = delete;
+    MagickUse& operator=(const MagickUse&) = delete;
+};
 
 struct WandDeleter {
     void operator()(MagickWand* wand) const { DestroyMagickWand(wand); }
@@ -91,9 +122,19 @@ bool isSvgTarget(const char* target)
 
 imageMagickApi::imageMagickApi() = default;
 
+void imageMagickApi::terminate()
+{
+    MagickSession& s = session();
+    QWriteLocker writer(&s.lock);
+    if (!s.started)
+        return;
+    MagickWandTerminus();
+    s.started = false;
+}
+
 bool imageMagickApi::convertImage(const char* source, const char* target)
 {
-    ensureMagickReady();
+    const MagickUse use;
 
     std::unique_ptr<FILE, FileCloser> file;
     if (QString::fromUtf8(source).size() + 1 > kMaxPathChars)
@@ -133,7 +174,7 @@ bool imageMagickApi::convertImage(const char* source, const char* target)
 QImage* imageMagickApi::cropImage(QByteArray data, unsigned width, unsigned height, bool raw, unsigned rawWidth,
                                   unsigned rawHeight)
 {
-    ensureMagickReady();
+    const MagickUse use;
     if (width == 0 || height == 0 || data.isEmpty())
         return nullptr;
 

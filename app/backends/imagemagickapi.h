@@ -13,6 +13,10 @@ class imageMagickApi : public QObject
 public:
     imageMagickApi();
 
+    // Ends the library's use. A later conversion starts it again; one under
+    // way is finished first.
+    static void terminate();
+
     // Paths in UTF-8. Applies the orientation tag; the target's suffix picks the format.
     bool convertImage(const char* source, const char* target);
 
