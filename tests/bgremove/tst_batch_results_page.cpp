@@ -94,8 +94,6 @@ private slots:
         QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("complete_lab"))->text(), QStringLiteral("3"));
         QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("total_lab"))->text(), QStringLiteral("3"));
         QVERIFY(page()->findChild<QPushButton*>(QStringLiteral("exportBtn"))->isEnabled());
-        if (!qEnvironmentVariableIsEmpty("VANTORIX_BATCH_SHOT"))
-            m_work->grab().save(qEnvironmentVariable("VANTORIX_BATCH_SHOT"));
     }
 };
 
