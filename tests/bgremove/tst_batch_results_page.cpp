@@ -6,9 +6,12 @@
 #include "bgremove/imagebgremovehomepage.h"
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "bgremove/thumbnail_for_graphics_wd.h"
+#include "dialogs/openfolderorfiledialog.h"
+#include "shell/settings/imagesetting.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -94,6 +97,29 @@ private slots:
         QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("complete_lab"))->text(), QStringLiteral("3"));
         QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("total_lab"))->text(), QStringLiteral("3"));
         QVERIFY(page()->findChild<QPushButton*>(QStringLiteral("exportBtn"))->isEnabled());
+
+        // Export All writes the three cut-outs and ends with one dialog.
+        const QString out = m_env.path() + QStringLiteral("/exported");
+        QDir().mkpath(out);
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(out);
+        int dialogs = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&dialogs]() {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* finished = qobject_cast<OpenFolderOrFileDialog*>(window); finished && finished->isVisible()) {
+                    ++dialogs;
+                    finished->reject();
+                }
+            }
+        });
+        closer.start(10);
+        QSignalSpy exported(grid, &Batch_result_preview::sExportComplete);
+        QTest::mouseClick(page()->findChild<QPushButton*>(QStringLiteral("exportBtn")), Qt::LeftButton);
+        QVERIFY(exported.wait(60000));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 10000);
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), 3);
+        ImageSetting::instance()->setLocationType(0);
     }
 };
 
