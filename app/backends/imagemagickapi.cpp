@@ -1,6 +1,6 @@
 #include "backends/imagemagickapi.h"
 
-#include <wand/MagickWand.h>
+#include "backends/magicklibrary.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,11 +17,23 @@
 
 namespace {
 
-// The library's start and end, shared by every call: calls hold the lock
-// for reading while they work, the end takes it for writing.
+struct WandDeleter {
+    decltype(&::DestroyMagickWand) destroy;
+    void operator()(MagickWand* wand) const { destroy(wand); }
+};
+using WandPtr = std::unique_ptr<MagickWand, WandDeleter>;
+
+WandPtr newWand(const MagickLibrary& magick)
+{
+    return WandPtr(magick.newWand(), WandDeleter{magick.destroyWand});
+}
+
+// Whether the library was ended: calls hold the lock for reading while they
+// work and start the library again when it was ended; the end takes it for
+// writing.
 struct MagickSession {
     QReadWriteLock lock;
-    bool started = false;
+    bool ended = false;
 };
 
 MagickSession& session()
@@ -30,22 +42,21 @@ MagickSession& session()
     return s;
 }
 
-// Held for the length of one call: the library is started and stays so.
 class MagickUse
 {
 public:
-    MagickUse()
+    explicit MagickUse(const MagickLibrary& magick)
     {
         MagickSession& s = session();
         for (;;) {
             s.lock.lockForRead();
-            if (s.started)
+            if (!s.ended || !magick.isReady())
                 return;
             s.lock.unlock();
             QWriteLocker writer(&s.lock);
-            if (!s.started) {
-                MagickWandGenesis();
-                s.started = true;
+            if (s.ended) {
+                magick.wandGenesis();
+                s.ended = false;
             }
         }
     }
@@ -53,11 +64,6 @@ public:
     MagickUse(const MagickUse&) = delete;
     MagickUse& operator=(const MagickUse&) = delete;
 };
-
-struct WandDeleter {
-    void operator()(MagickWand* wand) const { DestroyMagickWand(wand); }
-};
-using WandPtr = std::unique_ptr<MagickWand, WandDeleter>;
 
 struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
@@ -70,18 +76,18 @@ constexpr int kMaxPathChars = 260;
 // Debian's ImageMagick has no raster-to-SVG writer (it needs autotrace) and
 // reports success without writing anything, so SVG targets embed the image
 // as PNG data in an SVG document of the same size.
-bool writeSvgWithEmbeddedPng(MagickWand* wand, const char* target)
+bool writeSvgWithEmbeddedPng(const MagickLibrary& magick, MagickWand* wand, const char* target)
 {
-    if (MagickSetImageFormat(wand, "PNG") == MagickFalse)
+    if (magick.setImageFormat(wand, "PNG") == MagickFalse)
         return false;
     size_t length = 0;
-    unsigned char* blob = MagickGetImageBlob(wand, &length);
+    unsigned char* blob = magick.getImageBlob(wand, &length);
     if (!blob)
         return false;
     const QByteArray png(reinterpret_cast<const char*>(blob), int(length));
-    MagickRelinquishMemory(blob);
-    const QByteArray width = QByteArray::number(qulonglong(MagickGetImageWidth(wand)));
-    const QByteArray height = QByteArray::number(qulonglong(MagickGetImageHeight(wand)));
+    magick.relinquishMemory(blob);
+    const QByteArray width = QByteArray::number(qulonglong(magick.getImageWidth(wand)));
+    const QByteArray height = QByteArray::number(qulonglong(magick.getImageHeight(wand)));
     QFile file(QString::fromUtf8(target));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -122,19 +128,35 @@ bool isSvgTarget(const char* target)
 
 imageMagickApi::imageMagickApi() = default;
 
+imageMagickApi::imageMagickApi(const MagickLibrary& library)
+    : m_library(&library)
+{
+}
+
 void imageMagickApi::terminate()
 {
+    const MagickLibrary& magick = MagickLibrary::instance();
     MagickSession& s = session();
     QWriteLocker writer(&s.lock);
-    if (!s.started)
+    if (!magick.isReady() || s.ended)
         return;
-    MagickWandTerminus();
-    s.started = false;
+    magick.wandTerminus();
+    s.ended = true;
+}
+
+const MagickLibrary& imageMagickApi::library() const
+{
+    return m_library ? *m_library : MagickLibrary::instance();
 }
 
 bool imageMagickApi::convertImage(const char* source, const char* target)
 {
-    const MagickUse use;
+    const MagickLibrary* magick = &library();
+    if (!magick->isReady()) {
+        std::fprintf(stderr, "Failed to convert image: %s\n", qPrintable(magick->errorString()));
+        return false;
+    }
+    const MagickUse use(*magick);
 
     std::unique_ptr<FILE, FileCloser> file;
     if (QString::fromUtf8(source).size() + 1 > kMaxPathChars)
@@ -153,17 +175,17 @@ bool imageMagickApi::convertImage(const char* source, const char* target)
         return false;
     }
 
-    WandPtr wand(NewMagickWand());
-    if (buffer.empty() || MagickReadImageBlob(wand.get(), buffer.data(), buffer.size()) == MagickFalse) {
+    WandPtr wand = newWand(*magick);
+    if (buffer.empty() || magick->readImageBlob(wand.get(), buffer.data(), buffer.size()) == MagickFalse) {
         std::fprintf(stderr, "Failed to read image from blob.\n");
         return false;
     }
-    if (MagickAutoOrientImage(wand.get()) == MagickFalse) {
+    if (magick->autoOrientImage(wand.get()) == MagickFalse) {
         std::fprintf(stderr, "Failed to AutoOrient image to file: %s\n", target);
         return false;
     }
-    const bool written = isSvgTarget(target) ? writeSvgWithEmbeddedPng(wand.get(), target)
-                                             : MagickWriteImage(wand.get(), target) != MagickFalse;
+    const bool written = isSvgTarget(target) ? writeSvgWithEmbeddedPng(*magick, wand.get(), target)
+                                             : magick->writeImage(wand.get(), target) != MagickFalse;
     if (!written) {
         std::fprintf(stderr, "Failed to write image to file: %s\n", target);
         return false;
@@ -174,35 +196,38 @@ bool imageMagickApi::convertImage(const char* source, const char* target)
 QImage* imageMagickApi::cropImage(QByteArray data, unsigned width, unsigned height, bool raw, unsigned rawWidth,
                                   unsigned rawHeight)
 {
-    const MagickUse use;
     if (width == 0 || height == 0 || data.isEmpty())
         return nullptr;
+    const MagickLibrary* magick = &library();
+    if (!magick->isReady())
+        return nullptr;
+    const MagickUse use(*magick);
 
-    WandPtr wand(NewMagickWand());
+    WandPtr wand = newWand(*magick);
     if (raw) {
         const quint64 needed = quint64(rawWidth) * rawHeight * 4;
         if (rawWidth == 0 || rawHeight == 0 || quint64(data.size()) < needed)
             return nullptr;
-        if (MagickConstituteImage(wand.get(), rawWidth, rawHeight, "BGRA", CharPixel, data.constData()) == MagickFalse)
+        if (magick->constituteImage(wand.get(), rawWidth, rawHeight, "BGRA", CharPixel, data.constData()) == MagickFalse)
             return nullptr;
-    } else if (MagickReadImageBlob(wand.get(), data.constData(), size_t(data.size())) == MagickFalse) {
+    } else if (magick->readImageBlob(wand.get(), data.constData(), size_t(data.size())) == MagickFalse) {
         return nullptr;
     }
 
-    const size_t imageWidth = MagickGetImageWidth(wand.get());
-    const size_t imageHeight = MagickGetImageHeight(wand.get());
+    const size_t imageWidth = magick->getImageWidth(wand.get());
+    const size_t imageHeight = magick->getImageHeight(wand.get());
     if (width > imageWidth || height > imageHeight)
         return nullptr;
     const ssize_t x = ssize_t((imageWidth - width) / 2);
     const ssize_t y = ssize_t((imageHeight - height) / 2);
-    if (MagickCropImage(wand.get(), width, height, x, y) == MagickFalse)
+    if (magick->cropImage(wand.get(), width, height, x, y) == MagickFalse)
         return nullptr;
 
     std::unique_ptr<QImage> image(new QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied));
     if (image->isNull())
         return nullptr;
     std::vector<unsigned char> pixels(size_t(width) * height * 4);
-    if (MagickExportImagePixels(wand.get(), 0, 0, width, height, "RGBA", CharPixel, pixels.data()) == MagickFalse)
+    if (magick->exportImagePixels(wand.get(), 0, 0, width, height, "RGBA", CharPixel, pixels.data()) == MagickFalse)
         return nullptr;
     // RGBA -> BGRA, copied as is: the callers hand in premultiplied pixels.
     for (size_t i = 0; i < pixels.size(); i += 4)

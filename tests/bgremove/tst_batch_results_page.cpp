@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "services_fixture.h"
 
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
@@ -6,6 +7,7 @@
 #include "bgremove/imagebgremovehomepage.h"
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "bgremove/thumbnail_for_graphics_wd.h"
+#include "bgremove/thumbnailinfo_for_graphics_wd.h"
 #include "dialogs/openfolderorfiledialog.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/windows/detailwindow.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 // A batch cut-out through the real working page and the local library:
@@ -120,6 +123,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 10000);
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), 3);
         ImageSetting::instance()->setLocationType(0);
+    }
+
+    // A picture without a subject fails in Mode I; its Try again goes to
+    // the web cut-out of the local services.
+    void failedCellTriesAgainThroughTheWebService()
+    {
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
+        emit page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"))->sCleanResult();
+        m_home->gotoImageRemoveBgPage(RemoveBg::General);
+        QCoreApplication::processEvents();
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        QImage plain(200, 150, QImage::Format_RGB32);
+        plain.fill(QColor(128, 128, 128));
+        const QString path = m_env.path() + QStringLiteral("/plain.png");
+        QVERIFY(plain.save(path));
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        emit page()->homePage()->sSelectFiles({path});
+        QVERIFY(done.wait(60000));
+        Thumbnail_for_graphics_wd* cell = grid->cells().first();
+        QVERIFY(cell->currentResultCode() != 0);
+        QVERIFY(!cell->infoWidget()->isHidden());
+        QCOMPARE(cell->infoWidget()->shownLayout(), 0);
+        done.clear();
+        cell->infoWidget()->actionButton()->click();
+        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, 20000));
+        QVERIFY(done.wait(60000));
+        QVERIFY(cell->isClipMode());
+        QVERIFY(cell->isCompleted());
+        services.reset();
     }
 };
 
