@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QReadWriteLock>
 #include <QString>
 
 namespace {
@@ -26,6 +27,43 @@ WandPtr newWand(const MagickLibrary& magick)
 {
     return WandPtr(magick.newWand(), WandDeleter{magick.destroyWand});
 }
+
+// Whether the library was ended: calls hold the lock for reading while they
+// work and start the library again when it was ended; the end takes it for
+// writing.
+struct MagickSession {
+    QReadWriteLock lock;
+    bool ended = false;
+};
+
+MagickSession& session()
+{
+    static MagickSession s;
+    return s;
+}
+
+class MagickUse
+{
+public:
+    explicit MagickUse(const MagickLibrary& magick)
+    {
+        MagickSession& s = session();
+        for (;;) {
+            s.lock.lockForRead();
+            if (!s.ended || !magick.isReady())
+                return;
+            s.lock.unlock();
+            QWriteLocker writer(&s.lock);
+            if (s.ended) {
+                magick.wandGenesis();
+                s.ended = false;
+            }
+        }
+    }
+    ~MagickUse() { session().lock.unlock(); }
+    MagickUse(const MagickUse&) = delete;
+    MagickUse& operator=(const MagickUse&) = delete;
+};
 
 struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
@@ -95,6 +133,17 @@ imageMagickApi::imageMagickApi(const MagickLibrary& library)
 {
 }
 
+void imageMagickApi::terminate()
+{
+    const MagickLibrary& magick = MagickLibrary::instance();
+    MagickSession& s = session();
+    QWriteLocker writer(&s.lock);
+    if (!magick.isReady() || s.ended)
+        return;
+    magick.wandTerminus();
+    s.ended = true;
+}
+
 const MagickLibrary& imageMagickApi::library() const
 {
     return m_library ? *m_library : MagickLibrary::instance();
@@ -107,6 +156,7 @@ bool imageMagickApi::convertImage(const char* source, const char* target)
         std::fprintf(stderr, "Failed to convert image: %s\n", qPrintable(magick->errorString()));
         return false;
     }
+    const MagickUse use(*magick);
 
     std::unique_ptr<FILE, FileCloser> file;
     if (QString::fromUtf8(source).size() + 1 > kMaxPathChars)
@@ -151,6 +201,7 @@ QImage* imageMagickApi::cropImage(QByteArray data, unsigned width, unsigned heig
     const MagickLibrary* magick = &library();
     if (!magick->isReady())
         return nullptr;
+    const MagickUse use(*magick);
 
     WandPtr wand = newWand(*magick);
     if (raw) {

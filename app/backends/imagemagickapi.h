@@ -18,6 +18,10 @@ public:
     // Works through the given library (tests); it must outlive this object.
     explicit imageMagickApi(const MagickLibrary &library);
 
+    // Ends the library's use. A later conversion starts it again; one under
+    // way is finished first.
+    static void terminate();
+
     // Paths in UTF-8. Applies the orientation tag; the target's suffix picks the format.
     bool convertImage(const char* source, const char* target);
 

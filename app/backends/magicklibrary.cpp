@@ -50,6 +50,7 @@ QString MagickLibrary::defaultLibraryFile()
 bool MagickLibrary::bindAll()
 {
     return bind(m_library, "MagickWandGenesis", wandGenesis)
+        && bind(m_library, "MagickWandTerminus", wandTerminus)
         && bind(m_library, "NewMagickWand", newWand)
         && bind(m_library, "DestroyMagickWand", destroyWand)
         && bind(m_library, "MagickReadImageBlob", readImageBlob)

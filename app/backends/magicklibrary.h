@@ -12,6 +12,7 @@ class MagickLibrary
 {
 public:
     decltype(&::MagickWandGenesis) wandGenesis = nullptr;
+    decltype(&::MagickWandTerminus) wandTerminus = nullptr;
     decltype(&::NewMagickWand) newWand = nullptr;
     decltype(&::DestroyMagickWand) destroyWand = nullptr;
     decltype(&::MagickReadImageBlob) readImageBlob = nullptr;

@@ -64,6 +64,7 @@ private slots:
     void convertAppliesOrientation();
     void convertWritesFormatOfSuffix();
     void convertFailures();
+    void conversionsWorkAfterTerminate();
 
 private:
     QTemporaryDir m_dir;
@@ -223,6 +224,21 @@ void TestImageMagickApi::convertFailures()
     QVERIFY(columnImage(4, 4).save(longSource));
     QVERIFY(!imageMagickApi().convertImage(longSource.toUtf8().constData(), target.constData()));
     QVERIFY(!QFile::exists(QString::fromUtf8(target)));
+}
+
+void TestImageMagickApi::conversionsWorkAfterTerminate()
+{
+    const QString source = m_dir.filePath("again.png");
+    QVERIFY(columnImage(12, 8).save(source));
+    for (int round = 0; round < 3; ++round) {
+        imageMagickApi::terminate();
+        imageMagickApi::terminate();
+        const QString target = m_dir.filePath(QStringLiteral("again%1.bmp").arg(round));
+        QVERIFY(imageMagickApi().convertImage(source.toUtf8().constData(), target.toUtf8().constData()));
+        QCOMPARE(QImage(target).size(), QSize(12, 8));
+        std::unique_ptr<QImage> cropped(imageMagickApi().cropImage(rawBytes(columnImage(12, 8)), 4, 4, true, 12, 8));
+        QVERIFY(cropped);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImageMagickApi)

@@ -316,7 +316,9 @@ bool WbBoardController::updateViewportKind()
         const QPixmap pixmap = static_cast<WbGraphicsPixmapItem*>(item)->pixmap();
         pixels += qint64(pixmap.width()) * pixmap.height();
     }
-    const bool openGL = pixels <= kOpenGLPixelLimit;
+    // A thumbnail board (a batch cell) draws a few pixels; dozens of them
+    // each holding an OpenGL context cost more than they give.
+    const bool openGL = pixels <= kOpenGLPixelLimit && !m_thumbnailSize.isValid();
     m_view->setOpenGLViewport(openGL);
     return openGL && m_view->hasOpenGLViewport();
 }

@@ -24,6 +24,12 @@ bool Stdthread::isStopped() const
     return m_stop;
 }
 
+void Stdthread::setStopped(bool stop)
+{
+    QMutexLocker locker(&m_mutex);
+    m_stop = stop;
+}
+
 void Stdthread::run()
 {
     if (isStopped() || !m_task)

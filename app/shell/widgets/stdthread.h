@@ -30,6 +30,8 @@ public:
 
     // Read by the task to end early; only looked at when a run begins.
     bool isStopped() const;
+    // An owner that stopped its task may let it run again.
+    void setStopped(bool stop);
 
 protected:
     void run() override;

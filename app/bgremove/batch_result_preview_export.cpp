@@ -1,0 +1,302 @@
+// The batch grid: exporting cells, the 50-image message and clearing.
+#include "bgremove/batch_result_preview.h"
+#include "ui_batch_result_preview.h"
+
+#include "analytics/ganalytics.h"
+#include "bgremove/thumbnail_for_graphics_wd.h"
+#include "board/controller/wbboardcontroller.h"
+#include "dialogs/messagedialog.h"
+#include "dialogs/openfolderorfiledialog.h"
+#include "media/image_utils.h"
+#include "shell/backendlink/errordialog.h"
+#include "shell/settings/imagesetting.h"
+#include "shell/settings/product.h"
+#include "shell/settings/storagepath.h"
+#include "shell/widgets/shell_utils.h"
+#include "shell/windows/detailwindow.h"
+#include "utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QListWidget>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QThread>
+#include <QThreadPool>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+constexpr int kPrepared = 66666666;
+constexpr int kExportGapMs = 50;
+constexpr int kLargeSide = 5000;
+
+bool isSuccess(int code)
+{
+    return code == 0 || code == kPrepared;
+}
+
+QString extensionFor(int formatType, const QString& resultPath)
+{
+    switch (formatType) {
+    case 1: {
+        const QSize size = image_size(resultPath);
+        return size.width() > kLargeSide && size.height() > kLargeSide ? QStringLiteral(".png")
+                                                                         : QStringLiteral(".jpg");
+    }
+    case 2:
+        return QStringLiteral(".svg");
+    case 3:
+        return QStringLiteral(".bmp");
+    case 4:
+        return QStringLiteral(".tiff");
+    default:
+        return QStringLiteral(".png");
+    }
+}
+
+QWidget* dialogParent(QWidget* fallback)
+{
+    DetailWindow* work = DetailWindow::instance();
+    return work && work->isVisible() ? static_cast<QWidget*>(work) : fallback;
+}
+}
+
+void Batch_result_preview::onExportImage(QString srcpath, QString destpath)
+{
+    auto* cell = senderCell();
+    if (!cell)
+        return;
+    GAnalytics::instance()->sendEvent(QStringLiteral("batch_cutout_export_one"));
+    m_singleExport = true;
+    if (!exportCell(cell, srcpath, destpath, 0)) {
+        cell->onExportProgress(100);
+        cell->setExporting(false);
+    }
+}
+
+void Batch_result_preview::onBatchExportImages()
+{
+    m_singleExport = false;
+    m_exportFailures.clear();
+    m_lastExported.clear();
+    QList<Thumbnail_for_graphics_wd*> collected;
+    for (Thumbnail_for_graphics_wd* cell : cells()) {
+        // A waiting cell's board holds the source picture, which is no cut-out.
+        if (cell->isValid() && isSuccess(cell->currentResultCode()) && !cell->currentResultPath().isEmpty())
+            collected.append(cell);
+    }
+    m_exportRemaining = m_exportTotal = collected.size();
+    if (collected.isEmpty()) {
+        emit sExportComplete();
+        return;
+    }
+    for (Thumbnail_for_graphics_wd* cell : collected) {
+        cell->setExporting(true);
+        cell->onExportProgress(5);
+    }
+    scheduleNextExport();
+}
+
+QString Batch_result_preview::exportDestination(const QString& srcPath, const QString& resultPath) const
+{
+    ImageSetting* setting = ImageSetting::instance();
+    const QString extension = extensionFor(setting->getFormatType(), resultPath);
+    QString folder;
+    if (setting->getLocationType() == 1) {
+        folder = setting->getLocation();
+    } else {
+        folder = QFileInfo(srcPath).absolutePath();
+        if (!QDir(folder).exists())
+            folder = StoragePath::instance()->picturesPath();
+    }
+    const QString name = QFileInfo(srcPath).completeBaseName() + extension;
+    return generate_not_duplication_filename(QDir(folder).filePath(name));
+}
+
+bool Batch_result_preview::exportCell(Thumbnail_for_graphics_wd* cell, const QString& srcPath,
+                                      const QString& resultPath, int memoryWait)
+{
+    if (!isLiveCell(cell) || !cell->isExporting() || !cell->getBoard() || cell->getBoard()->isExportBusy())
+        return false;
+    const QString destination = exportDestination(srcPath, resultPath);
+    if (!check_disk_has_free_space(destination)) {
+        MessageDialog::information(tr("The process failed due to insufficient disk space."), QUrl(),
+                                   dialogParent(window()));
+        return false;
+    }
+    check_and_makedir(QFileInfo(destination).absolutePath());
+    QFile placeholder(destination);
+    if (!placeholder.open(QIODevice::WriteOnly))
+        return false;
+    placeholder.close();
+    m_exportTargets.append(destination);
+    cell->getBoard()->startExport(destination, LoadExportSourceTask, memoryWait);
+    return true;
+}
+
+void Batch_result_preview::scheduleNextExport()
+{
+    // The pool only waits; the export itself starts on the GUI thread.
+    QPointer<Batch_result_preview> self(this);
+    const int generation = m_generation.loadAcquire();
+    QThreadPool::globalInstance()->start([self, generation]() {
+        QThread::msleep(kExportGapMs);
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self,
+            [self, generation]() {
+                if (self && generation == self->m_generation.loadAcquire())
+                    self->exportNext();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Batch_result_preview::exportNext()
+{
+    if (m_singleExport || m_exportRemaining <= 0)
+        return;
+    Thumbnail_for_graphics_wd* next = nullptr;
+    for (Thumbnail_for_graphics_wd* cell : cells()) {
+        if (cell->isValid() && cell->isExporting()) {
+            next = cell;
+            break;
+        }
+    }
+    if (!next) {
+        // Cells closed during the export: what is left cannot be written.
+        m_exportRemaining = 1;
+        cellExportEnded(nullptr, -1, QString());
+        return;
+    }
+    if (!exportCell(next, next->getFilePath(), next->currentResultPath(), 0))
+        cellExportEnded(next, -1, QString());
+}
+
+void Batch_result_preview::onchangeExportState(int retCode, bool bCancel, QString destPath)
+{
+    Q_UNUSED(bCancel)
+    auto* cell = qobject_cast<Thumbnail_for_graphics_wd*>(sender());
+    if (m_singleExport) {
+        if (cell) {
+            cell->onExportProgress(100);
+            cell->setExporting(false);
+        }
+        close_child_dialogs(DetailWindow::instance());
+        if (retCode != 0) {
+            show_error_dialog(QString::number(retCode), dialogParent(window()));
+            return;
+        }
+        OpenFolderOrFileDialog dialog(destPath, dialogParent(window()), 0);
+        dialog.setMessage(tr("Congratulations! The file has been successfully exported."));
+        dialog.exec();
+        return;
+    }
+    cellExportEnded(isLiveCell(cell) ? cell : nullptr, retCode, destPath);
+}
+
+void Batch_result_preview::cellExportEnded(Thumbnail_for_graphics_wd* cell, int retCode, const QString& destPath)
+{
+    if (cell) {
+        cell->onExportProgress(100);
+        cell->setExporting(false);
+        if (retCode != 0)
+            m_exportFailures.append(QFileInfo(cell->getFilePath()).fileName());
+    } else if (retCode != 0) {
+        m_exportFailures.append(QString());
+    }
+    if (retCode == 0 && !destPath.isEmpty())
+        m_lastExported = destPath;
+    const double done = 1.0 - double(m_exportRemaining - 1) / std::max(1, m_exportTotal);
+    emit sExportCompleteProgress(int(std::lround(done * 100)));
+    --m_exportRemaining;
+    if (m_exportRemaining > 0) {
+        scheduleNextExport();
+        return;
+    }
+    finishBatchExport();
+}
+
+void Batch_result_preview::finishBatchExport()
+{
+    // Cells that never got their turn lose their progress layer.
+    for (Thumbnail_for_graphics_wd* cell : cells()) {
+        if (cell->isExporting()) {
+            cell->onExportProgress(100);
+            cell->setExporting(false);
+        }
+    }
+    emit sExportComplete();
+    close_child_dialogs(DetailWindow::instance());
+    if (!m_exportFailures.isEmpty()) {
+        QStringList names = m_exportFailures;
+        names.removeAll(QString());
+        const QString text = tr("%1 of %2 images could not be exported.").arg(m_exportFailures.size()).arg(m_exportTotal)
+                             + (names.isEmpty() ? QString() : QStringLiteral("<br/>") + names.join(QStringLiteral(", ")));
+        MessageDialog::information(text, QUrl(), dialogParent(window()));
+        return;
+    }
+    OpenFolderOrFileDialog dialog(m_lastExported, dialogParent(window()), 1);
+    dialog.setFolderStyleSheet();
+    dialog.setMessage(tr("Congratulations! The file has been successfully exported."));
+    dialog.exec();
+}
+
+void Batch_result_preview::onShowLimit()
+{
+    if (m_limitDialogOpen)
+        return;
+    m_limitDialogOpen = true;
+    MessageDialog::information(tr("You can process up to %1 files simultaneously.If you have additional files to "
+                                  "upload, please <u>contact us</u> for assistance.")
+                                   .arg(kMaxCells),
+                               QUrl(product::supportMailUrl()), dialogParent(window()));
+    m_limitDialogOpen = false;
+    updateCounts();
+}
+
+void Batch_result_preview::onCleanResult()
+{
+    clearAll();
+}
+
+void Batch_result_preview::clearAll()
+{
+    threadStop();
+    m_thread->wait();
+    m_generation.fetchAndAddOrdered(1);
+    releaseSharedBackground();
+    QList<QWidget*> widgets;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_cells.clear();
+        m_running = false;
+        for (int row = 0; row < ui->listWidget->count(); ++row) {
+            if (QWidget* widget = ui->listWidget->itemWidget(ui->listWidget->item(row)))
+                widgets.append(widget);
+        }
+    }
+    // Closed cells still waiting for their close job go too; deleting a cell
+    // joins its board's worker, so no board reads a background after this.
+    qDeleteAll(widgets);
+    for (const QString& target : qAsConst(m_exportTargets)) {
+        QFileInfo info(target);
+        if (info.exists() && info.size() == 0)
+            QFile::remove(target);
+    }
+    m_exportTargets.clear();
+    ui->listWidget->clear();
+    m_retiredBackgrounds.clear();
+    m_dispatchedCount = 0;
+    m_finishedBackgroundCount.storeRelease(0);
+    m_checkedCount = 0;
+    m_checkedPendingCount = 0;
+    m_clipType = false;
+    m_startPressed = false;
+    m_exportRemaining = 0;
+    m_exportTotal = 0;
+}

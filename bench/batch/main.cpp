@@ -1,0 +1,139 @@
+// bench_batch [count]: writes `count` (50 unless given) generated 2000 x 1500
+// photos, opens them as one batch on the cut-out working page in Mode I and
+// waits until every cell shows its cut-out. Prints the wall time, the pacing
+// floor (one request a second), the bare library time for the same photos
+// one after another, the ratio of the time beyond the floor to the bare
+// time, how many progress updates arrived, and the longest gap of a 10 ms
+// heartbeat on the GUI thread (goal: under a quarter second).
+// Runs with a private HOME in a temporary folder; run under `xvfb-run -a`
+// or with QT_QPA_PLATFORM=offscreen.
+#include "analytics/ganalytics.h"
+#include "backends/removebg.h"
+#include "backends/teskimgprocessor.h"
+#include "bgremove/batch_result_preview.h"
+#include "bgremove/imagebgremovehomepage.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString writePhoto(const QString& folder, int index)
+{
+    QImage image(2000, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(170 + x / 40, 180 + y / 30, 190 - (index % 5) * 6);
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40 + (index * 37) % 150, 70, 150 - (index * 13) % 100));
+    painter.drawEllipse(QPoint(1000 + (index % 7) * 20, 760), 420, 560);
+    painter.end();
+    const QString path = QDir(folder).filePath(QStringLiteral("photo_%1.jpg").arg(index, 2, 10, QLatin1Char('0')));
+    image.save(path, "JPG", 92);
+    return path;
+}
+
+// The library alone: one cut-out after another, each waited for.
+double bareSeconds(TeskImgProcessor& processor, const QStringList& files)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& file : files) {
+        QEventLoop loop;
+        int wanted = 0;
+        QObject::connect(&processor, &TeskImgProcessor::sUpdateImageMattingResult, &loop,
+                         [&](int id, int, QString, QString) {
+                             if (id == wanted)
+                                 loop.quit();
+                         });
+        wanted = processor.mattingByAliApi(file, RemoveBg::instance()->modelId);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return timer.elapsed() / 1000.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_PICTURES_DIR"})
+        qunsetenv(var);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));
+    GAnalytics::instance()->enable(false);
+    const int count = argc > 1 ? std::max(1, std::min(50, atoi(argv[1]))) : 50;
+
+    QTemporaryDir photos;
+    QStringList files;
+    for (int i = 0; i < count; ++i)
+        files.append(writePhoto(photos.path(), i));
+
+    TeskImgProcessor processor;
+    RemoveBg::instance()->setHomeType(RemoveBg::General);
+    auto* page = new ImageBgRemoveWorkingPage;
+    page->resize(1400, 900);
+    page->show();
+    auto* grid = page->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+
+    int progress = 0;
+    int successes = -1;
+    QObject::connect(grid, &Batch_result_preview::sCompletedCount, [&progress](int, int) { ++progress; });
+    QEventLoop done;
+    QObject::connect(grid, &Batch_result_preview::sAllComplete, [&](int count) {
+        successes = count;
+        done.quit();
+    });
+
+    qint64 longestGap = 0;
+    QElapsedTimer beat;
+    QTimer heartbeat;
+    heartbeat.setInterval(10);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&]() {
+        longestGap = std::max(longestGap, beat.restart());
+    });
+
+    QElapsedTimer wall;
+    wall.start();
+    beat.start();
+    heartbeat.start();
+    emit page->homePage()->sSelectFiles(files);
+    QTimer::singleShot(count * 60000, &done, &QEventLoop::quit);
+    done.exec();
+    heartbeat.stop();
+    const double wallSeconds = wall.elapsed() / 1000.0;
+    delete page;
+
+    // Fresh copies, so no cached result is reused.
+    QStringList again;
+    for (int i = 0; i < count; ++i)
+        again.append(writePhoto(home.path(), i));
+    const double bare = bareSeconds(processor, again);
+    const double floor = count * 1.0;
+
+    std::printf("photos: %d x 2000x1500, cut out: %d\n", count, successes);
+    std::printf("wall time: %.2f s\n", wallSeconds);
+    std::printf("pacing floor: %.2f s\n", floor);
+    std::printf("bare library time: %.2f s\n", bare);
+    std::printf("ratio (wall - floor) / bare: %.2f\n", bare > 0 ? (wallSeconds - floor) / bare : 0.0);
+    std::printf("progress updates: %d\n", progress);
+    std::printf("longest GUI stall (10 ms heartbeat): %lld ms (goal < 250)\n", static_cast<long long>(longestGap));
+    return successes == count ? 0 : 1;
+}

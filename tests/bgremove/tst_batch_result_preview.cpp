@@ -1,0 +1,572 @@
+#include "shell/windows/windowtestenv.h"
+
+#include "backends/removebg.h"
+#include "bgremove/batch_result_preview.h"
+#include "bgremove/thumbnail_for_graphics_wd.h"
+#include "bgremove/thumbnail_tools_wd.h"
+#include "bgremove/thumbnailinfo_for_graphics_wd.h"
+#include "board/controller/wbboardcontroller.h"
+#include "dialogs/messagedialog.h"
+#include "dialogs/openfolderorfiledialog.h"
+#include "shell/settings/imagesetting.h"
+#include "shell/settings/runningstate.h"
+#include "widgets/stdbutton.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+constexpr int kPrepared = 66666666;
+
+// Closes every finished-export and message dialog as it shows, counting them.
+class DialogCloser : public QObject
+{
+public:
+    DialogCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &DialogCloser::poll);
+        m_timer.start(10);
+    }
+    int exportDialogs = 0;
+    QStringList messages;
+
+private:
+    void poll()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            if (auto* done = qobject_cast<OpenFolderOrFileDialog*>(window)) {
+                ++exportDialogs;
+                done->reject();
+            } else if (auto* message = qobject_cast<MessageDialog*>(window)) {
+                QStringList texts;
+                for (QLabel* label : message->findChildren<QLabel*>())
+                    texts.append(label->text());
+                messages.append(texts.join(QLatin1Char(' ')));
+                message->close();
+            }
+        }
+    }
+    QTimer m_timer;
+};
+}
+
+// Stands in for the working page: takes the grid's requests, records when
+// they came, and answers them through the grid's two slots.
+class FakePage : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FakePage(Batch_result_preview* grid)
+        : m_grid(grid)
+    {
+        connect(grid, &Batch_result_preview::sDoRemoveBg, this, [this](const QString& path) { take(path, false); });
+        connect(grid, &Batch_result_preview::sBatchTryAgain, this,
+                [this](const QString& path) { take(path, true); });
+        m_clock.start();
+    }
+
+    struct Request {
+        QString path;
+        bool clip = false;
+        qint64 at = 0;
+        int id = 0;
+    };
+    QList<Request> requests;
+    QList<qint64> answeredAt;
+    // Codes the next answers carry, in order; 0 when the list runs out.
+    QList<int> codes;
+    QString resultFile;
+    // Results for chosen sources; others get resultFile.
+    QMap<QString, QString> resultFor;
+    bool autoAnswer = true;
+
+    void answer(int index, int code)
+    {
+        const Request& request = requests.at(index);
+        m_grid->onBatchRemoveInit(request.id, request.path, true);
+        const QString result = code == 0 || code == kPrepared ? resultFor.value(request.path, resultFile) : QString();
+        answeredAt.append(m_clock.elapsed());
+        m_grid->onBatchRemoveResultChange(request.id, QString(), result, code,
+                                          code == 0 || code == kPrepared ? QString() : QStringLiteral("<root/>"));
+    }
+
+private:
+    void take(const QString& path, bool clip)
+    {
+        Request request {path, clip, m_clock.elapsed(), 1000 + requests.size()};
+        requests.append(request);
+        if (!autoAnswer)
+            return;
+        const int index = requests.size() - 1;
+        const int code = codes.isEmpty() ? 0 : codes.takeFirst();
+        QTimer::singleShot(30, this, [this, index, code]() { answer(index, code); });
+    }
+
+    Batch_result_preview* m_grid;
+    QElapsedTimer m_clock;
+};
+
+// The batch result grid alone: its queue and pacing, results and counts,
+// the two modes, closing cells, the limit and exports.
+class TestBatchResultPreview : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestBatchResultPreview(ShellTestEnv& env)
+        : m_env(env)
+    {
+    }
+
+private:
+    ShellTestEnv& m_env;
+    QTemporaryDir m_dir;
+    QString m_result;
+
+    QString picture(const QString& name, QSize size = QSize(80, 60))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QPainter(&image).fillRect(QRect(QPoint(size.width() / 4, size.height() / 4), size / 2), Qt::yellow);
+        const QString path = m_dir.filePath(name);
+        if (!QFileInfo::exists(path))
+            image.save(path);
+        return path;
+    }
+    QStringList pictures(int count, const QString& prefix = QStringLiteral("p"))
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i)
+            paths.append(picture(QStringLiteral("%1%2.png").arg(prefix).arg(i)));
+        return paths;
+    }
+    static QString cutout(const QString& path, QSize size)
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter(&image).fillRect(QRect(QPoint(size.width() / 4, size.height() / 4), size / 2), Qt::yellow);
+        image.save(path);
+        return path;
+    }
+    static bool allCompleted(Batch_result_preview& grid)
+    {
+        for (Thumbnail_for_graphics_wd* cell : grid.cells()) {
+            if (!cell->isCompleted())
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_result = cutout(m_dir.filePath(QStringLiteral("result.png")), QSize(80, 60));
+        RemoveBg::instance()->setHomeType(RemoveBg::General);
+    }
+
+    void modeIRequestsArePacedOneAfterAnother()
+    {
+        Batch_result_preview grid;
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        grid.onBatchAddImages(pictures(3));
+        QVERIFY(done.wait(15000));
+        QCOMPARE(done.last().at(0).toInt(), 3);
+        QCOMPARE(page.requests.size(), 3);
+        for (int i = 1; i < 3; ++i) {
+            QVERIFY2(page.requests.at(i).at - page.requests.at(i - 1).at >= 950,
+                     qPrintable(QString::number(page.requests.at(i).at - page.requests.at(i - 1).at)));
+            QVERIFY(page.requests.at(i).at >= page.answeredAt.at(i - 1));
+            QVERIFY(!page.requests.at(i).clip);
+        }
+        QCOMPARE(page.requests.at(0).path, grid.cells().at(0)->getFilePath());
+        QVERIFY(!RunningState::instance()->batchRetryRunning);
+        QCOMPARE(grid.undispatchedCount(), 0);
+    }
+
+    void codesCountAsSuccessOrFailure()
+    {
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        page.codes = {-1, kPrepared, 0};
+        QSignalSpy counts(&grid, &Batch_result_preview::sCompletedCount);
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        grid.onBatchAddImages(pictures(3));
+        QVERIFY(done.wait(15000));
+        QCOMPARE(done.last().at(0).toInt(), 2);
+        QCOMPARE(counts.last().at(0).toInt(), 2);
+        QCOMPARE(counts.last().at(1).toInt(), 1);
+        Thumbnail_for_graphics_wd* failed = grid.cells().at(0);
+        QVERIFY(!failed->infoWidget()->isHidden());
+        QCOMPARE(failed->infoWidget()->shownCode(), -1);
+        QCOMPARE(failed->infoWidget()->actionButton()->text(), QStringLiteral("Try again"));
+        QCOMPARE(page.requests.size(), 3);
+    }
+
+    void resultOfNoCellOnlyMovesOn()
+    {
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        FakePage page(&grid);
+        page.autoAnswer = false;
+        page.resultFile = m_result;
+        grid.onBatchAddImages(pictures(2));
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 1, 5000);
+        grid.onBatchRemoveResultChange(424242, QString(), m_result, 0, QString());
+        QTest::qWait(100);
+        QCOMPARE(page.requests.size(), 1);
+        QVERIFY(!grid.cells().at(0)->isCompleted());
+        page.answer(0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 2, 5000);
+    }
+
+    void closingAQueuedCellPassesToTheNext()
+    {
+        Batch_result_preview grid;
+        grid.setPacing(300, 10, 0);
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        QSignalSpy totals(&grid, &Batch_result_preview::sBatchTotalCount);
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        const QStringList files = pictures(3, QStringLiteral("close"));
+        grid.onBatchAddImages(files);
+        Thumbnail_for_graphics_wd* first = grid.cells().at(0);
+        QVERIFY(first->property("isAssemble").toBool());
+        first->closeButton()->click();
+        QCOMPARE(grid.cells().size(), 2);
+        QVERIFY(done.wait(15000));
+        QCOMPARE(done.last().at(0).toInt(), 2);
+        QCOMPARE(page.requests.size(), 2);
+        QCOMPARE(page.requests.at(0).path, files.at(1));
+        QCOMPARE(page.requests.at(1).path, files.at(2));
+        QTRY_COMPARE_WITH_TIMEOUT(grid.listWidget()->count(), 2, 5000);
+        QCOMPARE(totals.last().at(0).toInt(), 2);
+    }
+
+    void failureLayouts_data()
+    {
+        QTest::addColumn<int>("homeType");
+        QTest::addColumn<bool>("clip");
+        QTest::addColumn<int>("codeI");
+        QTest::addColumn<int>("codeII");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Mode I, no Mode II attempt") << 0 << false << 0 << 0 << -1 << 0 << "Try again";
+        QTest::newRow("Mode I, Mode II failed too") << 0 << false << 0 << 500 << -1 << 2 << "Report";
+        QTest::newRow("Mode I, Mode II succeeded") << 0 << false << 0 << kPrepared << -1 << 0 << "Try again";
+        QTest::newRow("first Mode II failure") << 0 << true << 0 << 0 << 500 << 1 << "Try again";
+        QTest::newRow("Mode II after a Mode I failure") << 0 << true << -1 << 0 << 500 << 2 << "Report";
+        QTest::newRow("Mode II again after both failed") << 0 << true << -1 << 500 << 500 << 1 << "Try again";
+        QTest::newRow("Mode II again, Mode I fine") << 0 << true << 0 << 500 << 500 << 0 << "Try again";
+        QTest::newRow("ID photo, no portrait") << 5 << false << 0 << 0 << -2026 << 6 << "Re-upload";
+        QTest::newRow("ID photo, other code") << 5 << true << 0 << 0 << -1 << 5 << "Report";
+    }
+    void failureLayouts()
+    {
+        QFETCH(int, homeType);
+        QFETCH(bool, clip);
+        QFETCH(int, codeI);
+        QFETCH(int, codeII);
+        QFETCH(int, code);
+        QFETCH(int, layout);
+        QFETCH(QString, button);
+        RemoveBg::instance()->setHomeType(RemoveBg::RemoveBgHomeType(homeType));
+        Thumbnail_for_graphics_wd cell;
+        cell.setClipMode(false);
+        cell.setCurrentResultCode(codeI);
+        cell.setClipMode(true);
+        cell.setCurrentResultCode(codeII);
+        cell.setClipMode(clip);
+        QSignalSpy shown(&cell, &Thumbnail_for_graphics_wd::sReloadComplete);
+        cell.showFailure(code, QStringLiteral("info"));
+        RemoveBg::instance()->setHomeType(RemoveBg::General);
+        QCOMPARE(cell.infoWidget()->shownLayout(), layout);
+        QCOMPARE(cell.infoWidget()->actionButton()->text().simplified(), button);
+        QCOMPARE(cell.currentResultCode(), code);
+        QVERIFY(cell.isCompleted());
+        QVERIFY(!cell.isLoadingVisible());
+        QCOMPARE(shown.count(), 1);
+        if (layout == 6)
+            QCOMPARE(cell.infoWidget()->titleLabel()->text(), QStringLiteral("Portrait not detected."));
+        else
+            QVERIFY(cell.infoWidget()->titleLabel()->text().contains(QStringLiteral("[Error %1]").arg(code)));
+    }
+
+    void failureButtonsAct()
+    {
+        Thumbnail_for_graphics_wd cell;
+        cell.setFilePath(QStringLiteral("/tmp/a.png"));
+        QSignalSpy retry(&cell, &Thumbnail_for_graphics_wd::sTryAgain);
+        QSignalSpy report(&cell, &Thumbnail_for_graphics_wd::sReport);
+        cell.showFailure(-1, QString());
+        cell.infoWidget()->actionButton()->click();
+        QCOMPARE(retry.count(), 1);
+        QVERIFY(cell.isClipMode());
+        QVERIFY(cell.infoWidget()->isHidden());
+        QVERIFY(cell.isLoadingVisible());
+        // Both modes failed now: the cell offers a report instead.
+        cell.showFailure(500, QStringLiteral("why"));
+        QCOMPARE(cell.infoWidget()->shownLayout(), 2);
+        cell.infoWidget()->actionButton()->click();
+        QCOMPARE(report.count(), 1);
+        QCOMPARE(retry.count(), 1);
+    }
+
+    void showLocalResultLeavesAnUnfinishedCell()
+    {
+        Thumbnail_for_graphics_wd cell;
+        cell.setClipMode(true);
+        cell.setCurrentResultCode(500);
+        QVERIFY(cell.showLocalResult(true));
+        QVERIFY(cell.isClipMode());
+        QCOMPARE(cell.resultCode(true), 500);
+    }
+
+    void modeIIChecksAndStart()
+    {
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        grid.onBatchAddImages(pictures(3, QStringLiteral("two")));
+        QVERIFY(done.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 5000);
+
+        QSignalSpy checked(&grid, &Batch_result_preview::sCheckedNumber);
+        grid.onBatchUseMode(true);
+        QCOMPARE(checked.last().at(0).toInt(), 3);
+        for (Thumbnail_for_graphics_wd* cell : grid.cells()) {
+            QVERIFY(cell->isCheckVisible());
+            QVERIFY(cell->isChecked());
+        }
+        QVERIFY(!grid.isStartBlocked());
+
+        for (Thumbnail_for_graphics_wd* cell : grid.cells())
+            cell->checkBox()->click();
+        QCOMPARE(checked.last().at(0).toInt(), 0);
+        QVERIFY(grid.isStartBlocked());
+        grid.onBatchStartClicked();
+        QTest::qWait(100);
+        QCOMPARE(page.requests.size(), 3);
+
+        // Two checked cells: one web request at a time, then all done.
+        grid.cells().at(0)->checkBox()->click();
+        grid.cells().at(2)->checkBox()->click();
+        QCOMPARE(grid.checkedCount(), 2);
+        done.clear();
+        grid.onBatchStartClicked();
+        QVERIFY(done.wait(15000));
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 5, 5000);
+        QVERIFY(page.requests.at(3).clip);
+        QVERIFY(page.requests.at(4).clip);
+        QCOMPARE(page.requests.at(3).path, grid.cells().at(0)->getFilePath());
+        QCOMPARE(page.requests.at(4).path, grid.cells().at(2)->getFilePath());
+        QVERIFY(grid.cells().at(0)->isClipMode());
+        QVERIFY(!grid.cells().at(1)->isClipMode());
+
+        // Back to Mode I and again into Mode II: the Mode II results are kept.
+        grid.onBatchUseMode(false);
+        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 5000);
+        QVERIFY(!grid.cells().at(0)->isClipMode());
+        grid.onBatchUseMode(true);
+        Thumbnail_for_graphics_wd* again = grid.cells().at(0);
+        QVERIFY(!again->onTryAgain(true, true, true));
+        QVERIFY(again->isCompleted());
+        QTest::qWait(100);
+        QCOMPARE(page.requests.size(), 5);
+    }
+
+    void uncompletedCheckedCellsBlockStart()
+    {
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        FakePage page(&grid);
+        page.autoAnswer = false;
+        page.resultFile = m_result;
+        grid.onBatchAddImages(pictures(2, QStringLiteral("block")));
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 1, 5000);
+        grid.onBatchUseMode(true);
+        QCOMPARE(grid.checkedCount(), 0);
+        for (Thumbnail_for_graphics_wd* cell : grid.cells())
+            cell->checkBox()->click();
+        QCOMPARE(grid.checkedCount(), 2);
+        QVERIFY(grid.isStartBlocked());
+        page.answer(0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 2, 5000);
+        page.answer(1, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!grid.isStartBlocked(), 5000);
+    }
+
+    void sixtyFilesGiveFiftyCellsAndOneMessage()
+    {
+        DialogCloser closer;
+        Batch_result_preview grid;
+        grid.setPacing(100000, 10, 0);
+        grid.show();
+        QSignalSpy limit(&grid, &Batch_result_preview::sShowLimit);
+        grid.onBatchAddImages(pictures(60, QStringLiteral("many")));
+        QCOMPARE(grid.listWidget()->count(), 50);
+        QCOMPARE(grid.cells().size(), 50);
+        QCOMPARE(limit.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closer.messages.size(), 1, 5000);
+        QVERIFY(closer.messages.first().contains(QStringLiteral("up to 50 files")));
+        grid.onBatchAddImages(pictures(1, QStringLiteral("more")));
+        QCOMPARE(grid.listWidget()->count(), 50);
+        QCOMPARE(limit.count(), 2);
+    }
+
+    void exportAllWritesEveryFinishedCell()
+    {
+        DialogCloser closer;
+        const QString out = m_dir.filePath(QStringLiteral("export"));
+        QDir().mkpath(out);
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(out);
+        ImageSetting::instance()->setFormatType(1);
+
+        // Two sources share a base name; one result is huge.
+        QDir().mkpath(m_dir.filePath(QStringLiteral("same")));
+        const QStringList files {picture(QStringLiteral("same/shot.png")), picture(QStringLiteral("same/shot.jpg")),
+                                 picture(QStringLiteral("big.png")), picture(QStringLiteral("other.png"))};
+        const QString huge = cutout(m_dir.filePath(QStringLiteral("huge.png")), QSize(6000, 6000));
+
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        page.resultFor.insert(files.at(2), huge);
+        grid.onBatchAddImages(files);
+        QVERIFY(done.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 5000);
+
+        QSignalSpy progress(&grid, &Batch_result_preview::sExportCompleteProgress);
+        QSignalSpy complete(&grid, &Batch_result_preview::sExportComplete);
+        grid.onBatchExportImages();
+        QVERIFY(complete.wait(60000));
+        QList<int> percents;
+        for (const QList<QVariant>& args : qAsConst(progress))
+            percents.append(args.at(0).toInt());
+        QCOMPARE(percents, QList<int>({25, 50, 75, 100}));
+        QTRY_COMPARE_WITH_TIMEOUT(closer.exportDialogs, 1, 5000);
+        QVERIFY(closer.messages.isEmpty());
+        const QStringList written = QDir(out).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written, QStringList({"big.png", "other.jpg", "shot(1).jpg", "shot.jpg"}));
+        for (const QString& name : written)
+            QVERIFY2(QFileInfo(QDir(out).filePath(name)).size() > 0, qPrintable(name));
+        QCOMPARE(QImage(QDir(out).filePath(QStringLiteral("big.png"))).size(), QSize(6000, 6000));
+        ImageSetting::instance()->setLocationType(0);
+        ImageSetting::instance()->setFormatType(0);
+    }
+
+    void oneCellExportShowsItsDialog()
+    {
+        DialogCloser closer;
+        const QString out = m_dir.filePath(QStringLiteral("single"));
+        QDir().mkpath(out);
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(out);
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        grid.onBatchAddImages({picture(QStringLiteral("single.png"))});
+        QVERIFY(done.wait(15000));
+        Thumbnail_for_graphics_wd* cell = grid.cells().first();
+        QTRY_VERIFY_WITH_TIMEOUT(cell->isCompleted(), 5000);
+        QTest::mouseClick(cell->toolsWidget()->downloadButton(), Qt::LeftButton);
+        QVERIFY(cell->isExporting());
+        QTRY_COMPARE_WITH_TIMEOUT(closer.exportDialogs, 1, 30000);
+        QVERIFY(!cell->isExporting());
+        QVERIFY(cell->infoWidget()->isHidden());
+        QCOMPARE(QDir(out).entryList(QDir::Files), QStringList(QStringLiteral("single.png")));
+        QVERIFY(QFileInfo(QDir(out).filePath(QStringLiteral("single.png"))).size() > 0);
+        ImageSetting::instance()->setLocationType(0);
+    }
+
+    void newBatchStartsClean()
+    {
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        grid.onBatchAddImages(pictures(2, QStringLiteral("first")));
+        QVERIFY(done.wait(15000));
+        grid.onBatchUseMode(true);
+        emit grid.sCleanResult();
+        QCOMPARE(grid.listWidget()->count(), 0);
+        QVERIFY(!grid.clipType());
+        QCOMPARE(grid.checkedCount(), 0);
+        done.clear();
+        grid.onBatchAddImages(pictures(1, QStringLiteral("second")));
+        QVERIFY(done.wait(15000));
+        QCOMPARE(page.requests.size(), 3);
+        QVERIFY(!page.requests.last().clip);
+    }
+
+    void backgroundColourAndSizeReachEveryBoard()
+    {
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        grid.onBatchAddImages(pictures(2, QStringLiteral("bg")));
+        QVERIFY(done.wait(15000));
+        QSignalSpy finished(&grid, &Batch_result_preview::sFinishBatchBg);
+        grid.onBatchChangeBg(picture(QStringLiteral("backdrop.png"), QSize(300, 200)));
+        QVERIFY(finished.wait(10000));
+        grid.onBatchChangeSize(QSize(0, 0));
+        QVERIFY(finished.wait(10000));
+        grid.onBatchChangeColor(QStringLiteral("#FF0000"));
+        QTRY_VERIFY_WITH_TIMEOUT(grid.cells().at(1)->getBoard()->backgroundImage()
+                                     && grid.cells().at(1)->getBoard()->backgroundImage()->pixelColor(0, 0)
+                                            == QColor(Qt::red),
+                                 5000);
+    }
+
+    void destroyingWhileBusyReturns()
+    {
+        for (int round = 0; round < 3; ++round) {
+            auto* grid = new Batch_result_preview;
+            FakePage page(grid);
+            page.resultFile = m_result;
+            grid->onBatchAddImages(pictures(4, QStringLiteral("gone")));
+            grid->onBatchChangeColor(QStringLiteral("#00FF00"));
+            QElapsedTimer timer;
+            timer.start();
+            delete grid;
+            QVERIFY(timer.elapsed() < 5000);
+        }
+    }
+};
+
+WINDOW_TEST_MAIN(TestBatchResultPreview)
+
+#include "tst_batch_result_preview.moc"

@@ -1,0 +1,162 @@
+#include "shell/windows/windowtestenv.h"
+#include "services_fixture.h"
+
+#include "backends/removebg.h"
+#include "backends/teskimgprocessor.h"
+#include "bgremove/batch_result_preview.h"
+#include "bgremove/imagebgremovehomepage.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "bgremove/thumbnail_for_graphics_wd.h"
+#include "bgremove/thumbnailinfo_for_graphics_wd.h"
+#include "dialogs/openfolderorfiledialog.h"
+#include "shell/settings/imagesetting.h"
+#include "shell/windows/detailwindow.h"
+#include "shell/windows/mainwindow.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+// A batch cut-out through the real working page and the local library:
+// the start screen's committed files become cells that are cut out.
+class TestBatchResultsPage : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestBatchResultsPage(ShellTestEnv& env)
+        : m_env(env)
+    {
+    }
+
+private:
+    ShellTestEnv& m_env;
+    DetailWindow* m_work = nullptr;
+    MainWindow* m_home = nullptr;
+    TeskImgProcessor* m_processor = nullptr;
+
+    ImageBgRemoveWorkingPage* page() const
+    {
+        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
+    }
+    QString photo(int index)
+    {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(QColor(200, 210, 230));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(40 + index * 60, 90, 40));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRect(110, 60, 180, 200));
+        const QString path = m_env.path() + QStringLiteral("/batch_photo_%1.png").arg(index);
+        image.save(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_processor = new TeskImgProcessor();
+        m_work = new DetailWindow;
+        m_home = new MainWindow;
+        m_home->show();
+        QTest::qWait(20);
+        QVERIFY(page());
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_home;
+        delete m_work;
+        delete m_processor;
+    }
+
+    void threePicturesAreCutOutByTheLocalLibrary()
+    {
+        m_home->gotoImageRemoveBgPage(RemoveBg::General);
+        QCoreApplication::processEvents();
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        QVERIFY(grid);
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        const QStringList files {photo(0), photo(1), photo(2)};
+        emit page()->homePage()->sSelectFiles(files);
+        QCOMPARE(page()->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+                 QStringLiteral("page_removeBgWorking"));
+        QVERIFY(!page()->isSingleMode());
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->cells().size(), 3);
+        QVERIFY(done.wait(90000));
+        QCOMPARE(done.last().at(0).toInt(), 3);
+        for (Thumbnail_for_graphics_wd* cell : grid->cells()) {
+            QVERIFY(QFileInfo::exists(cell->currentResultPath()));
+            QCOMPARE(cell->currentResultCode(), 0);
+            QVERIFY(!cell->isLoadingVisible());
+        }
+        QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("complete_lab"))->text(), QStringLiteral("3"));
+        QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("total_lab"))->text(), QStringLiteral("3"));
+        QVERIFY(page()->findChild<QPushButton*>(QStringLiteral("exportBtn"))->isEnabled());
+
+        // Export All writes the three cut-outs and ends with one dialog.
+        const QString out = m_env.path() + QStringLiteral("/exported");
+        QDir().mkpath(out);
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(out);
+        int dialogs = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&dialogs]() {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* finished = qobject_cast<OpenFolderOrFileDialog*>(window); finished && finished->isVisible()) {
+                    ++dialogs;
+                    finished->reject();
+                }
+            }
+        });
+        closer.start(10);
+        QSignalSpy exported(grid, &Batch_result_preview::sExportComplete);
+        QTest::mouseClick(page()->findChild<QPushButton*>(QStringLiteral("exportBtn")), Qt::LeftButton);
+        QVERIFY(exported.wait(60000));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 10000);
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), 3);
+        ImageSetting::instance()->setLocationType(0);
+    }
+
+    // A picture without a subject fails in Mode I; its Try again goes to
+    // the web cut-out of the local services.
+    void failedCellTriesAgainThroughTheWebService()
+    {
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
+        emit page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"))->sCleanResult();
+        m_home->gotoImageRemoveBgPage(RemoveBg::General);
+        QCoreApplication::processEvents();
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        QImage plain(200, 150, QImage::Format_RGB32);
+        plain.fill(QColor(128, 128, 128));
+        const QString path = m_env.path() + QStringLiteral("/plain.png");
+        QVERIFY(plain.save(path));
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        emit page()->homePage()->sSelectFiles({path});
+        QVERIFY(done.wait(60000));
+        Thumbnail_for_graphics_wd* cell = grid->cells().first();
+        QVERIFY(cell->currentResultCode() != 0);
+        QVERIFY(!cell->infoWidget()->isHidden());
+        QCOMPARE(cell->infoWidget()->shownLayout(), 0);
+        done.clear();
+        cell->infoWidget()->actionButton()->click();
+        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, 20000));
+        QVERIFY(done.wait(60000));
+        QVERIFY(cell->isClipMode());
+        QVERIFY(cell->isCompleted());
+        services.reset();
+    }
+};
+
+WINDOW_TEST_MAIN(TestBatchResultsPage)
+
+#include "tst_batch_results_page.moc"
