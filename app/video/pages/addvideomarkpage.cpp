@@ -432,8 +432,15 @@ void AddVideoMarkPage::onActiveTextItemChange()
 
 void AddVideoMarkPage::onActiveImageItemChange()
 {
-    if (board && board->view())
-        ui->editWd->setImageOpacity(board->view()->activeItemTransparency());
+    WbBoardView* view = board ? board->view() : nullptr;
+    // The picture itself becomes the view's item when it loads: it is no
+    // watermark, and its transparency would change the screen, not the export.
+    if (view && view->activeItem() && view->activeItem() == view->mainItem()) {
+        ui->editWd->resetSelection();
+        return;
+    }
+    if (view)
+        ui->editWd->setImageOpacity(view->activeItemTransparency());
     ui->editWd->selectImagePage();
 }
 

@@ -175,6 +175,9 @@ void TestVideoAddPage::openImage(const QString& path)
     QVERIFY(m_mark->isImageMode());
     QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 10000);
     QTRY_VERIFY(!m_mark->busyCover());
+    // The picture is no watermark: the panel offers no property page for it.
+    auto* pages = child<EditPropertyPage>("editWd")->findChild<QStackedWidget*>("stackedWidget");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("page"));
 }
 
 void TestVideoAddPage::addPanelImage(const QString& path)
