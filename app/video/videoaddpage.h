@@ -3,20 +3,36 @@
 
 #include <QWidget>
 
-// The watermark adder's container page in the work window. Its player and
-// editing pages are not built yet: until then this is an empty page.
+namespace Ui {
+class VideoAddPage;
+}
+
+// The watermark adder's page in the work window: its landing page or its
+// marking page, and the opening of the videos and images the landing page
+// picks.
 class VideoAddPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit VideoAddPage(QWidget* parent = nullptr);
+    ~VideoAddPage() override;
 
-    // Back to the starting state:
-    // closes the file, stops and resets the player, clears the items
-    // and the board, shows the home sub-page.
+    // Nothing to prepare: the current sub-page stays.
+    void prepareHomePage();
+    // Back to the starting state without asking: closes the file, stops and
+    // resets the player, clears the items and the board, shows the landing page.
     void cleanPage();
-    // Keyboard focus to the player area.
+    // Keyboard focus to the player's play/pause button.
     void focusPlayer();
+
+    Ui::VideoAddPage* ui;
+
+public slots:
+    void on_addHomePage_sOpenFile(QString fileName);
+    void onReturnToHome();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 #endif // VIDEO_VIDEOADDPAGE_H

@@ -280,4 +280,58 @@ aus dem Video entfernen</translation>
         <translation>Das Format wird nicht unterstützt.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ungültige Datei.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Das Format wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Sie können höchstens 10 Bereiche auswählen.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Sie haben ungespeicherte Änderungen, die verloren gehen, wenn Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Video-/Bilddateien</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Sie haben ungespeicherte Änderungen. Möchten Sie die Seite wirklich verlassen?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
 </TS>

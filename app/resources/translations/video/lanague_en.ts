@@ -280,4 +280,58 @@ Video in 1 Click</translation>
         <translation>The format is not supported.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Add File</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Invalid file.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>The format is not supported.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>You can select 10 areas at most.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>You have unsaved changes that will be lost if you decide to continue.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Video/Image Files</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>You have unsaved changes. Are you sure you want to leave?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
 </TS>

@@ -280,4 +280,58 @@ del vídeo con un clic</translation>
         <translation>El formato no es compatible.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Añadir archivo</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Archivo no válido.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>El formato no es compatible.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Puede seleccionar como máximo 10 áreas.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Tiene cambios sin guardar que se perderán si continúa.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Archivos de vídeo/imagen</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Tiene cambios sin guardar. ¿Seguro que desea salir?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
 </TS>

@@ -280,4 +280,58 @@ d&apos;une vidéo en un clic</translation>
         <translation>Ce format n&apos;est pas pris en charge.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Fichier non valide.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ce format n'est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Vous pouvez sélectionner 10 zones au maximum.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Vous avez des modifications non enregistrées qui seront perdues si vous continuez.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Fichiers vidéo/image</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
 </TS>

@@ -280,4 +280,58 @@ dal video con un clic</translation>
         <translation>Il formato non è supportato.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Aggiungi file</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>File non valido.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Il formato non è supportato.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Puoi selezionare al massimo 10 aree.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Ci sono modifiche non salvate che andranno perse se continui.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>File video/immagine</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Ci sono modifiche non salvate. Vuoi davvero uscire?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
 </TS>

@@ -280,4 +280,58 @@ Video in 1 Click</source>
         <translation>この形式はサポートされていません。</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>無効なファイルです。</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>この形式はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>選択できる領域は最大10個です。</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>保存されていない変更があります。続行すると失われます。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>動画/画像ファイル</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>保存されていない変更があります。本当に移動しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
 </TS>

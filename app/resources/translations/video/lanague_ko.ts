@@ -280,4 +280,58 @@ Video in 1 Click</source>
         <translation>지원되지 않는 형식입니다.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>잘못된 파일입니다.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>지원되지 않는 형식입니다.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>최대 10개 영역까지 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>저장되지 않은 변경 사항이 있습니다. 계속하면 변경 사항이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>동영상/이미지 파일</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>저장되지 않은 변경 사항이 있습니다. 정말 나가시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>양식</translation>
+    </message>
+</context>
 </TS>

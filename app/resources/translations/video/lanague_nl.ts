@@ -280,4 +280,58 @@ uit video verwijderen</translation>
         <translation>Dit formaat wordt niet ondersteund.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Bestand toevoegen</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ongeldig bestand.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Dit formaat wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>U kunt maximaal 10 gebieden selecteren.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>U hebt niet-opgeslagen wijzigingen die verloren gaan als u doorgaat.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Video-/afbeeldingsbestanden</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>U hebt niet-opgeslagen wijzigingen. Weet u zeker dat u wilt vertrekken?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+</context>
 </TS>

@@ -280,4 +280,58 @@ z wideo jednym kliknięciem</translation>
         <translation>Ten format nie jest obsługiwany.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Nieprawidłowy plik.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Ten format nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Możesz zaznaczyć maksymalnie 10 obszarów.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Masz niezapisane zmiany, które zostaną utracone, jeśli będziesz kontynuować.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Pliki wideo/obrazów</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Masz niezapisane zmiany. Czy na pewno chcesz wyjść?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+</context>
 </TS>

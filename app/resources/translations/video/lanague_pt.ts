@@ -280,4 +280,58 @@ do vídeo com um clique</translation>
         <translation>O formato não é compatível.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>O formato não é compatível.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Você pode selecionar no máximo 10 áreas.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Você tem alterações não salvas que serão perdidas se continuar.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Arquivos de vídeo/imagem</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Você tem alterações não salvas. Tem certeza de que deseja sair?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+</context>
 </TS>

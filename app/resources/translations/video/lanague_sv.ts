@@ -280,4 +280,58 @@ från video med ett klick</translation>
         <translation>Formatet stöds inte.</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ Lägg till fil</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ogiltig fil.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Formatet stöds inte.</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>Du kan välja högst 10 områden.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>Du har osparade ändringar som går förlorade om du fortsätter.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>Video-/bildfiler</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Du har osparade ändringar. Vill du verkligen lämna?</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+</context>
 </TS>

@@ -280,4 +280,58 @@ Video in 1 Click</source>
         <translation>不支持该格式。</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ 添加文件</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>无效的文件。</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>不支持该格式。</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>最多只能选择 10 个区域。</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>您有未保存的更改，继续操作将会丢失这些更改。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>视频/图片文件</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>您有未保存的更改，确定要离开吗？</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
 </TS>

@@ -280,4 +280,58 @@ Video in 1 Click</source>
         <translation>不支援此格式。</translation>
     </message>
 </context>
+<context>
+    <name>AddVideoMarkPage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>+ Add File</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>無效的檔案。</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>不支援此格式。</translation>
+    </message>
+    <message>
+        <source>You can select 10 areas at most.</source>
+        <translation>最多只能選擇 10 個區域。</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes that will be lost if you decide to continue.</source>
+        <translation>您有尚未儲存的變更，繼續操作將會遺失這些變更。</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Video/Image Files</source>
+        <translation>影片/圖片檔案</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>您有尚未儲存的變更，確定要離開嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAddPage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+</context>
 </TS>

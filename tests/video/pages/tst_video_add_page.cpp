@@ -1,0 +1,557 @@
+// The add-watermark tool end to end, offscreen with the real player (null
+// outputs), the real overlay board and the real ffmpeg: files from the
+// landing page, texts and images in both modes, exports, the limit of ten,
+// "+ Add File", Home and the clean-up the work window asks for.
+
+#include "video/videoaddpage.h"
+#include "video/pages/addhomepage.h"
+#include "video/pages/addimagemarkwd.h"
+#include "video/pages/addvideomarkpage.h"
+#include "video/overlay/containerwd.h"
+#include "video/player/mpvplayer.h"
+#include "video/player/playerwd.h"
+#include "video/properties/editpropertypage.h"
+#include "video/properties/textpropertypage.h"
+#include "board/controller/wbboardcontroller.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/view/wbboardview.h"
+#include "analytics/ganalytics.h"
+#include "shell/settings/imagesetting.h"
+#include "shell/settings/runningstate.h"
+#include "shell/settings/videosetting.h"
+#include "shell/widgets/loadingwd.h"
+#include "services_fixture.h"
+#include "file_dialog_pick.h"
+#include "pagetestenv.h"
+#include "../export/clips.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QGraphicsItem>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <algorithm>
+
+class TestVideoAddPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void landingRefusesOrOpens_data();
+    void landingRefusesOrOpens();
+    void busyToolIgnoresFiles();
+    void videoExportBurnsTextAndImage();
+    void homeDuringVideoExportAsksAndCancels();
+    void imageExportWritesBesideTheSource();
+    void boardEditsReachTheActiveText();
+    void tenWatermarksThenTheToast_data();
+    void tenWatermarksThenTheToast();
+    void addFileFromVideoToImage();
+    void leavingLeavesNothing_data();
+    void leavingLeavesNothing();
+    void cleanPageWhileImageLoads();
+
+private:
+    // The landing page has widgets of the same names: the marking page's first.
+    template<typename T>
+    T* child(const char* name) const
+    {
+        if (T* own = m_mark->findChild<T*>(QLatin1String(name)))
+            return own;
+        return m_page->findChild<T*>(QLatin1String(name));
+    }
+    void dropOnLanding(const QString& path);
+    void openVideo(const QString& path);
+    void openImage(const QString& path);
+    void addPanelImage(const QString& path);
+    QString currentPage() const;
+    QStringList collectedEvents() const;
+
+    ServicesFixture m_services;
+    QTemporaryDir m_dir;
+    QString m_clip;
+    QString m_long;
+    QString m_png;
+    QString m_logo;
+    QWidget* m_window = nullptr;
+    VideoAddPage* m_page = nullptr;
+    AddVideoMarkPage* m_mark = nullptr;
+};
+
+void TestVideoAddPage::initTestCase()
+{
+    MPVPlayer::setNullOutputForTests(true);
+    QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+    GAnalytics* ga = GAnalytics::instance();
+    ga->setClientID("client-66");
+    ga->setMeasurementId("G-TEST000066");
+    ga->setApiSecret("watermark-page-secret-66");
+    ga->setSendInterval(50);
+    ga->enable(true);
+    QDir().mkpath(m_dir.filePath("src"));
+    m_clip = m_dir.filePath("src/clip.mp4");
+    QVERIFY(clips::boxClip(m_clip));
+    m_long = m_dir.filePath("long.ts");
+    QVERIFY(clips::patternClip(m_long, 20, "160x120"));
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    m_png = m_dir.filePath("src/photo.png");
+    QVERIFY(picture.save(m_png));
+    QImage logo(40, 30, QImage::Format_ARGB32);
+    logo.fill(QColor(255, 0, 0));
+    m_logo = m_dir.filePath("logo.png");
+    QVERIFY(logo.save(m_logo));
+}
+
+void TestVideoAddPage::init()
+{
+    VideoSetting::instance()->setFormatType(0);
+    VideoSetting::instance()->setLocationType(0);
+    ImageSetting::instance()->setFormatType(0);
+    ImageSetting::instance()->setLocationType(0);
+    m_window = new QWidget;
+    m_window->resize(1200, 700);
+    m_page = new VideoAddPage(m_window);
+    m_page->setGeometry(m_window->rect());
+    m_mark = m_page->findChild<AddVideoMarkPage*>(QStringLiteral("addVideoMarkPage"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestVideoAddPage::cleanup()
+{
+    m_page->cleanPage();
+    RunningState::instance()->addMarkRunning = false;
+    delete m_window;
+    m_window = nullptr;
+    m_page = nullptr;
+    m_mark = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString TestVideoAddPage::currentPage() const
+{
+    auto* stack = m_page->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"), Qt::FindDirectChildrenOnly);
+    return stack->currentWidget()->objectName();
+}
+
+void TestVideoAddPage::dropOnLanding(const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    auto* landing = child<AddHomePage>("addHomePage");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(landing, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(landing, &dropped);
+}
+
+void TestVideoAddPage::openVideo(const QString& path)
+{
+    dropOnLanding(path);
+    QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
+    QVERIFY(!m_mark->isImageMode());
+    auto* player = child<PlayerWd>("playerWd");
+    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 10000);
+    QTRY_VERIFY(player->overlay()->width() > 100);
+}
+
+void TestVideoAddPage::openImage(const QString& path)
+{
+    dropOnLanding(path);
+    QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
+    QVERIFY(m_mark->isImageMode());
+    QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 10000);
+    QTRY_VERIFY(!m_mark->busyCover());
+    // The picture is no watermark: the panel offers no property page for it.
+    auto* pages = child<EditPropertyPage>("editWd")->findChild<QStackedWidget*>("stackedWidget");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("page"));
+}
+
+void TestVideoAddPage::addPanelImage(const QString& path)
+{
+    DialogAnswerer answerer([&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (files)
+            pick_file(files, path);
+        return files != nullptr;
+    });
+    QTest::mouseClick(child<QPushButton>("addImageBtn"), Qt::LeftButton);
+}
+
+QStringList TestVideoAddPage::collectedEvents() const
+{
+    QStringList names;
+    for (const QJsonObject& request : m_services.requests("/mp/collect")) {
+        const QJsonObject body = QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
+        for (const QJsonValue& event : body.value("events").toArray())
+            names << event.toObject().value("name").toString();
+    }
+    return names;
+}
+
+void TestVideoAddPage::landingRefusesOrOpens_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("PDF") << "paper.pdf" << QByteArray("pdf") << "Invalid file.";
+    QTest::newRow("truncated PNG") << "cut.png" << QByteArray("cut") << "Invalid file.";
+    QTest::newRow("video under an unlisted suffix") << "stream.ts" << QByteArray("ts") << "The format is not supported.";
+    QTest::newRow("image under an unlisted suffix") << "picture.dat" << QByteArray("png") << "";
+}
+
+void TestVideoAddPage::landingRefusesOrOpens()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, toast);
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (kind == "pdf") {
+        file.write("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n");
+    } else if (kind == "ts") {
+        QFile clip(m_long);
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        file.write(clip.readAll());
+    } else {
+        QFile png(m_png);
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        const QByteArray bytes = png.readAll();
+        file.write(kind == "cut" ? bytes.left(bytes.size() / 2) : bytes);
+    }
+    file.close();
+    DialogAnswerer answerer;
+    dropOnLanding(path);
+    if (toast.isEmpty()) {
+        QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
+        QVERIFY(m_mark->isImageMode());
+        QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 10000);
+        QCOMPARE(m_mark->boardController()->mainItem()->pixmap().size(), QSize(400, 300));
+        QVERIFY(answerer.texts.isEmpty());
+        return;
+    }
+    QCOMPARE(answerer.texts, QStringList{toast});
+    QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
+    QVERIFY(!m_mark->holdsFile());
+}
+
+void TestVideoAddPage::busyToolIgnoresFiles()
+{
+    openVideo(m_clip);
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QVERIFY(RunningState::instance()->addMarkRunning);
+    DialogAnswerer answerer;
+    QVERIFY(!m_mark->acceptFile(m_png));
+    m_mark->onOpenFile(m_png);
+    QTest::qWait(50);
+    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(!m_mark->isImageMode());
+    QCOMPARE(child<PlayerWd>("playerWd")->itemCount(), 1);
+    QCOMPARE(child<EditPropertyPage>("editWd")->filePath(), m_clip);
+}
+
+void TestVideoAddPage::videoExportBurnsTextAndImage()
+{
+    QVERIFY(m_services.reset());
+    openVideo(m_clip);
+    QVERIFY(m_mark->holdsFile());
+    QVERIFY(!child<QPushButton>("exportBtn")->isEnabled());
+    EditPropertyPage* panel = child<EditPropertyPage>("editWd");
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    auto* edit = panel->textPage()->findChild<QPlainTextEdit*>("textEdit");
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+    QTest::keyClicks(edit, "HELLO");
+    auto* slider = panel->textPage()->findChild<QSlider*>("opacitySlider");
+    slider->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(slider, Qt::Key_PageUp);
+    addPanelImage(m_logo);
+    auto* player = child<PlayerWd>("playerWd");
+    QTRY_COMPARE(player->itemCount(), 2);
+    // A new item takes its place in the picture once it is shown.
+    QTRY_VERIFY(player->overlayItems().at(1).rect.topLeft() != QPoint(0, 0));
+    const QVector<ImageOverlayInfo> items = player->overlayItems();
+    QCOMPARE(items.at(0).transparency, 30);
+    QCOMPARE(items.at(1).path, m_logo);
+    QVERIFY(child<QPushButton>("exportBtn")->isEnabled());
+    m_window->grab().save(QDir::temp().filePath("vantorix_add_watermark_video.png"));
+
+    {
+        DialogAnswerer answerer;
+        QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
+        QVERIFY(!child<QWidget>("addfileBtn")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+    }
+    const QString output = m_dir.filePath("src/clip(1).mp4");
+    QVERIFY(QFileInfo(output).size() > 0);
+    QVERIFY(child<QWidget>("addfileBtn")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(collectedEvents().contains("G_export_MP4"), 10000);
+    QVERIFY(collectedEvents().contains("add_watermark_video_import_files"));
+
+    const QImage before = clips::firstFrame(m_clip, m_dir.filePath("before.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage after = clips::firstFrame(output, m_dir.filePath("after.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(after.size(), before.size());
+    const QRect image = items.at(1).rect;
+    const QRect text = items.at(0).rect;
+    int changedInImage = 0;
+    int changedInText = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const QRgb a = before.pixel(x, y);
+            const QRgb b = after.pixel(x, y);
+            const int diff = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+            if (image.contains(x, y))
+                changedInImage += diff > 60;
+            else if (text.contains(x, y))
+                changedInText += diff > 25;
+        }
+    }
+    QVERIFY2(changedInImage > image.width() * image.height() / 2, qPrintable(QString::number(changedInImage)));
+    QVERIFY2(changedInText > 20, qPrintable(QString::number(changedInText)));
+
+    // Home right after the export asks nothing and leaves for the landing page.
+    DialogAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("homeBtn"), Qt::LeftButton);
+    QTest::qWait(100);
+    QVERIFY(answerer.classes.isEmpty());
+    QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
+}
+
+void TestVideoAddPage::homeDuringVideoExportAsksAndCancels()
+{
+    const QString out = m_dir.filePath("out");
+    QDir().mkpath(out);
+    VideoSetting::instance()->setLocationType(1);
+    VideoSetting::instance()->setAddVideoLocation(out);
+    openVideo(m_clip);
+    addPanelImage(m_logo);
+    QTRY_COMPARE(child<PlayerWd>("playerWd")->itemCount(), 1);
+    // The export reads a source that arrives at its own pace, so it is still running below.
+    clips::SlowSource slow(m_dir.filePath("slowhome.ts"));
+    QVERIFY(slow.start(m_long));
+    child<EditPropertyPage>("editWd")->setFilePath(slow.path());
+    QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
+    QVERIFY(RunningState::instance()->addMarkRunning);
+    QTest::qWait(300);
+    {
+        DialogAnswerer decline;
+        QTest::mouseClick(child<QPushButton>("homeBtn"), Qt::LeftButton);
+        QCOMPARE(decline.texts, QStringList{"You have unsaved changes. Are you sure you want to leave?"});
+        QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
+        QVERIFY(RunningState::instance()->addMarkRunning);
+    }
+    DialogAnswerer answerer([](QDialog*) { return true; });
+    QTest::mouseClick(child<QPushButton>("homeBtn"), Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList{"You have unsaved changes. Are you sure you want to leave?"});
+    QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
+    QVERIFY(!RunningState::instance()->addMarkRunning);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(300);
+    QCOMPARE(answerer.texts.size(), 1); // no error or success dialog after the cancel
+    QVERIFY(QDir(out).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
+    QVERIFY(child<QWidget>("addfileBtn")->isEnabled());
+}
+
+void TestVideoAddPage::imageExportWritesBesideTheSource()
+{
+    QVERIFY(m_services.reset());
+    openImage(m_png);
+    QVERIFY(child<QWidget>("board_wd")->isVisible());
+    QVERIFY(!child<PlayerWd>("playerWd")->isVisible());
+    WbBoardController* board = m_mark->boardController();
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QCOMPARE(board->visibleOverlayCount(), 1);
+    QTest::keyClicks(board->view(), "HELLO");
+    auto* text = dynamic_cast<QGraphicsTextItem*>(board->overlayItems().first());
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), QStringLiteral("HELLO"));
+    QVERIFY(child<QPushButton>("exportBtn")->isEnabled());
+    addPanelImage(m_logo);
+    QTRY_COMPARE_WITH_TIMEOUT(board->visibleOverlayCount(), 2, 10000);
+    QGraphicsItem* logo = board->overlayItems().last();
+    // Apart, so each can be found in the picture.
+    text->setPos(board->mainItemSceneRect().topLeft() + QPointF(10, 10));
+    logo->setPos(board->mainItemSceneRect().center());
+    m_window->grab().save(QDir::temp().filePath("vantorix_add_watermark_image.png"));
+
+    DialogAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 30000);
+    QVERIFY(answerer.texts.contains("Congratulations! The file has been successfully exported."));
+    const QString output = m_dir.filePath("src/photo(1).png");
+    const QImage written(output);
+    QCOMPARE(written.size(), QSize(400, 300));
+    const QRectF main = board->mainItemSceneRect();
+    const double f = 400 / main.width();
+    auto inPicture = [&](const QRectF& scene) {
+        return QRectF((scene.topLeft() - main.topLeft()) * f, scene.size() * f).toAlignedRect();
+    };
+    const QColor centre = written.pixelColor(inPicture(logo->sceneBoundingRect()).center());
+    QVERIFY2(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60, qPrintable(centre.name()));
+    const QRect textRect = inPicture(text->sceneBoundingRect()).intersected(written.rect());
+    int dark = 0;
+    for (int y = textRect.top(); y <= textRect.bottom(); ++y)
+        for (int x = textRect.left(); x <= textRect.right(); ++x)
+            dark += qGray(written.pixel(x, y)) < 128;
+    QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+    QVERIFY(qGray(written.pixel(390, 290)) > 240);
+    QTRY_VERIFY_WITH_TIMEOUT(collectedEvents().contains("G_export_PNG"), 10000);
+    QVERIFY(collectedEvents().contains("add_watermark_image_export_files"));
+    QVERIFY(collectedEvents().contains("add_watermark_image_import_files"));
+    QVERIFY(QFile::exists(m_png));
+}
+
+void TestVideoAddPage::boardEditsReachTheActiveText()
+{
+    openImage(m_png);
+    WbBoardController* board = m_mark->boardController();
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QTest::keyClicks(board->view(), "Mark");
+    auto* text = dynamic_cast<QGraphicsTextItem*>(board->overlayItems().first());
+    QVERIFY(text);
+    EditPropertyPage* panel = child<EditPropertyPage>("editWd");
+    auto* slider = panel->textPage()->findChild<QSlider*>("opacitySlider");
+    slider->setValue(40);
+    QVERIFY(qAbs(text->opacity() - 0.6) < 0.01);
+    auto* sizes = panel->textPage()->findChild<QComboBox*>("fontSizeCombo");
+    sizes->setCurrentText("48");
+    QCOMPARE(board->view()->activeTextStyle().pointSize, 48);
+}
+
+void TestVideoAddPage::tenWatermarksThenTheToast_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("video") << false;
+    QTest::newRow("image") << true;
+}
+
+void TestVideoAddPage::tenWatermarksThenTheToast()
+{
+    QFETCH(bool, image);
+    if (image)
+        openImage(m_png);
+    else
+        openVideo(m_clip);
+    auto count = [&] {
+        return image ? m_mark->boardController()->visibleOverlayCount() : child<PlayerWd>("playerWd")->itemCount();
+    };
+    // Nine texts and one image: both kinds count together.
+    addPanelImage(m_logo);
+    QTRY_COMPARE_WITH_TIMEOUT(count(), 1, 10000);
+    for (int i = 0; i < 9; ++i) {
+        QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+        if (image)
+            QTest::keyClicks(m_mark->boardController()->view(), QString::number(i));
+    }
+    QCOMPARE(count(), 10);
+    DialogAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList{"You can select 10 areas at most."});
+    addPanelImage(m_logo);
+    QTest::qWait(200);
+    QCOMPARE(answerer.texts.count("You can select 10 areas at most."), 2);
+    QCOMPARE(count(), 10);
+}
+
+void TestVideoAddPage::addFileFromVideoToImage()
+{
+    openVideo(m_clip);
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    auto* player = child<PlayerWd>("playerWd");
+    QCOMPARE(player->itemCount(), 1);
+    auto* addFile = child<QWidget>("addfileBtn");
+    {
+        DialogAnswerer decline;
+        QTest::mouseClick(addFile, Qt::LeftButton);
+        QCOMPARE(decline.texts, QStringList{"You have unsaved changes that will be lost if you decide to continue."});
+        QCOMPARE(player->itemCount(), 1);
+    }
+    DialogAnswerer answerer([&](QDialog* dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog))
+            pick_file(files, m_png);
+        return true;
+    });
+    QTest::mouseClick(addFile, Qt::LeftButton);
+    QVERIFY(m_mark->isImageMode());
+    QVERIFY(!player->isVisible());
+    QVERIFY(!player->isMediaLoaded());
+    QCOMPARE(player->itemCount(), 0);
+    QVERIFY(child<QWidget>("board_wd")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 10000);
+    QTRY_VERIFY(!m_mark->busyCover());
+    QVERIFY(m_mark->holdsFile());
+    QCOMPARE(child<EditPropertyPage>("editWd")->filePath(), m_png);
+    QVERIFY(!child<QPushButton>("exportBtn")->isEnabled());
+    QVERIFY(!RunningState::instance()->addMarkRunning);
+    m_window->grab().save(QDir::temp().filePath("vantorix_add_watermark_board.png"));
+}
+
+void TestVideoAddPage::leavingLeavesNothing_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<bool>("viaHome");
+    QTest::newRow("video, clean page") << false << false;
+    QTest::newRow("video, Home") << false << true;
+    QTest::newRow("image, clean page") << true << false;
+    QTest::newRow("image, Home") << true << true;
+}
+
+void TestVideoAddPage::leavingLeavesNothing()
+{
+    QFETCH(bool, image);
+    QFETCH(bool, viaHome);
+    if (image)
+        openImage(m_png);
+    else
+        openVideo(m_clip);
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    if (viaHome) {
+        DialogAnswerer answerer([](QDialog*) { return true; });
+        QTest::mouseClick(child<QPushButton>("homeBtn"), Qt::LeftButton);
+        QCOMPARE(answerer.texts, QStringList{"You have unsaved changes. Are you sure you want to leave?"});
+    } else {
+        DialogAnswerer answerer;
+        m_page->cleanPage();
+        QVERIFY(answerer.texts.isEmpty());
+    }
+    QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
+    QCOMPARE(m_mark->boardController()->visibleOverlayCount(), 0);
+    QCOMPARE(child<PlayerWd>("playerWd")->itemCount(), 0);
+    QVERIFY(!child<PlayerWd>("playerWd")->isMediaLoaded());
+    QVERIFY(!m_mark->holdsFile());
+    QVERIFY(!m_mark->busyCover());
+    QVERIFY(!child<QPushButton>("exportBtn")->isEnabled());
+    QVERIFY(!RunningState::instance()->addMarkRunning);
+    QVERIFY(child<EditPropertyPage>("editWd")->filePath().isEmpty());
+}
+
+void TestVideoAddPage::cleanPageWhileImageLoads()
+{
+    dropOnLanding(m_png);
+    QVERIFY(m_mark->busyCover());
+    QVERIFY(m_mark->busyCover()->isVisible());
+    m_page->cleanPage();
+    QVERIFY(!m_mark->busyCover());
+    QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
+    QTest::qWait(200);
+    QVERIFY(!m_page->findChild<LoadingWd*>());
+    QVERIFY(!m_mark->boardController()->mainItem());
+}
+
+PAGE_TEST_MAIN(TestVideoAddPage)
+#include "tst_video_add_page.moc"
