@@ -118,6 +118,8 @@ public:
     void showNoSubjectTip();
     void showNetworkError(int errorCode, QString errorInfo, bool reportOnly, int kind);
     void submitReport(QWidget* dialog, QString errorInfo, QWidget* parent, int kind);
+    // The no-subject message for a category's local model ids.
+    static QString noSubjectMessage(int modelId, int largeModelId);
 
     void updateEditWdsEnabled();
     void resetIndexItems();
@@ -290,6 +292,8 @@ private:
     void dropFinishedRequest(const QString& key);
     void failWaitingForKeys(int retryKind);
     void applyFailure(int errorCode, const QString& errorInfo, bool isClip);
+    // Posts the error record; its ticket, or 0 when nothing was sent.
+    quint64 sendErrorRecord(const QString& errorInfo, bool withAccount);
 
     Ui::ImageBgRemoveWorkingPage* ui;
     RemoveImageBgObject* m_removeBgObject = nullptr;

@@ -2,9 +2,12 @@
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "ui_imagebgremoveworkingpage.h"
 
+#include "backends/aigenbg.h"
+#include "backends/aigenbgobject.h"
 #include "backends/cpublicapi.h"
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
+#include "bgremove/batch_add_images_dlg.h"
 #include "bgremove/batch_result_preview.h"
 #include "bgremove/bgremoveglobals.h"
 #include "bgremove/cutoutevents.h"
@@ -375,6 +378,15 @@ void ImageBgRemoveWorkingPage::startProcess(int kind)
         ui->bg_edit_wd->getAiWd()->setApiType(Ai_recognition_wd::API_TYPE_CLIP);
         m_bReprocessing = true;
         emit sRemoveBgFile(path, true);
+    } else if (kind == 1) {
+        onshowLoading(true);
+        emit sScribbleSegFile(path, WbDrawingController::instance()->brushMode() == 1);
+    } else if (kind == 2) {
+        onshowLoading(true);
+        QString source = path;
+        if (m_destBoard && m_destBoard->effectSourceImage() && m_aiGenBgObject)
+            source = m_aiGenBgObject->saveMergedImage(m_destBoard->effectSourceImage());
+        emit sFullSegFile(source);
     }
 }
 
@@ -667,8 +679,33 @@ void ImageBgRemoveWorkingPage::sendTimeCostEvents()
     sendCutoutEvents({m_elapsed.isValid() ? m_elapsed.elapsed() : 0, m_resultFile, m_currentFile});
 }
 
-bool ImageBgRemoveWorkingPage::checkSegmentationLimits(QString, int, bool, bool, bool)
+bool ImageBgRemoveWorkingPage::checkSegmentationLimits(QString path, int tool, bool restoreTool, bool showToast,
+                                                       bool resetMerge)
 {
+    const ToolLimits limits = AiGenBg::instance()->limits();
+    const qint64 bytes = QFileInfo(path).size();
+    const QSize size = image_size(path);
+    const int w = size.width();
+    const int h = size.height();
+    QString refusal;
+    if (bytes <= 0 || (w > 0 && w < limits.minWidth) || (h > 0 && h < limits.minHeight))
+        refusal = tr("Invalid file.");
+    else if (bytes > limits.maxFileSize)
+        refusal = tr("The image file is up to %1 MB.").arg(limits.maxFileSize / 1048576);
+    else if (w <= 0 || h <= 0 || w > limits.maxWidth || h > limits.maxHeight)
+        refusal = tr("The image resolution is up to %1 x %2 px.").arg(limits.maxWidth).arg(limits.maxHeight);
+    if (refusal.isEmpty())
+        return true;
+    QTimer::singleShot(0, this, [this, tool, restoreTool, resetMerge]() {
+        if (restoreTool) {
+            m_editToolType = tool;
+            ui->bg_edit_wd->setToolType(tool);
+        } else if (resetMerge) {
+            onResetMerge();
+        }
+    });
+    if (showToast)
+        toast(refusal);
     return false;
 }
 
@@ -755,7 +792,15 @@ void ImageBgRemoveWorkingPage::onStartBtnClicked()
 
 void ImageBgRemoveWorkingPage::openBatchDialog(const QStringList& files)
 {
-    Q_UNUSED(files)
+    if (!m_batchAddDlg) {
+        m_batchAddDlg = new Batch_add_images_dlg(this);
+        connect(m_batchAddDlg, &Batch_add_images_dlg::sCommitImages, this,
+                &ImageBgRemoveWorkingPage::onBatchAddImages);
+        connect(m_batchAddDlg, &Batch_add_images_dlg::sCancle, this, &ImageBgRemoveWorkingPage::onBatchCancle);
+    }
+    m_batchAddDlg->reset();
+    m_batchAddDlg->show();
+    m_batchAddDlg->addImages(files);
 }
 
 void ImageBgRemoveWorkingPage::onBatchAddImages(QStringList files)

@@ -53,26 +53,29 @@ QString User::getDeviceCode()
     return deviceId;
 }
 
-void User::errorRecord(const QByteArray &body)
+quint64 User::errorRecord(const QByteArray &body)
 {
     QNetworkRequest request(QUrl(service_base_url(TeskService::Backend) + QStringLiteral("/v1/vantorix/errorRecord")));
     request.setRawHeader("User-Agent", kUserAgent);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=utf-8"));
     request.setTransferTimeout(kErrorRecordTimeoutMs);
-    network()->post(request, body);
+    QNetworkReply *reply = network()->post(request, body);
+    reply->setProperty("errorRecordTicket", ++m_lastTicket);
+    return m_lastTicket;
 }
 
 void User::onErrorRecordReply(QNetworkReply *reply)
 {
-    parseErrorRecordReply(reply->readAll());
+    const bool accepted = reply->error() == QNetworkReply::NoError && parseErrorRecordReply(reply->readAll());
     reply->deleteLater();
+    emit sErrorRecordResult(reply->property("errorRecordTicket").toULongLong(), accepted);
 }
 
-void User::parseErrorRecordReply(const QByteArray &body)
+bool User::parseErrorRecordReply(const QByteArray &body)
 {
-    // Nothing depends on the answer; it is read only to drain the reply.
     const QJsonObject root = QJsonDocument::fromJson(body).object();
-    Q_UNUSED(root)
+    return root.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString()
+           == QLatin1String("00000");
 }
 
 void User::checkAutoLogin()

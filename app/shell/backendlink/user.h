@@ -18,8 +18,9 @@ public:
 
     // The stored device code; the device id (stored from then on) when blank.
     QString getDeviceCode();
-    // Posts one error record; returns at once, the reply is only read.
-    void errorRecord(const QByteArray &body);
+    // Posts one error record and returns at once with the record's ticket;
+    // sErrorRecordResult tells later whether the backend stored it.
+    quint64 errorRecord(const QByteArray &body);
     // Signs in again with the remembered account when "auto login" is on.
     void checkAutoLogin();
 
@@ -29,17 +30,20 @@ public slots:
 
 signals:
     void sUserInfoUpdate();
+    // accepted: the backend answered "00000" for the record of ticket.
+    void sErrorRecordResult(quint64 ticket, bool accepted);
 
 private slots:
     void onErrorRecordReply(QNetworkReply *reply);
 
 private:
     explicit User(QObject *parent = nullptr);
-    static void parseErrorRecordReply(const QByteArray &body);
+    static bool parseErrorRecordReply(const QByteArray &body);
 
     QNetworkAccessManager *network();
 
     QNetworkAccessManager *m_network = nullptr;
+    quint64 m_lastTicket = 0;
 };
 
 #endif // SHELL_USER_H

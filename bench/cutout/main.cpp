@@ -1,0 +1,171 @@
+// bench_cutout [rounds]: times a Mode I cut-out of a generated 4000 x 3000
+// photo from the working page's onOpenFile to the result board's loaded
+// result, against TeskImgProcessor::mattingByAliApi to its callback followed
+// by decoding the result file. Prints the medians, the ratio and the longest
+// gap of a 10 ms heartbeat on the GUI thread while the page works.
+#include "backends/removebg.h"
+#include "backends/teskimgprocessor.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "board/controller/wbboardcontroller.h"
+#include "shell/settings/runningstate.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QImage photoLike()
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int noise = int((seed >> 16) % 13) - 6;
+            line[x] = qRgb(qBound(0, 170 + x / 80 + noise, 255), qBound(0, 150 + y / 60 + noise, 255), 190 + noise);
+        }
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(150, 70, 40));
+    painter.drawEllipse(QPoint(2000, 1600), 900, 1150);
+    return image;
+}
+
+// The longest gap between ticks of a 10 ms timer.
+class Heartbeat : public QObject
+{
+public:
+    Heartbeat()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this]() {
+            longest = qMax(longest, m_clock.restart());
+        });
+    }
+    void start()
+    {
+        longest = 0;
+        m_clock.start();
+        m_timer.start(10);
+    }
+    void stop() { m_timer.stop(); }
+    qint64 longest = 0;
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
+
+qint64 pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Heartbeat& heart)
+{
+    WbBoardController* board = page.findChild<WbBoardController*>(QStringLiteral("destImg_wd"));
+    QEventLoop loop;
+    QMetaObject::Connection done = QObject::connect(board, &WbBoardController::sAddImageComplete, &loop, [&]() {
+        if (!RunningState::instance()->bgRemoveProcessing)
+            loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, [&loop]() { loop.exit(1); });
+    heart.start();
+    QElapsedTimer timer;
+    timer.start();
+    page.onOpenFile(picture, false);
+    if (loop.exec() != 0)
+        std::fprintf(stderr, "page cut-out timed out\n");
+    const qint64 elapsed = timer.elapsed();
+    heart.stop();
+    QObject::disconnect(done);
+    RunningState::instance()->bgRemoveUnsaved = false;
+    page.resetPage();
+    return elapsed;
+}
+
+qint64 bareRound(TeskImgProcessor& processor, const QString& picture, int modelId)
+{
+    QEventLoop loop;
+    QString result;
+    QMetaObject::Connection done = QObject::connect(
+        &processor, &TeskImgProcessor::sUpdateImageMattingResult, &loop,
+        [&](int, int code, QString file, QString) {
+            result = file;
+            loop.exit(code == 0 ? 0 : 1);
+        });
+    QElapsedTimer timer;
+    timer.start();
+    processor.mattingByAliApi(picture, modelId);
+    if (loop.exec() != 0)
+        std::fprintf(stderr, "bare cut-out failed\n");
+    const QImage decoded(result);
+    const qint64 elapsed = timer.elapsed();
+    QObject::disconnect(done);
+    if (decoded.isNull())
+        std::fprintf(stderr, "bare result not readable\n");
+    return elapsed;
+}
+
+double median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every web service points at a closed port: the run stays local.
+    for (const char* name : {"VANTORIX_ANALYTICS_URL", "VANTORIX_BACKEND_URL", "VANTORIX_ACCOUNT_URL",
+                             "VANTORIX_UPDATE_URL", "VANTORIX_BRIA_URL", "VANTORIX_DEEPAI_URL"})
+        qputenv(name, "http://127.0.0.1:9");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs"));
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+
+    TeskImgProcessor processor;
+    RemoveBg::instance()->setHomeType(RemoveBg::General);
+    const int modelId = RemoveBg::instance()->limits().modelId;
+
+    QList<qint64> pageTimes;
+    QList<qint64> bareTimes;
+    qint64 stall = 0;
+    Heartbeat heart;
+    ImageBgRemoveWorkingPage page;
+    page.resize(1400, 900);
+    page.show();
+    const QImage photo = photoLike();
+    for (int i = 0; i < rounds; ++i) {
+        // A fresh name each round: neither side may reuse a cached copy.
+        const QString forPage = home.path() + QStringLiteral("/page_%1.jpg").arg(i);
+        const QString forBare = home.path() + QStringLiteral("/bare_%1.jpg").arg(i);
+        photo.save(forPage, "JPG", 92);
+        photo.save(forBare, "JPG", 92);
+        pageTimes.append(pageRound(page, forPage, heart));
+        stall = qMax(stall, heart.longest);
+        bareTimes.append(bareRound(processor, forBare, modelId));
+    }
+    const double p = median(pageTimes);
+    const double b = median(bareTimes);
+    std::printf("cut-out 4000x3000 (Mode I), %d rounds\n", rounds);
+    std::printf("  working page onOpenFile -> result loaded  median %.0f ms\n", p);
+    std::printf("  mattingByAliApi + decode of the result     median %.0f ms\n", b);
+    std::printf("  ratio %.2f (goal <= 1.1)\n", b > 0 ? p / b : 0.0);
+    std::printf("  longest GUI-thread stall %lld ms\n", static_cast<long long>(stall));
+    return 0;
+}

@@ -1,0 +1,375 @@
+#include "shell/windows/windowtestenv.h"
+#include "services_fixture.h"
+#include "toasts.h"
+#include "usage_events.h"
+
+#include "account/stdusercentermgr.h"
+#include "backends/removebg.h"
+#include "backends/teskimgprocessor.h"
+#include "bgremove/bgremoveglobals.h"
+#include "bgremove/imagebgremovehomepage.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "bgremove/single_remove_bg_home_page.h"
+#include "board/controller/wbboardcontroller.h"
+#include "dialogs/messagedialog.h"
+#include "dialogs/questiondialog.h"
+#include "shell/settings/config.h"
+#include "shell/settings/runningstate.h"
+#include "shell/widgets/newloadingwd.h"
+#include "shell/windows/detailwindow.h"
+#include "shell/windows/mainwindow.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+const char kBria[] = "/v1/background/remove";
+const char kDeepAi[] = "/api/background-remover";
+const char kRecords[] = "/v1/vantorix/errorRecord";
+const QString kTagged = QStringLiteral(
+    "<?xml version = \"1.0\" encoding = \"utf - 8\"?><root><ossUrl>http://oss/a.png</ossUrl>"
+    "<errorCode>500</errorCode><errorMessage>Internal Server Error</errorMessage></root>");
+
+QJsonObject bodyOf(const QJsonObject& request)
+{
+    return QJsonDocument::fromJson(request.value(QStringLiteral("body")).toString().toUtf8()).object();
+}
+
+// Remembers every failure dialog (message or question) that shows.
+class FailureDialogs : public QObject
+{
+public:
+    FailureDialogs()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &FailureDialogs::poll);
+        m_timer.start(10);
+    }
+    QList<QPointer<BaseDialog>> shown;
+    QStringList texts;
+    // Blocking ones are closed at once.
+    bool closeBlocking = true;
+
+    BaseDialog* last() const { return shown.isEmpty() ? nullptr : shown.last().data(); }
+
+private:
+    void poll()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<BaseDialog*>(window);
+            if (!dialog || !dialog->isVisible() || shown.contains(dialog))
+                continue;
+            if (!qobject_cast<MessageDialog*>(dialog) && !qobject_cast<QuestionDialog*>(dialog))
+                continue;
+            shown.append(dialog);
+            texts.append(dialog->findChild<QLabel*>(QStringLiteral("msgLabel"))->text());
+            if (closeBlocking && !dialog->testAttribute(Qt::WA_DeleteOnClose))
+                dialog->reject();
+        }
+    }
+    QTimer m_timer;
+};
+
+} // namespace
+
+// What the cut-out working page tells the user when a cut-out fails, the
+// failure report, and the web cut-outs end to end against the local services.
+class TestBgRemoveFailures : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestBgRemoveFailures(ShellTestEnv& env)
+        : m_env(env)
+    {
+    }
+
+private:
+    ShellTestEnv& m_env;
+    ServicesFixture m_services;
+    DetailWindow* m_work = nullptr;
+    MainWindow* m_home = nullptr;
+    TeskImgProcessor* m_processor = nullptr;
+
+    ImageBgRemoveWorkingPage* page() const
+    {
+        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
+    }
+    template <typename T = QWidget>
+    T* child(const char* name) const
+    {
+        return page()->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString subPage() const { return child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(); }
+    QString slot(const char* name) const { return child("board_wd")->property(name).toString(); }
+    WbBoardController* resultBoard() const { return page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd")); }
+    bool overlayShown() const
+    {
+        for (NewLoadingWd* overlay : m_work->findChildren<NewLoadingWd*>()) {
+            if (overlay->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    void enterWorkspace(RemoveBg::RemoveBgHomeType type)
+    {
+        m_home->gotoImageRemoveBgPage(type);
+        QCoreApplication::processEvents();
+    }
+
+    QString writePicture(const QString& name, bool withSubject, QSize size = QSize(240, 180))
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(200, 220, 240));
+        if (withSubject) {
+            QPainter painter(&picture);
+            painter.setBrush(QColor(200, 60, 40));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QRect(QPoint(0, 0), size).center(), size.width() / 5, size.height() / 3);
+        }
+        const QString path = m_env.path() + QLatin1Char('/') + name;
+        picture.save(path);
+        return path;
+    }
+
+    // A PNG padded after its end to exactly bytes.
+    QString writePaddedPicture(const QString& name, qint64 bytes)
+    {
+        const QString path = writePicture(name, true, QSize(120, 90));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.resize(bytes))
+            return QString();
+        return path;
+    }
+
+    // Opens path as the start screen does and waits for the local result.
+    bool openAndCutOut(const QString& path)
+    {
+        emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
+        return QTest::qWaitFor([this]() {
+            return !RunningState::instance()->bgRemoveProcessing && !overlayShown() && resultBoard()->editImage();
+        }, 30000);
+    }
+
+    void clickMode(const char* button)
+    {
+        auto* mode = child<QAbstractButton>(button);
+        QVERIFY(mode && mode->isEnabled());
+        mode->click();
+    }
+
+    void leave()
+    {
+        RunningState::instance()->bgRemoveUnsaved = false;
+        RunningState::instance()->bgRemoveProcessing = false;
+        g_refineLevel = 0;
+        page()->resetPage();
+        m_home->gotoHome();
+        QVERIFY(m_services.reset());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+        m_processor = new TeskImgProcessor();
+        m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
+        m_work = new DetailWindow;
+        m_home = new MainWindow;
+        m_home->show();
+        QTest::qWait(20);
+        QVERIFY(page());
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_home;
+        delete m_work;
+        delete m_processor;
+        m_services.stop();
+    }
+
+    void init() { StdUserCenterMgr::getInstance()->setOnline(false); }
+
+    void noSubjectMessages_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral(" was detected. Please choose another photo.");
+        QTest::newRow("people") << int(RemoveBg::People) << "Sorry, no person or gesture" + tail;
+        QTest::newRow("car") << int(RemoveBg::Car) << "Sorry, no vehicle" + tail;
+        QTest::newRow("product") << int(RemoveBg::Product) << "Sorry, no product" + tail;
+        QTest::newRow("logo") << int(RemoveBg::LogoStamp) << "Sorry, no text, logo, or graphics" + tail;
+        QTest::newRow("furniture") << int(RemoveBg::Furniture) << "Sorry, no furniture" + tail;
+        QTest::newRow("clothes") << int(RemoveBg::Clothes) << "Sorry, no garment" + tail;
+        QTest::newRow("food") << int(RemoveBg::Food) << "Sorry, no food" + tail;
+        QTest::newRow("animal") << int(RemoveBg::Animal) << "Sorry, no animal" + tail;
+        QTest::newRow("general") << int(RemoveBg::General) << "Sorry, no valid content" + tail;
+    }
+
+    void noSubjectMessages()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, message);
+        const ToolLimits limits = RemoveBg::limitsFor(category);
+        QCOMPARE(ImageBgRemoveWorkingPage::noSubjectMessage(limits.modelId, limits.largeModelId), message);
+    }
+
+    void largePersonModelGivesThePeopleMessage()
+    {
+        QVERIFY(ImageBgRemoveWorkingPage::noSubjectMessage(5, 10).contains(QStringLiteral("no person")));
+    }
+
+    // The local library finds nothing in a plain picture: the People message,
+    // an error record, and no "cutout_failed".
+    void pictureWithoutSubject()
+    {
+        UsageEvents events(m_services);
+        events.enable();
+        enterWorkspace(RemoveBg::People);
+        m_work->show();
+        FailureDialogs dialogs;
+        bgtest::ToastCatcher toasts;
+        emit page()->homePage()->singleHomePage()->sOpenSingleFile(writePicture("plain.png", false), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), 30000);
+        QVERIFY2(dialogs.texts.first().contains(QStringLiteral("no person or gesture")), qPrintable(dialogs.texts.first()));
+        QVERIFY(!overlayShown());
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        const QJsonObject record = bodyOf(m_services.requests(QString::fromLatin1(kRecords)).first());
+        QVERIFY(!record.contains(QStringLiteral("email")));
+        QVERIFY(!record.contains(QStringLiteral("id")));
+        const QStringList sent = events.take();
+        QVERIFY2(!sent.contains(QStringLiteral("cutout_failed")), qPrintable(sent.join(',')));
+        GAnalytics::instance()->enable(false);
+        leave();
+    }
+
+    void modeTwoShowsTheWebResult()
+    {
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        QVERIFY(openAndCutOut(writePicture("web.png", true)));
+        QVERIFY(!slot("NORMAL").isEmpty());
+        QVERIFY(slot("PRO").isEmpty());
+        clickMode("proBtn");
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 30000);
+        QTRY_VERIFY(resultBoard()->editImage());
+        const QImage result = *resultBoard()->editImage();
+        QCOMPARE(result.size(), QSize(240, 180));
+        QCOMPARE(qAlpha(result.pixel(2, 2)), 0);
+        QVERIFY(m_services.requests(QString::fromLatin1(kDeepAi)).isEmpty());
+        leave();
+    }
+
+    void failedReportIsNotCalledASuccess()
+    {
+        StdUserCenterMgr::getInstance()->setOnline(true);
+        enterWorkspace(RemoveBg::General);
+        bgtest::ToastCatcher toasts;
+        QVERIFY(m_services.fail(QString::fromLatin1(kRecords), 500, 0, 0));
+        page()->onBatchReport(kTagged);
+        QTRY_VERIFY_WITH_TIMEOUT(!toasts.texts.isEmpty(), 15000);
+        QVERIFY2(toasts.texts.first().startsWith(QStringLiteral("Submission failed.")), qPrintable(toasts.texts.first()));
+        leave();
+    }
+
+    void noDialogInBatchModeOrOnTheStartScreen()
+    {
+        enterWorkspace(RemoveBg::General);
+        FailureDialogs dialogs;
+        page()->showNetworkError(500, kTagged, false, 0);
+        page()->setSingleMode(false);
+        child<QStackedWidget>("stackedWidget")->setCurrentIndex(0);
+        page()->DecidingImageMattingResult(500, QString(), kTagged, QStringLiteral("/tmp/x.png"), 7);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QTest::qWait(50);
+        QVERIFY(dialogs.shown.isEmpty());
+        leave();
+    }
+
+    void importFileSizeLimits_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("refused");
+        const qint64 limit = RemoveBg::limitsFor(RemoveBg::General).maxFileSize;
+        QTest::newRow("exactly the limit") << limit << false;
+        QTest::newRow("one byte more") << limit + 1 << true;
+    }
+
+    void importFileSizeLimits()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, refused);
+        enterWorkspace(RemoveBg::General);
+        const QString path = writePaddedPicture(QStringLiteral("padded_%1.png").arg(bytes), bytes);
+        QVERIFY(!path.isEmpty());
+        bgtest::ToastCatcher toasts;
+        QSignalSpy stubb(page(), &ImageBgRemoveWorkingPage::sStubbComplete);
+        emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
+        if (refused) {
+            QCOMPARE(stubb.count(), 1);
+            QCOMPARE(stubb.first().first().toInt(), -1);
+            QTRY_VERIFY(!toasts.texts.isEmpty());
+            QCOMPARE(toasts.texts.first(), QStringLiteral("The image file is up to 40 MB."));
+            QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
+        } else {
+            QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
+            QVERIFY(QTest::qWaitFor([this]() { return !RunningState::instance()->bgRemoveProcessing; }, 30000));
+            QVERIFY(!toasts.texts.contains(QStringLiteral("The image file is up to 40 MB.")));
+        }
+        QFile::remove(path);
+        leave();
+    }
+
+    void unreadableHeaderIsAResolutionRefusal()
+    {
+        enterWorkspace(RemoveBg::General);
+        const QString path = m_env.path() + QStringLiteral("/garbled.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        bgtest::ToastCatcher toasts;
+        QSignalSpy stubb(page(), &ImageBgRemoveWorkingPage::sStubbComplete);
+        page()->onOpenFile(path, false);
+        QCOMPARE(stubb.count(), 1);
+        QTRY_VERIFY(!toasts.texts.isEmpty());
+        QVERIFY2(toasts.texts.first().startsWith(QStringLiteral("The image resolution is up to")),
+                 qPrintable(toasts.texts.first()));
+        leave();
+    }
+
+    // Without a cut-out only the size of the file decides the early overlay.
+    void earlyOverlayAboveFourMiB_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("overlay");
+        QTest::newRow("4194304") << qint64(4194304) << false;
+    }
+
+    void earlyOverlayAboveFourMiB()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, overlay);
+        enterWorkspace(RemoveBg::GenerateBackground);
+        m_work->show();
+        const QString path = writePaddedPicture(QStringLiteral("overlay_%1.png").arg(bytes), bytes);
+        emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
+        QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
+        QCOMPARE(overlayShown(), overlay);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayShown(), 20000);
+        QFile::remove(path);
+        leave();
+    }
+};
+
+WINDOW_TEST_MAIN(TestBgRemoveFailures)
+
+#include "tst_bgremove_failures.moc"
