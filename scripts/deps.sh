@@ -17,7 +17,9 @@ PACKAGES=(
 )
 
 # One query for all packages: a second run costs a fraction of a second.
-installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null \
+# dpkg-query fails for packages it has never seen (a fresh machine): that is
+# not an error here, they are simply missing.
+installed=" $( { dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true; } \
   | awk '$NF == "installed" { printf "%s ", $1 }')"
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,12 +1,11 @@
 #include "backends/imagemagickapi.h"
 
-#include <wand/MagickWand.h>
+#include "backends/magicklibrary.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -17,16 +16,16 @@
 
 namespace {
 
-void ensureMagickReady()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { MagickWandGenesis(); });
-}
-
 struct WandDeleter {
-    void operator()(MagickWand* wand) const { DestroyMagickWand(wand); }
+    decltype(&::DestroyMagickWand) destroy;
+    void operator()(MagickWand* wand) const { destroy(wand); }
 };
 using WandPtr = std::unique_ptr<MagickWand, WandDeleter>;
+
+WandPtr newWand(const MagickLibrary& magick)
+{
+    return WandPtr(magick.newWand(), WandDeleter{magick.destroyWand});
+}
 
 struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
@@ -39,18 +38,18 @@ constexpr int kMaxPathChars = 260;
 // Debian's ImageMagick has no raster-to-SVG writer (it needs autotrace) and
 // reports success without writing anything, so SVG targets embed the image
 // as PNG data in an SVG document of the same size.
-bool writeSvgWithEmbeddedPng(MagickWand* wand, const char* target)
+bool writeSvgWithEmbeddedPng(const MagickLibrary& magick, MagickWand* wand, const char* target)
 {
-    if (MagickSetImageFormat(wand, "PNG") == MagickFalse)
+    if (magick.setImageFormat(wand, "PNG") == MagickFalse)
         return false;
     size_t length = 0;
-    unsigned char* blob = MagickGetImageBlob(wand, &length);
+    unsigned char* blob = magick.getImageBlob(wand, &length);
     if (!blob)
         return false;
     const QByteArray png(reinterpret_cast<const char*>(blob), int(length));
-    MagickRelinquishMemory(blob);
-    const QByteArray width = QByteArray::number(qulonglong(MagickGetImageWidth(wand)));
-    const QByteArray height = QByteArray::number(qulonglong(MagickGetImageHeight(wand)));
+    magick.relinquishMemory(blob);
+    const QByteArray width = QByteArray::number(qulonglong(magick.getImageWidth(wand)));
+    const QByteArray height = QByteArray::number(qulonglong(magick.getImageHeight(wand)));
     QFile file(QString::fromUtf8(target));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -91,9 +90,23 @@ bool isSvgTarget(const char* target)
 
 imageMagickApi::imageMagickApi() = default;
 
+imageMagickApi::imageMagickApi(const MagickLibrary& library)
+    : m_library(&library)
+{
+}
+
+const MagickLibrary& imageMagickApi::library() const
+{
+    return m_library ? *m_library : MagickLibrary::instance();
+}
+
 bool imageMagickApi::convertImage(const char* source, const char* target)
 {
-    ensureMagickReady();
+    const MagickLibrary* magick = &library();
+    if (!magick->isReady()) {
+        std::fprintf(stderr, "Failed to convert image: %s\n", qPrintable(magick->errorString()));
+        return false;
+    }
 
     std::unique_ptr<FILE, FileCloser> file;
     if (QString::fromUtf8(source).size() + 1 > kMaxPathChars)
@@ -112,17 +125,17 @@ bool imageMagickApi::convertImage(const char* source, const char* target)
         return false;
     }
 
-    WandPtr wand(NewMagickWand());
-    if (buffer.empty() || MagickReadImageBlob(wand.get(), buffer.data(), buffer.size()) == MagickFalse) {
+    WandPtr wand = newWand(*magick);
+    if (buffer.empty() || magick->readImageBlob(wand.get(), buffer.data(), buffer.size()) == MagickFalse) {
         std::fprintf(stderr, "Failed to read image from blob.\n");
         return false;
     }
-    if (MagickAutoOrientImage(wand.get()) == MagickFalse) {
+    if (magick->autoOrientImage(wand.get()) == MagickFalse) {
         std::fprintf(stderr, "Failed to AutoOrient image to file: %s\n", target);
         return false;
     }
-    const bool written = isSvgTarget(target) ? writeSvgWithEmbeddedPng(wand.get(), target)
-                                             : MagickWriteImage(wand.get(), target) != MagickFalse;
+    const bool written = isSvgTarget(target) ? writeSvgWithEmbeddedPng(*magick, wand.get(), target)
+                                             : magick->writeImage(wand.get(), target) != MagickFalse;
     if (!written) {
         std::fprintf(stderr, "Failed to write image to file: %s\n", target);
         return false;
@@ -133,35 +146,37 @@ bool imageMagickApi::convertImage(const char* source, const char* target)
 QImage* imageMagickApi::cropImage(QByteArray data, unsigned width, unsigned height, bool raw, unsigned rawWidth,
                                   unsigned rawHeight)
 {
-    ensureMagickReady();
     if (width == 0 || height == 0 || data.isEmpty())
         return nullptr;
+    const MagickLibrary* magick = &library();
+    if (!magick->isReady())
+        return nullptr;
 
-    WandPtr wand(NewMagickWand());
+    WandPtr wand = newWand(*magick);
     if (raw) {
         const quint64 needed = quint64(rawWidth) * rawHeight * 4;
         if (rawWidth == 0 || rawHeight == 0 || quint64(data.size()) < needed)
             return nullptr;
-        if (MagickConstituteImage(wand.get(), rawWidth, rawHeight, "BGRA", CharPixel, data.constData()) == MagickFalse)
+        if (magick->constituteImage(wand.get(), rawWidth, rawHeight, "BGRA", CharPixel, data.constData()) == MagickFalse)
             return nullptr;
-    } else if (MagickReadImageBlob(wand.get(), data.constData(), size_t(data.size())) == MagickFalse) {
+    } else if (magick->readImageBlob(wand.get(), data.constData(), size_t(data.size())) == MagickFalse) {
         return nullptr;
     }
 
-    const size_t imageWidth = MagickGetImageWidth(wand.get());
-    const size_t imageHeight = MagickGetImageHeight(wand.get());
+    const size_t imageWidth = magick->getImageWidth(wand.get());
+    const size_t imageHeight = magick->getImageHeight(wand.get());
     if (width > imageWidth || height > imageHeight)
         return nullptr;
     const ssize_t x = ssize_t((imageWidth - width) / 2);
     const ssize_t y = ssize_t((imageHeight - height) / 2);
-    if (MagickCropImage(wand.get(), width, height, x, y) == MagickFalse)
+    if (magick->cropImage(wand.get(), width, height, x, y) == MagickFalse)
         return nullptr;
 
     std::unique_ptr<QImage> image(new QImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied));
     if (image->isNull())
         return nullptr;
     std::vector<unsigned char> pixels(size_t(width) * height * 4);
-    if (MagickExportImagePixels(wand.get(), 0, 0, width, height, "RGBA", CharPixel, pixels.data()) == MagickFalse)
+    if (magick->exportImagePixels(wand.get(), 0, 0, width, height, "RGBA", CharPixel, pixels.data()) == MagickFalse)
         return nullptr;
     // RGBA -> BGRA, copied as is: the callers hand in premultiplied pixels.
     for (size_t i = 0; i < pixels.size(); i += 4)

@@ -199,10 +199,16 @@ private slots:
     void otherRefusalShowsTheServicesMessage()
     {
         QVERIFY(m_services.fail(kMail, 200, 0, 1, R"({"code":{"error":"40004","msg":"Mail is down."},"data":{}})"));
+        // The status check that leaving the field starts answers last, and
+        // says "not registered": it must not replace the mail's answer.
+        QVERIFY(m_services.delay(kStatus, 400));
         openWindow();
         type(emailEdit(), kEmail);
         send();
         QTRY_VERIFY(shows(errorLine(), QStringLiteral("Mail is down.")));
+        QVERIFY(m_services.waitForRequests(kStatus, 1));
+        QTest::qWait(800);
+        QVERIFY2(shows(errorLine(), QStringLiteral("Mail is down.")), qPrintable(errorLine()->text()));
     }
 
     void mailServiceDownIsSilent()

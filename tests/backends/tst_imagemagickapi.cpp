@@ -1,4 +1,5 @@
 #include "backends/imagemagickapi.h"
+#include "backends/magicklibrary.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,6 +18,12 @@ QImage columnImage(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgba(x, y, 200, 255));
     return image;
+}
+
+bool magickWandMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libMagickWand");
 }
 
 QByteArray rawBytes(const QImage& image)
@@ -47,6 +54,8 @@ class TestImageMagickApi : public QObject
 {
     Q_OBJECT
 private slots:
+    void libraryLoadedOnFirstUse();
+    void missingLibraryFailsLikeABadImage();
     void cropsTheCentreOfRawPixels_data();
     void cropsTheCentreOfRawPixels();
     void cropLargerThanImageIsNull();
@@ -59,6 +68,34 @@ private slots:
 private:
     QTemporaryDir m_dir;
 };
+
+void TestImageMagickApi::libraryLoadedOnFirstUse()
+{
+    // Nothing of ImageMagick is mapped before an image operation needs it.
+    QVERIFY(!magickWandMapped());
+    const QImage source = columnImage(10, 10);
+    std::unique_ptr<QImage> cropped(imageMagickApi().cropImage(rawBytes(source), 4, 4, true, 10, 10));
+    QVERIFY(cropped);
+    QVERIFY(magickWandMapped());
+    QVERIFY(MagickLibrary::instance().isReady());
+    QVERIFY(MagickLibrary::instance().errorString().isEmpty());
+}
+
+void TestImageMagickApi::missingLibraryFailsLikeABadImage()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ImageMagick \\(MagickWand\\) cannot be loaded")));
+    const MagickLibrary missing(m_dir.filePath(QStringLiteral("libMagickWand-none.so.6")));
+    QVERIFY(!missing.isReady());
+    QVERIFY2(missing.errorString().contains(QLatin1String("libMagickWand-none.so.6")), qPrintable(missing.errorString()));
+
+    const QString source = m_dir.filePath(QStringLiteral("fine.png"));
+    QVERIFY(columnImage(30, 20).save(source));
+    const QString target = m_dir.filePath(QStringLiteral("never written.bmp"));
+    imageMagickApi api(missing);
+    QVERIFY(!api.convertImage(source.toUtf8().constData(), target.toUtf8().constData()));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(!api.cropImage(rawBytes(columnImage(10, 10)), 4, 4, true, 10, 10));
+}
 
 void TestImageMagickApi::cropsTheCentreOfRawPixels_data()
 {

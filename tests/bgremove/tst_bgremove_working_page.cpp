@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -490,6 +491,18 @@ private slots:
         QCOMPARE(qAlpha(result.pixel(2, 2)), 0);
         QVERIFY(qAlpha(result.pixel(120, 90)) > 0);
         QVERIFY(child("exportBtn")->isEnabled());
+
+        // The Effect and Resize tabs show their panels, and the panels drive the result board.
+        QTest::mouseClick(child("effectBtn"), Qt::LeftButton);
+        QCOMPARE(toolPage(), QStringLiteral("pageEffect"));
+        QWidget* effects = child("bg_effect_wd");
+        QTest::mouseClick(effects->findChild<QWidget*>(QStringLiteral("switchButton")), Qt::LeftButton);
+        QVERIFY(board->getUseShadow());
+        QCOMPARE(effects->findChild<QWidget*>(QStringLiteral("contentWd"))->height(), 294);
+        QTest::mouseClick(child("changeSizeBtn"), Qt::LeftButton);
+        QCOMPARE(toolPage(), QStringLiteral("pageSize"));
+        QCOMPARE(child<QLineEdit>("width_edit")->text(), QStringLiteral("240"));
+        QCOMPARE(child<QLineEdit>("height_edit")->text(), QStringLiteral("180"));
         RunningState::instance()->bgRemoveUnsaved = false;
         page()->resetPage();
         m_home->gotoHome();

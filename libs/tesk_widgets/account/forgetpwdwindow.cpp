@@ -86,8 +86,10 @@ bool ForgetpwdWindow::checkEmailValid(bool checkRegistered)
     const QString email = account_form::enteredEmail(ui->forgetEmailEdit->text());
     const bool valid = account_form::isWellFormedEmail(email);
     if (valid) {
-        if (checkRegistered)
+        if (checkRegistered) {
+            m_statusOutdated = false;
             UserCenter::getInstance()->checkEmail(email);
+        }
         ui->forgetEmailLabel->hide();
     } else {
         showError(email.isEmpty() ? tr("Please enter your email.") : tr("Invalid email, please try again."));
@@ -117,6 +119,7 @@ void ForgetpwdWindow::onSendMailBtnClicked()
     // One mail request at a time: the layer blocks the mouse, this the keys.
     if (m_pending)
         return;
+    m_statusOutdated = true;
     ui->forgetEmailLabel->hide();
     const QString email = account_form::enteredEmail(ui->forgetEmailEdit->text());
     if (!checkEmailValid(false))
@@ -175,7 +178,7 @@ void ForgetpwdWindow::onSendMailFinished(HttpReply* reply)
 
 void ForgetpwdWindow::onCheckEmailFinished(QString errCode, QString errString)
 {
-    if (ui->forgetEmailEdit->text().isEmpty())
+    if (ui->forgetEmailEdit->text().isEmpty() || m_statusOutdated)
         return;
     if (errCode != kSuccess)
         showError(errCode == kDisconnection ? tr("Network error. Please try again.") : errString);

@@ -44,6 +44,9 @@ private:
     Ui::ForgetpwdWindow* ui;
     StdLoading* m_spinner = nullptr;
     bool m_pending = false;
+    // A status answer asked for before the last Send is out of date: the
+    // mail answer decides what the error line shows.
+    bool m_statusOutdated = false;
 };
 
 #endif // TESK_WIDGETS_FORGETPWDWINDOW_H
