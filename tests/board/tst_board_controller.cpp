@@ -1,7 +1,9 @@
 #include "board/controller/wbboardcontroller.h"
+#include "board/document/wbdocumentproxy.h"
 #include "board/delegates/wbgraphicsitemdelegate.h"
 #include "board/items/wbgraphicspixmapitem.h"
 #include "board/items/wbgraphicstextitem.h"
+#include "board/items/wbitemroles.h"
 #include "board/scene/wbgraphicsscene.h"
 #include "board/tools/wbdrawingcontroller.h"
 #include "board/view/wbboardview.h"
@@ -51,8 +53,12 @@ private slots:
     void zoomLimits();
     void zoomPercentAndWheel();
     void keys();
+    void panScrollAndResize();
+    void pagesAndClearing();
     void shiftWheelAndDisabledWheel();
     void checkerboardOnlyBehindTransparentColour();
+    void toolCursors_data();
+    void toolCursors();
     void textAndOpacityOperations();
     void removalClearsActiveItemAndReportsClose();
     void closingBoardTakesItsViewAlong();
@@ -531,6 +537,84 @@ void TstBoardController::keys()
     QCOMPARE(board->relativeScale(), 1.0);
 }
 
+void TstBoardController::panScrollAndResize()
+{
+    BoardTestPage page("destImg_wd");
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QScopedPointer<WbBoardController> board(newBoard(page, 2));
+    QVERIFY(loadEdit(*board, &page, pngPath("pan.png", QSize(400, 300), Qt::red, Qt::blue)));
+    WbBoardView* view = board->view();
+    const double m11 = view->transform().m11();
+    QSignalSpy panned(board.data(), &WbBoardController::controlViewportChanged);
+
+    // The other board's pointer step, in view pixels, moves this one alike.
+    const QPointF before = view->mapToScene(view->viewport()->rect().center());
+    board->handScrollBy(QPointF(160, 100), QPointF(100, 100));
+    const QPointF after = view->mapToScene(view->viewport()->rect().center());
+    QVERIFY2(qAbs((before.x() - after.x()) - 60 / m11) < 1.5 / m11,
+             qPrintable(QString::number(before.x() - after.x())));
+    QVERIFY(qAbs(after.y() - before.y()) < 1 / m11);
+    QCOMPARE(view->lastHandScrollPos(), QPointF(160, 100));
+    QCOMPARE(panned.count(), 1);
+
+    const int value = view->horizontalScrollBar()->value() + 37;
+    board->setHorizontalScroll(value);
+    QCOMPARE(view->horizontalScrollBar()->value(), value);
+
+    // The page's board widget grows: container and view follow, the zoom text is sent again.
+    const int texts = page.zoomTexts.size();
+    page.resize(1000, 700);
+    page.host->resize(1000, 700);
+    QCOMPARE(board->container()->size(), QSize(1000, 700));
+    QTRY_COMPARE(view->size(), QSize(1000, 700));
+    QVERIFY(page.zoomTexts.size() > texts);
+    QCOMPARE(page.zoomTexts.last(), QString::number(board->zoomPercent()));
+    QVERIFY(qFuzzyCompare(board->fitScale(), 1000.0 / 800.0 < 700.0 / 600.0 ? 1000.0 / 800.0 : 700.0 / 600.0));
+}
+
+void TstBoardController::pagesAndClearing()
+{
+    BoardTestPage page("destImg_wd");
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QScopedPointer<WbBoardController> board(newBoard(page, 2));
+    QVERIFY(loadEdit(*board, &page, pngPath("pages.png", QSize(400, 300), Qt::red, Qt::blue)));
+    WbDocumentProxy* document = board->selectedDocument();
+    QVERIFY(document);
+    QCOMPARE(document->pageCount(), 1);
+
+    // An index past the last page shows the last page.
+    QSignalSpy selected(board.data(), &WbBoardController::pageSelectionChanged);
+    board->setActiveScene(document, 7);
+    QCOMPARE(board->activePageIndex(), 0);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().first().toInt(), 0);
+    QCOMPARE(board->view()->scene(), static_cast<QGraphicsScene*>(board->activeScene()));
+
+    // A new page size refits the view and stamps the document.
+    const double fit = board->fitScale();
+    document->setMetaData("UpdatedAt", "earlier");
+    board->setPageSize(QSize(1600, 1200));
+    QCOMPARE(board->activeScene()->nominalSize(), QSize(1600, 1200));
+    QVERIFY(qFuzzyCompare(board->fitScale(), fit / 2));
+    const QString stamp = document->metaData("UpdatedAt").toString();
+    QVERIFY2(stamp.endsWith('Z') && QDateTime::fromString(stamp, Qt::ISODate).isValid(), qPrintable(stamp));
+
+    // Clearing forgets the picture and its background and leaves an empty scene.
+    QVERIFY(board->mainItem() && board->backgroundItem());
+    board->clearScene();
+    QVERIFY(!board->mainItem());
+    QVERIFY(!board->backgroundItem());
+    QVERIFY(!board->view()->mainItem());
+    QVERIFY(!board->view()->activeItem());
+    for (QGraphicsItem* item : board->activeScene()->items())
+        QVERIFY2(item->type() != WbItemKind::Pixmap, "a picture stayed on the cleared scene");
+    // The view looks at the origin again.
+    const QPoint origin = board->view()->mapFromScene(QPointF(0, 0));
+    QVERIFY((origin - board->view()->viewport()->rect().center()).manhattanLength() <= 2);
+}
+
 void TstBoardController::shiftWheelAndDisabledWheel()
 {
     BoardTestPage page("destImg_wd");
@@ -602,6 +686,44 @@ void TstBoardController::checkerboardOnlyBehindTransparentColour()
         } else {
             QVERIFY2(inside.size() == 1 && inside.contains(0xF1F4F8), qPrintable(label));
         }
+    }
+}
+
+void TstBoardController::toolCursors_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QPoint>("hotSpot");
+    const int image = Qt::BitmapCursor;
+    QTest::newRow("pen") << 0 << int(Qt::CrossCursor) << QPoint();
+    QTest::newRow("eraser") << 1 << image << QPoint(5, 25);
+    QTest::newRow("marker") << 2 << image << QPoint(3, 30);
+    QTest::newRow("selector") << 3 << int(Qt::OpenHandCursor) << QPoint();
+    QTest::newRow("play") << 4 << image << QPoint(6, 1);
+    QTest::newRow("hand") << 5 << int(Qt::OpenHandCursor) << QPoint();
+    QTest::newRow("zoom in") << 6 << image << QPoint(9, 9);
+    QTest::newRow("zoom out") << 7 << image << QPoint(9, 9);
+    QTest::newRow("pointer") << 8 << image << QPoint(2, 1);
+    QTest::newRow("line") << 9 << int(Qt::CrossCursor) << QPoint();
+    QTest::newRow("text") << 10 << int(Qt::ArrowCursor) << QPoint();
+    QTest::newRow("capture") << 11 << int(Qt::CrossCursor) << QPoint();
+    QTest::newRow("unknown tool") << 42 << int(Qt::CrossCursor) << QPoint();
+}
+
+void TstBoardController::toolCursors()
+{
+    QFETCH(int, tool);
+    QFETCH(int, shape);
+    QFETCH(QPoint, hotSpot);
+    BoardTestPage page("destImg_wd");
+    QScopedPointer<WbBoardController> board(newBoard(page, 2));
+    board->setToolCursor(tool);
+    const QCursor cursor = board->view()->viewport()->cursor();
+    QCOMPARE(int(cursor.shape()), shape);
+    if (shape == Qt::BitmapCursor) {
+        // The picture comes from the program's resources.
+        QVERIFY(!cursor.pixmap().isNull());
+        QCOMPARE(cursor.hotSpot(), hotSpot);
     }
 }
 

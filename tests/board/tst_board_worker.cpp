@@ -1,5 +1,9 @@
 #include "board/controller/wbboardcontroller.h"
 
+#include "board/boardtestimages.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TstBoardWorker : public QObject
@@ -14,6 +18,7 @@ private slots:
     void memoryWaitGivesUpAfterElevenPasses();
     void processMemoryIsPlausible();
     void destroyedWhileRunning();
+    void destroyedDuringPause();
 
 private:
     static bool drained(WbBoardController& board, int expected);
@@ -113,6 +118,26 @@ void TstBoardWorker::destroyedWhileRunning()
         board->queueTask(20);
     board->queueTaskAndStart(20);
     delete board;
+}
+
+// A load is followed by a pause of wait seconds; destroying the board then
+// wakes the pause instead of waiting it out.
+void TstBoardWorker::destroyedDuringPause()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pause.png");
+    QVERIFY(BoardTestImages::writePng(path, BoardTestImages::halves(QSize(20, 10), Qt::red, Qt::blue)));
+    const int pauseSeconds = 120;
+    auto* board = new WbBoardController(nullptr, QStringLiteral("board_wd"));
+    board->setWaitSeconds(pauseSeconds);
+    QSignalSpy loaded(board, &WbBoardController::sThreadAddImg);
+    board->startLoadImage(path, false);
+    board->queueTask(20);
+    QVERIFY(loaded.wait(10000));
+    QElapsedTimer timer;
+    timer.start();
+    delete board;
+    QVERIFY2(timer.elapsed() < pauseSeconds * 1000 / 2, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_MAIN(TstBoardWorker)
