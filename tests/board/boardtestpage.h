@@ -62,6 +62,10 @@ public slots:
     void onActiveNull() { calls << "onActiveNull"; }
     void onexportProgress(int) { calls << "onexportProgress"; }
     void onitemClose() { calls << "onitemClose"; }
+    void onClickedIndexItem(int index, bool bPressed) { calls << QStringLiteral("onClickedIndexItem %1 %2").arg(index).arg(bPressed); }
+    void onReplaceIndexItem(int sindex, int bindex) { calls << QStringLiteral("onReplaceIndexItem %1 %2").arg(sindex).arg(bindex); }
+    void onCropOK() { calls << "onCropOK"; }
+    void onCropCancle() { calls << "onCropCancle"; }
 };
 
 #endif // BOARDTESTPAGE_H

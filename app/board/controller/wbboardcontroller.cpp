@@ -1,6 +1,7 @@
 #include "board/controller/wbboardcontroller.h"
 
 #include "backends/cfullsegdata.h"
+#include "board/controller/wbpagelink.h"
 #include "board/document/wbdocumentproxy.h"
 #include "board/document/wbpersistencemanager.h"
 #include "board/items/wbgraphicspixmapitem.h"
@@ -20,39 +21,10 @@
 
 namespace {
 constexpr int kShadowRefreshMs = 200;
-
-bool hasMember(const QObject* object, const char* signature, bool signal)
-{
-    if (!object)
-        return false;
-    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
-    const QMetaObject* meta = object->metaObject();
-    return signal ? meta->indexOfSignal(normalized.constData()) >= 0
-                  : meta->indexOfSlot(normalized.constData()) >= 0;
 }
 
-// Connects by name, and only when both ends exist, so a page that lacks a
-// slot costs a skipped connection rather than a runtime warning.
-void link(QObject* sender, const char* signal, QObject* receiver, const char* method,
-          bool methodIsSignal = false)
-{
-    if (!hasMember(sender, signal, true) || !hasMember(receiver, method, methodIsSignal))
-        return;
-    const QByteArray s = '2' + QMetaObject::normalizedSignature(signal);
-    const QByteArray m = (methodIsSignal ? '2' : '1') + QMetaObject::normalizedSignature(method);
-    QObject::connect(sender, s.constData(), receiver, m.constData());
-}
-
-void unlink(QObject* sender, const char* signal, QObject* receiver, const char* method,
-            bool methodIsSignal = false)
-{
-    if (!hasMember(sender, signal, true) || !hasMember(receiver, method, methodIsSignal))
-        return;
-    const QByteArray s = '2' + QMetaObject::normalizedSignature(signal);
-    const QByteArray m = (methodIsSignal ? '2' : '1') + QMetaObject::normalizedSignature(method);
-    QObject::disconnect(sender, s.constData(), receiver, m.constData());
-}
-}
+using wbpagelink::link;
+using wbpagelink::unlink;
 
 WbBoardController::WbBoardController(QObject* page, const QString& objectName, bool isSource)
     : WbDocumentContainer(page)
@@ -197,6 +169,8 @@ void WbBoardController::connectPageByMode()
             applySize(m_cropSize, false);
             emit sFinishBC();
         });
+        connect(this, &WbBoardController::sThreadDepartMatImg, this,
+                &WbBoardController::installMattingOverlay, Qt::UniqueConnection);
         if (!m_shadowTimer) {
             m_shadowTimer = new QTimer(this);
             m_shadowTimer->setSingleShot(true);

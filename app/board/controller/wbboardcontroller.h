@@ -15,6 +15,9 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QSharedPointer>
+#include <QSizeF>
+#include <QVector>
 #include <QSize>
 #include <QString>
 #include <QTransform>
@@ -236,6 +239,16 @@ public:
     int mergeStepCount() const;
     void setScribbleResult(const QString& fileA, const QString& fileB);
 
+    // Segmentation index items and the matting overlays.
+    void startFullSegmentation(const QString& resultFile);
+    bool isSegmentationReady() const { return m_segmentationReady; }
+    void addIndexPixmap(QImage* image, bool isIndex, int index, bool toBottom);
+    void startMattingCrop();
+    void setMattingCropMode(bool on) { m_mattingCropMode = on; }
+    bool mattingCropMode() const { return m_mattingCropMode; }
+    void setMaskOverlayVisible(bool on);
+    QSizeF cropFrameSize() const { return m_cropFrameSize; }
+
 signals:
     void zoomChanged(qreal zoom);
     void activeSceneChanged();
@@ -280,6 +293,8 @@ public slots:
     void boardViewResized(QResizeEvent* event = nullptr);
     void changeBackground(bool isDark, ZpPageBackground pageBackground);
     void setToolCursor(int tool);
+    void installMattingOverlay();
+    void updateCropRect();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -322,8 +337,16 @@ private:
     void startShadowTimer();
     QImage* latestImage() const;
     static void replaceImage(QImage*& slot, QImage* image);
+    void onSegmentationImages(const QVector<QSharedPointer<QImage>>& images);
+    void addRegionItemsStep(QTimer* timer, const QVector<QSharedPointer<QImage>>& images);
+    void makeMaskOverlay(WbGraphicsPixmapItem* item);
+    void makeCropItem(WbGraphicsPixmapItem* item);
+    static void deleteMaskOverlay();
 
     QSize m_cropSize;
+    bool m_segmentationReady = true;
+    bool m_mattingCropMode = false;
+    QSizeF m_cropFrameSize;
     QSize m_taskContainerSize;
     bool m_sizeChanged = false;
     CFullSegData* m_segmentationFilters = nullptr;

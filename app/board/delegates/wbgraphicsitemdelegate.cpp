@@ -102,8 +102,11 @@ void WbGraphicsItemDelegate::connectSizeLabel()
     disconnect(m_sizeConnection);
     m_sizeConnection = connect(m_board, &WbBoardController::sEfficientSize, this,
                                [this](QSize size) {
-                                   if (m_sizeLabel)
-                                       m_sizeLabel->setPlainText(sizeLabelText(size));
+                                   // Sent at every paint of the crop frame: an unchanged
+                                   // text must not repaint, or the two would repaint for ever.
+                                   const QString text = sizeLabelText(size);
+                                   if (m_sizeLabel && m_sizeLabel->toPlainText() != text)
+                                       m_sizeLabel->setPlainText(text);
                                });
 }
 

@@ -6,6 +6,7 @@
 #include "board/scene/zppagebackground.h"
 
 #include <QMutex>
+#include <QPainterPath>
 #include <QPointF>
 #include <QSet>
 #include <QSize>
@@ -123,6 +124,17 @@ public:
     void changeIndexItemOpacity(int index, bool pressed);
     void removeIndexItems();
 
+    // Cropping the picture to the crop item's frame. The crop path (in image
+    // pixels) and its size are shared by every scene of the program.
+    void setCropPath(const QPainterPath& path);
+    static QPainterPath cropPath();
+    static QSize cropSize();
+    // A new image owned by the caller, or null.
+    QImage* renderCropRegion();
+    // Safe to call from a pool thread; the board is changed on the GUI thread.
+    void cropImage(const QString& savePath);
+    void removeOverlayItems();
+
 signals:
     void sHidePenCircle();
     void sDrawPenCircle(QPointF pEndPoint);
@@ -183,6 +195,7 @@ private:
     void noteMainRect();
     void deleteStrokesGroups();
     void composeMerged(const QImage& base, const QSize& size, bool erased, bool restored);
+    void takeCrop(QImage* crop, const QSize& size);
 
     QGraphicsEllipseItem* m_penCircle = nullptr;
     QSet<QGraphicsItem*> m_currentLineItems;
