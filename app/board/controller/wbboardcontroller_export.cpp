@@ -197,6 +197,9 @@ void WbBoardController::prepareExportScene()
     if (m_useShadow)
         updateDropShadow(copy);
     m_exportScene->addItem(copy);
+    // The scene queues its polish and update calls; run them here, before
+    // the worker renders it, not on the GUI thread during the render.
+    QCoreApplication::sendPostedEvents(m_exportScene, QEvent::MetaCall);
     QMutexLocker locker(&m_queueMutex);
     m_exportMainItemRect = mainItemSceneRect();
 }

@@ -463,8 +463,7 @@ void TestVideoAddPage::tenWatermarksThenTheToast()
     QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
     QCOMPARE(answerer.texts, QStringList{"You can select 10 areas at most."});
     addPanelImage(m_logo);
-    QTest::qWait(200);
-    QCOMPARE(answerer.texts.count("You can select 10 areas at most."), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.count("You can select 10 areas at most."), 2, 10000);
     QCOMPARE(count(), 10);
 }
 
