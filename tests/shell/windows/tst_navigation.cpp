@@ -50,7 +50,9 @@ private slots:
         m_work = new DetailWindow;
         m_home = new MainWindow;
         m_home->show();
-        QTest::qWait(20); // the deferred set-up runs
+        // The home page is built a turn after the window shows, through the
+        // thread pool; under load that takes more than one short wait.
+        QTRY_VERIFY(m_home->findChild<HomePage *>(QStringLiteral("homePage")));
         QCOMPARE(DetailWindow::instance(), m_work);
         QCOMPARE(MainWindow::instance(), m_home);
     }
