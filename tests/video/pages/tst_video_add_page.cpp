@@ -459,11 +459,20 @@ void TestVideoAddPage::tenWatermarksThenTheToast()
             QTest::keyClicks(m_mark->boardController()->view(), QString::number(i));
     }
     QCOMPARE(count(), 10);
-    DialogAnswerer answerer;
-    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
-    QCOMPARE(answerer.texts, QStringList{"You can select 10 areas at most."});
-    addPanelImage(m_logo);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.count("You can select 10 areas at most."), 2, 10000);
+    {
+        DialogAnswerer answerer;
+        QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+        QCOMPARE(answerer.texts, QStringList{"You can select 10 areas at most."});
+    }
+    // One answerer only: a second one would reject the file dialog.
+    DialogAnswerer answerer([&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (files)
+            pick_file(files, m_logo);
+        return files != nullptr;
+    });
+    QTest::mouseClick(child<QPushButton>("addImageBtn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.count("You can select 10 areas at most."), 1, 10000);
     QCOMPARE(count(), 10);
 }
 
