@@ -178,8 +178,6 @@ void ImageBgRemoveWorkingPage::onEditPlayBtnClicked(Image_bg_edit_wd::ImageEditP
 {
     if (!m_gotItWd)
         createGotItPanel();
-    if (!g_gotItMovie)
-        g_gotItMovie = new QMovie; // lives as long as the program
     g_gotItMovie->stop();
     g_gotItMovie->setFileName(gotItAnimation(type, m_editToolType));
     g_gotItMovie->start();
@@ -209,7 +207,7 @@ void ImageBgRemoveWorkingPage::createGotItPanel()
     movieLabel->setFixedSize(278, 156);
     movieLabel->setScaledContents(true);
     if (!g_gotItMovie)
-        g_gotItMovie = new QMovie;
+        g_gotItMovie = new QMovie; // lives as long as the program
     movieLabel->setMovie(g_gotItMovie);
     layout->addWidget(movieLabel);
 
