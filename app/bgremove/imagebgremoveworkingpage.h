@@ -272,6 +272,14 @@ private:
     void onScribbleImgProcessing();
     void onFullSegmentationResult(int callbackId, int errorCode, QString resultImgfile, QString errorInfo);
     void onScribbleSegmentationResult(QString eraseResult, QString recoverResult);
+    // Refinement tools and their histories.
+    QString prepareSelectImage(const QString& imageFile);
+    void useBrushTool(EMTOOLBTN type, bool bEraser, bool compareWasChecked);
+    void useSelectTool(const QString& imageFile, bool brushModeChanged, bool compareWasChecked);
+    void applyIndexSelection(bool updateButtons);
+    void setHistoryButtons(bool undo, bool redo, bool reset);
+    void hideResultForSelect();
+    void fitEditTargetSize();
     void onFinishReplaceBg();
     void clickEditButton(QWidget* button);
     bool overlayShown() const;

@@ -148,6 +148,8 @@ public:
     void freeBackgroundImage();
     QRectF backgroundRect() const;
     void startChangeSize(const QSize& size, bool changed);
+    // Task 10: the display rebuilt for size's aspect ratio, fitted into the view.
+    void startCropSizeChange(const QSize& size);
     void startChangeColor(const QString& color);
     void setBackgroundImage(QImage* image);
     QImage* preparedBackground() const { return m_preparedBackground; }

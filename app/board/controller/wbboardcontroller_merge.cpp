@@ -1,5 +1,6 @@
 #include "board/controller/wbboardcontroller.h"
 
+#include "board/items/wbgraphicspixmapitem.h"
 #include "board/scene/wbgraphicsscene.h"
 
 namespace {
@@ -24,8 +25,18 @@ void WbBoardController::mergeRedo()
 
 void WbBoardController::mergeReset()
 {
+    clearResultImages();
     if (m_activeScene)
         m_activeScene->mergeReset();
+    if (m_mainItem && m_editImage) {
+        const QSize shown = m_mainItem->pixmap().size();
+        setMainPixmap(m_editImage);
+        if (shown != m_editImage->size()) {
+            startChangeSize(m_editImage->size(), true);
+            m_editStateSaved = false;
+        }
+    }
+    emit shideLoading();
 }
 
 int WbBoardController::mergeStepCount() const

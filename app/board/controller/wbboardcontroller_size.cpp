@@ -128,6 +128,16 @@ void WbBoardController::startChangeSize(const QSize& size, bool changed)
     queueTaskAndStart(ChangeSizeTask);
 }
 
+void WbBoardController::startCropSizeChange(const QSize& size)
+{
+    m_cropSize = size;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_taskContainerSize = m_container ? m_container->size() : QSize();
+    }
+    queueTaskAndStart(ChangeCropSizeTask);
+}
+
 void WbBoardController::onThreadChangeSize()
 {
     applySize(targetSize(), false);

@@ -113,6 +113,9 @@ public:
     void mergeRedo();
     void mergeReset();
     int mergeStepCount() const;
+    // Steps undone since the last recording, and redone steps.
+    int undoCount() const;
+    int redoCount() const;
     int lastMergedKind() const { return m_lastMergedKind; }
     void setLastMergeFiles(const QString& fileA, const QString& fileB);
     void loadScribbleResult(const QString& fileA, const QString& fileB);

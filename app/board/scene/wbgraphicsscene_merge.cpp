@@ -95,6 +95,18 @@ int WbGraphicsScene::mergeStepCount() const
     return m_mergeRecords.size();
 }
 
+int WbGraphicsScene::undoCount() const
+{
+    QMutexLocker lock(&m_recordsLock);
+    return m_undoCount;
+}
+
+int WbGraphicsScene::redoCount() const
+{
+    QMutexLocker lock(&m_recordsLock);
+    return m_redoCount;
+}
+
 void WbGraphicsScene::mergeUndo()
 {
     QMutexLocker mergeLock(&m_mergeMutex);

@@ -1,0 +1,428 @@
+#include "shell/windows/windowtestenv.h"
+#include "toasts.h"
+
+#include "backends/removebg.h"
+#include "backends/teskimgprocessor.h"
+#include "bgremove/imagebgremovehomepage.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "bgremove/single_remove_bg_home_page.h"
+#include "board/controller/wbboardcontroller.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/items/wbitemroles.h"
+#include "board/scene/wbgraphicsscene.h"
+#include "board/tools/wbdrawingcontroller.h"
+#include "board/view/wbboardview.h"
+#include "cutout_panels/image_bg_edit_wd.h"
+#include "cutout_panels/manually_edit_wd.h"
+#include "shell/settings/runningstate.h"
+#include "shell/windows/detailwindow.h"
+#include "shell/windows/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+const QPoint kRedCentre(70, 90);
+const QPoint kBlueCentre(180, 90);
+const QPoint kCorner(4, 4);
+}
+
+// Refining a cut-out on the working page with real boards: the tools, the
+// brush history, auto recognition and Select through the local library.
+class TestWorkingPageRefine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestWorkingPageRefine(ShellTestEnv& env)
+        : m_env(env)
+    {
+    }
+
+private:
+    ShellTestEnv& m_env;
+    DetailWindow* m_work = nullptr;
+    MainWindow* m_home = nullptr;
+    TeskImgProcessor* m_processor = nullptr;
+    QString m_picture;
+
+    ImageBgRemoveWorkingPage* page() const
+    {
+        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
+    }
+    template <typename T = QWidget>
+    T* child(const char* name) const
+    {
+        return page()->findChild<T*>(QString::fromLatin1(name));
+    }
+    Image_bg_edit_wd* edit() const { return child<Image_bg_edit_wd>("bg_edit_wd"); }
+    Manually_edit_wd* manual() const { return qobject_cast<Manually_edit_wd*>(edit()->getEditWd()); }
+    WbBoardController* result() const { return page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd")); }
+    WbBoardController* source() const { return page()->findChild<WbBoardController*>(QStringLiteral("srcImg_wd")); }
+    QAbstractButton* button(QWidget* widget) const { return qobject_cast<QAbstractButton*>(widget); }
+    QAbstractButton* undoBtn() const { return button(edit()->getUndoBtn()); }
+    QAbstractButton* redoBtn() const { return button(edit()->getRedoBtn()); }
+    QAbstractButton* resetBtn() const { return button(edit()->getResetBtn()); }
+    QString historyButtons() const
+    {
+        return QStringLiteral("%1%2%3")
+            .arg(undoBtn()->isEnabled() ? 'U' : '-')
+            .arg(redoBtn()->isEnabled() ? 'R' : '-')
+            .arg(resetBtn()->isEnabled() ? 'X' : '-');
+    }
+    bool overlayShown() const
+    {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if ((widget->inherits("LoadingWd") || widget->inherits("NewLoadingWd")) && widget->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    static QString writePicture(const QString& path, const QSize& size)
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(235, 235, 225));
+        QPainter painter(&picture);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(210, 30, 30));
+        painter.drawEllipse(QPoint(70, 90), 40, 50);
+        painter.setBrush(QColor(30, 40, 200));
+        painter.drawRect(150, 55, 60, 70);
+        painter.end();
+        return picture.save(path) ? path : QString();
+    }
+
+    // A whole stroke with the mouse over the result board, across two picture points.
+    bool strokeOnResult(QPoint from, QPoint to)
+    {
+        WbBoardController* board = result();
+        WbBoardView* view = board->view();
+        QSignalSpy merged(board, &WbBoardController::sMergeChanged);
+        const auto at = [&](QPointF picturePoint) {
+            return view->mapFromScene(board->mainItem()->mapToScene(picturePoint));
+        };
+        const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton which, Qt::MouseButtons held) {
+            QMouseEvent event(type, local, view->viewport()->mapToGlobal(local), which, held, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &event);
+        };
+        send(QEvent::MouseButtonPress, at(from), Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i)
+            send(QEvent::MouseMove, at(from + (to - from) * i / 8), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
+        return merged.wait(10000) || !merged.isEmpty();
+    }
+
+    bool clickAndMerge(QAbstractButton* which)
+    {
+        QSignalSpy merged(result(), &WbBoardController::sMergeChanged);
+        which->click();
+        return merged.wait(10000) || !merged.isEmpty();
+    }
+
+    void chooseTool(EMTOOLBTN type, bool erase)
+    {
+        manual()->setToolType(type);
+        emit edit()->sToolBtnClicked(type, erase);
+    }
+
+    void useAutoRecognition(bool on) { emit edit()->sManSwitchBtnClicked(on); }
+
+    void resetHistory()
+    {
+        if (resetBtn()->isEnabled())
+            resetBtn()->click();
+        QTRY_VERIFY(!overlayShown());
+        QCOMPARE(historyButtons(), QStringLiteral("---"));
+    }
+
+    QList<WbGraphicsPixmapItem*> indexItems() const
+    {
+        QList<WbGraphicsPixmapItem*> found;
+        for (QGraphicsItem* item : source()->activeScene()->items()) {
+            if (item->type() != WbItemKind::Pixmap)
+                continue;
+            auto* pixmap = static_cast<WbGraphicsPixmapItem*>(item);
+            if (pixmap->index() > 0)
+                found.append(pixmap);
+        }
+        return found;
+    }
+
+    // A user's click on the left board at a picture point.
+    void clickSource(QPoint picturePoint)
+    {
+        WbBoardController* board = source();
+        WbBoardView* view = board->view();
+        const QPoint local = view->mapFromScene(board->mainItem()->mapToScene(QPointF(picturePoint)));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, local);
+    }
+
+    QLabel* selectHint() const
+    {
+        for (QLabel* label : page()->findChildren<QLabel*>()) {
+            if (label->parentWidget() == page()
+                && label->text() == QLatin1String("Click on objects on the left to erase or restore them."))
+                return label;
+        }
+        return nullptr;
+    }
+
+    static int alphaAt(const QImage* image, QPoint p) { return image ? qAlpha(image->pixel(p)) : -1; }
+
+private slots:
+    void initTestCase()
+    {
+        m_processor = new TeskImgProcessor();
+        m_work = new DetailWindow;
+        m_home = new MainWindow;
+        m_home->show();
+        QTest::qWait(20);
+        QVERIFY(page());
+        m_picture = writePicture(m_env.path() + QStringLiteral("/two_objects.png"), QSize(240, 180));
+        QVERIFY(!m_picture.isEmpty());
+
+        m_home->gotoImageRemoveBgPage(RemoveBg::General);
+        QCoreApplication::processEvents();
+        m_work->resize(1400, 900);
+        m_work->show();
+        emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QAbstractButton>("editBtn")->isChecked(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(result()->mainItem() && result()->editImage(), 10000);
+        QTRY_VERIFY(!overlayShown());
+        QCOMPARE(child<QStackedWidget>("toolStacked_wd")->currentWidget()->objectName(), QStringLiteral("pageEdit"));
+        manual()->openArrowBtn();
+        QTRY_VERIFY(manual()->isSetUp());
+    }
+
+    void cleanupTestCase()
+    {
+        RunningState::instance()->bgRemoveUnsaved = false;
+        delete m_home;
+        delete m_work;
+        delete m_processor;
+    }
+
+    // Runs first: no tool has been chosen yet.
+    void eraseOrRestoreBeforeAnyToolOnlyRecords()
+    {
+        WbDrawingController* drawing = WbDrawingController::instance();
+        QCOMPARE(drawing->brushMode(), 0);
+        const int tool = drawing->currentStylusTool();
+        QSignalSpy tools(edit(), &Image_bg_edit_wd::sToolBtnClicked);
+        button(qobject_cast<QWidget*>(edit()->getEraseBtn()))->click();
+        button(qobject_cast<QWidget*>(edit()->getRestoreBtn()))->click();
+        QCOMPARE(drawing->brushMode(), 0);
+        QCOMPARE(drawing->currentStylusTool(), tool);
+        QCOMPARE(tools.count(), 0);
+    }
+
+    void toolTable_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("erase");
+        QTest::addColumn<int>("stylus");
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<int>("brushMode");
+        QTest::newRow("brush erase") << int(TOOL_BRUSH) << true << 0 << 37 << 1;
+        QTest::newRow("brush restore") << int(TOOL_BRUSH) << false << 0 << 37 << 2;
+        QTest::newRow("box erase") << int(TOOL_BOX) << true << 12 << 37 << 1;
+        QTest::newRow("circle restore") << int(TOOL_CIRCLE) << false << 13 << 5 << 2;
+    }
+
+    void toolTable()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, erase);
+        QFETCH(int, stylus);
+        QFETCH(int, penWidth);
+        QFETCH(int, brushMode);
+        qobject_cast<QSlider*>(edit()->getPenSizeSlider())->setValue(37);
+        chooseTool(EMTOOLBTN(type), erase);
+        WbDrawingController* drawing = WbDrawingController::instance();
+        QCOMPARE(drawing->currentStylusTool(), stylus);
+        QCOMPARE(drawing->penWidth(), penWidth);
+        QCOMPARE(drawing->brushMode(), brushMode);
+        QVERIFY(result()->mainItem()->isVisible());
+        QVERIFY(!child<QAbstractButton>("compareBtn")->isChecked());
+        // The faint source picture helps only the restore brush.
+        QCOMPARE(WbGraphicsPixmapItem::maskOverlayItem() != nullptr, !erase);
+    }
+
+    void brushHistoryButtons_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("one stroke") << QStringList {"erase"} << "U-X";
+        QTest::newRow("stroke, undo") << QStringList {"erase", "undo"} << "-RX";
+        QTest::newRow("stroke, undo, redo") << QStringList {"erase", "undo", "redo"} << "U-X";
+        QTest::newRow("two strokes, undo") << QStringList {"erase", "restore", "undo"} << "URX";
+        QTest::newRow("stroke, reset") << QStringList {"erase", "reset"} << "---";
+    }
+
+    void brushHistoryButtons()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, buttons);
+        useAutoRecognition(false);
+        chooseTool(TOOL_BRUSH, true);
+        resetHistory();
+        int strokes = 0;
+        for (const QString& step : steps) {
+            if (step == QLatin1String("erase") || step == QLatin1String("restore")) {
+                chooseTool(TOOL_BRUSH, step == QLatin1String("erase"));
+                const int y = 40 + 30 * strokes++;
+                QVERIFY(strokeOnResult(QPoint(10, y), QPoint(230, y)));
+            } else if (step == QLatin1String("undo")) {
+                QVERIFY(clickAndMerge(undoBtn()));
+            } else if (step == QLatin1String("redo")) {
+                QVERIFY(clickAndMerge(redoBtn()));
+            } else {
+                resetBtn()->click();
+            }
+            QTRY_VERIFY(!overlayShown());
+        }
+        QCOMPARE(historyButtons(), buttons);
+        resetHistory();
+    }
+
+    void fiftyUndosAcceptedTheFiftyFirstRefused()
+    {
+        useAutoRecognition(false);
+        chooseTool(TOOL_BRUSH, true);
+        resetHistory();
+        qobject_cast<QSlider*>(edit()->getPenSizeSlider())->setValue(5);
+        chooseTool(TOOL_BRUSH, true);
+        for (int i = 0; i < 51; ++i) {
+            const int x = 4 + i * 4;
+            QVERIFY2(strokeOnResult(QPoint(x, 10), QPoint(x, 170)), qPrintable(QString::number(i)));
+            QTRY_VERIFY(!overlayShown());
+        }
+        QCOMPARE(result()->mergeStepCount(), 51);
+        WbGraphicsScene* scene = result()->activeScene();
+        for (int i = 0; i < 50; ++i) {
+            QVERIFY2(undoBtn()->isEnabled(), qPrintable(QString::number(i)));
+            QVERIFY(clickAndMerge(undoBtn()));
+            QTRY_VERIFY(!overlayShown());
+        }
+        QCOMPARE(scene->undoCount(), 50);
+        QVERIFY(!undoBtn()->isEnabled());
+        page()->onUndoMerge();
+        QCOMPARE(scene->undoCount(), 50);
+        QVERIFY(!overlayShown());
+
+        // A redo gives one step back.
+        QVERIFY(clickAndMerge(redoBtn()));
+        QTRY_VERIFY(!overlayShown());
+        QVERIFY(undoBtn()->isEnabled());
+
+        // Reset returns to the cut-out as it arrived.
+        resetBtn()->click();
+        QTRY_VERIFY(!overlayShown());
+        QCOMPARE(result()->mergeStepCount(), 0);
+        QVERIFY(!result()->processedImage());
+        QCOMPARE(result()->mainItem()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 result()->editImage()->convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(historyButtons(), QStringLiteral("---"));
+        qobject_cast<QSlider*>(edit()->getPenSizeSlider())->setValue(20);
+    }
+
+    void autoRecognitionEraseStrokeComesBackAsAScribbleResult()
+    {
+        chooseTool(TOOL_BRUSH, true);
+        resetHistory();
+        useAutoRecognition(true);
+        QVERIFY(result()->scribbleSwitch());
+        QSignalSpy scribbles(page(), &ImageBgRemoveWorkingPage::sScribbleSegFile);
+        QVERIFY(strokeOnResult(kRedCentre - QPoint(20, 0), kRedCentre + QPoint(20, 0)));
+        QTRY_COMPARE(scribbles.count(), 1);
+        QCOMPARE(scribbles.first().at(0).toString(), m_picture);
+        QCOMPARE(scribbles.first().at(1).toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(result()->processedImage(), 20000);
+        QTRY_VERIFY(!overlayShown());
+        const QImage* processed = result()->processedImage();
+        QCOMPARE(alphaAt(processed, kRedCentre), 0);
+        QCOMPARE(alphaAt(processed, kRedCentre + QPoint(0, 35)), 0);
+        useAutoRecognition(false);
+        resetHistory();
+    }
+
+    void selectOnTwoObjects()
+    {
+        chooseTool(TOOL_BRUSH, true);
+        resetHistory();
+        QSignalSpy full(page(), &ImageBgRemoveWorkingPage::sFullSegFile);
+        chooseTool(TOOL_SELECT, true);
+        QCOMPARE(full.count(), 1);
+        QCOMPARE(WbDrawingController::instance()->currentStylusTool(), int(WbDrawingController::Selector));
+        QVERIFY(child<QAbstractButton>("compareBtn")->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2, 20000);
+        QTRY_VERIFY(source()->isSegmentationReady());
+        QTRY_VERIFY(!overlayShown());
+
+        // Nothing selected: the result waits behind the hint.
+        QVERIFY(!result()->mainItem()->isVisible());
+        QLabel* hint = selectHint();
+        QVERIFY(hint);
+        QTRY_VERIFY(hint->isVisible());
+        QCOMPARE(historyButtons(), QStringLiteral("---"));
+
+        QTRY_VERIFY(child("srcImg_wd")->isVisible());
+        clickSource(kRedCentre);
+        QTRY_VERIFY(result()->manualEditImage());
+        QVERIFY(result()->mainItem()->isVisible());
+        QVERIFY(!hint->isVisible());
+        const QImage* edited = result()->manualEditImage();
+        QCOMPARE(alphaAt(edited, kRedCentre), 0);
+        QCOMPARE(alphaAt(edited, kRedCentre + QPoint(0, 40)), 0);
+        QCOMPARE(alphaAt(edited, kBlueCentre), 255);
+        QCOMPARE(alphaAt(edited, kCorner), 255);
+        QCOMPARE(historyButtons(), QStringLiteral("U-X"));
+
+        // Undo, then a click on the other object: nothing is left to redo.
+        undoBtn()->click();
+        QCOMPARE(historyButtons(), QStringLiteral("-RX"));
+        QCOMPARE(alphaAt(result()->manualEditImage(), kRedCentre), 255);
+        clickSource(kBlueCentre);
+        QCOMPARE(historyButtons(), QStringLiteral("U-X"));
+        edited = result()->manualEditImage();
+        QCOMPARE(alphaAt(edited, kBlueCentre), 0);
+        QCOMPARE(alphaAt(edited, kRedCentre), 255);
+
+        resetHistory();
+        chooseTool(TOOL_BRUSH, true);
+        QVERIFY(indexItems().isEmpty());
+        QVERIFY(!child<QAbstractButton>("compareBtn")->isChecked());
+        QVERIFY(result()->mainItem()->isVisible());
+    }
+
+    // Last: it opens another picture.
+    void selectRefusesAPictureOverTheSegmentationLimits()
+    {
+        const QString big = m_env.path() + QStringLiteral("/big.png");
+        QImage picture(5000, 3000, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(big));
+        m_home->gotoImageRemoveBgPage(RemoveBg::IdPhoto);
+        QCoreApplication::processEvents();
+        QVERIFY(page()->openImageFile(big, false));
+
+        chooseTool(TOOL_BOX, true);
+        QSignalSpy full(page(), &ImageBgRemoveWorkingPage::sFullSegFile);
+        bgtest::ToastCatcher toasts;
+        chooseTool(TOOL_SELECT, true);
+        QTRY_VERIFY(!toasts.texts.isEmpty());
+        QCOMPARE(toasts.texts.first(), QStringLiteral("The image resolution is up to 4096 x 4096 px."));
+        QCOMPARE(full.count(), 0);
+        QTRY_VERIFY(manual()->findChild<QAbstractButton*>(QStringLiteral("frameBtn"))->isChecked());
+        QVERIFY(!manual()->findChild<QAbstractButton*>(QStringLiteral("selectBtn"))->isChecked());
+    }
+};
+
+WINDOW_TEST_MAIN(TestWorkingPageRefine)
+
+#include "tst_working_page_refine.moc"
