@@ -14,6 +14,8 @@
 #include "board/view/wbboardview.h"
 #include "cutout_panels/image_bg_edit_wd.h"
 #include "cutout_panels/manually_edit_wd.h"
+#include "dialogs/messagedialog.h"
+#include "dialogs/questiondialog.h"
 #include "shell/settings/runningstate.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
@@ -179,6 +181,16 @@ private:
             if (label->parentWidget() == page()
                 && label->text() == QLatin1String("Click on objects on the left to erase or restore them."))
                 return label;
+        }
+        return nullptr;
+    }
+
+    template <typename Dialog>
+    static Dialog* visibleDialog()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible())
+                return dialog;
         }
         return nullptr;
     }
@@ -390,6 +402,37 @@ private slots:
         QVERIFY(indexItems().isEmpty());
         QVERIFY(!child<QAbstractButton>("compareBtn")->isChecked());
         QVERIFY(result()->mainItem()->isVisible());
+    }
+
+    // The library's answer is stood in for; the retry goes to the real library.
+    void failedSelectOffersRetryFirstThenReportOnly()
+    {
+        chooseTool(TOOL_BRUSH, true);
+        resetHistory();
+        chooseTool(TOOL_SELECT, true);
+        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2, 20000);
+        QTRY_VERIFY(!overlayShown());
+
+        QSignalSpy full(page(), &ImageBgRemoveWorkingPage::sFullSegFile);
+        const QString info = QStringLiteral("<root><errorCode>-5</errorCode><errorMessage>failed</errorMessage></root>");
+        emit m_processor->sUpdateFullSegmentationResult(1, -5, QString(), info);
+        QuestionDialog* retry = nullptr;
+        QTRY_VERIFY((retry = visibleDialog<QuestionDialog>()));
+        QCOMPARE(retry->findChild<QAbstractButton*>(QStringLiteral("yesBtn"))->text(), QStringLiteral("Retry"));
+        retry->accept();
+        QTRY_COMPARE(full.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2 && source()->isSegmentationReady(), 20000);
+        QTRY_VERIFY(!overlayShown());
+
+        // The second failure of the same picture only offers the report.
+        emit m_processor->sUpdateFullSegmentationResult(1, -5, QString(), info);
+        MessageDialog* report = nullptr;
+        QTRY_VERIFY((report = visibleDialog<MessageDialog>()));
+        QVERIFY(!visibleDialog<QuestionDialog>());
+        QCOMPARE(full.count(), 1);
+        report->hide();
+        report->deleteLater();
+        chooseTool(TOOL_BRUSH, true);
     }
 
     // Last: it opens another picture.
