@@ -318,7 +318,8 @@ void ImageBgRemoveWorkingPage::onUndoMerge()
         applyIndexSelection(true);
         return;
     }
-    if (m_mergeDepth >= kMaxMergeUndos)
+    // Without a picture no merge would come back to end the spinner.
+    if (m_mergeDepth >= kMaxMergeUndos || !m_destBoard->mainItem())
         return;
     m_bUndoPending = true;
     ++m_mergeDepth;
@@ -343,6 +344,8 @@ void ImageBgRemoveWorkingPage::onRedoMerge()
         applyIndexSelection(true);
         return;
     }
+    if (!m_destBoard->mainItem())
+        return;
     if (m_mergeDepth > 0)
         --m_mergeDepth;
     m_bRedoPending = true;
