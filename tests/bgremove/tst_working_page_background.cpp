@@ -208,7 +208,8 @@ private:
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
         return QTest::qWaitFor([this]() {
             return !RunningState::instance()->bgRemoveProcessing && !spinnerShown() && !progressOverlay()
-                   && resultBoard()->editImage() && child("changeBgBtn")->isEnabled();
+                   && resultBoard()->editImage() && child("changeBgBtn")->isEnabled()
+                   && child<QAbstractButton>("editBtn")->isChecked();
         }, 30000);
     }
 
