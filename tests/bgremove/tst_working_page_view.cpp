@@ -37,6 +37,14 @@
 #include <QToolButton>
 #include <QtTest>
 
+// A helper's failed check ends the test function too.
+#define CHECKED(call)                                                                                                 \
+    do {                                                                                                              \
+        call;                                                                                                         \
+        if (QTest::currentTestFailed())                                                                               \
+            return;                                                                                                   \
+    } while (false)
+
 // The working page's Selective Cutout and its view controls, with real
 // boards and the local cut-out library: crop mode, the cut part sent again
 // and merged back, compare, the zoom list, the boards zooming together and
@@ -105,18 +113,17 @@ private:
     }
 
     // Opens the picture and waits for its local cut-out.
-    bool openPicture()
+    void openPicture()
     {
         m_home->gotoImageRemoveBgPage(RemoveBg::General);
         m_work->show();
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
         QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), 30000);
         QTRY_VERIFY(result()->editImage());
-        return true;
     }
 
     // "Start Crop" in the Selective Cutout section, as a user clicks it.
-    bool startCrop()
+    void startCrop()
     {
         auto* matting = edit()->getLocalMattingWd();
         auto* arrow = matting->findChild<QPushButton*>(QStringLiteral("arrowBtn"));
@@ -128,14 +135,20 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem(), 10000);
         QTRY_COMPARE(WbDrawingController::instance()->currentStylusTool(),
                      int(WbDrawingController::MattingCropMode));
-        return true;
+        // A click on the picture selects the frame and shows its buttons.
+        WbBoardView* view = source()->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->mapFromScene(WbGraphicsPixmapItem::cropItem()->sceneBoundingRect().center()));
+        QTRY_VERIFY(WbGraphicsPixmapItem::cropItem()->isSelected());
     }
 
-    // The frame's own size in image pixels, as its handles would leave it.
+    // The frame shrunk about the picture's centre, as its handles would leave it.
     void setFrameScale(double scale)
     {
         WbGraphicsPixmapItem* frame = WbGraphicsPixmapItem::cropItem();
         frame->setTransform(QTransform(frame->transform()).scale(scale, scale));
+        const QPointF centre = frame->sceneBoundingRect().center();
+        frame->moveBy(-centre.x(), -centre.y());
         source()->updateCropRect();
     }
 
@@ -181,11 +194,11 @@ private slots:
             QPainter painter(&picture);
             painter.setBrush(QColor(200, 60, 40));
             painter.setPen(Qt::NoPen);
-            painter.drawEllipse(QPoint(120, 90), 50, 60);
+            painter.drawEllipse(QPoint(120, 90), 30, 25);
         }
         m_picture = m_env.path() + QStringLiteral("/subject.png");
         QVERIFY(picture.save(m_picture));
-        QVERIFY(openPicture());
+        CHECKED(openPicture());
     }
 
     void cleanupTestCase()
@@ -199,17 +212,19 @@ private slots:
 
     void cropCoveringThePictureSendsNothing()
     {
+        // Without a cut part every result takes the ordinary way.
+        QVERIFY(!page()->handleCropResult(false, -7, QStringLiteral("err"), QString(), 5));
         // The size panel shows something else than the picture's size.
         child<image_size_change_wd>("bg_size_wd")->setEditSize(QSize(100, 75));
         QCOMPARE(editSizeShown(), QSize(100, 75));
-        QVERIFY(startCrop());
+        CHECKED(startCrop());
         QVERIFY(inCropMode());
         QVERIFY(!child("exportBtn")->isEnabled());
         setFrameScale(1.0);
         QCOMPARE(WbGraphicsScene::cropSize(), m_size);
 
         QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
-        clickFrameButton(true);
+        CHECKED(clickFrameButton(true));
         QTRY_VERIFY(backFromCrop());
         QCOMPARE(sent.count(), 0);
         QCOMPARE(editSizeShown(), m_size);
@@ -222,10 +237,10 @@ private slots:
     void cancelLeavesTheCutOutAsItWas()
     {
         const QImage before = *result()->editImage();
-        QVERIFY(startCrop());
+        CHECKED(startCrop());
         setFrameScale(0.5);
         QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
-        clickFrameButton(false);
+        CHECKED(clickFrameButton(false));
         QTRY_VERIFY(backFromCrop());
         QCOMPARE(sent.count(), 0);
         QCOMPARE(*result()->editImage(), before);
@@ -235,8 +250,8 @@ private slots:
 
     void partialCropIsCutOutAgainAndMerged()
     {
-        QVERIFY(startCrop());
-        setFrameScale(0.5);
+        CHECKED(startCrop());
+        setFrameScale(0.6);
         const QSize frame = WbGraphicsScene::cropSize();
         QVERIFY2(!frame.isEmpty() && frame.width() < m_size.width() && frame.height() < m_size.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
@@ -244,8 +259,12 @@ private slots:
         ai->setApiType(0);
 
         QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
-        clickFrameButton(true);
+        bool runningWhenSent = false;
+        connect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this,
+                [&runningWhenSent]() { runningWhenSent = RunningState::instance()->bgRemoveProcessing; });
+        CHECKED(clickFrameButton(true));
         QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 10000);
+        disconnect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this, nullptr);
         const QString file = sent.first().at(0).toString();
         QCOMPARE(sent.first().at(1).toBool(), false);
         QCOMPARE(ai->getApiType(), int(Ai_recognition_wd::API_TYPE_GENERAL));
@@ -255,7 +274,7 @@ private slots:
                                       + md5 + QStringLiteral("_\\d{13}_CuttingPart\\.png$"));
         QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
         QCOMPARE(image_size(file), frame);
-        QVERIFY(RunningState::instance()->bgRemoveProcessing);
+        QVERIFY(runningWhenSent);
 
         // The local library cuts the part out; the page takes it as the result.
         QTRY_VERIFY_WITH_TIMEOUT(backFromCrop(), 30000);
@@ -271,8 +290,7 @@ private slots:
 
     void failedLocalCutOfAPartRevertsToTheCutOut()
     {
-        QVERIFY(!page()->handleCropResult(false, -7, QStringLiteral("err"), QString(), 5));
-        QVERIFY(startCrop());
+        CHECKED(startCrop());
         setFrameScale(0.5);
         m_messages.texts.clear();
         QVERIFY(page()->handleCropResult(false, -7, QStringLiteral("err"), QString(), 5));
@@ -357,7 +375,9 @@ private slots:
     {
         auto* slider = qobject_cast<QSlider*>(edit()->getPenSizeSlider());
         QVERIFY(slider);
+        // The Erase & Restore section open with the Brush chosen shows the size slider.
         static_cast<Manually_edit_wd*>(edit()->getEditWd())->openArrowBtn();
+        edit()->setToolType(TOOL_BRUSH);
         QTRY_VERIFY(slider->isVisible() && slider->isEnabled());
         // Keyboard changes: the circle shows, and hides a second after the last one.
         QElapsedTimer sinceLast;
