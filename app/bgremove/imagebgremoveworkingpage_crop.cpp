@@ -151,8 +151,9 @@ void ImageBgRemoveWorkingPage::leaveCropMode()
         ui->editBtn->setChecked(true);
     } else {
         QTimer::singleShot(10, this, [this]() {
-            if (m_editToolType != 0)
-                static_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd())->openArrowBtn();
+            auto* manual = qobject_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd());
+            if (m_editToolType != 0 && manual)
+                manual->openArrowBtn();
             else
                 ui->bg_edit_wd->getAiWd()->openArrowBtn();
             ui->editBtn->setChecked(true);

@@ -658,8 +658,9 @@ bool ImageBgRemoveWorkingPage::handleCropResult(bool isClip, int errorCode, QStr
         mergeCutPartResult(resultImgfile);
         checked = m_cutPartFile;
     }
-    auto* edit = static_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd());
-    edit->setAutoRecognition(checkSegmentationLimits(checked, m_editToolType, false, false, false));
+    const bool segmentable = checkSegmentationLimits(checked, m_editToolType, false, false, false);
+    if (auto* manual = qobject_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd()))
+        manual->setAutoRecognition(segmentable);
     leaveCropMode();
     return true;
 }
