@@ -169,8 +169,12 @@ void Batch_result_preview::createBoard(Thumbnail_for_graphics_wd* cell, const QS
     board->init();
     board->setPageSize(m_cellSize);
     board->setFitMargin(1);
-    if (board->view())
+    if (board->view()) {
         board->view()->setWheelEnabled(false);
+        // A cell draws a few pixels: a plain viewport from the start, so
+        // showing it never builds an OpenGL context on the GUI thread.
+        board->view()->setOpenGLViewport(false);
+    }
     board->setViewBackgroundColor(QStringLiteral("#FFFFFF"));
     board->setReduceLargeBackground(true);
     cell->setBoard(board);

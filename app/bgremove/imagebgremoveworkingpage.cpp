@@ -8,6 +8,7 @@
 #include "backends/removeimagebgobject.h"
 #include "backends/teskimgprocessor.h"
 #include "bgremove/batch_add_images_dlg.h"
+#include "bgremove/stubbing.h"
 #include "board/controller/wbboardcontroller.h"
 #include "board/tools/wbdrawingcontroller.h"
 #include "shell/settings/runningstate.h"
@@ -78,11 +79,12 @@ ImageBgRemoveWorkingPage::ImageBgRemoveWorkingPage(QWidget* parent)
     initShortcuts();
     retranslateTips();
     setSettingLook(false);
-    ui->widget_ceshi->hide();
+    initStressTest();
 }
 
 ImageBgRemoveWorkingPage::~ImageBgRemoveWorkingPage()
 {
+    m_stubbing.reset();
     delete m_batchAddDlg;
     m_batchAddDlg = nullptr;
     stopWorkerThreads();

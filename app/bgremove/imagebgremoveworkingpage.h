@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class AiGenBgObject;
 class Batch_add_images_dlg;
@@ -39,6 +40,7 @@ class QModelIndex;
 class QShortcut;
 class RemoveImageBgObject;
 class WbBoardController;
+class stubbing;
 
 namespace Ui {
 class ImageBgRemoveWorkingPage;
@@ -362,6 +364,14 @@ private:
     int m_keyWaitId = -1;
     QString m_keyWaitSource;
     QString m_keyWaitInfo;
+
+    // Stress-test mode: the "Stubbing" button and its window.
+public:
+    stubbing* stressTestWindow() const;
+
+private:
+    void initStressTest();
+    std::unique_ptr<stubbing> m_stubbing;
 };
 
 #endif // BGREMOVE_IMAGEBGREMOVEWORKINGPAGE_H

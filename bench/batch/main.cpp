@@ -93,24 +93,38 @@ int main(int argc, char** argv)
     page->show();
     auto* grid = page->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
 
+    // The page's first paint comes before any result; the stalls while
+    // cutting out are counted on their own.
+    qint64 longestGapRunning = 0;
+    bool running = false;
     int progress = 0;
     int successes = -1;
-    QObject::connect(grid, &Batch_result_preview::sCompletedCount, [&progress](int, int) { ++progress; });
+    QObject::connect(grid, &Batch_result_preview::sCompletedCount, [&progress, &running](int, int) {
+        ++progress;
+        running = true;
+    });
     QEventLoop done;
     QObject::connect(grid, &Batch_result_preview::sAllComplete, [&](int count) {
         successes = count;
         done.quit();
     });
 
+    QElapsedTimer wall;
     qint64 longestGap = 0;
+    qint64 longestGapAt = 0;
     QElapsedTimer beat;
     QTimer heartbeat;
     heartbeat.setInterval(10);
     QObject::connect(&heartbeat, &QTimer::timeout, [&]() {
-        longestGap = std::max(longestGap, beat.restart());
+        const qint64 gap = beat.restart();
+        if (running)
+            longestGapRunning = std::max(longestGapRunning, gap);
+        if (gap > longestGap) {
+            longestGap = gap;
+            longestGapAt = wall.elapsed();
+        }
     });
 
-    QElapsedTimer wall;
     wall.start();
     beat.start();
     heartbeat.start();
@@ -134,6 +148,8 @@ int main(int argc, char** argv)
     std::printf("bare library time: %.2f s\n", bare);
     std::printf("ratio (wall - floor) / bare: %.2f\n", bare > 0 ? (wallSeconds - floor) / bare : 0.0);
     std::printf("progress updates: %d\n", progress);
-    std::printf("longest GUI stall (10 ms heartbeat): %lld ms (goal < 250)\n", static_cast<long long>(longestGap));
+    std::printf("longest GUI stall (10 ms heartbeat): %lld ms, ending %.2f s after the start (goal < 250)\n",
+                static_cast<long long>(longestGap), longestGapAt / 1000.0);
+    std::printf("longest GUI stall after the first result: %lld ms\n", static_cast<long long>(longestGapRunning));
     return successes == count ? 0 : 1;
 }

@@ -351,8 +351,10 @@ bool WbBoardController::runOverlayExportTask()
     if (isExportCancelled()) {
         if (!m_exportTargetHeldData)
             QFile::remove(path);
-        emit schangeExportState(-2, false, path);
+        // Cleared before the report, so whoever hears -2 finds the board
+        // ready for the next export.
         setExportCancelled(false);
+        emit schangeExportState(-2, false, path);
         return true;
     }
     if (code == 0)
