@@ -3,6 +3,7 @@
 #include "ui_batch_result_preview.h"
 
 #include "analytics/ganalytics.h"
+#include "bgremove/cutoutexportpath.h"
 #include "bgremove/thumbnail_for_graphics_wd.h"
 #include "board/controller/wbboardcontroller.h"
 #include "dialogs/messagedialog.h"
@@ -31,30 +32,10 @@
 namespace {
 constexpr int kPrepared = 66666666;
 constexpr int kExportGapMs = 50;
-constexpr int kLargeSide = 5000;
 
 bool isSuccess(int code)
 {
     return code == 0 || code == kPrepared;
-}
-
-QString extensionFor(int formatType, const QString& resultPath)
-{
-    switch (formatType) {
-    case 1: {
-        const QSize size = image_size(resultPath);
-        return size.width() > kLargeSide && size.height() > kLargeSide ? QStringLiteral(".png")
-                                                                         : QStringLiteral(".jpg");
-    }
-    case 2:
-        return QStringLiteral(".svg");
-    case 3:
-        return QStringLiteral(".bmp");
-    case 4:
-        return QStringLiteral(".tiff");
-    default:
-        return QStringLiteral(".png");
-    }
 }
 
 QWidget* dialogParent(QWidget* fallback)
@@ -102,18 +83,7 @@ void Batch_result_preview::onBatchExportImages()
 
 QString Batch_result_preview::exportDestination(const QString& srcPath, const QString& resultPath) const
 {
-    ImageSetting* setting = ImageSetting::instance();
-    const QString extension = extensionFor(setting->getFormatType(), resultPath);
-    QString folder;
-    if (setting->getLocationType() == 1) {
-        folder = setting->getLocation();
-    } else {
-        folder = QFileInfo(srcPath).absolutePath();
-        if (!QDir(folder).exists())
-            folder = StoragePath::instance()->picturesPath();
-    }
-    const QString name = QFileInfo(srcPath).completeBaseName() + extension;
-    return generate_not_duplication_filename(QDir(folder).filePath(name));
+    return cutout_export_path(srcPath, resultPath);
 }
 
 bool Batch_result_preview::exportCell(Thumbnail_for_graphics_wd* cell, const QString& srcPath,

@@ -365,6 +365,25 @@ private:
     QString m_keyWaitSource;
     QString m_keyWaitInfo;
 
+    // Background, effects, size and export.
+public:
+    // Asks for a colour; an invalid colour means cancelled. Tests stand in
+    // for the system dialog.
+    using ColorPicker = std::function<QColor(QWidget* parent, const QColor& initial, const QString& title)>;
+    static void setColorPicker(ColorPicker picker);
+
+private:
+    static ColorPicker& colorPicker();
+    void showBackgroundSide(int tab, const QString& event, QWidget* panel);
+    void sendExportEditEvents();
+    void askRatingOnce();
+    void exportSingleResult();
+    void exportBatchResults();
+    void sendExportedEvents(const QString& fileName);
+    void onBgPhotoDownloaded(QString url, QString fileName);
+    // The searched photo whose download the page waits for; older downloads are dropped.
+    QString m_pendingPhotoUrl;
+
     // Stress-test mode: the "Stubbing" button and its window.
 public:
     stubbing* stressTestWindow() const;

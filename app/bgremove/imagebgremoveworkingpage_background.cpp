@@ -1,27 +1,89 @@
-// Background, effects, size and export of the working page.
+// Background, effects and output size of the working page.
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "ui_imagebgremoveworkingpage.h"
 
 #include "analytics/ganalytics.h"
+#include "backends/downloadtask.h"
+#include "backends/photodata.h"
+#include "backends/removebg.h"
 #include "board/controller/wbboardcontroller.h"
-#include "shell/settings/runningstate.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/scene/wbgraphicsscene.h"
+#include "board/tools/wbdrawingcontroller.h"
+#include "media/image_utils.h"
+#include "shell/settings/imagesetting.h"
+#include "shell/settings/storagepath.h"
+#include "utils.h"
 
-#include <QApplication>
-#include <QTimer>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 
-void ImageBgRemoveWorkingPage::onBgColorChange(QString) {}
-void ImageBgRemoveWorkingPage::onItemClicked(QVariant) {}
-void ImageBgRemoveWorkingPage::onPlainTxtItemClicked(QVariant) {}
-void ImageBgRemoveWorkingPage::onAddBgBtnClicked() {}
-void ImageBgRemoveWorkingPage::onChangeBgBtnClicked() {}
+namespace {
+constexpr int kMaxBgPhotoSide = 9999;
+const char* const kCustomColor = "#custom";
 
-// The tabs show their panels; restoring the boards' saved edit state on the
-// way is left to the background work.
+QString bgPhotoFilter()
+{
+    return ImageBgRemoveWorkingPage::tr("Image Files")
+           + QStringLiteral("(*.jpg *.jpeg *.png *.bmp *.webp *.tif *.tiff *.heic *.psd *.raw *.svg )");
+}
+} // namespace
+
+ImageBgRemoveWorkingPage::ColorPicker& ImageBgRemoveWorkingPage::colorPicker()
+{
+    static ColorPicker picker;
+    return picker;
+}
+
+void ImageBgRemoveWorkingPage::setColorPicker(ColorPicker picker)
+{
+    colorPicker() = std::move(picker);
+}
+
+// What the Background, Effect and Resize tabs share: the boards come back
+// from the Cutout tab's state, the selector tool, no overlays.
+void ImageBgRemoveWorkingPage::showBackgroundSide(int tab, const QString& event, QWidget* panel)
+{
+    if (isSingleMode()) {
+        if (m_destBoard && m_destBoard->mainItem())
+            m_destBoard->mainItem()->show();
+        m_tipLabel->hide();
+    }
+    // Before the restore: the boards read the open tab.
+    m_currentTab = tab;
+    GAnalytics::instance()->sendEvent(event);
+    for (WbBoardController* board : {m_destBoard, m_srcBoard}) {
+        if (board)
+            board->restoreEditState();
+    }
+    WbDrawingController::instance()->setStylusTool(WbDrawingController::Selector);
+    ui->toolStacked_wd->setCurrentWidget(panel);
+    if (m_destBoard)
+        m_destBoard->setItemLocked(homeType() == RemoveBg::GenerateBackground);
+    if (m_srcBoard)
+        m_srcBoard->setItemLocked(true);
+    ui->board_wd->setFocus();
+    if (m_srcBoard && m_srcBoard->activeScene())
+        m_srcBoard->activeScene()->removeIndexItems();
+    for (WbBoardController* board : {m_destBoard, m_srcBoard}) {
+        if (board && board->activeScene())
+            board->activeScene()->removeOverlayItems();
+    }
+    onCompareBtnClicked(false);
+}
+
+void ImageBgRemoveWorkingPage::onChangeBgBtnClicked()
+{
+    QWidget* panel = homeType() == RemoveBg::GenerateBackground ? ui->pageRepalceBg : ui->pageColor;
+    showBackgroundSide(1, QStringLiteral("cutout_tab_background"), panel);
+}
+
 void ImageBgRemoveWorkingPage::onChangeSizeBtnClicked()
 {
-    m_currentTab = 2;
-    GAnalytics::instance()->sendEvent(QStringLiteral("cutout_tab_resize"));
-    ui->toolStacked_wd->setCurrentWidget(ui->pageSize);
+    showBackgroundSide(2, QStringLiteral("cutout_tab_resize"), ui->pageSize);
     ui->bg_size_wd->showPageForHomeType();
 }
 
@@ -29,9 +91,137 @@ void ImageBgRemoveWorkingPage::onEffectBtnClicked()
 {
     if (m_destBoard)
         m_destBoard->clearEffectSourceImage();
-    m_currentTab = 1;
-    GAnalytics::instance()->sendEvent(QStringLiteral("cutout_tab_background"));
-    ui->toolStacked_wd->setCurrentWidget(ui->pageEffect);
+    showBackgroundSide(1, QStringLiteral("cutout_tab_background"), ui->pageEffect);
+}
+
+void ImageBgRemoveWorkingPage::onBgColorChange(QString color)
+{
+    const bool custom = color == QLatin1String(kCustomColor);
+    if (custom) {
+        const QString title = tr("Select color");
+        const QColor chosen = colorPicker()
+                                  ? colorPicker()(this, m_customColor, title)
+                                  : QColorDialog::getColor(m_customColor, this, title, QColorDialog::ShowAlphaChannel);
+        if (!chosen.isValid())
+            return;
+        // "#rrggbb": the alpha is dropped.
+        color = chosen.name();
+    }
+    m_bgKind = custom ? 2 : 1;
+    m_pendingPhotoUrl.clear();
+    if (!isSingleMode()) {
+        GAnalytics::instance()->sendEvent(custom ? QStringLiteral("batch_cutout_BG_color_custom")
+                                                 : QStringLiteral("batch_cutout_BG_color"));
+        emit sBatchChangeColor(color);
+        return;
+    }
+    if (!m_destBoard)
+        return;
+    m_destBoard->setColourChosen(true);
+    m_destBoard->setColourBackground(true);
+    m_destBoard->setShowBgItem(true);
+    m_destBoard->addBgColor(color);
+}
+
+void ImageBgRemoveWorkingPage::onAddBgBtnClicked()
+{
+    QString folder = ImageSetting::instance()->getOpenBgDir();
+    if (!QDir(folder).exists())
+        folder = StoragePath::instance()->moviesPath();
+    const QString caption = tr("Open file");
+    const QString path = filePicker()
+                             ? filePicker()(this, caption, folder, bgPhotoFilter(), false).value(0)
+                             : QFileDialog::getOpenFileName(this, caption, folder, bgPhotoFilter());
+    if (!applyBgPhoto(path, true))
+        return;
+    m_pendingPhotoUrl.clear();
+    showLoading(false, 0, false, QString());
+    ui->bg_change_wd->clearPhotoSelection();
+}
+
+void ImageBgRemoveWorkingPage::onItemClicked(QVariant var)
+{
+    const PhotoData* record = var.value<PhotoData*>();
+    if (!record)
+        return;
+    showLoading(false, 0, false, QString());
+    if (record->local) {
+        m_pendingPhotoUrl.clear();
+        if (!applyBgPhoto(record->localFile, false))
+            hideLoading();
+        return;
+    }
+    m_pendingPhotoUrl = record->url;
+    auto* task = new DownloadTask(record->url);
+    connect(task, &DownloadTask::taskCompleted, this, &ImageBgRemoveWorkingPage::onBgPhotoDownloaded,
+            Qt::QueuedConnection);
+    m_threadPool.start(task);
+}
+
+void ImageBgRemoveWorkingPage::onBgPhotoDownloaded(QString url, QString fileName)
+{
+    // A later choice replaced this photo while it was on its way.
+    if (url != m_pendingPhotoUrl)
+        return;
+    m_pendingPhotoUrl.clear();
+    if (!applyBgPhoto(fileName, false))
+        hideLoading();
+}
+
+void ImageBgRemoveWorkingPage::onPlainTxtItemClicked(QVariant var)
+{
+    const PhotoData* record = var.value<PhotoData*>();
+    if (!record || !m_destBoard)
+        return;
+    m_pendingPhotoUrl.clear();
+    m_destBoard->setReplaceBackgroundPending(true);
+    setBgPhoto(record->localFile);
+}
+
+bool ImageBgRemoveWorkingPage::applyBgPhoto(QString path, bool rememberFolder)
+{
+    if (path.isEmpty())
+        return false;
+    // A failed download leaves no file: the same answer as an empty one.
+    if (QFileInfo(path).size() == 0) {
+        hideLoading();
+        toast(tr("Invalid file."));
+        return false;
+    }
+    const QSize size = image_size(path);
+    if (!size.isValid()) {
+        // The board could not read it either; it would show nothing.
+        hideLoading();
+        toast(tr("Invalid file."));
+        return false;
+    }
+    if (size.width() > kMaxBgPhotoSide || size.height() > kMaxBgPhotoSide || size.isEmpty()) {
+        hideLoading();
+        toast(tr("The image resolution is up to %1 x %2 px.").arg(kMaxBgPhotoSide).arg(kMaxBgPhotoSide));
+        return false;
+    }
+    if (rememberFolder)
+        ImageSetting::instance()->setOpenBgDir(file_dir(path));
+    m_bgKind = 3;
+    if (isSingleMode()) {
+        setBgPhoto(path);
+    } else {
+        GAnalytics::instance()->sendEvent(QStringLiteral("batch_cutout_BG_photo"));
+        emit sBatchChangeBg(path);
+    }
+    return true;
+}
+
+void ImageBgRemoveWorkingPage::setBgPhoto(QString path)
+{
+    if (!m_destBoard)
+        return;
+    showLoading(false, 0, false, QString());
+    // A later return from the Cutout tab keeps the photo, not an older colour.
+    m_destBoard->setColourChosen(false);
+    m_destBoard->setColourBackground(false);
+    m_destBoard->setShowBgItem(false);
+    m_destBoard->startLoadImage(path, false, LoadBackgroundTask, QSize(0, 0));
 }
 
 void ImageBgRemoveWorkingPage::onEffectWdClicked(bool isCliked)
@@ -96,7 +286,8 @@ void ImageBgRemoveWorkingPage::onEffectWdLightingClicked(bool isClicked)
 void ImageBgRemoveWorkingPage::onExportSizeChange(QSize size, bool, bool)
 {
     if (!isSingleMode()) {
-        // No spinner yet: nothing would hide it until the batch view answers.
+        // The batch view's sFinishBatchBg hides it.
+        showLoading(false, 0, false, QString());
         emit sBatchChangeSize(size);
         return;
     }
@@ -105,35 +296,3 @@ void ImageBgRemoveWorkingPage::onExportSizeChange(QSize size, bool, bool)
             board->startChangeSize(size, true);
     }
 }
-void ImageBgRemoveWorkingPage::onExportBtnClicked()
-{
-    // The single result's export comes with the result board's export panel.
-    if (isSingleMode())
-        return;
-    GAnalytics* analytics = GAnalytics::instance();
-    if (m_destBoard && m_destBoard->getUseShadow())
-        analytics->sendEvent(QStringLiteral("cutout_edit_shadow"));
-    if (m_bEraseUsed)
-        analytics->sendEvent(QStringLiteral("cutout_edit_erase"));
-    if (m_bRestoreUsed)
-        analytics->sendEvent(QStringLiteral("cutout_edit_restore"));
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
-    analytics->sendEvent(QStringLiteral("batch_cutout_export_all"));
-    if (ui->complete_lab->text().toInt() > 1)
-        showLoading(true, 4, true, QString());
-    QTimer::singleShot(100, this, [this]() { emit sBatchExportImages(); });
-}
-
-void ImageBgRemoveWorkingPage::onExportComplete()
-{
-    RunningState* state = RunningState::instance();
-    state->bgRemoveUnsaved = false;
-    state->bgRemoveProcessing = false;
-    hideLoading();
-}
-void ImageBgRemoveWorkingPage::onchangeExportState(int, bool, QString) {}
-void ImageBgRemoveWorkingPage::onSaveRemoveBgFileSuccess(QString) {}
-
-bool ImageBgRemoveWorkingPage::applyBgPhoto(QString, bool) { return false; }
-void ImageBgRemoveWorkingPage::setBgPhoto(QString) {}

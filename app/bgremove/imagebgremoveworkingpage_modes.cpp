@@ -142,6 +142,8 @@ void ImageBgRemoveWorkingPage::resetPage()
 
 void ImageBgRemoveWorkingPage::clearForNewImage()
 {
+    // A photo still downloading was chosen for the image that goes.
+    m_pendingPhotoUrl.clear();
     resetIndexItems();
     m_editToolType = 0;
     ui->bg_edit_wd->setToolType(0);

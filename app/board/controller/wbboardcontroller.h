@@ -198,6 +198,9 @@ public:
     void setUseLighting(bool on) { m_useLighting = on; }
     bool getUseLighting() const { return m_useLighting; }
     void startImageEffect(int flags, float value0, float value1, float value2, float value3);
+    // The newest effect request: its code and its four values.
+    int imageEffectFlags() const;
+    float imageEffectValue(int index) const;
 
     // View, zoom and scenes.
     void zoom(double ratio, QPointF scenePoint);

@@ -102,6 +102,18 @@ void WbBoardController::startImageEffect(int flags, float value0, float value1, 
     startWorker();
 }
 
+int WbBoardController::imageEffectFlags() const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return m_effectFlags;
+}
+
+float WbBoardController::imageEffectValue(int index) const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return index >= 0 && index < 4 ? m_effectValues[index] : 0.0f;
+}
+
 void WbBoardController::restoreUnfilteredPixels()
 {
     QImage* base = m_manualEditImage ? m_manualEditImage : m_resultImage ? m_resultImage : m_editImage;

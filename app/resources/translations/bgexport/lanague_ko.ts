@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>ImageBgRemoveWorkingPage</name>
+    <message>
+        <source>Select color</source>
+        <translation>색상 선택</translation>
+    </message>
+    <message>
+        <source>Is the current process working as well as you expected?</source>
+        <translation>현재 처리가 기대한 만큼 잘 작동하나요?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>The process failed due to insufficient disk space.</source>
+        <translation>디스크 공간이 부족해 작업에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Congratulations! The file has been successfully exported.</source>
+        <translation>축하합니다! 파일을 내보냈습니다.</translation>
+    </message>
+</context>
+</TS>
