@@ -13,9 +13,14 @@
 #include "bgremove/thumbnail_for_graphics_wd.h"
 #include "board/controller/wbboardcontroller.h"
 #include "board/tools/wbdrawingcontroller.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/view/wbboardview.h"
 #include "cutout_panels/image_bg_change_wd.h"
 #include "cutout_panels/image_size_change_wd.h"
 #include "cutout_panels/photolistitem.h"
+#include "cutout_panels/stdplaintxtsearchwd.h"
+#include "backends/photodata.h"
+#include "volume_space.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/openfolderorfiledialog.h"
 #include "dialogs/questiondialog.h"
@@ -41,7 +46,10 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QScreen>
+#include <QUrl>
 #include <QtTest>
+#include <utility>
 
 namespace {
 
@@ -116,6 +124,13 @@ private:
                 continue;
             m_seen.append(dialog);
             classes << QString::fromLatin1(dialog->metaObject()->className());
+            static bool shot = false;
+            if (qobject_cast<OpenFolderOrFileDialog*>(dialog) && qEnvironmentVariableIsSet("VANTORIX_SCREENSHOTS")
+                && !std::exchange(shot, true)) {
+                QTest::qWait(200);
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QDir::temp().filePath(QStringLiteral("vantorix_cutout_exported.png")));
+            }
             for (QLabel* label : dialog->findChildren<QLabel*>()) {
                 if (!label->text().isEmpty())
                     texts << label->text();
@@ -208,8 +223,29 @@ private:
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
         return QTest::qWaitFor([this]() {
             return !RunningState::instance()->bgRemoveProcessing && !spinnerShown() && !progressOverlay()
-                   && resultBoard()->editImage() && child("changeBgBtn")->isEnabled();
+                   && resultBoard()->editImage() && child<QToolButton>("editBtn")->isChecked();
         }, 30000);
+    }
+
+    // Searches the background panel for text and returns the result cell at index.
+    PhotoListItem* searchResult(const QString& text, int index)
+    {
+        m_work->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_work))
+            return nullptr;
+        QTest::mouseClick(child("changeBgBtn"), Qt::LeftButton);
+        auto* panel = child<image_bg_change_wd>("bg_change_wd");
+        auto* field = panel->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        QTest::mouseClick(field, Qt::LeftButton);
+        if (!QTest::qWaitFor([field]() { return field->hasFocus(); }, 5000))
+            return nullptr;
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        auto* results = panel->findChild<QListWidget*>(QStringLiteral("searchListWidget"));
+        if (!QTest::qWaitFor([results, index]() { return results->count() > index; }, 30000))
+            return nullptr;
+        QTest::qWait(550); // a cell ignores presses in its first half second
+        return qobject_cast<PhotoListItem*>(results->itemWidget(results->item(index)));
     }
 
     void leave()
@@ -377,20 +413,9 @@ private slots:
         UsageEvents events(m_services);
         QVERIFY(cutOut(writeSource(m_sourceDir, QStringLiteral("searched.jpg"))));
         WbBoardController* board = resultBoard();
-        m_work->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_work));
-        QTest::mouseClick(child("changeBgBtn"), Qt::LeftButton);
         auto* panel = child<image_bg_change_wd>("bg_change_wd");
-        auto* field = panel->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTRY_VERIFY(field->hasFocus());
-        QTest::keyClicks(field, QStringLiteral("mountain"));
-        QTest::keyClick(field, Qt::Key_Return);
-        auto* results = panel->findChild<QListWidget*>(QStringLiteral("searchListWidget"));
-        QTRY_VERIFY_WITH_TIMEOUT(results->count() > 2, 30000);
-        auto* cell = qobject_cast<PhotoListItem*>(results->itemWidget(results->item(2)));
+        PhotoListItem* cell = searchResult(QStringLiteral("mountain"), 2);
         QVERIFY(cell);
-        QTest::qWait(550); // a cell ignores presses in its first half second
         events.take();
         QTest::mouseClick(cell->findChild<QLabel*>(QStringLiteral("photoLab")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(board->backgroundImage() && board->backgroundImage()->size() == QSize(2400, 1600),
@@ -398,7 +423,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 20000);
         QVERIFY(!board->isColourBackground());
         if (qEnvironmentVariableIsSet("VANTORIX_SCREENSHOTS"))
-            m_work->grab().save(QDir::temp().filePath(QStringLiteral("vantorix_cutout_photo_background.png")));
+        {
+            QTest::qWait(300);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir::temp().filePath(QStringLiteral("vantorix_cutout_photo_background.png")));
+        }
 
         const QStringList shown = exportAndAnswer();
         QVERIFY2(shown.contains(QStringLiteral("OpenFolderOrFileDialog")), qPrintable(shown.join('|')));
@@ -406,6 +435,104 @@ private slots:
         for (const char* name : {"cutout_BG_photo", "G_export_PNG", "cutout_search_backgrounds"})
             QVERIFY2(sent.contains(QLatin1String(name)), qPrintable(name + QStringLiteral(": ") + sent.join(',')));
         QCOMPARE(panel->eventName, QStringLiteral("default"));
+        leave();
+    }
+
+    // A searched photo that cannot be downloaded: "Invalid file." and the
+    // background stays as it was.
+    void failedPhotoDownload()
+    {
+        QVERIFY(cutOut(writeSource(m_sourceDir, QStringLiteral("download.png"))));
+        WbBoardController* board = resultBoard();
+        QTest::mouseClick(child("changeBgBtn"), Qt::LeftButton);
+        colourButton(QStringLiteral("#FF5757"))->click();
+        PhotoListItem* cell = searchResult(QStringLiteral("forest"), 1);
+        QVERIFY(cell && cell->photoData());
+        const QString photoPath = QUrl(cell->photoData()->url).path();
+        QVERIFY(m_services.fail(photoPath, 500, 0, 0, QByteArray(), QStringLiteral("GET")));
+        bgtest::ToastCatcher toasts;
+        QTest::mouseClick(cell->findChild<QLabel*>(QStringLiteral("photoLab")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!toasts.texts.isEmpty(), 30000);
+        QCOMPARE(toasts.texts.first(), QStringLiteral("Invalid file."));
+        QTRY_VERIFY(!spinnerShown());
+        QVERIFY(board->isColourBackground());
+        QCOMPARE(board->backgroundColorName(), QStringLiteral("#FF5757"));
+        leave();
+    }
+
+    // A text-prompt picture goes behind the cut-out unchecked and does not
+    // count as a photo background.
+    void textPromptPhoto()
+    {
+        QVERIFY(cutOut(writeSource(m_sourceDir, QStringLiteral("prompt.jpg"))));
+        WbBoardController* board = resultBoard();
+        colourButton(QStringLiteral("#FF3131"))->click();
+        QImage generated(300, 200, QImage::Format_RGB32);
+        generated.fill(Qt::darkCyan);
+        PhotoData record;
+        record.localFile = m_env.path() + QStringLiteral("/generated.png");
+        record.local = true;
+        QVERIFY(generated.save(record.localFile));
+        emit child<StdPlainTxtSearchWd>("bg_repalce_wd")->sPlainTxtItemClicked(QVariant::fromValue(&record));
+        QTRY_VERIFY_WITH_TIMEOUT(board->backgroundImage() && board->backgroundImage()->size() == QSize(300, 200),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 20000);
+        QVERIFY(!board->isColourBackground());
+
+        UsageEvents events(m_services);
+        events.take();
+        const QStringList shown = exportAndAnswer();
+        QVERIFY2(shown.contains(QStringLiteral("OpenFolderOrFileDialog")), qPrintable(shown.join('|')));
+        const QStringList sent = events.take();
+        QVERIFY2(sent.contains(QStringLiteral("cutout_BG_color")) && !sent.contains(QStringLiteral("cutout_BG_photo")),
+                 qPrintable(sent.join(',')));
+        const QImage written(m_sourceDir + QStringLiteral("/prompt.png"));
+        QCOMPARE(written.pixel(1, 1), QColor(Qt::darkCyan).rgb());
+        leave();
+    }
+
+    // The Background and Resize tabs bring the boards back to the state kept
+    // when the Cutout tab was entered.
+    void tabsReturnToTheSavedState()
+    {
+        QVERIFY(cutOut(writeSource(m_sourceDir, QStringLiteral("tabs.png"))));
+        WbBoardController* board = resultBoard();
+        QTest::mouseClick(child("changeSizeBtn"), Qt::LeftButton);
+        QCOMPARE(toolPage(), QStringLiteral("pageSize"));
+        QCOMPARE(page()->sidePanelKind(), 2);
+        const qreal scale = board->view()->transform().m11();
+        board->saveEditState();
+        board->zoomIn();
+        QVERIFY(!qFuzzyCompare(board->view()->transform().m11(), scale));
+        WbDrawingController::instance()->setStylusTool(WbDrawingController::Pen);
+        QTest::mouseClick(child("changeBgBtn"), Qt::LeftButton);
+        QCOMPARE(toolPage(), QStringLiteral("pageColor"));
+        QCOMPARE(page()->sidePanelKind(), 1);
+        QVERIFY(qFuzzyCompare(board->view()->transform().m11(), scale));
+        QVERIFY(!board->isEditStateSaved());
+        QCOMPARE(WbDrawingController::instance()->currentStylusTool(), int(WbDrawingController::Selector));
+        leave();
+    }
+
+    // Too little free space: the message, no file, the result still unsaved.
+    void tooLittleDiskSpace()
+    {
+        const QString folder = m_env.path() + QStringLiteral("/full disk");
+        QVERIFY(cutOut(writeSource(folder, QStringLiteral("full.jpg"))));
+        const VolumeSpaceProbe before = set_volume_space_probe([](const QString&) {
+            VolumeSpace space;
+            space.valid = true;
+            space.bytesTotal = qint64(1) << 30;
+            space.bytesAvailable = 1024;
+            return space;
+        });
+        const QStringList shown = exportAndAnswer();
+        set_volume_space_probe(before);
+        QVERIFY2(shown.contains(QStringLiteral("The process failed due to insufficient disk space.")),
+                 qPrintable(shown.join('|')));
+        QVERIFY(!shown.contains(QStringLiteral("OpenFolderOrFileDialog")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/full.png")));
+        QVERIFY(RunningState::instance()->bgRemoveUnsaved);
         leave();
     }
 

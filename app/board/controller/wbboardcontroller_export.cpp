@@ -264,19 +264,41 @@ int WbBoardController::exportImage()
     if (!m_exportRender)
         return -1;
     const QSize target = targetSize();
-    QImage canvas(target, QImage::Format_ARGB32_Premultiplied);
-    if (canvas.isNull())
+    if (target.isEmpty())
         return -1;
-    canvas.fill(Qt::transparent);
     const QString path = exportPath();
     const bool jpeg = isJpegPath(path);
-    if (jpeg)
-        canvas.fill(Qt::white);
 
+    QRectF item;
+    {
+        QMutexLocker queueLocker(&m_queueMutex);
+        item = m_exportMainItemRect;
+    }
     QMutexLocker locker(&m_backgroundLock);
     bool drawBackground = !m_colourBackground && m_backgroundImage;
     if (m_editStateSaved && WbGraphicsPixmapItem::maskOverlayItem())
         drawBackground = false;
+    const bool colourBehind = !m_bgColorName.isEmpty() && m_bgColorName != QLatin1String("#default");
+    const QRectF mainRect = m_exportMainRect.isEmpty() ? m_mainRect : m_exportMainRect;
+    const bool placed = !mainRect.isEmpty() && !item.isEmpty();
+    const double sx = placed ? target.width() / mainRect.width() : 0.0;
+    const double sy = placed ? target.height() / mainRect.height() : 0.0;
+    const QPointF p = placed ? QPointF(snapped((item.x() - mainRect.x()) * sx, 0), snapped((item.y() - mainRect.y()) * sy, 0))
+                             : QPointF();
+    const QSize s = placed ? QSize(snapped(item.width() * sx, target.width()), snapped(item.height() * sy, target.height()))
+                           : QSize();
+    const bool nothingBehind = !jpeg && !drawBackground && !colourBehind;
+    if (placed && nothingBehind && p.isNull() && s == target && m_exportRender->size() == s) {
+        // Drawing over an empty canvas would only copy the render; a fresh
+        // full-size canvas also costs its first touch of every page.
+        locker.unlock();
+        return save_image_to_file(suffixOf(path), *m_exportRender, path);
+    }
+
+    QImage canvas(target, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
+        return -1;
+    canvas.fill(jpeg ? Qt::white : Qt::transparent);
     QPainter painter(&canvas);
     if (drawBackground) {
         QScopedPointer<QImage> bg(fitBackgroundToBox(canvas.size(), false));
@@ -288,29 +310,11 @@ int WbBoardController::exportImage()
                                                            Qt::SmoothTransformation));
         }
     }
-    const bool colourBehind = !m_bgColorName.isEmpty() && m_bgColorName != QLatin1String("#default");
-    if (!drawBackground && colourBehind) {
+    if (!drawBackground && colourBehind)
         painter.fillRect(canvas.rect(), QColor(m_bgColorName));
-    }
-    const QRectF mainRect = m_exportMainRect.isEmpty() ? m_mainRect : m_exportMainRect;
     locker.unlock();
 
-    QRectF item;
-    {
-        QMutexLocker queueLocker(&m_queueMutex);
-        item = m_exportMainItemRect;
-    }
-    if (!mainRect.isEmpty() && !item.isEmpty()) {
-        const double sx = canvas.width() / mainRect.width();
-        const double sy = canvas.height() / mainRect.height();
-        const QPointF p(snapped((item.x() - mainRect.x()) * sx, 0), snapped((item.y() - mainRect.y()) * sy, 0));
-        const QSize s(snapped(item.width() * sx, canvas.width()), snapped(item.height() * sy, canvas.height()));
-        const bool nothingBehind = !jpeg && !drawBackground && !colourBehind;
-        if (nothingBehind && p.isNull() && s == canvas.size() && m_exportRender->size() == s) {
-            // Drawing over an empty canvas would only copy the render.
-            painter.end();
-            return save_image_to_file(suffixOf(path), *m_exportRender, path);
-        }
+    if (placed) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // Equal sizes are drawn as they are: a smooth rescale of a full
         // picture costs more than the rest of the export.
