@@ -250,10 +250,10 @@ bool ImageBgRemoveWorkingPage::openImageFile(QString path, bool bNewOpen)
         setToolBtnsEnabled(false);
         showPreparedResult(m_currentFile);
     } else {
-        if (bNewOpen) {
-            ui->board_wd->setProperty("PRO", QString());
-            ui->board_wd->setProperty("NORMAL", QString());
-        }
+        // A dropped or pasted picture is a new image too: the earlier
+        // image's results are not its results.
+        ui->board_wd->setProperty("PRO", QString());
+        ui->board_wd->setProperty("NORMAL", QString());
         onRemoveBtnClicked();
     }
     return true;

@@ -33,6 +33,7 @@ namespace {
 const char kBria[] = "/v1/background/remove";
 const char kDeepAi[] = "/api/background-remover";
 const char kRecords[] = "/v1/vantorix/errorRecord";
+const char kKeys[] = "/v1/tarnello/api/encryptionKey";
 const QString kTagged = QStringLiteral(
     "<?xml version = \"1.0\" encoding = \"utf - 8\"?><root><ossUrl>http://oss/a.png</ossUrl>"
     "<errorCode>500</errorCode><errorMessage>Internal Server Error</errorMessage></root>");
@@ -74,6 +75,23 @@ private:
         }
     }
     QTimer m_timer;
+};
+
+// Counts the progress overlays that show.
+class OverlayWatch : public QObject
+{
+public:
+    OverlayWatch() { qApp->installEventFilter(this); }
+    ~OverlayWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<NewLoadingWd*>(watched))
+            ++shown;
+        return false;
+    }
 };
 
 } // namespace
@@ -180,6 +198,7 @@ private slots:
         QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
         m_processor = new TeskImgProcessor();
         m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
+        m_processor->setDeepApiKey(QStringLiteral("local-deepai-key"));
         m_work = new DetailWindow;
         m_home = new MainWindow;
         m_home->show();
@@ -268,6 +287,150 @@ private slots:
         leave();
     }
 
+    void signatureGoesToDeepAi()
+    {
+        enterWorkspace(RemoveBg::Signature);
+        m_work->show();
+        QVERIFY(openAndCutOut(writePicture("signature.png", true)));
+        clickMode("proBtn");
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kDeepAi), 1, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 30000);
+        QVERIFY(m_services.requests(QString::fromLatin1(kBria)).isEmpty());
+        leave();
+    }
+
+    void rateLimitRefreshesTheKeysAndSubmitsAgain()
+    {
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        QVERIFY(openAndCutOut(writePicture("limited.png", true)));
+        QVERIFY(m_services.fail(QString::fromLatin1(kBria), 429));
+        FailureDialogs dialogs;
+        clickMode("proBtn");
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 10000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 2, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 30000);
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(m_services.requests(QString::fromLatin1(kRecords)).isEmpty());
+        leave();
+    }
+
+    // A Mode I failure offers Retry, which hands the picture to the web.
+    void localFailureOffersRetry()
+    {
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        QVERIFY(openAndCutOut(writePicture("retry.png", true)));
+        FailureDialogs dialogs;
+        page()->DecidingImageMattingResult(500, QString(), kTagged, QString(), page()->currentCallbackId());
+        QTRY_VERIFY(qobject_cast<QuestionDialog*>(dialogs.last()));
+        auto* question = qobject_cast<QuestionDialog*>(dialogs.last());
+        QVERIFY2(dialogs.texts.last().contains(QStringLiteral("try again")), qPrintable(dialogs.texts.last()));
+        QCOMPARE(question->findChild<QPushButton*>(QStringLiteral("yesBtn"))->text(), QStringLiteral("Retry"));
+        QCOMPARE(question->findChild<QPushButton*>(QStringLiteral("cancelBtn"))->text(), QStringLiteral("Report"));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        const QJsonObject record = bodyOf(m_services.requests(QString::fromLatin1(kRecords)).first());
+        QCOMPARE(record.value(QStringLiteral("errorCode")).toString(), QStringLiteral("500"));
+        QCOMPARE(record.value(QStringLiteral("ossUrl")).toString(), QStringLiteral("http://oss/a.png"));
+        QCOMPARE(record.value(QStringLiteral("errorMessage")).toString(), QStringLiteral("Internal Server Error"));
+
+        QTest::mouseClick(question->findChild<QPushButton*>(QStringLiteral("yesBtn")), Qt::LeftButton);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 30000);
+        QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
+        leave();
+    }
+
+    // A web failure of a picture without any result: Report only; signed in
+    // it sends the record with the account and starts over.
+    void webFailureReportedSignedIn()
+    {
+        StdUserCenterMgr::getInstance()->setOnline(true);
+        Config::instance()->setRememberLoginAccount(QStringLiteral("user@example.com"));
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        // The picture dropped after an earlier one has none of its results.
+        QVERIFY(openAndCutOut(writePicture("earlier.png", true)));
+        QVERIFY(!slot("NORMAL").isEmpty());
+        FailureDialogs dialogs;
+        bgtest::ToastCatcher toasts;
+        emit page()->homePage()->singleHomePage()->sOpenSingleFile(writePicture("nothing.png", false), false);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 1, 30000);
+        QVERIFY(slot("NORMAL").isEmpty());
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QVERIFY(m_services.reset());
+
+        QVERIFY(m_services.fail(QString::fromLatin1(kBria), 500, 0, 0));
+        clickMode("proBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 2, 30000);
+        auto* message = qobject_cast<MessageDialog*>(dialogs.last());
+        QVERIFY(message);
+        QVERIFY2(dialogs.texts.last().contains(QStringLiteral("send the error information")),
+                 qPrintable(dialogs.texts.last()));
+        auto* report = message->findChild<QPushButton*>(QStringLiteral("okBtn"));
+        QCOMPARE(report->text(), QStringLiteral("Report"));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QVERIFY(!bodyOf(m_services.requests(QString::fromLatin1(kRecords)).first()).contains(QStringLiteral("email")));
+
+        QTest::mouseClick(report, Qt::LeftButton);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 2, 10000));
+        const QJsonObject record = bodyOf(m_services.requests(QString::fromLatin1(kRecords)).at(1));
+        QCOMPARE(m_services.requests(QString::fromLatin1(kRecords)).size(), 2);
+        QCOMPARE(record.value(QStringLiteral("email")).toString(), QStringLiteral("user@example.com"));
+        QCOMPARE(record.value(QStringLiteral("id")).toInt(-1), 0);
+        QVERIFY(!record.value(QStringLiteral("errorCode")).toString().isEmpty());
+        QTRY_VERIFY(dialogs.last() == nullptr || !dialogs.last()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.texts.contains(
+                                     QStringLiteral("Submission successful. We have received your feedback.")),
+                                 10000);
+        QTRY_COMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
+        leave();
+    }
+
+    // Signed out, Report asks for a login first and says once that Report
+    // must be pressed again; signed in it sends, and an empty text sends nothing.
+    void batchReportWaitsForALogin()
+    {
+        enterWorkspace(RemoveBg::General);
+        page()->setSingleMode(false);
+        Config::instance()->setRememberLoginAccount(QStringLiteral("user@example.com"));
+        bgtest::ToastCatcher toasts;
+        int loginWindows = 0;
+        QTimer loginPoller;
+        connect(&loginPoller, &QTimer::timeout, this, [&loginWindows]() {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible() || !window->inherits("LoginWindow"))
+                    continue;
+                ++loginWindows;
+                StdUserCenterMgr::getInstance()->sendSigLoginSuccessful(QStringLiteral("user@example.com"));
+                window->close();
+            }
+        });
+        loginPoller.start(10);
+
+        page()->onBatchReport(kTagged);
+        QCOMPARE(loginWindows, 1);
+        const QString again = QStringLiteral("You have successfully logged in, please click the report button again.");
+        QTRY_COMPARE(toasts.texts.count(again), 1);
+        StdUserCenterMgr::getInstance()->sendSigLoginSuccessful(QStringLiteral("user@example.com"));
+        QTest::qWait(50);
+        QCOMPARE(toasts.texts.count(again), 1);
+        QVERIFY(m_services.requests(QString::fromLatin1(kRecords)).isEmpty());
+
+        page()->onBatchReport(kTagged);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QTRY_VERIFY(toasts.texts.contains(QStringLiteral("Submission successful. We have received your feedback.")));
+        QTest::qWait(80);
+        QVERIFY(!page()->isSingleMode());
+
+        toasts.texts.clear();
+        page()->onBatchReport(QString());
+        QTest::qWait(100);
+        QCOMPARE(m_services.requests(QString::fromLatin1(kRecords)).size(), 1);
+        QVERIFY(toasts.texts.isEmpty());
+        leave();
+    }
+
     void failedReportIsNotCalledASuccess()
     {
         StdUserCenterMgr::getInstance()->setOnline(true);
@@ -352,6 +515,7 @@ private slots:
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<bool>("overlay");
         QTest::newRow("4194304") << qint64(4194304) << false;
+        QTest::newRow("4194305") << qint64(4194305) << true;
     }
 
     void earlyOverlayAboveFourMiB()
@@ -361,9 +525,11 @@ private slots:
         enterWorkspace(RemoveBg::GenerateBackground);
         m_work->show();
         const QString path = writePaddedPicture(QStringLiteral("overlay_%1.png").arg(bytes), bytes);
+        // The board's load may end it before the open returns.
+        OverlayWatch watch;
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
         QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
-        QCOMPARE(overlayShown(), overlay);
+        QCOMPARE(watch.shown > 0, overlay);
         QTRY_VERIFY_WITH_TIMEOUT(!overlayShown(), 20000);
         QFile::remove(path);
         leave();
