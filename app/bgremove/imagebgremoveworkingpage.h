@@ -305,6 +305,15 @@ private:
     // Posts the error record; its ticket, or 0 when nothing was sent.
     quint64 sendErrorRecord(const QString& errorInfo, bool withAccount);
 
+    // Selective cut-out and the view controls.
+    QList<WbBoardController*> bothBoards() const;
+    void enableAfterCrop();
+    void showResultBoardOnly();
+    QString newCutPartName() const;
+    void sendCutPart(const QString& file);
+    void fitBoards();
+    void mergeCutPartResult(const QString& resultImgfile);
+
     Ui::ImageBgRemoveWorkingPage* ui;
     RemoveImageBgObject* m_removeBgObject = nullptr;
     NewLoadingWd* m_newLoadingWd = nullptr;

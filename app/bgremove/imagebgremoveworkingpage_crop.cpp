@@ -2,10 +2,283 @@
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "ui_imagebgremoveworkingpage.h"
 
-void ImageBgRemoveWorkingPage::onMattingCropBtnClicked() {}
-void ImageBgRemoveWorkingPage::onCropOK() {}
-void ImageBgRemoveWorkingPage::onCropCancle() {}
-void ImageBgRemoveWorkingPage::onReloadEditImg() {}
-void ImageBgRemoveWorkingPage::leaveCropMode() {}
-void ImageBgRemoveWorkingPage::applyCropInPlace() {}
-void ImageBgRemoveWorkingPage::startCutPartProcessing() {}
+#include "backends/removebg.h"
+#include "board/controller/wbboardcontroller.h"
+#include "board/scene/wbgraphicsscene.h"
+#include "board/tools/wbdrawingcontroller.h"
+#include "cutout_panels/ai_recognition_wd.h"
+#include "cutout_panels/manually_edit_wd.h"
+#include "shell/settings/runningstate.h"
+#include "shell/settings/storagepath.h"
+
+#include "analytics/ganalytics.h"
+#include "utils.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace {
+void dropOverlays(WbBoardController* board)
+{
+    if (board && board->activeScene())
+        board->activeScene()->removeOverlayItems();
+}
+}
+
+QList<WbBoardController*> ImageBgRemoveWorkingPage::bothBoards() const
+{
+    QList<WbBoardController*> boards;
+    for (WbBoardController* board : {m_srcBoard, m_destBoard}) {
+        if (board)
+            boards.append(board);
+    }
+    return boards;
+}
+
+void ImageBgRemoveWorkingPage::onMattingCropBtnClicked()
+{
+    if (!m_srcBoard || !m_destBoard)
+        return;
+    GAnalytics::instance()->sendEvent(QStringLiteral("cutout_refine_edit_cutout"));
+    m_tipLabel->hide();
+    setToolBtnsEnabled(false);
+    setEditEnabled(false);
+    m_bCutPart = true;
+    ui->compareBtn->setChecked(false);
+    ui->destImg_wd->hide();
+    ui->srcImg_wd->show();
+    emit parentSizeChange();
+    for (WbBoardController* board : bothBoards())
+        board->showEditImage(true);
+    m_destBoard->setItemLocked(true);
+    m_srcBoard->setMattingCropMode(true);
+    for (WbBoardController* board : bothBoards())
+        dropOverlays(board);
+    m_srcBoard->startMattingCrop();
+    m_savedTool = WbDrawingController::MattingCropMode;
+}
+
+void ImageBgRemoveWorkingPage::onCropOK()
+{
+    if (!m_srcBoard || !m_destBoard)
+        return;
+    m_editToolType = 0;
+    ui->bg_change_wd->resetColorBtn();
+    m_destBoard->setUseShadow(false);
+    m_destBoard->updateDropShadow();
+    ui->bg_effect_wd->resetToDefaults();
+
+    const QSize editSize = m_srcBoard->editImage() ? m_srcBoard->editImage()->size() : QSize();
+    const QSize frameSize = WbGraphicsScene::cropSize();
+    if (frameSize.isEmpty() || frameSize == editSize) {
+        // Nothing is cut away: the crop ends as if cancelled.
+        for (WbBoardController* board : bothBoards())
+            board->clearResultImages();
+        if (m_destBoard->isEditStateSaved()) {
+            if (m_destBoard->savedSize() != frameSize) {
+                ui->bg_size_wd->setImageSize(editSize, true);
+                ui->bg_size_wd->clearPresetSelection();
+                for (WbBoardController* board : bothBoards())
+                    board->setEditStateSaved(false);
+            }
+        } else {
+            ui->bg_size_wd->setImageSize(editSize, true);
+        }
+        leaveCropMode();
+        return;
+    }
+    const int tool = WbDrawingController::instance()->currentStylusTool();
+    if (tool == WbDrawingController::MattingCropMode)
+        startCutPartProcessing();
+    else if (tool == WbDrawingController::MattingCrop)
+        applyCropInPlace();
+}
+
+void ImageBgRemoveWorkingPage::onCropCancle()
+{
+    leaveCropMode();
+    if (!m_srcBoard || !m_destBoard)
+        return;
+    const QSize editSize = m_srcBoard->editImage() ? m_srcBoard->editImage()->size() : QSize();
+    const QSize resultSize = m_destBoard->resultImage() ? m_destBoard->resultImage()->size() : QSize();
+    if (m_bCutPart && resultSize.isEmpty())
+        return;
+    if (m_destBoard->isEditStateSaved())
+        ui->bg_size_wd->setEditSize(m_destBoard->savedSize());
+    else
+        ui->bg_size_wd->setEditSize(resultSize.isEmpty() ? editSize : resultSize);
+}
+
+// Tabs, panels and export come back after crop mode.
+void ImageBgRemoveWorkingPage::enableAfterCrop()
+{
+    setToolBtnsEnabled(true);
+    ui->toolStacked_wd->setEnabled(true);
+    ui->exportBtn->setEnabled(true);
+    ui->bg_edit_wd->setWdsEnabled(true);
+    if (isSingleMode() && homeType() != RemoveBg::IdPhoto)
+        updateEditWdsEnabled();
+}
+
+// Only the result board is shown again, fitted.
+void ImageBgRemoveWorkingPage::showResultBoardOnly()
+{
+    onFullScreenBtnClicked();
+    ui->compareBtn->setChecked(false);
+    ui->srcImg_wd->hide();
+    ui->destImg_wd->show();
+    emit parentSizeChange();
+}
+
+void ImageBgRemoveWorkingPage::leaveCropMode()
+{
+    enableAfterCrop();
+    if (!m_srcBoard || !m_destBoard)
+        return;
+    if (!m_srcBoard->resultImage())
+        m_bCutPart = false;
+    showLoading(false, 0, true, QString());
+    for (WbBoardController* board : bothBoards())
+        board->showLatestImage();
+    for (WbBoardController* board : bothBoards())
+        dropOverlays(board);
+    if (ui->toolStacked_wd->currentWidget() != ui->pageEdit) {
+        WbDrawingController::instance()->setStylusTool(WbDrawingController::Selector);
+        m_destBoard->setItemLocked(false);
+    } else if (ui->bg_edit_wd->isAiOrManOpened()) {
+        ui->editBtn->setChecked(true);
+    } else {
+        QTimer::singleShot(10, this, [this]() {
+            auto* manual = qobject_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd());
+            if (m_editToolType != 0 && manual)
+                manual->openArrowBtn();
+            else
+                ui->bg_edit_wd->getAiWd()->openArrowBtn();
+            ui->editBtn->setChecked(true);
+        });
+    }
+    showResultBoardOnly();
+    QTimer::singleShot(100, this, [this]() {
+        hideLoading();
+        ui->destImg_wd->setFocus();
+    });
+}
+
+void ImageBgRemoveWorkingPage::applyCropInPlace()
+{
+    enableAfterCrop();
+    if (!m_srcBoard || !m_destBoard)
+        return;
+    const bool editPage = ui->toolStacked_wd->currentWidget() == ui->pageEdit;
+    if (editPage) {
+        QTimer::singleShot(0, this, [this]() {
+            ui->editBtn->setChecked(true);
+            onEditBtnClicked(false);
+        });
+    }
+    onResetMerge();
+    for (WbBoardController* board : bothBoards())
+        board->setEditStateSaved(false);
+    for (WbBoardController* board : bothBoards()) {
+        if (board->activeScene())
+            board->activeScene()->cropImage(QString());
+        dropOverlays(board);
+    }
+    WbDrawingController::instance()->setStylusTool(editPage ? WbDrawingController::Pen
+                                                             : WbDrawingController::Selector);
+    m_destBoard->setItemLocked(editPage);
+    showResultBoardOnly();
+}
+
+QString ImageBgRemoveWorkingPage::newCutPartName() const
+{
+    return StoragePath::instance()->cachePath() + md5(m_currentFile) + QLatin1Char('_')
+           + QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral("_CuttingPart.png");
+}
+
+void ImageBgRemoveWorkingPage::startCutPartProcessing()
+{
+    if (!m_srcBoard || !m_destBoard)
+        return;
+    for (WbBoardController* board : bothBoards())
+        board->mergeReset();
+    resetIndexItems();
+    showLoading(false, 0, true, QString());
+    for (WbBoardController* board : bothBoards())
+        board->setEditStateSaved(false);
+    m_destBoard->startChangeColor(QString());
+    ui->bg_change_wd->stopSearch(true);
+    ui->bg_change_wd->clearPhotoSelection();
+    ui->bg_change_wd->resetRateBtns();
+
+    m_cutPartFile = newCutPartName();
+    const QString file = m_cutPartFile;
+    QPointer<WbGraphicsScene> scene = m_srcBoard->activeScene();
+    QPointer<ImageBgRemoveWorkingPage> self(this);
+    QThreadPool::globalInstance()->start([scene, file, self]() {
+        if (scene)
+            scene->cropImage(file);
+        // The continuation checks the page on the GUI thread, where it is deleted.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, file]() {
+                if (self)
+                    self->sendCutPart(file);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// The cut part is on disk: it goes to the cut-out like a new image.
+void ImageBgRemoveWorkingPage::sendCutPart(const QString& file)
+{
+    if (file != m_cutPartFile)
+        return;
+    for (WbBoardController* board : bothBoards())
+        dropOverlays(board);
+    hideLoading();
+    if (image_size(file).isEmpty())
+        return;
+    Ai_recognition_wd* ai = ui->bg_edit_wd->getAiWd();
+    if (ai->getApiType() == 0)
+        ai->setApiType(Ai_recognition_wd::API_TYPE_GENERAL);
+    const bool web = ai->getApiType() == Ai_recognition_wd::API_TYPE_CLIP;
+    showLoading(!m_bReprocessing, 0, !web, QString());
+    ui->exportBtn->setEnabled(false);
+    RunningState::instance()->bgRemoveUnsaved = false;
+    RunningState::instance()->bgRemoveProcessing = true;
+    emit sRemoveBgFile(file, web);
+}
+
+void ImageBgRemoveWorkingPage::onReloadEditImg()
+{
+    if (!m_srcBoard || !m_destBoard)
+        return;
+    m_srcBoard->setItemLocked(true);
+    if (isSingleMode())
+        updateEditWdsEnabled();
+    else
+        m_destBoard->setItemLocked(false);
+    ui->exportBtn->setEnabled(true);
+    if (homeType() == RemoveBg::GenerateBackground)
+        ui->addfileBtn->setEnabled(true);
+}
+
+// The cut-out of the cut part becomes the result, at its own size.
+void ImageBgRemoveWorkingPage::mergeCutPartResult(const QString& resultImgfile)
+{
+    resetIndexItems();
+    m_destBoard->clearResultImages();
+    if (m_destBoard->activeScene())
+        m_destBoard->activeScene()->mergeReset();
+    auto* image = new QImage(resultImgfile);
+    const QSize size = image->size();
+    m_destBoard->setResultImage(image);
+    m_destBoard->setMainPixmap(image);
+    m_destBoard->startChangeSize(size, true);
+    ui->bg_size_wd->setImageSize(size, true);
+    // The new result is not exported yet; leaving the page asks first.
+    RunningState::instance()->bgRemoveUnsaved = true;
+}

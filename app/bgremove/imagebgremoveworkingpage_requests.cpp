@@ -14,6 +14,7 @@
 #include "board/controller/wbboardcontroller.h"
 #include "board/tools/wbdrawingcontroller.h"
 #include "cutout_panels/ai_recognition_wd.h"
+#include "cutout_panels/manually_edit_wd.h"
 #include "shell/settings/config.h"
 #include "shell/settings/firstrun.h"
 #include "shell/settings/imagesetting.h"
@@ -28,6 +29,7 @@
 
 #include "analytics/ganalytics.h"
 #include "dialogs/autoclosefloattip.h"
+#include "dialogs/messagedialog.h"
 #include "dialogs/questiondialog.h"
 #include "utils.h"
 
@@ -630,11 +632,37 @@ void ImageBgRemoveWorkingPage::dropFinishedRequest(const QString& key)
         m_apiRequests.remove(key);
 }
 
-bool ImageBgRemoveWorkingPage::handleCropResult(bool, int, QString, QString, int)
+bool ImageBgRemoveWorkingPage::handleCropResult(bool isClip, int errorCode, QString errorInfo,
+                                                QString resultImgfile, int)
 {
-    // The cut part comes with the refinement tools; until then no cut part
-    // is ever active and every result takes the ordinary way.
-    return false;
+    if (!isSingleMode() || !m_bCutPart || !m_srcBoard || !m_destBoard)
+        return false;
+    QString checked = m_workFile;
+    const bool failed = errorCode != 0 && errorCode != kPreparedCode;
+    // A result that cannot be read is handled like a failed local cut-out.
+    const bool unreadable = !failed && resultImgfile != m_workFile && image_size(resultImgfile).isEmpty();
+    if (failed && isClip) {
+        hideLoading();
+        showNetworkError(errorCode, errorInfo, true, 0);
+        return true;
+    }
+    if (failed || unreadable) {
+        MessageDialog::information(tr("Processing failed, the result will revert to the previous step."), window());
+        m_srcBoard->clearResultImages();
+        m_destBoard->clearResultImages();
+        m_lastResultCode = kPreparedCode;
+    } else if (resultImgfile == m_workFile) {
+        m_srcBoard->clearResultImages();
+        m_destBoard->clearResultImages();
+    } else {
+        mergeCutPartResult(resultImgfile);
+        checked = m_cutPartFile;
+    }
+    const bool segmentable = checkSegmentationLimits(checked, m_editToolType, false, false, false);
+    if (auto* manual = qobject_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd()))
+        manual->setAutoRecognition(segmentable);
+    leaveCropMode();
+    return true;
 }
 
 void ImageBgRemoveWorkingPage::showImageAndAdjustSize(bool bAiAPI)

@@ -168,9 +168,10 @@ void ImageBgRemoveWorkingPage::onZoomListClicked(const QModelIndex& index)
         if (withSource)
             m_srcBoard->zoomRestore();
     } else {
-        m_destBoard->setZoomPercent(text);
+        const QString percent = QString(text).remove(QLatin1Char('%'));
+        m_destBoard->setZoomPercent(percent);
         if (withSource)
-            m_srcBoard->setZoomPercent(text);
+            m_srcBoard->setZoomPercent(percent);
     }
     m_zoomList->hide();
 }

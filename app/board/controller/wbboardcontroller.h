@@ -161,6 +161,8 @@ public:
     void restoreView();
     bool isEditStateSaved() const { return m_editStateSaved; }
     void setEditStateSaved(bool saved) { m_editStateSaved = saved; }
+    // The size kept by the last saveEditState.
+    QSize savedSize() const { return m_savedTargetSize; }
     QSize cropSize() const { return m_cropSize; }
 
     // Export.

@@ -1,0 +1,408 @@
+#include "shell/windows/windowtestenv.h"
+
+#include "backends/removebg.h"
+#include "backends/teskimgprocessor.h"
+#include "bgremove/imagebgremovehomepage.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "bgremove/single_remove_bg_home_page.h"
+#include "board/controller/wbboardcontroller.h"
+#include "board/delegates/delegatebutton.h"
+#include "board/delegates/wbgraphicsitemdelegate.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/scene/wbgraphicsscene.h"
+#include "board/tools/wbdrawingcontroller.h"
+#include "board/view/wbboardview.h"
+#include "cutout_panels/ai_recognition_wd.h"
+#include "cutout_panels/image_bg_edit_wd.h"
+#include "cutout_panels/image_size_change_wd.h"
+#include "cutout_panels/local_matting_wd.h"
+#include "cutout_panels/manually_edit_wd.h"
+#include "shell/settings/runningstate.h"
+#include "shell/settings/storagepath.h"
+#include "shell/widgets/loadingwd.h"
+#include "shell/windows/detailwindow.h"
+#include "shell/windows/mainwindow.h"
+
+#include "dialogs/messagedialog.h"
+#include "utils.h"
+
+#include <QCryptographicHash>
+#include <QGraphicsEllipseItem>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+// A helper's failed check ends the test function too.
+#define CHECKED(call)                                                                                                 \
+    do {                                                                                                              \
+        call;                                                                                                         \
+        if (QTest::currentTestFailed())                                                                               \
+            return;                                                                                                   \
+    } while (false)
+
+// The working page's Selective Cutout and its view controls, with real
+// boards and the local cut-out library: crop mode, the cut part sent again
+// and merged back, compare, the zoom list, the boards zooming together and
+// the brush-size circle.
+class TestWorkingPageView : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestWorkingPageView(ShellTestEnv& env)
+        : m_env(env)
+    {
+    }
+
+private:
+    // Reads and accepts every message dialog the page runs modally.
+    class MessageCloser : public QObject
+    {
+    public:
+        MessageCloser()
+        {
+            connect(&m_timer, &QTimer::timeout, this, &MessageCloser::poll);
+            m_timer.start(20);
+        }
+        QStringList texts;
+
+    private:
+        void poll()
+        {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<MessageDialog*>(window);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                    if (!label->text().isEmpty())
+                        texts.append(label->text());
+                }
+                dialog->accept();
+            }
+        }
+        QTimer m_timer;
+    };
+
+    ShellTestEnv& m_env;
+    MessageCloser m_messages;
+    DetailWindow* m_work = nullptr;
+    MainWindow* m_home = nullptr;
+    TeskImgProcessor* m_processor = nullptr;
+    QString m_picture;
+    const QSize m_size {240, 180};
+
+    ImageBgRemoveWorkingPage* page() const
+    {
+        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
+    }
+    template <typename T = QWidget>
+    T* child(const char* name) const
+    {
+        return page()->findChild<T*>(QString::fromLatin1(name));
+    }
+    Image_bg_edit_wd* edit() const { return child<Image_bg_edit_wd>("bg_edit_wd"); }
+    WbBoardController* source() const { return page()->findChild<WbBoardController*>(QStringLiteral("srcImg_wd")); }
+    WbBoardController* result() const { return page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd")); }
+    QSize editSizeShown() const
+    {
+        return QSize(child<QLineEdit>("width_edit")->text().toInt(), child<QLineEdit>("height_edit")->text().toInt());
+    }
+
+    // Opens the picture and waits for its local cut-out.
+    void openPicture()
+    {
+        m_home->gotoImageRemoveBgPage(RemoveBg::General);
+        m_work->show();
+        emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
+        QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), 30000);
+        QTRY_VERIFY(result()->editImage());
+    }
+
+    // "Start Crop" in the Selective Cutout section, as a user clicks it.
+    void startCrop()
+    {
+        auto* matting = edit()->getLocalMattingWd();
+        auto* arrow = matting->findChild<QPushButton*>(QStringLiteral("arrowBtn"));
+        if (!arrow->isChecked())
+            QTest::mouseClick(arrow, Qt::LeftButton);
+        QWidget* button = matting->findChild<QWidget*>(QStringLiteral("widget_btn"));
+        QTRY_VERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem(), 10000);
+        QTRY_COMPARE(WbDrawingController::instance()->currentStylusTool(),
+                     int(WbDrawingController::MattingCropMode));
+        // A click on the picture selects the frame and shows its buttons.
+        WbBoardView* view = source()->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->mapFromScene(WbGraphicsPixmapItem::cropItem()->sceneBoundingRect().center()));
+        QTRY_VERIFY(WbGraphicsPixmapItem::cropItem()->isSelected());
+    }
+
+    // The frame shrunk about the picture's centre, as its handles would leave it.
+    void setFrameScale(double scale)
+    {
+        WbGraphicsPixmapItem* frame = WbGraphicsPixmapItem::cropItem();
+        frame->setTransform(QTransform(frame->transform()).scale(scale, scale));
+        const QPointF centre = frame->sceneBoundingRect().center();
+        frame->moveBy(-centre.x(), -centre.y());
+        source()->updateCropRect();
+    }
+
+    // Clicks a delegate button of the crop frame in the source board's view.
+    void clickFrameButton(bool ok)
+    {
+        WbGraphicsPixmapItem* frame = WbGraphicsPixmapItem::cropItem();
+        QVERIFY(frame && frame->delegate());
+        DelegateButton* button = ok ? frame->delegate()->cropOkButton() : frame->delegate()->cropCancelButton();
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible());
+        WbBoardView* view = source()->view();
+        const QPoint at = view->mapFromScene(button->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    bool inCropMode() const
+    {
+        return child("srcImg_wd")->isVisible() && !child("destImg_wd")->isVisible()
+               && !child("editBtn")->isEnabled();
+    }
+    bool backFromCrop() const
+    {
+        return !child("srcImg_wd")->isVisible() && child("destImg_wd")->isVisible() && child("editBtn")->isEnabled()
+               && !WbGraphicsPixmapItem::cropItem();
+    }
+    QGraphicsEllipseItem* penCircle() const { return result()->activeScene()->penCircle(); }
+    bool penCircleShown() const { return penCircle() && penCircle()->isVisible(); }
+
+private slots:
+    void initTestCase()
+    {
+        m_processor = new TeskImgProcessor();
+        m_work = new DetailWindow;
+        m_home = new MainWindow;
+        m_home->show();
+        QTest::qWait(20);
+        QVERIFY(page());
+
+        QImage picture(m_size, QImage::Format_RGB32);
+        picture.fill(QColor(200, 220, 240));
+        {
+            QPainter painter(&picture);
+            painter.setBrush(QColor(200, 60, 40));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QPoint(120, 90), 30, 25);
+        }
+        m_picture = m_env.path() + QStringLiteral("/subject.png");
+        QVERIFY(picture.save(m_picture));
+        CHECKED(openPicture());
+    }
+
+    void cleanupTestCase()
+    {
+        RunningState::instance()->bgRemoveUnsaved = false;
+        page()->resetPage();
+        delete m_home;
+        delete m_work;
+        delete m_processor;
+    }
+
+    void cropCoveringThePictureSendsNothing()
+    {
+        // Without a cut part every result takes the ordinary way.
+        QVERIFY(!page()->handleCropResult(false, -7, QStringLiteral("err"), QString(), 5));
+        // The size panel shows something else than the picture's size.
+        child<image_size_change_wd>("bg_size_wd")->setEditSize(QSize(100, 75));
+        QCOMPARE(editSizeShown(), QSize(100, 75));
+        CHECKED(startCrop());
+        QVERIFY(inCropMode());
+        QVERIFY(!child("exportBtn")->isEnabled());
+        setFrameScale(1.0);
+        QCOMPARE(WbGraphicsScene::cropSize(), m_size);
+
+        QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
+        CHECKED(clickFrameButton(true));
+        QTRY_VERIFY(backFromCrop());
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(editSizeShown(), m_size);
+        QVERIFY(!source()->resultImage());
+        QVERIFY(!result()->resultImage());
+        QVERIFY(child("exportBtn")->isEnabled());
+        QTRY_VERIFY(!m_work->findChild<LoadingWd*>());
+    }
+
+    void cancelLeavesTheCutOutAsItWas()
+    {
+        const QImage before = *result()->editImage();
+        CHECKED(startCrop());
+        setFrameScale(0.5);
+        QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
+        CHECKED(clickFrameButton(false));
+        QTRY_VERIFY(backFromCrop());
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(*result()->editImage(), before);
+        QVERIFY(!result()->resultImage());
+        QCOMPARE(editSizeShown(), m_size);
+    }
+
+    void partialCropIsCutOutAgainAndMerged()
+    {
+        CHECKED(startCrop());
+        setFrameScale(0.6);
+        const QSize frame = WbGraphicsScene::cropSize();
+        QVERIFY2(!frame.isEmpty() && frame.width() < m_size.width() && frame.height() < m_size.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
+        Ai_recognition_wd* ai = edit()->getAiWd();
+        ai->setApiType(0);
+
+        QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
+        bool runningWhenSent = false;
+        connect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this,
+                [&runningWhenSent]() { runningWhenSent = RunningState::instance()->bgRemoveProcessing; });
+        CHECKED(clickFrameButton(true));
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 10000);
+        disconnect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this, nullptr);
+        const QString file = sent.first().at(0).toString();
+        QCOMPARE(sent.first().at(1).toBool(), false);
+        QCOMPARE(ai->getApiType(), int(Ai_recognition_wd::API_TYPE_GENERAL));
+        const QString md5 =
+            QString::fromLatin1(QCryptographicHash::hash(m_picture.toUtf8(), QCryptographicHash::Md5).toHex());
+        const QRegularExpression name(QStringLiteral("^") + QRegularExpression::escape(StoragePath::instance()->cachePath())
+                                      + md5 + QStringLiteral("_\\d{13}_CuttingPart\\.png$"));
+        QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
+        QCOMPARE(image_size(file), frame);
+        QVERIFY(runningWhenSent);
+
+        // The local library cuts the part out; the page takes it as the result.
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop(), 30000);
+        QVERIFY(!RunningState::instance()->bgRemoveProcessing);
+        QVERIFY(result()->resultImage());
+        QCOMPARE(result()->resultImage()->size(), frame);
+        QVERIFY(result()->resultImage()->hasAlphaChannel());
+        QCOMPARE(result()->mainItem()->pixmap().size(), frame);
+        QCOMPARE(editSizeShown(), frame);
+        QVERIFY(RunningState::instance()->bgRemoveUnsaved);
+        QVERIFY2(m_messages.texts.isEmpty(), qPrintable(m_messages.texts.join('|')));
+    }
+
+    void failedLocalCutOfAPartRevertsToTheCutOut()
+    {
+        CHECKED(startCrop());
+        setFrameScale(0.5);
+        m_messages.texts.clear();
+        QVERIFY(page()->handleCropResult(false, -7, QStringLiteral("err"), QString(), 5));
+        QCOMPARE(m_messages.texts,
+                 QStringList {QStringLiteral("Processing failed, the result will revert to the previous step.")});
+        QTRY_VERIFY(backFromCrop());
+        QVERIFY(!source()->resultImage());
+        QVERIFY(!result()->resultImage());
+        QCOMPARE(result()->mainItem()->pixmap().size(), m_size);
+    }
+
+    void compareShowsBothBoardsAndBack()
+    {
+        auto* compare = child<QPushButton>("compareBtn");
+        QVERIFY(!compare->isChecked());
+        QTest::mouseClick(compare, Qt::LeftButton);
+        QVERIFY(compare->isChecked());
+        QTRY_VERIFY(child("srcImg_wd")->isVisible() && child("destImg_wd")->isVisible());
+        QTest::mouseClick(compare, Qt::LeftButton);
+        QTRY_VERIFY(!child("srcImg_wd")->isVisible() && child("destImg_wd")->isVisible());
+    }
+
+    void wheelOverTheLeftBoardZoomsBoth()
+    {
+        auto* compare = child<QPushButton>("compareBtn");
+        QTest::mouseClick(compare, Qt::LeftButton);
+        QTRY_VERIFY(child("srcImg_wd")->isVisible());
+        QTest::qWait(50); // the fit runs a turn after the layout
+        QTRY_VERIFY(source()->fitScale() > 0 && result()->fitScale() > 0);
+        QCOMPARE(result()->relativeScale(), 1.0);
+
+        WbBoardView* left = source()->view();
+        const QPoint at = left->viewport()->rect().center() + QPoint(20, 10);
+        QTest::mouseMove(left->viewport(), at);
+        QTRY_VERIFY(!left->isMouseOutside());
+        QVERIFY(result()->view()->isMouseOutside());
+        const QPointF scenePoint = left->mapToScene(at);
+        const QPointF rightCentre = result()->view()->mapToScene(result()->view()->viewport()->rect().center());
+        QWheelEvent wheel(at, left->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(left->viewport(), &wheel);
+
+        const double ratio = result()->relativeScale();
+        QVERIFY2(ratio > 1.01, qPrintable(QString::number(ratio)));
+        QVERIFY2(qAbs(source()->relativeScale() - ratio) < 1e-6, qPrintable(QString::number(source()->relativeScale())));
+        // About the same scene point: the right view's centre moved towards it by the zoom's rule.
+        const QPointF movedCentre = result()->view()->mapToScene(result()->view()->viewport()->rect().center());
+        const QPointF wanted = scenePoint - (scenePoint - rightCentre) / ratio;
+        QVERIFY2(QLineF(movedCentre, wanted).length() < 2.0,
+                 qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(movedCentre.x()).arg(movedCentre.y()).arg(wanted.x()).arg(wanted.y())));
+
+        QTest::mouseClick(compare, Qt::LeftButton);
+        QTRY_VERIFY(!child("srcImg_wd")->isVisible());
+        // Without the compare view only the right board is zoomed.
+        const double sourceScale = source()->relativeScale();
+        page()->onBoardWheel(240, QPointF(0, 0));
+        QCOMPARE(source()->relativeScale(), sourceScale);
+    }
+
+    void zoomLabelMarksItsRow()
+    {
+        page()->onImageBoardRateString(QStringLiteral("50"));
+        auto* label = child<QLabel>("zoomCountLbl");
+        QCOMPARE(label->text(), QStringLiteral("50%"));
+        auto* list = page()->findChild<QListView*>();
+        QVERIFY(list && !list->isVisible());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("50%"));
+        // The list opens above the label.
+        QVERIFY(list->geometry().bottom() < label->mapTo(page(), QPoint(0, 0)).y());
+
+        const QModelIndex hundred = list->model()->index(3, 0);
+        QCOMPARE(hundred.data().toString(), QStringLiteral("100%"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(hundred).center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("100%"));
+        QCOMPARE(result()->zoomPercent(), 100);
+    }
+
+    void brushCircleFollowsTheSizeSlider()
+    {
+        auto* slider = qobject_cast<QSlider*>(edit()->getPenSizeSlider());
+        QVERIFY(slider);
+        // The Erase & Restore section open with the Brush chosen shows the size slider.
+        static_cast<Manually_edit_wd*>(edit()->getEditWd())->openArrowBtn();
+        edit()->setToolType(TOOL_BRUSH);
+        QTRY_VERIFY(slider->isVisible() && slider->isEnabled());
+        // Keyboard changes: the circle shows, and hides a second after the last one.
+        QElapsedTimer sinceLast;
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        QVERIFY(penCircleShown());
+        QCOMPARE(WbDrawingController::instance()->penWidth(), slider->value());
+        QTest::qWait(400);
+        QTest::keyClick(slider, Qt::Key_Right);
+        sinceLast.start();
+        QVERIFY(penCircleShown());
+        QTRY_VERIFY_WITH_TIMEOUT(!penCircleShown(), 5000);
+        QVERIFY2(sinceLast.elapsed() >= 950, qPrintable(QString::number(sinceLast.elapsed())));
+
+        // Held down, the slider keeps the circle until it is released.
+        slider->setSliderDown(true);
+        QVERIFY(penCircleShown());
+        slider->setValue(slider->value() + 5);
+        QTest::qWait(1500);
+        QVERIFY(penCircleShown());
+        slider->setSliderDown(false);
+        QVERIFY(!penCircleShown());
+    }
+
+};
+
+WINDOW_TEST_MAIN(TestWorkingPageView)
+#include "tst_working_page_view.moc"
