@@ -284,6 +284,7 @@ private slots:
         QCOMPARE(result.size(), QSize(240, 180));
         QCOMPARE(qAlpha(result.pixel(2, 2)), 0);
         QVERIFY(m_services.requests(QString::fromLatin1(kDeepAi)).isEmpty());
+        QTRY_VERIFY(child("exportBtn")->isEnabled());
         leave();
     }
 
