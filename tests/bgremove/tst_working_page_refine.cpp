@@ -31,6 +31,7 @@
 namespace {
 const QPoint kRedCentre(70, 90);
 const QPoint kBlueCentre(180, 90);
+const QPoint kCorner(4, 4);
 }
 
 // Refining a cut-out on the working page with real boards: the tools, the
@@ -396,6 +397,29 @@ private slots:
         QVERIFY(indexItemAt(kRedCentre));
         QVERIFY(indexItemAt(kBlueCentre));
         QVERIFY(indexItemAt(kRedCentre) != indexItemAt(kBlueCentre));
+
+        // The first click shows the result with that object erased.
+        QTRY_VERIFY(child<QWidget>("srcImg_wd")->isVisible());
+        clickSource(kRedCentre);
+        QTRY_VERIFY(result()->manualEditImage());
+        QVERIFY(result()->mainItem()->isVisible());
+        QVERIFY(!hint->isVisible());
+        const QImage* edited = result()->manualEditImage();
+        QCOMPARE(alphaAt(edited, kRedCentre), 0);
+        QCOMPARE(alphaAt(edited, kRedCentre + QPoint(0, 40)), 0);
+        QCOMPARE(alphaAt(edited, kBlueCentre), 255);
+        QCOMPARE(alphaAt(edited, kCorner), 255);
+        QCOMPARE(historyButtons(), QStringLiteral("U-X"));
+
+        // Undo, then a click on the other object: nothing is left to redo.
+        undoBtn()->click();
+        QCOMPARE(historyButtons(), QStringLiteral("-RX"));
+        QCOMPARE(alphaAt(result()->manualEditImage(), kRedCentre), 255);
+        clickSource(kBlueCentre);
+        QCOMPARE(historyButtons(), QStringLiteral("U-X"));
+        edited = result()->manualEditImage();
+        QCOMPARE(alphaAt(edited, kBlueCentre), 0);
+        QCOMPARE(alphaAt(edited, kRedCentre), 255);
 
         resetHistory();
         chooseTool(TOOL_BRUSH, true);
