@@ -3,6 +3,7 @@
 // result, against TeskImgProcessor::mattingByAliApi to its callback followed
 // by decoding the result file. Prints the medians, the ratio and the longest
 // gap of a 10 ms heartbeat on the GUI thread while the page works.
+#include "../common/benchphoto.h"
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
 #include "bgremove/imagebgremoveworkingpage.h"
@@ -24,26 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-QImage photoLike()
-{
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    quint32 seed = 12345;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            seed = seed * 1103515245u + 12345u;
-            const int noise = int((seed >> 16) % 13) - 6;
-            line[x] = qRgb(qBound(0, 170 + x / 80 + noise, 255), qBound(0, 150 + y / 60 + noise, 255), 190 + noise);
-        }
-    }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(150, 70, 40));
-    painter.drawEllipse(QPoint(2000, 1600), 900, 1150);
-    return image;
-}
 
 // The longest gap between ticks of a 10 ms timer.
 class Heartbeat : public QObject
@@ -115,13 +96,6 @@ qint64 bareRound(TeskImgProcessor& processor, const QString& picture, int modelI
     return elapsed;
 }
 
-double median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -149,7 +123,7 @@ int main(int argc, char** argv)
     ImageBgRemoveWorkingPage page;
     page.resize(1400, 900);
     page.show();
-    const QImage photo = photoLike();
+    const QImage photo = benchPhoto();
     for (int i = 0; i < rounds; ++i) {
         // A fresh name each round: neither side may reuse a cached copy.
         const QString forPage = home.path() + QStringLiteral("/page_%1.jpg").arg(i);
@@ -160,8 +134,8 @@ int main(int argc, char** argv)
         stall = qMax(stall, heart.longest);
         bareTimes.append(bareRound(processor, forBare, modelId));
     }
-    const double p = median(pageTimes);
-    const double b = median(bareTimes);
+    const double p = benchMedian(pageTimes);
+    const double b = benchMedian(bareTimes);
     std::printf("cut-out 4000x3000 (Mode I), %d rounds\n", rounds);
     std::printf("  working page onOpenFile -> result loaded  median %.0f ms\n", p);
     std::printf("  mattingByAliApi + decode of the result     median %.0f ms\n", b);

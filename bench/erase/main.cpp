@@ -3,6 +3,7 @@
 // client that posts the same picture and mask files to the same local
 // /api/v1/inpaint and writes the answer. Prints the medians, the ratio and
 // the process's peak memory.
+#include "../common/benchphoto.h"
 #include "eraser/erasecommands.h"
 #include "eraser/imageboard.h"
 #include "eraser/imagepainter.h"
@@ -33,20 +34,8 @@ namespace {
 
 QImage photoLike()
 {
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    quint32 seed = 12345;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            seed = seed * 1103515245u + 12345u;
-            const int noise = int((seed >> 16) % 13) - 6;
-            line[x] = qRgb(qBound(0, 170 + x / 80 + noise, 255), qBound(0, 150 + y / 60 + noise, 255), 190 + noise);
-        }
-    }
+    QImage image = benchPhoto();
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(150, 70, 40));
-    painter.drawEllipse(QPoint(2000, 1600), 900, 1150);
     painter.setPen(QPen(QColor(250, 250, 250), 60));
     painter.drawText(QRect(300, 300, 1200, 300), QStringLiteral("WATERMARK"));
     return image;
@@ -104,13 +93,6 @@ qint64 minimalRound(QNetworkAccessManager& network, const QString& url, const QS
     return timer.elapsed();
 }
 
-double median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
 long peakKb()
 {
     rusage usage{};
@@ -154,8 +136,8 @@ int main(int argc, char** argv)
                                          home.path() + QStringLiteral("/minimal.png")));
         services.reset();
     }
-    const double b = median(boardTimes);
-    const double m = median(minimalTimes);
+    const double b = benchMedian(boardTimes);
+    const double m = benchMedian(minimalTimes);
     std::printf("erase 4000x3000, %d rounds\n", rounds);
     std::printf("  ImageBoard::erase -> sRemoveMarkOk  median %.0f ms\n", b);
     std::printf("  minimal client                      median %.0f ms\n", m);
