@@ -52,3 +52,14 @@ QStringList UsageEvents::take(int timeoutMs)
     m_services.reset();
     return names;
 }
+
+QStringList UsageEvents::received() const
+{
+    QStringList names;
+    for (const QJsonObject& request : m_services.requests(QString::fromLatin1(kCollect))) {
+        const QJsonObject body = QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
+        for (const QJsonValue& event : body.value("events").toArray())
+            names << event.toObject().value("name").toString();
+    }
+    return names;
+}

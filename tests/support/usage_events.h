@@ -18,6 +18,8 @@ public:
     // Points GAnalytics at the fixture with a short send interval.
     void enable();
     QStringList take(int timeoutMs = 10000);
+    // Every event name received so far, in order; the log is kept.
+    QStringList received() const;
 
 private:
     ServicesFixture& m_services;

@@ -15,12 +15,12 @@
 #include "board/controller/wbboardcontroller.h"
 #include "board/items/wbgraphicspixmapitem.h"
 #include "board/view/wbboardview.h"
-#include "analytics/ganalytics.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/videosetting.h"
 #include "shell/widgets/loadingwd.h"
 #include "services_fixture.h"
+#include "usage_events.h"
 #include "file_dialog_pick.h"
 #include "pagetestenv.h"
 #include "../export/clips.h"
@@ -28,8 +28,6 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGraphicsItem>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,9 +75,9 @@ private:
     void openImage(const QString& path);
     void addPanelImage(const QString& path);
     QString currentPage() const;
-    QStringList collectedEvents() const;
 
     ServicesFixture m_services;
+    UsageEvents m_events{m_services};
     QTemporaryDir m_dir;
     QString m_clip;
     QString m_long;
@@ -94,12 +92,7 @@ void TestVideoAddPage::initTestCase()
 {
     MPVPlayer::setNullOutputForTests(true);
     QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
-    GAnalytics* ga = GAnalytics::instance();
-    ga->setClientID("client-66");
-    ga->setMeasurementId("G-TEST000066");
-    ga->setApiSecret("watermark-page-secret-66");
-    ga->setSendInterval(50);
-    ga->enable(true);
+    m_events.enable();
     QDir().mkpath(m_dir.filePath("src"));
     m_clip = m_dir.filePath("src/clip.mp4");
     QVERIFY(clips::boxClip(m_clip));
@@ -189,17 +182,6 @@ void TestVideoAddPage::addPanelImage(const QString& path)
         return files != nullptr;
     });
     QTest::mouseClick(child<QPushButton>("addImageBtn"), Qt::LeftButton);
-}
-
-QStringList TestVideoAddPage::collectedEvents() const
-{
-    QStringList names;
-    for (const QJsonObject& request : m_services.requests("/mp/collect")) {
-        const QJsonObject body = QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
-        for (const QJsonValue& event : body.value("events").toArray())
-            names << event.toObject().value("name").toString();
-    }
-    return names;
 }
 
 void TestVideoAddPage::landingRefusesOrOpens_data()
@@ -299,8 +281,8 @@ void TestVideoAddPage::videoExportBurnsTextAndImage()
     const QString output = m_dir.filePath("src/clip(1).mp4");
     QVERIFY(QFileInfo(output).size() > 0);
     QVERIFY(child<QWidget>("addfileBtn")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(collectedEvents().contains("G_export_MP4"), 10000);
-    QVERIFY(collectedEvents().contains("add_watermark_video_import_files"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 10000);
+    QVERIFY(m_events.received().contains("add_watermark_video_import_files"));
 
     const QImage before = clips::firstFrame(m_clip, m_dir.filePath("before.png")).convertToFormat(QImage::Format_RGB32);
     const QImage after = clips::firstFrame(output, m_dir.filePath("after.png")).convertToFormat(QImage::Format_RGB32);
@@ -410,9 +392,9 @@ void TestVideoAddPage::imageExportWritesBesideTheSource()
             dark += qGray(written.pixel(x, y)) < 128;
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
     QVERIFY(qGray(written.pixel(390, 290)) > 240);
-    QTRY_VERIFY_WITH_TIMEOUT(collectedEvents().contains("G_export_PNG"), 10000);
-    QVERIFY(collectedEvents().contains("add_watermark_image_export_files"));
-    QVERIFY(collectedEvents().contains("add_watermark_image_import_files"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_PNG"), 10000);
+    QVERIFY(m_events.received().contains("add_watermark_image_export_files"));
+    QVERIFY(m_events.received().contains("add_watermark_image_import_files"));
     QVERIFY(QFile::exists(m_png));
 }
 

@@ -8,17 +8,15 @@
 #include "video/overlay/containerwd.h"
 #include "video/player/playerwd.h"
 #include "video/player/mpvplayer.h"
-#include "analytics/ganalytics.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/videosetting.h"
 #include "volume_space.h"
 #include "services_fixture.h"
+#include "usage_events.h"
 #include "pagetestenv.h"
 #include "../export/clips.h"
 
 #include <QDropEvent>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -67,9 +65,9 @@ private:
     void openClip(const QString& path);
     void drawOverBox();
     QPushButton* button(const char* name) const;
-    QStringList collectedEvents() const;
 
     ServicesFixture m_services;
+    UsageEvents m_events{m_services};
     QTemporaryDir m_dir;
     QString m_box;
     QString m_long;
@@ -82,12 +80,7 @@ void TestVideoRemovePage::initTestCase()
 {
     MPVPlayer::setNullOutputForTests(true);
     QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
-    GAnalytics* ga = GAnalytics::instance();
-    ga->setClientID("client-9");
-    ga->setMeasurementId("G-TEST000002");
-    ga->setApiSecret("video-page-secret-123");
-    ga->setSendInterval(50);
-    ga->enable(true);
+    m_events.enable();
     m_box = m_dir.filePath("src/clip.mp4");
     QDir().mkpath(m_dir.filePath("src"));
     QVERIFY(clips::boxClip(m_box));
@@ -158,17 +151,6 @@ void TestVideoRemovePage::drawOverBox()
     QCOMPARE(overlay->itemCount(), 1);
 }
 
-QStringList TestVideoRemovePage::collectedEvents() const
-{
-    QStringList names;
-    for (const QJsonObject& request : m_services.requests("/mp/collect")) {
-        const QJsonObject body = QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
-        for (const QJsonValue& event : body.value("events").toArray())
-            names << event.toObject().value("name").toString();
-    }
-    return names;
-}
-
 void TestVideoRemovePage::dropOpensPausedUnderOverlay()
 {
     openClip(m_box);
@@ -230,8 +212,8 @@ void TestVideoRemovePage::exportCleansTheLogo()
     const QImage frame = clips::firstFrame(output, m_dir.filePath("cleaned.png"));
     QVERIFY2(qGray(frame.pixel(55, 50)) < 150, qPrintable(QString::number(qGray(frame.pixel(55, 50)))));
     QVERIFY(m_services.waitForRequests("/mp/collect", 1, 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(collectedEvents().contains("G_export_MP4"), 10000);
-    QVERIFY(collectedEvents().contains("erase_watermark_video_export_files"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 10000);
+    QVERIFY(m_events.received().contains("erase_watermark_video_export_files"));
 }
 
 void TestVideoRemovePage::exportAsMov()

@@ -11,7 +11,6 @@
 #include "video/overlay/containerwd.h"
 #include "video/player/mpvplayer.h"
 #include "video/player/playerwd.h"
-#include "analytics/ganalytics.h"
 #include "shell/settings/config.h"
 #include "shell/settings/controls.h"
 #include "shell/settings/imagesetting.h"
@@ -20,14 +19,13 @@
 #include "shell/settings/videosetting.h"
 #include "volume_space.h"
 #include "services_fixture.h"
+#include "usage_events.h"
 #include "../pages/pagetestenv.h"
 #include "file_dialog_pick.h"
 #include "../export/clips.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -139,10 +137,10 @@ private:
     }
     void openClip(const QString& path);
     void startSlowExport(clips::SlowSource& slow);
-    QStringList collectedEvents() const;
     bool onProgressPage() const;
 
     ServicesFixture m_services;
+    UsageEvents m_events{m_services};
     QTemporaryDir m_dir;
     QString m_clip;
     QString m_long;
@@ -154,12 +152,7 @@ void TestEditPropertyPage::initTestCase()
 {
     MPVPlayer::setNullOutputForTests(true);
     QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
-    GAnalytics* ga = GAnalytics::instance();
-    ga->setClientID("client-65");
-    ga->setMeasurementId("G-TEST000065");
-    ga->setApiSecret("watermark-panel-secret-65");
-    ga->setSendInterval(50);
-    ga->enable(true);
+    m_events.enable();
     QDir().mkpath(m_dir.filePath("src"));
     m_clip = m_dir.filePath("src/clip.mp4");
     QVERIFY(clips::boxClip(m_clip));
@@ -203,17 +196,6 @@ void TestEditPropertyPage::openClip(const QString& path)
     m_host->panel->setFilePath(path);
     QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 10000);
     QTRY_VERIFY(player->overlay()->width() > 100);
-}
-
-QStringList TestEditPropertyPage::collectedEvents() const
-{
-    QStringList names;
-    for (const QJsonObject& request : m_services.requests("/mp/collect")) {
-        const QJsonObject body = QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();
-        for (const QJsonValue& event : body.value("events").toArray())
-            names << event.toObject().value("name").toString();
-    }
-    return names;
 }
 
 bool TestEditPropertyPage::onProgressPage() const
@@ -501,8 +483,8 @@ void TestEditPropertyPage::finishByCode()
         QVERIFY(answerer.texts.contains("Congratulations! The file has been successfully exported."));
         QVERIFY(panel->bExported);
         QVERIFY(m_services.waitForRequests("/mp/collect", 1, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(collectedEvents().contains("G_export_MP4"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(collectedEvents().contains("add_watermark_video_export_files"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("add_watermark_video_export_files"), 10000);
     }
     {
         DialogAnswerer answerer;
@@ -602,7 +584,7 @@ void TestEditPropertyPage::videoExportBurnsBothItems()
     const QString output = m_dir.filePath("src/clip(1).mp4");
     QVERIFY(QFileInfo(output).size() > 0);
     QVERIFY(QDir(m_dir.filePath("src")).entryList({"temp*"}).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(collectedEvents().contains("G_export_MP4"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 10000);
 
     const QImage before = clips::firstFrame(m_clip, m_dir.filePath("before.png")).convertToFormat(QImage::Format_RGB32);
     const QImage after = clips::firstFrame(output, m_dir.filePath("after.png")).convertToFormat(QImage::Format_RGB32);
