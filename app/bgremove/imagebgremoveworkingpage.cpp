@@ -18,7 +18,6 @@
 #include "utils.h"
 
 #include <QButtonGroup>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListView>
 #include <QMutexLocker>
@@ -203,11 +202,7 @@ void ImageBgRemoveWorkingPage::initZoomList()
         "QListView::item:selected { color: #128CF1;background: rgb(255, 255, 255);}"));
     m_zoomList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_zoomList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* shadow = new QGraphicsDropShadowEffect(m_zoomList);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(0, 0, 0, 64));
-    shadow->setBlurRadius(15);
-    m_zoomList->setGraphicsEffect(shadow);
+    add_panel_shadow(m_zoomList);
     m_zoomList->hide();
 
     auto* model = new QStandardItemModel(this);

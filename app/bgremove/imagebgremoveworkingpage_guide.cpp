@@ -17,7 +17,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMovie>
 #include <QPointer>
@@ -193,11 +192,7 @@ void ImageBgRemoveWorkingPage::createGotItPanel()
     m_gotItWd->setFixedSize(294, 224);
     m_gotItWd->setFocusPolicy(Qt::StrongFocus);
     m_gotItWd->setStyleSheet(QStringLiteral("QWidget{background:#FFFFFF;border:none;border-radius: 8px}"));
-    auto* shadow = new QGraphicsDropShadowEffect(m_gotItWd);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(0, 0, 0, 64));
-    shadow->setBlurRadius(15);
-    m_gotItWd->setGraphicsEffect(shadow);
+    add_panel_shadow(m_gotItWd);
 
     auto* layout = new QVBoxLayout(m_gotItWd);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QIntValidator>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -122,11 +121,7 @@ void Manually_edit_wd::initToolMenu()
     m_toolMenu->setAttribute(Qt::WA_StyledBackground);
     m_toolMenu->setStyleSheet(QStringLiteral("QWidget{border:none; background: #FFFFFF; border-radius:4px;}"));
     m_toolMenu->setMinimumSize(64, 52);
-    auto* shadow = new QGraphicsDropShadowEffect(m_toolMenu);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(0, 0, 0, 64));
-    shadow->setBlurRadius(15);
-    m_toolMenu->setGraphicsEffect(shadow);
+    add_panel_shadow(m_toolMenu);
 
     auto* layout = new QVBoxLayout(m_toolMenu);
     layout->setContentsMargins(0, 4, 0, 4);

@@ -198,6 +198,15 @@ void add_card_shadow(QWidget* card)
     card->setGraphicsEffect(shadow);
 }
 
+void add_panel_shadow(QWidget* panel)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(panel);
+    shadow->setOffset(0, 0);
+    shadow->setColor(QColor(0, 0, 0, 64));
+    shadow->setBlurRadius(15);
+    panel->setGraphicsEffect(shadow);
+}
+
 void center_widget(QWidget* widget, QWidget* reference, bool mapToGlobal)
 {
     if (!widget)

@@ -37,6 +37,8 @@ QPixmap pixmap_with_opacity(const QPixmap& pixmap, double opacity);
 void center_widget(QWidget* widget, QWidget* reference, bool mapToGlobal);
 // The dialog card's drop shadow: offset (0,0), rgb(38,78,119) at alpha 127, blur 12.
 void add_card_shadow(QWidget* card);
+// The soft grey shadow of a floating panel or pop-up list.
+void add_panel_shadow(QWidget* panel);
 void add_corner_badge(QWidget* widget, const QString& imagePath, const QSize& badgeSize);
 // Closes and deletes the BaseDialog children of window (the active window when null).
 void close_child_dialogs(QWidget* window = nullptr);
