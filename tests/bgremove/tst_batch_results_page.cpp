@@ -42,7 +42,7 @@ private:
 
     ImageBgRemoveWorkingPage* page() const
     {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
+        return m_work->imageBgRemovePage();
     }
     QString photo(int index)
     {

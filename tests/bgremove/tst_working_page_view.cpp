@@ -97,7 +97,7 @@ private:
 
     ImageBgRemoveWorkingPage* page() const
     {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
+        return m_work->imageBgRemovePage();
     }
     template <typename T = QWidget>
     T* child(const char* name) const
