@@ -7,7 +7,6 @@
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
 #include "bgremove/imagebgremoveworkingpage.h"
-#include "board/controller/wbboardcontroller.h"
 #include "shell/settings/runningstate.h"
 
 #include <QApplication>
@@ -52,10 +51,14 @@ private:
 
 qint64 pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Heartbeat& heart)
 {
-    WbBoardController* board = page.findChild<WbBoardController*>(QStringLiteral("destImg_wd"));
+    // The page makes new boards for every picture it opens; its own signal
+    // tells when the result board has loaded (or that the cut-out failed).
     QEventLoop loop;
-    QMetaObject::Connection done = QObject::connect(board, &WbBoardController::sAddImageComplete, &loop, [&]() {
-        if (!RunningState::instance()->bgRemoveProcessing)
+    QMetaObject::Connection done = QObject::connect(&page, &ImageBgRemoveWorkingPage::sStubbComplete, &loop,
+                                                    [&](int state) {
+        if (state < 0)
+            loop.exit(2);
+        else if (!RunningState::instance()->bgRemoveProcessing)
             loop.quit();
     });
     QTimer::singleShot(120000, &loop, [&loop]() { loop.exit(1); });
@@ -63,8 +66,11 @@ qint64 pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Heartbe
     QElapsedTimer timer;
     timer.start();
     page.onOpenFile(picture, false);
-    if (loop.exec() != 0)
+    const int outcome = loop.exec();
+    if (outcome == 1)
         std::fprintf(stderr, "page cut-out timed out\n");
+    else if (outcome == 2)
+        std::fprintf(stderr, "page cut-out failed\n");
     const qint64 elapsed = timer.elapsed();
     heart.stop();
     QObject::disconnect(done);
