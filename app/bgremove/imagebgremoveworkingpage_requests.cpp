@@ -467,7 +467,7 @@ void ImageBgRemoveWorkingPage::onRemoveBgFileCancel()
         QMutexLocker lock(&m_requestMutex);
         if (!abandonLocalRequest(path))
             return;
-        if (currentCallbackId() > 1) {
+        if (isLocalJobId(currentCallbackId())) {
             GAnalytics::instance()->sendEvent(QStringLiteral("canva_cancel_cutout_ali"));
         } else {
             GAnalytics::instance()->sendEvent(QStringLiteral("canva_cancel_cutout_clipdrop"));

@@ -2,12 +2,13 @@
 // photo from the working page's onOpenFile to the result board's loaded
 // result, against TeskImgProcessor::mattingByAliApi to its callback followed
 // by decoding the result file. Prints the medians, the ratio and the longest
-// gap of a 10 ms heartbeat on the GUI thread while the page works.
+// gap of a 10 ms heartbeat on the GUI thread while the page works (the first
+// round, which also paints the working area for the first time, apart).
 #include "../common/benchphoto.h"
 #include "backends/removebg.h"
+#include "backends/removeimagebgobject.h"
 #include "backends/teskimgprocessor.h"
 #include "bgremove/imagebgremoveworkingpage.h"
-#include "board/controller/wbboardcontroller.h"
 #include "shell/settings/runningstate.h"
 
 #include <QApplication>
@@ -52,10 +53,14 @@ private:
 
 qint64 pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Heartbeat& heart)
 {
-    WbBoardController* board = page.findChild<WbBoardController*>(QStringLiteral("destImg_wd"));
+    // The page makes new boards for every picture it opens; its own signal
+    // tells when the result board has loaded (or that the cut-out failed).
     QEventLoop loop;
-    QMetaObject::Connection done = QObject::connect(board, &WbBoardController::sAddImageComplete, &loop, [&]() {
-        if (!RunningState::instance()->bgRemoveProcessing)
+    QMetaObject::Connection done = QObject::connect(&page, &ImageBgRemoveWorkingPage::sStubbComplete, &loop,
+                                                    [&](int state) {
+        if (state < 0)
+            loop.exit(2);
+        else if (!RunningState::instance()->bgRemoveProcessing)
             loop.quit();
     });
     QTimer::singleShot(120000, &loop, [&loop]() { loop.exit(1); });
@@ -63,8 +68,11 @@ qint64 pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Heartbe
     QElapsedTimer timer;
     timer.start();
     page.onOpenFile(picture, false);
-    if (loop.exec() != 0)
+    const int outcome = loop.exec();
+    if (outcome == 1)
         std::fprintf(stderr, "page cut-out timed out\n");
+    else if (outcome == 2)
+        std::fprintf(stderr, "page cut-out failed\n");
     const qint64 elapsed = timer.elapsed();
     heart.stop();
     QObject::disconnect(done);
@@ -114,10 +122,11 @@ int main(int argc, char** argv)
 
     TeskImgProcessor processor;
     RemoveBg::instance()->setHomeType(RemoveBg::General);
-    const int modelId = RemoveBg::instance()->limits().modelId;
+    const ToolLimits limits = RemoveBg::instance()->limits();
 
     QList<qint64> pageTimes;
     QList<qint64> bareTimes;
+    qint64 firstStall = 0;
     qint64 stall = 0;
     Heartbeat heart;
     ImageBgRemoveWorkingPage page;
@@ -131,7 +140,15 @@ int main(int argc, char** argv)
         photo.save(forPage, "JPG", 92);
         photo.save(forBare, "JPG", 92);
         pageTimes.append(pageRound(page, forPage, heart));
-        stall = qMax(stall, heart.longest);
+        // The first round also lays out and paints the working area for the
+        // first time; that one-time cost is shown on its own.
+        if (i == 0)
+            firstStall = heart.longest;
+        else
+            stall = qMax(stall, heart.longest);
+        // The model the page's worker picks for this picture (the large one
+        // above the model's size limit), so both sides do the same work.
+        const int modelId = RemoveImageBgObject::chooseModel(forBare, forBare, limits);
         bareTimes.append(bareRound(processor, forBare, modelId));
     }
     const double p = benchMedian(pageTimes);
@@ -140,6 +157,7 @@ int main(int argc, char** argv)
     std::printf("  working page onOpenFile -> result loaded  median %.0f ms\n", p);
     std::printf("  mattingByAliApi + decode of the result     median %.0f ms\n", b);
     std::printf("  ratio %.2f (goal <= 1.1)\n", b > 0 ? p / b : 0.0);
-    std::printf("  longest GUI-thread stall %lld ms\n", static_cast<long long>(stall));
+    std::printf("  longest GUI-thread stall %lld ms (first round, with the working area's first paint: %lld ms)\n",
+                static_cast<long long>(rounds > 1 ? stall : firstStall), static_cast<long long>(firstStall));
     return 0;
 }

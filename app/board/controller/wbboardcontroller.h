@@ -315,6 +315,8 @@ private:
     void startWorker();
     bool runTask(int code);
     void runLoadTask();
+    void keepDisplayForm(const QImage* image);
+    QImage takeDisplayForm(const QImage& image);
     void runReloadTask();
     void runBackgroundLoadTask();
     void prepareBackground();
@@ -375,6 +377,10 @@ private:
     bool m_editLoad = false;
     QImage* m_editImage = nullptr;
     QList<QImage*> m_overlayLoads;
+    // The last loaded image already in the pixmap's pixel form, made on the
+    // worker thread; it belongs to the image with m_displayFormKey.
+    QImage m_displayForm;
+    qint64 m_displayFormKey = 0;
     QSize m_sourceImageSize;
     QMutex m_sourceSizeMutex;
     QSize m_targetSize;

@@ -139,7 +139,7 @@ void WbBoardController::onThreadAddImg()
 
 void WbBoardController::addImg(QImage* image, bool bEdit)
 {
-    const QPixmap pixmap = image ? QPixmap::fromImage(*image) : QPixmap();
+    const QPixmap pixmap = image ? QPixmap::fromImage(takeDisplayForm(*image)) : QPixmap();
     if (m_finishNotice)
         emit shideLoading();
     WbDrawingController::instance()->setStylusTool(WbDrawingController::Selector);

@@ -6,6 +6,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <utility>
+
 bool WbBoardController::isStopping() const
 {
     return m_stopping.loadAcquire() != 0 || (m_worker && m_worker->isStopped());
@@ -154,6 +156,7 @@ void WbBoardController::runLoadTask()
         size = editLoad ? m_thumbnailSize : QSize();
     }
     QImage* image = loadImg(path, size);
+    keepDisplayForm(image);
     if (editLoad) {
         m_editStateSaved = false;
         replaceImage(m_editImage, image);
@@ -163,6 +166,27 @@ void WbBoardController::runLoadTask()
     }
     emit sThreadAddImg();
     pause(1000 * m_waitSeconds);
+}
+
+// A picture with alpha is shown premultiplied: converting it here keeps a
+// large picture's conversion off the GUI thread when it becomes a pixmap.
+void WbBoardController::keepDisplayForm(const QImage* image)
+{
+    QImage display;
+    if (image && image->format() == QImage::Format_ARGB32)
+        display = image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QMutexLocker locker(&m_queueMutex);
+    m_displayForm = display;
+    m_displayFormKey = display.isNull() ? 0 : image->cacheKey();
+}
+
+QImage WbBoardController::takeDisplayForm(const QImage& image)
+{
+    QMutexLocker locker(&m_queueMutex);
+    const bool matches = !m_displayForm.isNull() && m_displayFormKey == image.cacheKey();
+    m_displayFormKey = 0;
+    QImage display = std::exchange(m_displayForm, QImage());
+    return matches ? display : image;
 }
 
 void WbBoardController::runReloadTask()
