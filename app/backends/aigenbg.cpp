@@ -24,7 +24,7 @@ ToolLimits AiGenBg::limitsFor(int type)
 ToolLimits AiGenBg::limits() const
 {
     QMutexLocker locker(&m_mutex);
-    return limitsOf(*this);
+    return static_cast<const ToolLimits&>(*this);
 }
 
 void AiGenBg::setHomeType(AiGenBg::AiGenBgHomeType type)
@@ -32,7 +32,7 @@ void AiGenBg::setHomeType(AiGenBg::AiGenBgHomeType type)
     const ToolLimits l = limitsFor(type);
     {
         QMutexLocker locker(&m_mutex);
-        copyLimitsInto(*this, l);
+        static_cast<ToolLimits&>(*this) = l;
     }
     emit sSetHomeType(type);
 }

@@ -9,7 +9,7 @@
 
 // The limits of the generated-background feature; its home type is kept and
 // signalled but no value changes a limit.
-class AiGenBg : public QObject
+class AiGenBg : public QObject, public ToolLimits
 {
     Q_OBJECT
 public:
@@ -22,17 +22,6 @@ public:
 
     ToolLimits limits() const;
     static ToolLimits limitsFor(int homeType);
-
-    QString title;
-    int minWidth = 0;
-    int minHeight = 0;
-    int modelMaxWidth = 0;
-    int modelMaxHeight = 0;
-    int maxWidth = 0;
-    int maxHeight = 0;
-    int modelMaxFileSize = 0;
-    int maxFileSize = 0;
-    int homeType = 0;
 
 public slots:
     void setHomeType(AiGenBg::AiGenBgHomeType type);

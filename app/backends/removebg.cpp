@@ -48,7 +48,7 @@ ToolLimits RemoveBg::limitsFor(int type)
 ToolLimits RemoveBg::limits() const
 {
     QMutexLocker locker(&m_mutex);
-    return limitsOf(*this);
+    return static_cast<const ToolLimits&>(*this);
 }
 
 void RemoveBg::setHomeType(RemoveBg::RemoveBgHomeType type)
@@ -56,7 +56,7 @@ void RemoveBg::setHomeType(RemoveBg::RemoveBgHomeType type)
     const ToolLimits l = limitsFor(type);
     {
         QMutexLocker locker(&m_mutex);
-        copyLimitsInto(*this, l);
+        static_cast<ToolLimits&>(*this) = l;
     }
     emit sSetHomeType(type);
 }

@@ -10,7 +10,7 @@
 // The current category of the background remover with its size, file-size
 // and model limits. GUI thread writes; the cut-out worker reads a consistent
 // copy through limits().
-class RemoveBg : public QObject
+class RemoveBg : public QObject, public ToolLimits
 {
     Q_OBJECT
 public:
@@ -37,19 +37,6 @@ public:
     // One row, taken under the lock, for readers off the GUI thread.
     ToolLimits limits() const;
     static ToolLimits limitsFor(int homeType);
-
-    QString title;
-    int minWidth = 0;
-    int minHeight = 0;
-    int modelMaxWidth = 0;
-    int modelMaxHeight = 0;
-    int maxWidth = 0;
-    int maxHeight = 0;
-    int modelMaxFileSize = 0;
-    int maxFileSize = 0;
-    int modelId = 0;
-    int largeModelId = 0;
-    int homeType = 0;
 
 public slots:
     void setHomeType(RemoveBg::RemoveBgHomeType type);

@@ -34,7 +34,7 @@ ToolLimits RemoveMark::limitsFor(int type)
 ToolLimits RemoveMark::limits() const
 {
     QMutexLocker locker(&m_mutex);
-    return limitsOf(*this);
+    return static_cast<const ToolLimits&>(*this);
 }
 
 void RemoveMark::setHomeType(RemoveMark::RemoveMarkHomeType type)
@@ -42,7 +42,7 @@ void RemoveMark::setHomeType(RemoveMark::RemoveMarkHomeType type)
     const ToolLimits l = limitsFor(type);
     {
         QMutexLocker locker(&m_mutex);
-        copyLimitsInto(*this, l);
+        static_cast<ToolLimits&>(*this) = l;
     }
     emit sSetHomeType(type);
 }

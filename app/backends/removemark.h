@@ -10,7 +10,7 @@
 // The current category of the image eraser with its size, file-size
 // and model limits. GUI thread writes; the eraser worker reads a consistent
 // copy through limits().
-class RemoveMark : public QObject
+class RemoveMark : public QObject, public ToolLimits
 {
     Q_OBJECT
 public:
@@ -27,19 +27,6 @@ public:
     // One row, taken under the lock, for readers off the GUI thread.
     ToolLimits limits() const;
     static ToolLimits limitsFor(int homeType);
-
-    QString title;
-    int minWidth = 0;
-    int minHeight = 0;
-    int modelMaxWidth = 0;
-    int modelMaxHeight = 0;
-    int maxWidth = 0;
-    int maxHeight = 0;
-    int modelMaxFileSize = 0;
-    int maxFileSize = 0;
-    int modelId = 0;
-    int largeModelId = 0;
-    int homeType = 0;
 
 public slots:
     void setHomeType(RemoveMark::RemoveMarkHomeType type);

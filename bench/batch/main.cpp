@@ -4,7 +4,9 @@
 // floor (one request a second), the bare library time for the same photos
 // one after another, the ratio of the time beyond the floor to the bare
 // time, how many progress updates arrived, and the longest gap of a 10 ms
-// heartbeat on the GUI thread (goal: under a quarter second).
+// heartbeat on the GUI thread from the batch's start (goal: under a quarter
+// second). The page is on screen before the batch starts, as it is for a
+// user; its first show is measured and printed on its own.
 // Runs with a private HOME in a temporary folder; run under `xvfb-run -a`
 // or with QT_QPA_PLATFORM=offscreen.
 #include "analytics/ganalytics.h"
@@ -23,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -67,6 +70,60 @@ double bareSeconds(TeskImgProcessor& processor, const QStringList& files)
     return timer.elapsed() / 1000.0;
 }
 
+// The longest gap between the beats of a 10 ms timer on the GUI thread, and
+// the longest once results have started to come in.
+struct Heartbeat {
+    QTimer timer;
+    QElapsedTimer clock;
+    QElapsedTimer sinceBeat;
+    qint64 longest = 0;
+    qint64 longestEndedAt = 0;
+    qint64 longestWhileRunning = 0;
+    bool running = false;
+
+    Heartbeat()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this]() { beat(); });
+    }
+    void start()
+    {
+        longest = longestEndedAt = longestWhileRunning = 0;
+        running = false;
+        clock.start();
+        sinceBeat.start();
+        timer.start();
+    }
+    void beat()
+    {
+        const qint64 gap = sinceBeat.restart();
+        if (running)
+            longestWhileRunning = std::max(longestWhileRunning, gap);
+        if (gap > longest) {
+            longest = gap;
+            longestEndedAt = clock.elapsed();
+        }
+    }
+};
+
+// A user picks the files on a window that is already on screen: the window's
+// first show (a new top-level window, its backing store, the display server's
+// first copy of it) is measured on its own and is no part of the batch.
+qint64 showAndSettle(QWidget* window, Heartbeat& heartbeat)
+{
+    heartbeat.start();
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
+    heartbeat.timer.stop();
+    return heartbeat.longest;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,18 +147,17 @@ int main(int argc, char** argv)
     RemoveBg::instance()->setHomeType(RemoveBg::General);
     auto* page = new ImageBgRemoveWorkingPage;
     page->resize(1400, 900);
-    page->show();
+    Heartbeat heartbeat;
+    const qint64 firstShowStall = showAndSettle(page, heartbeat);
     auto* grid = page->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
 
-    // The page's first paint comes before any result; the stalls while
-    // cutting out are counted on their own.
-    qint64 longestGapRunning = 0;
-    bool running = false;
+    // The switch to batch mode and the grid's set-up come before any result;
+    // the stalls while cutting out are also counted on their own.
     int progress = 0;
     int successes = -1;
-    QObject::connect(grid, &Batch_result_preview::sCompletedCount, [&progress, &running](int, int) {
+    QObject::connect(grid, &Batch_result_preview::sCompletedCount, [&progress, &heartbeat](int, int) {
         ++progress;
-        running = true;
+        heartbeat.running = true;
     });
     QEventLoop done;
     QObject::connect(grid, &Batch_result_preview::sAllComplete, [&](int count) {
@@ -110,28 +166,12 @@ int main(int argc, char** argv)
     });
 
     QElapsedTimer wall;
-    qint64 longestGap = 0;
-    qint64 longestGapAt = 0;
-    QElapsedTimer beat;
-    QTimer heartbeat;
-    heartbeat.setInterval(10);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&]() {
-        const qint64 gap = beat.restart();
-        if (running)
-            longestGapRunning = std::max(longestGapRunning, gap);
-        if (gap > longestGap) {
-            longestGap = gap;
-            longestGapAt = wall.elapsed();
-        }
-    });
-
     wall.start();
-    beat.start();
     heartbeat.start();
     emit page->homePage()->sSelectFiles(files);
     QTimer::singleShot(count * 60000, &done, &QEventLoop::quit);
     done.exec();
-    heartbeat.stop();
+    heartbeat.timer.stop();
     const double wallSeconds = wall.elapsed() / 1000.0;
     delete page;
 
@@ -149,7 +189,10 @@ int main(int argc, char** argv)
     std::printf("ratio (wall - floor) / bare: %.2f\n", bare > 0 ? (wallSeconds - floor) / bare : 0.0);
     std::printf("progress updates: %d\n", progress);
     std::printf("longest GUI stall (10 ms heartbeat): %lld ms, ending %.2f s after the start (goal < 250)\n",
-                static_cast<long long>(longestGap), longestGapAt / 1000.0);
-    std::printf("longest GUI stall after the first result: %lld ms\n", static_cast<long long>(longestGapRunning));
+                static_cast<long long>(heartbeat.longest), heartbeat.longestEndedAt / 1000.0);
+    std::printf("longest GUI stall after the first result: %lld ms\n",
+                static_cast<long long>(heartbeat.longestWhileRunning));
+    std::printf("window's first show, before the batch (not counted above): longest GUI stall %lld ms\n",
+                static_cast<long long>(firstShowStall));
     return successes == count ? 0 : 1;
 }

@@ -34,6 +34,19 @@ inline void configure(QWidget* parent = nullptr)
     StdUserCenterMgr::getInstance()->setUserCenterParam(param);
 }
 
+// A signed-out manager that remembers nothing but would remember a login.
+inline void forgetEverything()
+{
+    StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
+    manager->setRememberUserLogin(true);
+    manager->setRememberUserAccount(QString());
+    manager->setRememberUserPwd(QString());
+    manager->setWebPwd(QString());
+    QStringList none;
+    manager->setAllLoginEmailList(none);
+    manager->setOnline(false);
+}
+
 inline bool seed(ServicesFixture& services, const QString& email, const QString& password)
 {
     const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};

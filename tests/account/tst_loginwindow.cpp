@@ -89,12 +89,7 @@ private slots:
     {
         QVERIFY(m_services.reset());
         accountsetup::configure();
-        manager()->setRememberUserLogin(true);
-        manager()->setRememberUserAccount(QString());
-        manager()->setRememberUserPwd(QString());
-        manager()->setWebPwd(QString());
-        setList({});
-        manager()->setOnline(false);
+        accountsetup::forgetEverything();
     }
 
     void cleanup() { m_window.reset(); }

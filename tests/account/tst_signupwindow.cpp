@@ -59,13 +59,7 @@ private slots:
     {
         QVERIFY(m_services.reset());
         accountsetup::configure();
-        manager()->setRememberUserLogin(true);
-        manager()->setRememberUserAccount(QString());
-        manager()->setRememberUserPwd(QString());
-        manager()->setWebPwd(QString());
-        QStringList none;
-        manager()->setAllLoginEmailList(none);
-        manager()->setOnline(false);
+        accountsetup::forgetEverything();
     }
 
     void cleanup() { m_window.reset(); }

@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "workingpage_harness.h"
 #include "services_fixture.h"
 
 #include "backends/removebg.h"
@@ -25,7 +26,7 @@
 
 // A batch cut-out through the real working page and the local library:
 // the start screen's committed files become cells that are cut out.
-class TestBatchResultsPage : public QObject
+class TestBatchResultsPage : public QObject, protected bgtest::WorkingPageHarness
 {
     Q_OBJECT
 public:
@@ -36,14 +37,7 @@ public:
 
 private:
     ShellTestEnv& m_env;
-    DetailWindow* m_work = nullptr;
-    MainWindow* m_home = nullptr;
-    TeskImgProcessor* m_processor = nullptr;
 
-    ImageBgRemoveWorkingPage* page() const
-    {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
-    }
     QString photo(int index)
     {
         QImage image(400, 300, QImage::Format_RGB32);
@@ -61,19 +55,12 @@ private:
 private slots:
     void initTestCase()
     {
-        m_processor = new TeskImgProcessor();
-        m_work = new DetailWindow;
-        m_home = new MainWindow;
-        m_home->show();
-        QTest::qWait(20);
-        QVERIFY(page());
+        QVERIFY(openWindows());
     }
 
     void cleanupTestCase()
     {
-        delete m_home;
-        delete m_work;
-        delete m_processor;
+        closeWindows();
     }
 
     void threePicturesAreCutOutByTheLocalLibrary()

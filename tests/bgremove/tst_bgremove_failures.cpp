@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "workingpage_harness.h"
 #include "services_fixture.h"
 #include "toasts.h"
 #include "usage_events.h"
@@ -98,7 +99,7 @@ protected:
 
 // What the cut-out working page tells the user when a cut-out fails, the
 // failure report, and the web cut-outs end to end against the local services.
-class TestBgRemoveFailures : public QObject
+class TestBgRemoveFailures : public QObject, protected bgtest::WorkingPageHarness
 {
     Q_OBJECT
 public:
@@ -110,22 +111,8 @@ public:
 private:
     ShellTestEnv& m_env;
     ServicesFixture m_services;
-    DetailWindow* m_work = nullptr;
-    MainWindow* m_home = nullptr;
-    TeskImgProcessor* m_processor = nullptr;
 
-    ImageBgRemoveWorkingPage* page() const
-    {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
-    }
-    template <typename T = QWidget>
-    T* child(const char* name) const
-    {
-        return page()->findChild<T*>(QString::fromLatin1(name));
-    }
-    QString subPage() const { return child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(); }
     QString slot(const char* name) const { return child("board_wd")->property(name).toString(); }
-    WbBoardController* resultBoard() const { return page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd")); }
     bool overlayShown() const
     {
         for (NewLoadingWd* overlay : m_work->findChildren<NewLoadingWd*>()) {
@@ -133,12 +120,6 @@ private:
                 return true;
         }
         return false;
-    }
-
-    void enterWorkspace(RemoveBg::RemoveBgHomeType type)
-    {
-        m_home->gotoImageRemoveBgPage(type);
-        QCoreApplication::processEvents();
     }
 
     QString writePicture(const QString& name, bool withSubject, QSize size = QSize(240, 180))
@@ -199,18 +180,12 @@ private slots:
         m_processor = new TeskImgProcessor();
         m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
         m_processor->setDeepApiKey(QStringLiteral("local-deepai-key"));
-        m_work = new DetailWindow;
-        m_home = new MainWindow;
-        m_home->show();
-        QTest::qWait(20);
-        QVERIFY(page());
+        QVERIFY(openWindows(false));
     }
 
     void cleanupTestCase()
     {
-        delete m_home;
-        delete m_work;
-        delete m_processor;
+        closeWindows();
         m_services.stop();
     }
 

@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "workingpage_harness.h"
 #include "services_fixture.h"
 #include "toasts.h"
 
@@ -41,7 +42,7 @@ public slots:
 
 // The cut-out working page inside the real work window: its start state,
 // the home types, the two modes, leaving it, keys, resets and quitting.
-class TestBgRemoveWorkingPage : public QObject
+class TestBgRemoveWorkingPage : public QObject, protected bgtest::WorkingPageHarness
 {
     Q_OBJECT
 public:
@@ -52,30 +53,12 @@ public:
 
 private:
     ShellTestEnv& m_env;
-    DetailWindow* m_work = nullptr;
-    MainWindow* m_home = nullptr;
-    TeskImgProcessor* m_processor = nullptr;
     UrlCatcher m_urls;
 
-    ImageBgRemoveWorkingPage* page() const
-    {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
-    }
-    template <typename T = QWidget>
-    T* child(const char* name) const
-    {
-        return page()->findChild<T*>(QString::fromLatin1(name));
-    }
-    QString subPage() const { return child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(); }
     QString toolPage() const { return child<QStackedWidget>("toolStacked_wd")->currentWidget()->objectName(); }
     void showWorkingArea()
     {
         child<QStackedWidget>("stackedWidget")->setCurrentIndex(0);
-        QCoreApplication::processEvents();
-    }
-    void enterWorkspace(RemoveBg::RemoveBgHomeType type)
-    {
-        m_home->gotoImageRemoveBgPage(type);
         QCoreApplication::processEvents();
     }
 
@@ -85,18 +68,12 @@ private slots:
         m_processor = new TeskImgProcessor();
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-        m_work = new DetailWindow;
-        m_home = new MainWindow;
-        m_home->show();
-        QTest::qWait(20);
-        QVERIFY(page());
+        QVERIFY(openWindows(false));
     }
 
     void cleanupTestCase()
     {
-        delete m_home;
-        delete m_work;
-        delete m_processor;
+        closeWindows();
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }

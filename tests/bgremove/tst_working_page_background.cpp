@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "workingpage_harness.h"
 #include "services_fixture.h"
 #include "toasts.h"
 #include "usage_events.h"
@@ -146,7 +147,7 @@ private:
 
 // Background, effects, output size and export of the cut-out working page,
 // single and batch, with the local library and the local services.
-class TestWorkingPageBackground : public QObject
+class TestWorkingPageBackground : public QObject, protected bgtest::WorkingPageHarness
 {
     Q_OBJECT
 public:
@@ -158,27 +159,11 @@ public:
 private:
     ShellTestEnv& m_env;
     ServicesFixture m_services;
-    DetailWindow* m_work = nullptr;
-    MainWindow* m_home = nullptr;
-    TeskImgProcessor* m_processor = nullptr;
     QString m_sourceDir;
     QList<QColor> m_pickerOpenedOn;
     QStringList m_pickerTitles;
     QColor m_pickerAnswer;
 
-    ImageBgRemoveWorkingPage* page() const
-    {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
-    }
-    template <typename T = QWidget>
-    T* child(const char* name) const
-    {
-        return page()->findChild<T*>(QString::fromLatin1(name));
-    }
-    WbBoardController* resultBoard() const
-    {
-        return page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd"));
-    }
     Batch_result_preview* grid() const { return child<Batch_result_preview>("batch_result_wd"); }
     bool spinnerShown() const
     {
@@ -279,12 +264,7 @@ private slots:
     {
         QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
         UsageEvents(m_services).enable();
-        m_processor = new TeskImgProcessor();
-        m_work = new DetailWindow;
-        m_home = new MainWindow;
-        m_home->show();
-        QTest::qWait(20);
-        QVERIFY(page());
+        QVERIFY(openWindows());
         m_sourceDir = m_env.path() + QStringLiteral("/sources");
         g_firstRun = false;
         ImageBgRemoveWorkingPage::setColorPicker([this](QWidget*, const QColor& initial, const QString& title) {
@@ -298,9 +278,7 @@ private slots:
     {
         ImageBgRemoveWorkingPage::setColorPicker({});
         ImageBgRemoveWorkingPage::setFilePicker({});
-        delete m_home;
-        delete m_work;
-        delete m_processor;
+        closeWindows();
         m_services.stop();
     }
 

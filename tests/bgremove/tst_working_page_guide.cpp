@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "workingpage_harness.h"
 
 #include "backends/removebg.h"
 #include "bgremove/imagebgremoveworkingpage.h"
@@ -19,25 +20,13 @@
 
 // The working page's help layer: the step guide, the view buttons' bubbles,
 // the one-shot keyboard tip, the shortcuts dialog and the "Got it" panel.
-class TestWorkingPageGuide : public QObject
+class TestWorkingPageGuide : public QObject, protected bgtest::WorkingPageHarness
 {
     Q_OBJECT
 public:
     explicit TestWorkingPageGuide(ShellTestEnv&) {}
 
 private:
-    DetailWindow* m_work = nullptr;
-    MainWindow* m_home = nullptr;
-
-    ImageBgRemoveWorkingPage* page() const
-    {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
-    }
-    template <typename T = QWidget>
-    T* child(const char* name) const
-    {
-        return page()->findChild<T*>(QString::fromLatin1(name));
-    }
     Image_bg_edit_wd* edit() const { return child<Image_bg_edit_wd>("bg_edit_wd"); }
     GuideOperationWd* guide() const { return m_work->findChild<GuideOperationWd*>(); }
     BubbleTipsWidget* keyBubble() const
@@ -56,18 +45,13 @@ private:
 private slots:
     void initTestCase()
     {
-        m_work = new DetailWindow;
-        m_home = new MainWindow;
-        m_home->show();
-        QTest::qWait(20);
-        QVERIFY(page());
+        QVERIFY(openWindows(false));
         page()->setKeyTipDuration(100);
     }
 
     void cleanupTestCase()
     {
-        delete m_home;
-        delete m_work;
+        closeWindows();
     }
 
     void viewButtonsHaveTheirBubbles_data()

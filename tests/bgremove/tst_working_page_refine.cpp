@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "workingpage_harness.h"
 #include "toasts.h"
 
 #include "backends/removebg.h"
@@ -36,7 +37,7 @@ const QPoint kCorner(4, 4);
 
 // Refining a cut-out on the working page with real boards: the tools, the
 // brush history, auto recognition and Select through the local library.
-class TestWorkingPageRefine : public QObject
+class TestWorkingPageRefine : public QObject, protected bgtest::WorkingPageHarness
 {
     Q_OBJECT
 public:
@@ -47,24 +48,10 @@ public:
 
 private:
     ShellTestEnv& m_env;
-    DetailWindow* m_work = nullptr;
-    MainWindow* m_home = nullptr;
-    TeskImgProcessor* m_processor = nullptr;
     QString m_picture;
 
-    ImageBgRemoveWorkingPage* page() const
-    {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
-    }
-    template <typename T = QWidget>
-    T* child(const char* name) const
-    {
-        return page()->findChild<T*>(QString::fromLatin1(name));
-    }
     Image_bg_edit_wd* edit() const { return child<Image_bg_edit_wd>("bg_edit_wd"); }
     Manually_edit_wd* manual() const { return qobject_cast<Manually_edit_wd*>(edit()->getEditWd()); }
-    WbBoardController* result() const { return page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd")); }
-    WbBoardController* source() const { return page()->findChild<WbBoardController*>(QStringLiteral("srcImg_wd")); }
     QAbstractButton* button(QWidget* widget) const { return qobject_cast<QAbstractButton*>(widget); }
     QAbstractButton* undoBtn() const { return button(edit()->getUndoBtn()); }
     QAbstractButton* redoBtn() const { return button(edit()->getRedoBtn()); }
@@ -102,7 +89,7 @@ private:
     // A whole stroke with the mouse over the result board, across two picture points.
     bool strokeOnResult(QPoint from, QPoint to)
     {
-        WbBoardController* board = result();
+        WbBoardController* board = resultBoard();
         WbBoardView* view = board->view();
         QSignalSpy merged(board, &WbBoardController::sMergeChanged);
         const auto at = [&](QPointF picturePoint) {
@@ -121,7 +108,7 @@ private:
 
     bool clickAndMerge(QAbstractButton* which)
     {
-        QSignalSpy merged(result(), &WbBoardController::sMergeChanged);
+        QSignalSpy merged(resultBoard(), &WbBoardController::sMergeChanged);
         which->click();
         return merged.wait(10000) || !merged.isEmpty();
     }
@@ -145,7 +132,7 @@ private:
     QList<WbGraphicsPixmapItem*> indexItems() const
     {
         QList<WbGraphicsPixmapItem*> found;
-        for (QGraphicsItem* item : source()->activeScene()->items()) {
+        for (QGraphicsItem* item : sourceBoard()->activeScene()->items()) {
             if (item->type() != WbItemKind::Pixmap)
                 continue;
             auto* pixmap = static_cast<WbGraphicsPixmapItem*>(item);
@@ -158,8 +145,8 @@ private:
     // The topmost region item over a picture point of the left board.
     WbGraphicsPixmapItem* indexItemAt(QPoint picturePoint) const
     {
-        const QPointF scenePoint = source()->mainItem()->mapToScene(QPointF(picturePoint));
-        for (QGraphicsItem* item : source()->activeScene()->items(scenePoint)) {
+        const QPointF scenePoint = sourceBoard()->mainItem()->mapToScene(QPointF(picturePoint));
+        for (QGraphicsItem* item : sourceBoard()->activeScene()->items(scenePoint)) {
             auto* pixmap = item->type() == WbItemKind::Pixmap ? static_cast<WbGraphicsPixmapItem*>(item) : nullptr;
             if (pixmap && pixmap->index() > 0)
                 return pixmap;
@@ -170,7 +157,7 @@ private:
     // A user's click on the left board at a picture point.
     void clickSource(QPoint picturePoint)
     {
-        WbBoardController* board = source();
+        WbBoardController* board = sourceBoard();
         WbBoardView* view = board->view();
         const QPoint local = view->mapFromScene(board->mainItem()->mapToScene(QPointF(picturePoint)));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, local);
@@ -201,12 +188,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_processor = new TeskImgProcessor();
-        m_work = new DetailWindow;
-        m_home = new MainWindow;
-        m_home->show();
-        QTest::qWait(20);
-        QVERIFY(page());
+        QVERIFY(openWindows());
         m_picture = writePicture(m_env.path() + QStringLiteral("/two_objects.png"), QSize(240, 180));
         QVERIFY(!m_picture.isEmpty());
 
@@ -216,7 +198,7 @@ private slots:
         m_work->show();
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
         QTRY_VERIFY_WITH_TIMEOUT(child<QAbstractButton>("editBtn")->isChecked(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(result()->mainItem() && result()->editImage(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->mainItem() && resultBoard()->editImage(), 10000);
         QTRY_VERIFY(!overlayShown());
         QCOMPARE(child<QStackedWidget>("toolStacked_wd")->currentWidget()->objectName(), QStringLiteral("pageEdit"));
         manual()->openArrowBtn();
@@ -226,9 +208,7 @@ private slots:
     void cleanupTestCase()
     {
         RunningState::instance()->bgRemoveUnsaved = false;
-        delete m_home;
-        delete m_work;
-        delete m_processor;
+        closeWindows();
     }
 
     // Runs first: no tool has been chosen yet.
@@ -271,7 +251,7 @@ private slots:
         QCOMPARE(drawing->currentStylusTool(), stylus);
         QCOMPARE(drawing->penWidth(), penWidth);
         QCOMPARE(drawing->brushMode(), brushMode);
-        QVERIFY(result()->mainItem()->isVisible());
+        QVERIFY(resultBoard()->mainItem()->isVisible());
         QVERIFY(!child<QAbstractButton>("compareBtn")->isChecked());
         // The faint source picture helps only the restore brush.
         QCOMPARE(WbGraphicsPixmapItem::maskOverlayItem() != nullptr, !erase);
@@ -326,8 +306,8 @@ private slots:
             QVERIFY2(strokeOnResult(QPoint(x, 10), QPoint(x, 170)), qPrintable(QString::number(i)));
             QTRY_VERIFY(!overlayShown());
         }
-        QCOMPARE(result()->mergeStepCount(), 51);
-        WbGraphicsScene* scene = result()->activeScene();
+        QCOMPARE(resultBoard()->mergeStepCount(), 51);
+        WbGraphicsScene* scene = resultBoard()->activeScene();
         for (int i = 0; i < 50; ++i) {
             QVERIFY2(undoBtn()->isEnabled(), qPrintable(QString::number(i)));
             QVERIFY(clickAndMerge(undoBtn()));
@@ -347,10 +327,10 @@ private slots:
         // Reset returns to the cut-out as it arrived.
         resetBtn()->click();
         QTRY_VERIFY(!overlayShown());
-        QCOMPARE(result()->mergeStepCount(), 0);
-        QVERIFY(!result()->processedImage());
-        QCOMPARE(result()->mainItem()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 result()->editImage()->convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(resultBoard()->mergeStepCount(), 0);
+        QVERIFY(!resultBoard()->processedImage());
+        QCOMPARE(resultBoard()->mainItem()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 resultBoard()->editImage()->convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QCOMPARE(historyButtons(), QStringLiteral("---"));
         qobject_cast<QSlider*>(edit()->getPenSizeSlider())->setValue(20);
     }
@@ -360,15 +340,15 @@ private slots:
         chooseTool(TOOL_BRUSH, true);
         resetHistory();
         useAutoRecognition(true);
-        QVERIFY(result()->scribbleSwitch());
+        QVERIFY(resultBoard()->scribbleSwitch());
         QSignalSpy scribbles(page(), &ImageBgRemoveWorkingPage::sScribbleSegFile);
         QVERIFY(strokeOnResult(kRedCentre - QPoint(20, 0), kRedCentre + QPoint(20, 0)));
         QTRY_COMPARE(scribbles.count(), 1);
         QCOMPARE(scribbles.first().at(0).toString(), m_picture);
         QCOMPARE(scribbles.first().at(1).toBool(), true);
-        QTRY_VERIFY_WITH_TIMEOUT(result()->processedImage(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->processedImage(), 20000);
         QTRY_VERIFY(!overlayShown());
-        const QImage* processed = result()->processedImage();
+        const QImage* processed = resultBoard()->processedImage();
         QCOMPARE(alphaAt(processed, kRedCentre), 0);
         QCOMPARE(alphaAt(processed, kRedCentre + QPoint(0, 35)), 0);
         useAutoRecognition(false);
@@ -385,11 +365,11 @@ private slots:
         QCOMPARE(WbDrawingController::instance()->currentStylusTool(), int(WbDrawingController::Selector));
         QVERIFY(child<QAbstractButton>("compareBtn")->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2, 20000);
-        QTRY_VERIFY(source()->isSegmentationReady());
+        QTRY_VERIFY(sourceBoard()->isSegmentationReady());
         QTRY_VERIFY(!overlayShown());
 
         // Nothing selected: the result waits behind the hint.
-        QVERIFY(!result()->mainItem()->isVisible());
+        QVERIFY(!resultBoard()->mainItem()->isVisible());
         QLabel* hint = selectHint();
         QVERIFY(hint);
         QTRY_VERIFY(hint->isVisible());
@@ -401,10 +381,10 @@ private slots:
         // The first click shows the result with that object erased.
         QTRY_VERIFY(child<QWidget>("srcImg_wd")->isVisible());
         clickSource(kRedCentre);
-        QTRY_VERIFY(result()->manualEditImage());
-        QVERIFY(result()->mainItem()->isVisible());
+        QTRY_VERIFY(resultBoard()->manualEditImage());
+        QVERIFY(resultBoard()->mainItem()->isVisible());
         QVERIFY(!hint->isVisible());
-        const QImage* edited = result()->manualEditImage();
+        const QImage* edited = resultBoard()->manualEditImage();
         QCOMPARE(alphaAt(edited, kRedCentre), 0);
         QCOMPARE(alphaAt(edited, kRedCentre + QPoint(0, 40)), 0);
         QCOMPARE(alphaAt(edited, kBlueCentre), 255);
@@ -414,10 +394,10 @@ private slots:
         // Undo, then a click on the other object: nothing is left to redo.
         undoBtn()->click();
         QCOMPARE(historyButtons(), QStringLiteral("-RX"));
-        QCOMPARE(alphaAt(result()->manualEditImage(), kRedCentre), 255);
+        QCOMPARE(alphaAt(resultBoard()->manualEditImage(), kRedCentre), 255);
         clickSource(kBlueCentre);
         QCOMPARE(historyButtons(), QStringLiteral("U-X"));
-        edited = result()->manualEditImage();
+        edited = resultBoard()->manualEditImage();
         QCOMPARE(alphaAt(edited, kBlueCentre), 0);
         QCOMPARE(alphaAt(edited, kRedCentre), 255);
 
@@ -425,7 +405,7 @@ private slots:
         chooseTool(TOOL_BRUSH, true);
         QVERIFY(indexItems().isEmpty());
         QVERIFY(!child<QAbstractButton>("compareBtn")->isChecked());
-        QVERIFY(result()->mainItem()->isVisible());
+        QVERIFY(resultBoard()->mainItem()->isVisible());
     }
 
     // The library's answer is stood in for; the retry goes to the real library.
@@ -445,7 +425,7 @@ private slots:
         QCOMPARE(retry->findChild<QAbstractButton*>(QStringLiteral("yesBtn"))->text(), QStringLiteral("Retry"));
         retry->accept();
         QTRY_COMPARE(full.count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2 && source()->isSegmentationReady(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2 && sourceBoard()->isSegmentationReady(), 20000);
         QTRY_VERIFY(!overlayShown());
 
         // The second failure of the same picture only offers the report.

@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "workingpage_harness.h"
 
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
@@ -49,7 +50,7 @@
 // boards and the local cut-out library: crop mode, the cut part sent again
 // and merged back, compare, the zoom list, the boards zooming together and
 // the brush-size circle.
-class TestWorkingPageView : public QObject
+class TestWorkingPageView : public QObject, protected bgtest::WorkingPageHarness
 {
     Q_OBJECT
 public:
@@ -89,24 +90,10 @@ private:
 
     ShellTestEnv& m_env;
     MessageCloser m_messages;
-    DetailWindow* m_work = nullptr;
-    MainWindow* m_home = nullptr;
-    TeskImgProcessor* m_processor = nullptr;
     QString m_picture;
     const QSize m_size {240, 180};
 
-    ImageBgRemoveWorkingPage* page() const
-    {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
-    }
-    template <typename T = QWidget>
-    T* child(const char* name) const
-    {
-        return page()->findChild<T*>(QString::fromLatin1(name));
-    }
     Image_bg_edit_wd* edit() const { return child<Image_bg_edit_wd>("bg_edit_wd"); }
-    WbBoardController* source() const { return page()->findChild<WbBoardController*>(QStringLiteral("srcImg_wd")); }
-    WbBoardController* result() const { return page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd")); }
     QSize editSizeShown() const
     {
         return QSize(child<QLineEdit>("width_edit")->text().toInt(), child<QLineEdit>("height_edit")->text().toInt());
@@ -119,7 +106,7 @@ private:
         m_work->show();
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
         QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), 30000);
-        QTRY_VERIFY(result()->editImage());
+        QTRY_VERIFY(resultBoard()->editImage());
     }
 
     // "Start Crop" in the Selective Cutout section, as a user clicks it.
@@ -136,7 +123,7 @@ private:
         QTRY_COMPARE(WbDrawingController::instance()->currentStylusTool(),
                      int(WbDrawingController::MattingCropMode));
         // A click on the picture selects the frame and shows its buttons.
-        WbBoardView* view = source()->view();
+        WbBoardView* view = sourceBoard()->view();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                           view->mapFromScene(WbGraphicsPixmapItem::cropItem()->sceneBoundingRect().center()));
         QTRY_VERIFY(WbGraphicsPixmapItem::cropItem()->isSelected());
@@ -149,7 +136,7 @@ private:
         frame->setTransform(QTransform(frame->transform()).scale(scale, scale));
         const QPointF centre = frame->sceneBoundingRect().center();
         frame->moveBy(-centre.x(), -centre.y());
-        source()->updateCropRect();
+        sourceBoard()->updateCropRect();
     }
 
     // Clicks a delegate button of the crop frame in the source board's view.
@@ -160,7 +147,7 @@ private:
         DelegateButton* button = ok ? frame->delegate()->cropOkButton() : frame->delegate()->cropCancelButton();
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible());
-        WbBoardView* view = source()->view();
+        WbBoardView* view = sourceBoard()->view();
         const QPoint at = view->mapFromScene(button->sceneBoundingRect().center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
@@ -175,18 +162,13 @@ private:
         return !child("srcImg_wd")->isVisible() && child("destImg_wd")->isVisible() && child("editBtn")->isEnabled()
                && !WbGraphicsPixmapItem::cropItem();
     }
-    QGraphicsEllipseItem* penCircle() const { return result()->activeScene()->penCircle(); }
+    QGraphicsEllipseItem* penCircle() const { return resultBoard()->activeScene()->penCircle(); }
     bool penCircleShown() const { return penCircle() && penCircle()->isVisible(); }
 
 private slots:
     void initTestCase()
     {
-        m_processor = new TeskImgProcessor();
-        m_work = new DetailWindow;
-        m_home = new MainWindow;
-        m_home->show();
-        QTest::qWait(20);
-        QVERIFY(page());
+        QVERIFY(openWindows());
 
         QImage picture(m_size, QImage::Format_RGB32);
         picture.fill(QColor(200, 220, 240));
@@ -205,9 +187,7 @@ private slots:
     {
         RunningState::instance()->bgRemoveUnsaved = false;
         page()->resetPage();
-        delete m_home;
-        delete m_work;
-        delete m_processor;
+        closeWindows();
     }
 
     void cropCoveringThePictureSendsNothing()
@@ -228,23 +208,23 @@ private slots:
         QTRY_VERIFY(backFromCrop());
         QCOMPARE(sent.count(), 0);
         QCOMPARE(editSizeShown(), m_size);
-        QVERIFY(!source()->resultImage());
-        QVERIFY(!result()->resultImage());
+        QVERIFY(!sourceBoard()->resultImage());
+        QVERIFY(!resultBoard()->resultImage());
         QVERIFY(child("exportBtn")->isEnabled());
         QTRY_VERIFY(!m_work->findChild<LoadingWd*>());
     }
 
     void cancelLeavesTheCutOutAsItWas()
     {
-        const QImage before = *result()->editImage();
+        const QImage before = *resultBoard()->editImage();
         CHECKED(startCrop());
         setFrameScale(0.5);
         QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
         CHECKED(clickFrameButton(false));
         QTRY_VERIFY(backFromCrop());
         QCOMPARE(sent.count(), 0);
-        QCOMPARE(*result()->editImage(), before);
-        QVERIFY(!result()->resultImage());
+        QCOMPARE(*resultBoard()->editImage(), before);
+        QVERIFY(!resultBoard()->resultImage());
         QCOMPARE(editSizeShown(), m_size);
     }
 
@@ -279,10 +259,10 @@ private slots:
         // The local library cuts the part out; the page takes it as the result.
         QTRY_VERIFY_WITH_TIMEOUT(backFromCrop(), 30000);
         QVERIFY(!RunningState::instance()->bgRemoveProcessing);
-        QVERIFY(result()->resultImage());
-        QCOMPARE(result()->resultImage()->size(), frame);
-        QVERIFY(result()->resultImage()->hasAlphaChannel());
-        QCOMPARE(result()->mainItem()->pixmap().size(), frame);
+        QVERIFY(resultBoard()->resultImage());
+        QCOMPARE(resultBoard()->resultImage()->size(), frame);
+        QVERIFY(resultBoard()->resultImage()->hasAlphaChannel());
+        QCOMPARE(resultBoard()->mainItem()->pixmap().size(), frame);
         QCOMPARE(editSizeShown(), frame);
         QVERIFY(RunningState::instance()->bgRemoveUnsaved);
         QVERIFY2(m_messages.texts.isEmpty(), qPrintable(m_messages.texts.join('|')));
@@ -297,9 +277,9 @@ private slots:
         QCOMPARE(m_messages.texts,
                  QStringList {QStringLiteral("Processing failed, the result will revert to the previous step.")});
         QTRY_VERIFY(backFromCrop());
-        QVERIFY(!source()->resultImage());
-        QVERIFY(!result()->resultImage());
-        QCOMPARE(result()->mainItem()->pixmap().size(), m_size);
+        QVERIFY(!sourceBoard()->resultImage());
+        QVERIFY(!resultBoard()->resultImage());
+        QCOMPARE(resultBoard()->mainItem()->pixmap().size(), m_size);
     }
 
     void compareShowsBothBoardsAndBack()
@@ -319,25 +299,25 @@ private slots:
         QTest::mouseClick(compare, Qt::LeftButton);
         QTRY_VERIFY(child("srcImg_wd")->isVisible());
         QTest::qWait(50); // the fit runs a turn after the layout
-        QTRY_VERIFY(source()->fitScale() > 0 && result()->fitScale() > 0);
-        QCOMPARE(result()->relativeScale(), 1.0);
+        QTRY_VERIFY(sourceBoard()->fitScale() > 0 && resultBoard()->fitScale() > 0);
+        QCOMPARE(resultBoard()->relativeScale(), 1.0);
 
-        WbBoardView* left = source()->view();
+        WbBoardView* left = sourceBoard()->view();
         const QPoint at = left->viewport()->rect().center() + QPoint(20, 10);
         QTest::mouseMove(left->viewport(), at);
         QTRY_VERIFY(!left->isMouseOutside());
-        QVERIFY(result()->view()->isMouseOutside());
+        QVERIFY(resultBoard()->view()->isMouseOutside());
         const QPointF scenePoint = left->mapToScene(at);
-        const QPointF rightCentre = result()->view()->mapToScene(result()->view()->viewport()->rect().center());
+        const QPointF rightCentre = resultBoard()->view()->mapToScene(resultBoard()->view()->viewport()->rect().center());
         QWheelEvent wheel(at, left->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(left->viewport(), &wheel);
 
-        const double ratio = result()->relativeScale();
+        const double ratio = resultBoard()->relativeScale();
         QVERIFY2(ratio > 1.01, qPrintable(QString::number(ratio)));
-        QVERIFY2(qAbs(source()->relativeScale() - ratio) < 1e-6, qPrintable(QString::number(source()->relativeScale())));
+        QVERIFY2(qAbs(sourceBoard()->relativeScale() - ratio) < 1e-6, qPrintable(QString::number(sourceBoard()->relativeScale())));
         // About the same scene point: the right view's centre moved towards it by the zoom's rule.
-        const QPointF movedCentre = result()->view()->mapToScene(result()->view()->viewport()->rect().center());
+        const QPointF movedCentre = resultBoard()->view()->mapToScene(resultBoard()->view()->viewport()->rect().center());
         const QPointF wanted = scenePoint - (scenePoint - rightCentre) / ratio;
         QVERIFY2(QLineF(movedCentre, wanted).length() < 2.0,
                  qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(movedCentre.x()).arg(movedCentre.y()).arg(wanted.x()).arg(wanted.y())));
@@ -345,9 +325,9 @@ private slots:
         QTest::mouseClick(compare, Qt::LeftButton);
         QTRY_VERIFY(!child("srcImg_wd")->isVisible());
         // Without the compare view only the right board is zoomed.
-        const double sourceScale = source()->relativeScale();
+        const double sourceScale = sourceBoard()->relativeScale();
         page()->onBoardWheel(240, QPointF(0, 0));
-        QCOMPARE(source()->relativeScale(), sourceScale);
+        QCOMPARE(sourceBoard()->relativeScale(), sourceScale);
     }
 
     void zoomLabelMarksItsRow()
@@ -368,7 +348,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(hundred).center());
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(label->text(), QStringLiteral("100%"));
-        QCOMPARE(result()->zoomPercent(), 100);
+        QCOMPARE(resultBoard()->zoomPercent(), 100);
     }
 
     void brushCircleFollowsTheSizeSlider()

@@ -3,6 +3,7 @@
 #include "dialogs/basedialog.h"
 #include "widgets/stdloading.h"
 
+#include <QFrame>
 #include <QRegularExpression>
 
 namespace account_form {
@@ -27,6 +28,20 @@ QString checkedPassword(const QString& text)
 bool isPasswordLengthValid(const QString& checked)
 {
     return checked.size() >= kMinPasswordLength && checked.size() <= kMaxPasswordLength;
+}
+
+void setupFrame(BaseDialog* window, QFrame* mainFrame, const QString& captionText,
+                const std::function<void()>& buildForm)
+{
+    window->showCaption(false);
+    window->enableCaptionCanMove(true);
+    window->setCaptionHeight(20);
+    buildForm();
+    window->useFrameSize();
+    window->setCaptionText(captionText);
+    window->setBorderRadius(8);
+    window->setShadowEffect(mainFrame, 0.15);
+    window->setNoUseMaskLayer(true);
 }
 
 StdLoading* createSpinner(BaseDialog* window)

@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class BaseDialog;
+class QFrame;
 class StdLoading;
 
 // What the account windows share: how a typed e-mail or password is read
@@ -19,6 +22,13 @@ bool isWellFormedEmail(const QString& email);
 // The form a password is checked in: simplified, without double quotes.
 QString checkedPassword(const QString& text);
 bool isPasswordLengthValid(const QString& checked);
+
+// The account windows' frame: no caption bar but a 20-pixel strip that drags
+// the window, the form built into the main frame and the window sized to it,
+// rounded corners and a light shadow. `captionText` names the window for
+// finding it, it is not shown.
+void setupFrame(BaseDialog* window, QFrame* mainFrame, const QString& captionText,
+                const std::function<void()>& buildForm);
 
 // A hidden turning spinner, at most 24 x 24, centred in window.
 StdLoading* createSpinner(BaseDialog* window);

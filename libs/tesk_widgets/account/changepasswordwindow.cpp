@@ -27,15 +27,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
     , ui(new Ui::ChangePasswordWindow)
 {
     setNeedESC(true);
-    showCaption(false);
-    enableCaptionCanMove(true);
-    setCaptionHeight(20);
-    ui->setupUi(m_pMainFrame);
-    useFrameSize();
-    setCaptionText(QStringLiteral("changePassword"));
-    setBorderRadius(8);
-    setShadowEffect(m_pMainFrame, 0.15);
-    setNoUseMaskLayer(true);
+    account_form::setupFrame(this, m_pMainFrame, QStringLiteral("changePassword"), [this]() { ui->setupUi(m_pMainFrame); });
     setWindowTitle(tr("Change password"));
 
     ui->changePwdLabel->hide();

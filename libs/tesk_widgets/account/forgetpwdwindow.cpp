@@ -32,15 +32,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
 {
     // Dialog | Popup: a frameless tool window above its parent.
     setWindowFlags(windowFlags() | Qt::Popup);
-    showCaption(false);
-    enableCaptionCanMove(true);
-    setCaptionHeight(20);
-    ui->setupUi(m_pMainFrame);
-    useFrameSize();
-    setCaptionText(QStringLiteral("Forgetpwd"));
-    setBorderRadius(8);
-    setShadowEffect(m_pMainFrame, 0.15);
-    setNoUseMaskLayer(true);
+    account_form::setupFrame(this, m_pMainFrame, QStringLiteral("Forgetpwd"), [this]() { ui->setupUi(m_pMainFrame); });
     setWindowTitle(tr("Forgot Password"));
 
     ui->forgetEmailLabel->hide();

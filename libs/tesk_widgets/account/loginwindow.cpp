@@ -42,15 +42,7 @@ LoginWindow::LoginWindow(QWidget* parent)
     : BaseDialog(parent, true)
     , ui(new Ui::LoginWindow)
 {
-    showCaption(false);
-    enableCaptionCanMove(true);
-    setCaptionHeight(20);
-    ui->setupUi(m_pMainFrame);
-    setCaptionText(QStringLiteral("Login"));
-    setBorderRadius(8);
-    useFrameSize();
-    setShadowEffect(m_pMainFrame, 0.15);
-    setNoUseMaskLayer(true);
+    account_form::setupFrame(this, m_pMainFrame, QStringLiteral("Login"), [this]() { ui->setupUi(m_pMainFrame); });
     setWindowTitle(tr("Log in"));
 
     StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();

@@ -29,15 +29,7 @@ SignupWindow::SignupWindow(QWidget* parent)
 {
     // Dialog | Popup: a frameless tool window above its parent.
     setWindowFlags(windowFlags() | Qt::Popup);
-    showCaption(false);
-    enableCaptionCanMove(true);
-    setCaptionHeight(20);
-    ui->setupUi(m_pMainFrame);
-    useFrameSize();
-    setCaptionText(QStringLiteral("Sign"));
-    setBorderRadius(8);
-    setShadowEffect(m_pMainFrame, 0.15);
-    setNoUseMaskLayer(true);
+    account_form::setupFrame(this, m_pMainFrame, QStringLiteral("Sign"), [this]() { ui->setupUi(m_pMainFrame); });
     setWindowTitle(tr("Sign Up"));
 
     ui->signupEmailLabel->hide();

@@ -10,13 +10,14 @@
 
 // Points HOME and the XDG folders at a private temporary folder before any
 // path is asked for, so no test touches the user's home. The home folder
-// name holds an apostrophe on purpose (paths go to SQL as bound values).
+// name holds an apostrophe by default on purpose (paths go to SQL as bound
+// values and to ffmpeg as arguments).
 class ShellTestEnv
 {
 public:
-    ShellTestEnv()
+    explicit ShellTestEnv(const QString &homeName = QStringLiteral("it's home"))
     {
-        home = m_dir.path() + QStringLiteral("/it's home");
+        home = m_dir.path() + QLatin1Char('/') + homeName;
         QDir().mkpath(home);
         qputenv("HOME", QFile::encodeName(home));
         for (const char *var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",

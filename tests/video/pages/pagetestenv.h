@@ -4,41 +4,19 @@
 // Home and XDG folders in a temporary place before the application exists,
 // and a catcher that answers the page's dialogs and toasts as a user would.
 
+#include "shell/settings/shelltestenv.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 
-class PageTestEnv
-{
-public:
-    PageTestEnv()
-    {
-        home = m_dir.path() + QStringLiteral("/home");
-        QDir().mkpath(home);
-        qputenv("HOME", QFile::encodeName(home));
-        for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
-                                "XDG_PICTURES_DIR"})
-            qunsetenv(var);
-        const QString runtime = m_dir.path() + QStringLiteral("/run");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        QStandardPaths::setTestModeEnabled(true);
-    }
-    QString home;
-
-private:
-    QTemporaryDir m_dir;
-};
+using PageTestEnv = ShellTestEnv;
 
 // Every visible dialog or toast: its texts are kept, then `answer` decides
 // (true: accept, false: reject/close).
