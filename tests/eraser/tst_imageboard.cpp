@@ -30,6 +30,15 @@ private:
         QCoreApplication::processEvents();
     }
 
+    // The exact picture on a 600 x 400 board, its mark layer laid over the
+    // fitted 576 x 376 picture.
+    void showExactPicture(ImageBoard& board)
+    {
+        showBoard(board, QSize(600, 400));
+        QVERIFY(board.loadImage(exactPicture()));
+        QTRY_COMPARE(board.painter()->geometry(), QRect(12, 12, 576, 376));
+    }
+
 private slots:
     void fitTexts_data()
     {
@@ -114,11 +123,9 @@ private slots:
     void clickMakesTwoDots()
     {
         ImageBoard b;
-        showBoard(b, QSize(600, 400));
-        QVERIFY(b.loadImage(exactPicture()));
-        QCoreApplication::processEvents();
+        showExactPicture(b);
+        QVERIFY(!QTest::currentTestFailed());
         ImagePainter* layer = b.painter();
-        QTRY_COMPARE(layer->geometry(), QRect(12, 12, 576, 376));
         click(layer, QPoint(100, 100));
         QCOMPARE(layer->finishedStrokes().size(), 1);
         QCOMPARE(layer->finishedStrokes().first().size(), 2);
@@ -136,10 +143,9 @@ private slots:
     void strokeWidthFollowsZoom()
     {
         ImageBoard b;
-        showBoard(b, QSize(600, 400));
-        QVERIFY(b.loadImage(exactPicture()));
+        showExactPicture(b);
+        QVERIFY(!QTest::currentTestFailed());
         ImagePainter* layer = b.painter();
-        QTRY_COMPARE(layer->geometry(), QRect(12, 12, 576, 376));
         drag(layer, QPoint(50, 50), QPoint(150, 50));
         const Stroke first = layer->finishedStrokes().first();
         QVERIFY(first.size() > 2);
@@ -158,10 +164,9 @@ private slots:
     void undoLimitAndErasedHistory()
     {
         ImageBoard b;
-        showBoard(b, QSize(600, 400));
-        QVERIFY(b.loadImage(exactPicture()));
+        showExactPicture(b);
+        QVERIFY(!QTest::currentTestFailed());
         ImagePainter* layer = b.painter();
-        QTRY_COMPARE(layer->geometry(), QRect(12, 12, 576, 376));
         for (int i = 0; i < 12; ++i)
             click(layer, QPoint(20 + i * 30, 100));
         QCOMPARE(b.undoStack()->count(), 10);
@@ -199,10 +204,9 @@ private slots:
     void rectangleMinimumAndClamp()
     {
         ImageBoard b;
-        showBoard(b, QSize(600, 400));
-        QVERIFY(b.loadImage(exactPicture()));
+        showExactPicture(b);
+        QVERIFY(!QTest::currentTestFailed());
         ImagePainter* layer = b.painter();
-        QTRY_COMPARE(layer->geometry(), QRect(12, 12, 576, 376));
         b.setRectMode();
         drag(layer, QPoint(10, 10), QPoint(20, 15));
         QCOMPARE(layer->areaCount(), 1);
@@ -228,10 +232,9 @@ private slots:
     void eleventhAreaRefused()
     {
         ImageBoard b;
-        showBoard(b, QSize(600, 400));
-        QVERIFY(b.loadImage(exactPicture()));
+        showExactPicture(b);
+        QVERIFY(!QTest::currentTestFailed());
         ImagePainter* layer = b.painter();
-        QTRY_COMPARE(layer->geometry(), QRect(12, 12, 576, 376));
         b.setRectMode();
         for (int i = 0; i < 10; ++i) {
             const QPoint at(10 + (i % 5) * 110, 10 + (i / 5) * 100);

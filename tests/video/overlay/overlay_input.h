@@ -1,7 +1,11 @@
 #ifndef TESTS_VIDEO_OVERLAY_INPUT_H
 #define TESTS_VIDEO_OVERLAY_INPUT_H
 
-// Mouse input as a user's would arrive, and a catcher for modal toasts.
+// Mouse input as a user's would arrive, a shown overlay surface, and a
+// catcher for modal toasts.
+
+#include "video/overlay/containerwd.h"
+#include "video/overlay/tcontainer.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -43,6 +47,22 @@ inline void release(QWidget* w, const QPoint& local)
         send(w, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
     else
         QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+// A 960 x 540 overlay surface of a 1920 x 1080 video in a new shown window
+// made active; the caller waits for the activation and owns host.
+inline ContainerWd* showSurface(QWidget*& host)
+{
+    TContainer::resetCascade();
+    host = new QWidget;
+    host->resize(960, 540);
+    auto* surface = new ContainerWd(host);
+    surface->setGeometry(0, 0, 960, 540);
+    surface->sourceWidth = 1920;
+    surface->sourceHeight = 1080;
+    host->show();
+    QApplication::setActiveWindow(host);
+    return surface;
 }
 
 // Closes every modal toast the moment it shows and keeps its texts.

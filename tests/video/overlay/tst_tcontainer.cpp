@@ -60,15 +60,7 @@ private:
 
 void TestTContainer::init()
 {
-    TContainer::resetCascade();
-    m_host = new QWidget;
-    m_host->resize(960, 540);
-    m_surface = new ContainerWd(m_host);
-    m_surface->setGeometry(0, 0, 960, 540);
-    m_surface->sourceWidth = 1920;
-    m_surface->sourceHeight = 1080;
-    m_host->show();
-    QApplication::setActiveWindow(m_host);
+    m_surface = overlay_input::showSurface(m_host);
     QVERIFY(QTest::qWaitForWindowActive(m_host));
 }
 
