@@ -67,8 +67,11 @@ done
 echo "run.sh: local services on 127.0.0.1:$port (sample downloader page: http://127.0.0.1:$port/www.tiktok.com/@demo/video/1)"
 
 status=0
-build/bin/Vantorix "$@" 2> >(tee "$work/program.err" >&2) || status=$?
-wait "$!" 2>/dev/null || true # the copy of the error output is complete
+# Error output is shown and kept through a pipe, so the copy is complete when
+# the program ends (pipefail gives the program's own exit status).
+exec 3>&1
+build/bin/Vantorix "$@" 2>&1 1>&3 3>&- | tee "$work/program.err" >&2 || status=$?
+exec 3>&-
 if [ "$status" -ge 128 ] && grep -qiE 'could not connect to display|platform plugin' "$work/program.err"; then
     echo "run.sh: Vantorix could not open a window on this display" \
         "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}')." >&2
