@@ -3,11 +3,11 @@
 #include "stdusercentermgr.h"
 
 #include <http/http.h>
+#include <http/trustedaddress.h>
 #include <http/httpreply.h>
 #include <utils.h>
 
 #include <QDebug>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QTimer>
 #include <QUrl>
@@ -43,17 +43,7 @@ UserCenter::UserCenter()
 
 bool UserCenter::isAccountAddress(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress host(url.host());
-    return !host.isNull() && host.isLoopback();
+    return is_https_or_local(url);
 }
 
 void UserCenter::setReadTimeouts(int restMs, int busyMs)

@@ -2,6 +2,7 @@
 
 #include "ui_messagedialog.h"
 
+#include "dialogbuttonsheet.h"
 #include "theme/theme.h"
 #include "theme/thememanager.h"
 
@@ -42,10 +43,7 @@ MessageDialog::MessageDialog(const QString& text, QWidget* parent)
     });
 
     const Theme* theme = ThemeManager::instance()->currentTheme();
-    ui->okBtn->setStyleSheet(QStringLiteral("QPushButton {background-color: %1;} QPushButton:hover {background-color: %2;} "
-                                            "QPushButton:pressed {background-color: %3;}")
-                                 .arg(theme->getThemeColor(), theme->getMainButtonHoverColor(),
-                                      theme->getMainButtonPressedColor()));
+    ui->okBtn->setStyleSheet(main_button_sheet(theme, theme->getThemeColor()));
 
     QTimer::singleShot(0, this, [this] { adjustSize(); });
 }

@@ -2,6 +2,7 @@
 
 #include "ui_openfolderorfiledialog.h"
 
+#include "dialogbuttonsheet.h"
 #include "theme/theme.h"
 #include "theme/thememanager.h"
 
@@ -30,14 +31,9 @@ OpenFolderOrFileDialog::OpenFolderOrFileDialog(const QString& filePath, QWidget*
     connect(ui->folderBtn_2, &QPushButton::clicked, this, &OpenFolderOrFileDialog::on_folderBtn_clicked);
 
     const Theme* theme = ThemeManager::instance()->currentTheme();
-    ui->folderBtn->setStyleSheet(QStringLiteral("QPushButton {padding:4px; background-color: %1;} QPushButton:hover {background-color: %2;} "
-                                                "QPushButton:pressed {background-color: %3;}")
-                                     .arg(theme->getSubButtonNormalColor(), theme->getSubButtonHoverColor(),
-                                          theme->getSubButtonPressedColor()));
-    ui->fileBtn->setStyleSheet(QStringLiteral("QPushButton {padding:4px;background-color: %1;} QPushButton:hover {background-color: %2;} "
-                                              "QPushButton:pressed {background-color: %3;}")
-                                   .arg(theme->getThemeColor(), theme->getMainButtonHoverColor(),
-                                        theme->getMainButtonPressedColor()));
+    const QString padding = QStringLiteral("padding:4px; ");
+    ui->folderBtn->setStyleSheet(sub_button_sheet(theme, padding));
+    ui->fileBtn->setStyleSheet(main_button_sheet(theme, theme->getThemeColor(), padding));
 
     // Any other page number leaves the form's own page.
     if (page >= 0 && page < ui->stackedWidget->count())

@@ -2,6 +2,7 @@
 
 #include "ui_questiondialog.h"
 
+#include "dialogbuttonsheet.h"
 #include "theme/theme.h"
 #include "theme/thememanager.h"
 
@@ -36,14 +37,9 @@ QuestionDialog::QuestionDialog(const QString& text, QWidget* parent, bool showCh
     connect(ui->msgLabel, &QLabel::linkActivated, this, &QuestionDialog::onLinkActivated);
 
     const Theme* theme = ThemeManager::instance()->currentTheme();
-    ui->yesBtn->setStyleSheet(QStringLiteral("QPushButton {background-color: %1;} QPushButton:hover {background-color: %2;} "
-                                             "QPushButton:pressed {background-color: %3;}")
-                                  .arg(theme->getMainButtonNormalColor(), theme->getMainButtonHoverColor(),
-                                       theme->getMainButtonPressedColor()));
-    ui->cancelBtn->setStyleSheet(QStringLiteral("QPushButton {background-color: %1;} QPushButton:hover {background-color: %2;border: 1px solid %4;} "
-                                                "QPushButton:pressed {background-color: %3;}")
-                                     .arg(theme->getSubButtonNormalColor(), theme->getSubButtonHoverColor(),
-                                          theme->getSubButtonPressedColor(), theme->getThemeColorWithTransparency(51)));
+    ui->yesBtn->setStyleSheet(main_button_sheet(theme, theme->getMainButtonNormalColor()));
+    ui->cancelBtn->setStyleSheet(
+        sub_button_sheet(theme, QString(), QStringLiteral("border: 1px solid %1;").arg(theme->getThemeColorWithTransparency(51))));
 
     QTimer::singleShot(0, this, [this] { adjustSize(); });
 }

@@ -4,6 +4,7 @@
 
 #include "dialogkeys.h"
 
+#include "dialogbuttonsheet.h"
 #include "theme/theme.h"
 #include "theme/thememanager.h"
 
@@ -40,12 +41,8 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget* parent)
     connect(ui->btnDelete, &QPushButton::clicked, this, &StdDeleteFileQuestionDialog::accept);
 
     const Theme* theme = ThemeManager::instance()->currentTheme();
-    const QString sheet = QStringLiteral("QPushButton {background-color: %1;} QPushButton:hover {background-color: %2;} "
-                                         "QPushButton:pressed {background-color: %3;}");
-    ui->btnCancel->setStyleSheet(sheet.arg(theme->getSubButtonNormalColor(), theme->getSubButtonHoverColor(),
-                                           theme->getSubButtonPressedColor()));
-    ui->btnDelete->setStyleSheet(sheet.arg(theme->getThemeColor(), theme->getMainButtonHoverColor(),
-                                           theme->getMainButtonPressedColor()));
+    ui->btnCancel->setStyleSheet(sub_button_sheet(theme));
+    ui->btnDelete->setStyleSheet(main_button_sheet(theme, theme->getThemeColor()));
 }
 
 StdDeleteFileQuestionDialog::~StdDeleteFileQuestionDialog() { delete ui; }

@@ -1,9 +1,9 @@
 #include "httpclient.h"
 
 #include <http/http.h>
+#include <http/trustedaddress.h>
 
 #include <QFile>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -50,17 +50,7 @@ void HttpClient::stop()
 
 bool HttpClient::isAllowedAddress(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress host(url.host());
-    return !host.isNull() && host.isLoopback();
+    return is_https_or_local(url);
 }
 
 void HttpClient::failLater(const HttpRequest& request, const QString& error)

@@ -6,8 +6,9 @@
 #include "upgradelatestversion.h"
 #include "upgradenetfaildlg.h"
 
+#include <http/trustedaddress.h>
+
 #include <QDebug>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
@@ -26,15 +27,7 @@ constexpr qint64 kMaxDescriptionBytes = 1024 * 1024;
 // only over https, or from this machine.
 bool isDescriptionAddress(const QUrl& url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
-    if (scheme != QLatin1String("http"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress host(url.host());
-    return !host.isNull() && host.isLoopback();
+    return is_https_or_local(url);
 }
 
 } // namespace
