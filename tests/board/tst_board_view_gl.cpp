@@ -118,10 +118,11 @@ void TstBoardViewGl::largePictureSmoothSmallAndSharpZoomedIn()
     auto grab = [&] { return page.screen()->grabWindow(page.winId()).toImage(); };
     // Seen at about a fifth of its size the columns blend to an even grey,
     // instead of sampling some columns and skipping others.
+    // Waits for the drawn frame: an early grab may show only the page behind.
     QPair<int, int> fitted;
-    QTRY_VERIFY_WITH_TIMEOUT((fitted = redRange(grab(), centre - QPoint(30, 0), 60), fitted.second > 0), 10000);
-    QVERIFY2(fitted.first >= 90 && fitted.second <= 165,
-             qPrintable(QStringLiteral("%1..%2").arg(fitted.first).arg(fitted.second)));
+    QTRY_VERIFY2_WITH_TIMEOUT((fitted = redRange(grab(), centre - QPoint(30, 0), 60),
+                               fitted.first >= 90 && fitted.second <= 165),
+                              qPrintable(QStringLiteral("%1..%2").arg(fitted.first).arg(fitted.second)), 10000);
 
     // At 400 % every column is there again, each four screen pixels wide.
     board.setZoomPercent("400");
