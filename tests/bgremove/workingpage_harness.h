@@ -49,7 +49,7 @@ protected:
 
     ImageBgRemoveWorkingPage* page() const
     {
-        return m_work->findChild<ImageBgRemoveWorkingPage*>(QStringLiteral("imageBgRemoveWoringPage"));
+        return m_work->imageBgRemovePage();
     }
 
     template <typename T = QWidget>

@@ -8,12 +8,18 @@
 #include "shell/windows/titlebar.h"
 #include "shell/windows/windowhandover.h"
 
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "eraser/imageremovepage.h"
+#include "video/videoaddpage.h"
+#include "video/videoremovepage.h"
+
 #include "analytics/ganalytics.h"
 #include "dialogs/questiondialog.h"
 #include "ui/downloaderwd.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QStackedWidget>
 #include <QTimer>
 
 namespace {
@@ -28,6 +34,11 @@ DetailWindow::DetailWindow(QWidget *parent)
         ui->setupUi(m_pMainFrame);
         return ui->titleWd;
     });
+    addPageStandIn(VideoRemoveIndex, QStringLiteral("videoRemovePage"));
+    addPageStandIn(VideoAddIndex, QStringLiteral("videoAddPage"));
+    addPageStandIn(ImageRemoveIndex, QStringLiteral("imageRemovePage"));
+    addPageStandIn(ImageBgRemoveIndex, QStringLiteral("imageBgRemoveWoringPage"));
+    ui->stackedWidget->setCurrentIndex(ImageRemoveIndex);
 
     GAnalytics::instance()->sendEvent(QStringLiteral("G_open_app"));
 
@@ -71,17 +82,89 @@ QStackedWidget *DetailWindow::pageStack() const
     return ui->stackedWidget;
 }
 
+void DetailWindow::addPageStandIn(PageIndex index, const QString &name)
+{
+    auto *standIn = new QWidget(ui->stackedWidget);
+    standIn->setObjectName(name);
+    ui->stackedWidget->insertWidget(index, standIn);
+}
+
+template <typename Page>
+Page *DetailWindow::builtPage(PageIndex index) const
+{
+    return qobject_cast<Page *>(ui->stackedWidget->widget(index));
+}
+
+template <typename Page>
+Page *DetailWindow::page(PageIndex index)
+{
+    if (Page *built = builtPage<Page>(index))
+        return built;
+    QStackedWidget *stack = ui->stackedWidget;
+    auto *fresh = new Page(stack);
+    // A page may run the event loop while it is built; an event handled
+    // there may have asked for the same page already.
+    if (Page *built = builtPage<Page>(index)) {
+        delete fresh;
+        return built;
+    }
+    QWidget *standIn = stack->widget(index);
+    const bool wasCurrent = stack->currentIndex() == index;
+    fresh->setObjectName(standIn->objectName());
+    stack->insertWidget(index, fresh);
+    stack->removeWidget(standIn);
+    delete standIn;
+    if (wasCurrent)
+        stack->setCurrentIndex(index);
+    return fresh;
+}
+
+VideoRemovePage *DetailWindow::videoRemovePage() { return page<VideoRemovePage>(VideoRemoveIndex); }
+VideoAddPage *DetailWindow::videoAddPage() { return page<VideoAddPage>(VideoAddIndex); }
+ImageRemovePage *DetailWindow::imageRemovePage() { return page<ImageRemovePage>(ImageRemoveIndex); }
+ImageBgRemoveWorkingPage *DetailWindow::imageBgRemovePage()
+{
+    return page<ImageBgRemoveWorkingPage>(ImageBgRemoveIndex);
+}
+
+bool DetailWindow::isPageBuilt(PageIndex index) const
+{
+    switch (index) {
+    case VideoRemoveIndex:
+        return builtPage<VideoRemovePage>(index) != nullptr;
+    case VideoAddIndex:
+        return builtPage<VideoAddPage>(index) != nullptr;
+    case ImageRemoveIndex:
+        return builtPage<ImageRemovePage>(index) != nullptr;
+    case ImageBgRemoveIndex:
+        return builtPage<ImageBgRemoveWorkingPage>(index) != nullptr;
+    case DownloaderIndex:
+        return m_downloader != nullptr;
+    }
+    return false;
+}
+
 void DetailWindow::gotoVideoRemovePage()
 {
-    ui->stackedWidget->setCurrentWidget(ui->videoRemovePage);
-    ui->videoRemovePage->cleanPage();
-    ui->videoRemovePage->focusPlayer();
+    VideoRemovePage *video = videoRemovePage();
+    ui->stackedWidget->setCurrentWidget(video);
+    video->cleanPage();
+    video->focusPlayer();
+}
+
+void DetailWindow::returnToVideoRemovePage()
+{
+    if (isPageBuilt(VideoRemoveIndex))
+        gotoVideoRemovePage();
+    else
+        ui->stackedWidget->setCurrentIndex(VideoRemoveIndex);
 }
 
 void DetailWindow::gotoVideoAddMarkPage(bool)
 {
-    ui->stackedWidget->setCurrentWidget(ui->videoAddPage);
-    ui->videoAddPage->focusPlayer();
+    VideoAddPage *addMark = videoAddPage();
+    ui->stackedWidget->setCurrentWidget(addMark);
+    addMark->focusPlayer();
 }
 
 void DetailWindow::gotoImageRemovePage(RemoveMark::RemoveMarkHomeType type)
@@ -89,9 +172,10 @@ void DetailWindow::gotoImageRemovePage(RemoveMark::RemoveMarkHomeType type)
     RemoveMark *category = RemoveMark::instance();
     const int before = category->homeType;
     category->setHomeType(type);
+    ImageRemovePage *eraser = imageRemovePage();
     if (type != before)
-        ui->imageRemovePage->on_removeImageMarkPage_sReturn();
-    ui->stackedWidget->setCurrentWidget(ui->imageRemovePage);
+        eraser->on_removeImageMarkPage_sReturn();
+    ui->stackedWidget->setCurrentWidget(eraser);
 }
 
 void DetailWindow::gotoImageRemoveBgPage(RemoveBg::RemoveBgHomeType type, RemovePage page)
@@ -99,15 +183,18 @@ void DetailWindow::gotoImageRemoveBgPage(RemoveBg::RemoveBgHomeType type, Remove
     RemoveBg *category = RemoveBg::instance();
     const int before = category->homeType;
     category->setHomeType(type);
+    ImageBgRemoveWorkingPage *workspace = imageBgRemovePage();
     if (type != before)
-        ui->imageBgRemoveWoringPage->onReturnToHomePage();
-    ui->imageBgRemoveWoringPage->initPageType(page);
-    ui->stackedWidget->setCurrentWidget(ui->imageBgRemoveWoringPage);
+        workspace->onReturnToHomePage();
+    workspace->initPageType(page);
+    ui->stackedWidget->setCurrentWidget(workspace);
 }
 
 void DetailWindow::gotoTiktokDownloaderPage()
 {
-    ui->imageBgRemoveWoringPage->onReturnToHomePage();
+    // A workspace not built yet is at its home sub-page already.
+    if (auto *workspace = builtPage<ImageBgRemoveWorkingPage>(ImageBgRemoveIndex))
+        workspace->onReturnToHomePage();
     ui->stackedWidget->setCurrentWidget(m_downloader);
     m_downloader->focusFirstDownloadedItem();
 }
@@ -129,9 +216,9 @@ void DetailWindow::onGotoDownloaderPage()
             return;
     }
     if (kind == MainWindow::KindImageRemove)
-        ui->imageRemovePage->cleanPage();
+        imageRemovePage()->cleanPage();
     else if (kind == MainWindow::KindVideoAddMark)
-        ui->videoAddPage->cleanPage();
+        videoAddPage()->cleanPage();
     home->gotoTiktokDownloaderPage();
 }
 

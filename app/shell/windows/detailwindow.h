@@ -8,9 +8,13 @@
 #include "dialogs/basedialog.h"
 
 class DownloaderWd;
+class ImageBgRemoveWorkingPage;
+class ImageRemovePage;
 class QSharedMemory;
 class QStackedWidget;
 class TitleBar;
+class VideoAddPage;
+class VideoRemovePage;
 
 namespace Ui {
 class DetailWindow;
@@ -18,10 +22,20 @@ class DetailWindow;
 
 // The work window: title bar over the stack of tool pages. The home window
 // picks the page through the page slots and then hands the screen over.
+// A tool page is built the first time it is asked for; until then the stack
+// holds an empty stand-in with the page's name, so start-up stays short.
 class DetailWindow : public BaseDialog
 {
     Q_OBJECT
 public:
+    enum PageIndex {
+        VideoRemoveIndex,
+        VideoAddIndex,
+        ImageRemoveIndex,
+        ImageBgRemoveIndex,
+        DownloaderIndex,
+    };
+
     explicit DetailWindow(QWidget *parent = nullptr);
     ~DetailWindow() override;
 
@@ -30,6 +44,17 @@ public:
     TitleBar *titleBar() const;
     QStackedWidget *pageStack() const;
     DownloaderWd *downloaderPage() const { return m_downloader; }
+
+    // Each builds its page on the first call.
+    VideoRemovePage *videoRemovePage();
+    VideoAddPage *videoAddPage();
+    ImageRemovePage *imageRemovePage();
+    ImageBgRemoveWorkingPage *imageBgRemovePage();
+    bool isPageBuilt(PageIndex index) const;
+
+    // Back home from the video eraser or the downloader: the video eraser
+    // page becomes current, cleaned when it exists.
+    void returnToVideoRemovePage();
     void setSharedMemory(QSharedMemory *memory) { m_sharedMemory = memory; }
 
 public slots:
@@ -49,6 +74,11 @@ protected:
 
 private:
     void onGotoDownloaderPage();
+    void addPageStandIn(PageIndex index, const QString &name);
+    template <typename Page>
+    Page *builtPage(PageIndex index) const;
+    template <typename Page>
+    Page *page(PageIndex index);
 
     Ui::DetailWindow *ui;
     DownloaderWd *m_downloader = nullptr;

@@ -85,7 +85,7 @@ void MainWindow::gotoHome()
         switch (m_pageKind) {
         case KindVideoRemove:
         case KindDownloader:
-            work->gotoVideoRemovePage();
+            work->returnToVideoRemovePage();
             break;
         case KindVideoAddMark:
             work->gotoVideoAddMarkPage(true);

@@ -9,6 +9,7 @@
 #include "shell/settings/database.h"
 #include "shell/settings/runningstate.h"
 #include "shell/windows/titlebar.h"
+#include "eraser/imageremovepage.h"
 #include "shell/backendlink/user.h"
 
 #include "account/stdusercentermgr.h"
@@ -69,6 +70,34 @@ private slots:
     {
         m_home->gotoHome();
         m_home->showNormal();
+    }
+
+    void toolPagesAreBuiltOnFirstUse()
+    {
+        const DetailWindow::PageIndex tools[] = {DetailWindow::VideoRemoveIndex, DetailWindow::VideoAddIndex,
+                                                 DetailWindow::ImageRemoveIndex, DetailWindow::ImageBgRemoveIndex};
+        for (DetailWindow::PageIndex index : tools)
+            QVERIFY(!m_work->isPageBuilt(index));
+        QVERIFY(!m_work->findChild<ImageRemovePage *>());
+
+        // The stand-in that was current gives its place to the page.
+        m_home->gotoImageRemovePage(RemoveMark::Text);
+        auto *eraser = m_work->findChild<ImageRemovePage *>();
+        QVERIFY(eraser);
+        QCOMPARE(eraser->objectName(), QStringLiteral("imageRemovePage"));
+        QCOMPARE(m_work->pageStack()->count(), 5);
+        QCOMPARE(m_work->pageStack()->widget(DetailWindow::ImageRemoveIndex), static_cast<QWidget *>(eraser));
+        QCOMPARE(m_work->pageStack()->currentWidget(), static_cast<QWidget *>(eraser));
+        QCOMPARE(m_work->imageRemovePage(), eraser);
+        m_home->gotoHome();
+
+        // Home from the downloader shows the video eraser's place without building it.
+        m_home->gotoTiktokDownloaderPage();
+        m_home->gotoHome();
+        QCOMPARE(currentPage(), QStringLiteral("videoRemovePage"));
+        for (DetailWindow::PageIndex index : {DetailWindow::VideoRemoveIndex, DetailWindow::VideoAddIndex,
+                                              DetailWindow::ImageBgRemoveIndex})
+            QVERIFY(!m_work->isPageBuilt(index));
     }
 
     void homePageIsInThePageArea()
