@@ -2,10 +2,33 @@
 
 #include "shell/backendlink/aes_ecb.h"
 
+#include <QFile>
+
+namespace {
+
+bool cryptoMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcrypto.so");
+}
+
+} // namespace
+
 class TestAesEcb : public QObject
 {
     Q_OBJECT
 private slots:
+    // Runs first: the program starts without libcrypto; the first key
+    // operation maps it.
+    void libraryMappedOnFirstUse()
+    {
+        QVERIFY(!cryptoMapped());
+        const QByteArray key = QByteArray::fromHex("2b7e151628aed2a6abf7158809cf4f3c");
+        QCOMPARE(aes_ecb::encrypt(key, QByteArray::fromHex("6bc1bee22e409f96e93d7e117393172a"), false).toHex(),
+                 QByteArray("3ad77bb40d7a3660a89ecaf32466ef97"));
+        QVERIFY(cryptoMapped());
+    }
+
     // NIST SP 800-38A, F.1.1 / F.1.2 (ECB-AES128), without padding.
     void nistVectors_data()
     {
