@@ -39,6 +39,19 @@ QImage stripes(QSize size, bool vertical)
     return image;
 }
 
+// Every pixel differs from its neighbours, so any resampling shows.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    return image;
+}
+
 bool near(QColor a, QColor b, int tolerance = 8)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
@@ -90,6 +103,8 @@ private slots:
     void exportFailures_data();
     void exportFailures();
     void renderedCutOutExport();
+    void exportKeepsEveryPixel_data();
+    void exportKeepsEveryPixel();
     void overlayRendersAtPictureResolution();
     void overlayExportPlacesWatermarks();
     void overlaySkipsHiddenAndEmpty();
@@ -315,6 +330,44 @@ void TstBoardExport::renderedCutOutExport()
     QCOMPARE(written.size(), QSize(300, 150));
     QVERIFY(near(written.pixelColor(40, 75), Qt::blue, 20));
     QCOMPARE(written.pixelColor(250, 75).alpha(), 0);
+}
+
+void TstBoardExport::exportKeepsEveryPixel_data()
+{
+    QTest::addColumn<QSize>("shownSize");
+    QTest::addColumn<int>("code");
+    QTest::newRow("shown whole, batch road") << QSize() << int(LoadExportSourceTask);
+    QTest::newRow("shown whole, page road") << QSize() << int(RenderExportTask);
+    QTest::newRow("shown reduced, batch road") << QSize(160, 120) << int(LoadExportSourceTask);
+}
+
+void TstBoardExport::exportKeepsEveryPixel()
+{
+    QFETCH(QSize, shownSize);
+    QFETCH(int, code);
+    BoardTestPage page("destImg_wd");
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    WbBoardController board(&page, page.host->objectName());
+    board.setBoardMode(2);
+    board.setWaitSeconds(0);
+    board.init();
+    const QImage picture = noise(QSize(641, 479));
+    QSignalSpy added(&board, &WbBoardController::sAddImageComplete);
+    board.startLoadImage(png("noise.png", picture), true, LoadImageTask, shownSize);
+    QVERIFY(added.wait(5000));
+    QCOMPARE(board.mainItem()->pixmap().size(), shownSize.isValid() ? picture.size().scaled(shownSize, Qt::KeepAspectRatio) : picture.size());
+
+    if (code == RenderExportTask)
+        board.prepareExportScene();
+    ExportWatch watch(&board);
+    const QString out = m_dir.filePath(QStringLiteral("noise-out-%1.png").arg(QTest::currentDataTag()));
+    board.startExport(out, code, 0);
+    QCOMPARE(watch.waitCode(), 0);
+    // The picture is written as it is, not resampled on its way out.
+    const QImage written(out);
+    QCOMPARE(written.size(), picture.size());
+    QVERIFY(written.convertToFormat(QImage::Format_RGB32) == picture);
 }
 
 void TstBoardExport::overlayRendersAtPictureResolution()

@@ -9,12 +9,40 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+// One-pixel columns, black and white in turn.
+QImage finestColumns(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    return image;
+}
+
+// The lowest and highest red value of `count` pixels of a row.
+QPair<int, int> redRange(const QImage& frame, QPoint from, int count)
+{
+    int low = 255;
+    int high = 0;
+    for (int i = 0; i < count; ++i) {
+        const int red = qRed(frame.pixel(from.x() + i, from.y()));
+        low = qMin(low, red);
+        high = qMax(high, red);
+    }
+    return {low, high};
+}
+}
+
 // On a display with OpenGL the board draws through a multisampled GL viewport.
 class TstBoardViewGl : public QObject
 {
     Q_OBJECT
 private slots:
     void rotatedPhotoShowsUprightThroughOpenGL();
+    void largePictureSmoothSmallAndSharpZoomedIn();
 };
 
 void TstBoardViewGl::rotatedPhotoShowsUprightThroughOpenGL()
@@ -60,6 +88,47 @@ void TstBoardViewGl::rotatedPhotoShowsUprightThroughOpenGL()
     QVERIFY(page.zoomTexts.last() != zoomBefore);
     board.handScroll(50, 0);
     QVERIFY(board.view()->hasOpenGLViewport());
+}
+
+void TstBoardViewGl::largePictureSmoothSmallAndSharpZoomedIn()
+{
+    if (!WbBoardView::openGLAvailable())
+        QSKIP("This display offers no OpenGL context");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("columns.png");
+    const QSize size(4000, 3000);
+    QVERIFY(BoardTestImages::writePng(path, finestColumns(size)));
+
+    BoardTestPage page("destImg_wd");
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    WbBoardController board(&page, "destImg_wd");
+    board.setBoardMode(2);
+    board.setWaitSeconds(0);
+    board.init();
+    board.startLoadImage(path, true);
+    QTRY_COMPARE_WITH_TIMEOUT(page.addResults, QList<int>{0}, 20000);
+    QVERIFY(board.view()->hasOpenGLViewport());
+    auto* gl = qobject_cast<QOpenGLWidget*>(board.view()->viewport());
+    QTRY_VERIFY(gl->isValid());
+    // The item keeps every pixel for exports and edits, whatever it shows.
+    QCOMPARE(board.mainItem()->pixmap().size(), size);
+
+    const QPoint centre = board.view()->mapTo(&page, board.view()->viewport()->rect().center());
+    auto grab = [&] { return page.screen()->grabWindow(page.winId()).toImage(); };
+    // Seen at about a fifth of its size the columns blend to an even grey,
+    // instead of sampling some columns and skipping others.
+    // Waits for the drawn frame: an early grab may show only the page behind.
+    QPair<int, int> fitted;
+    QTRY_VERIFY2_WITH_TIMEOUT((fitted = redRange(grab(), centre - QPoint(30, 0), 60),
+                               fitted.first >= 90 && fitted.second <= 165),
+                              qPrintable(QStringLiteral("%1..%2").arg(fitted.first).arg(fitted.second)), 10000);
+
+    // At 400 % every column is there again, each four screen pixels wide.
+    board.setZoomPercent("400");
+    QPair<int, int> zoomed;
+    QTRY_VERIFY2_WITH_TIMEOUT((zoomed = redRange(grab(), centre, 8), zoomed.second - zoomed.first >= 150),
+                              qPrintable(QStringLiteral("%1..%2").arg(zoomed.first).arg(zoomed.second)), 10000);
 }
 
 QTEST_MAIN(TstBoardViewGl)

@@ -440,6 +440,8 @@ private:
     QImage* m_exportSource = nullptr;
     WbCoreGraphicsScene* m_exportScene = nullptr;
     QImage* m_exportRender = nullptr;
+    // The picture that is the export render as it is, when no drawing is needed.
+    QImage m_exportPicture;
     QRectF m_exportMainItemRect;
     QRectF m_exportMainRect;
     // What the overlay export reads of the items, taken on the GUI thread.

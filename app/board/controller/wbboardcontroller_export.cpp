@@ -15,7 +15,9 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 Q_LOGGING_CATEGORY(lcExport, "vantorix.board.export")
@@ -41,6 +43,13 @@ QSize scaledSize(const QSizeF& size, double fx, double fy)
 int snapped(double value, int to)
 {
     return std::abs(value - to) <= 1.0 ? to : int(std::lround(value));
+}
+
+// Two sizes of one picture, each side rounded to whole pixels.
+bool sameShape(const QSize& a, const QSize& b)
+{
+    const qint64 cross = qint64(a.width()) * b.height() - qint64(a.height()) * b.width();
+    return !a.isEmpty() && std::abs(cross) < std::max(b.width(), b.height());
 }
 
 // Fully transparent pixels become white, so a JPEG shows no black holes.
@@ -182,18 +191,35 @@ void WbBoardController::prepareExportScene()
     // would repaint it from the GUI thread at the same time.
     m_exportScene = new WbCoreGraphicsScene();
     m_exportScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    QImage picture;
+    QSize target;
     {
         QMutexLocker locker(&m_backgroundLock);
         if (m_thumbnailSize.isValid() && m_exportSource) {
             if (!m_useTargetSize)
                 m_targetSize = m_exportSource->size();
-            copy->setPixmap(QPixmap::fromImage(*m_exportSource));
-            copy->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
-            copy->setVisible(true);
+            picture = *m_exportSource;
         }
+        target = m_targetSize;
         m_exportMainRect = m_mainRect;
     }
     replaceImage(m_exportSource, nullptr);
+    const bool fromSource = !picture.isNull();
+    const QSize shown = copy->pixmap().size();
+    if (!fromSource)
+        picture = copy->pixmap().toImage();
+    // Without a shadow, an upright picture that already has the output's size
+    // is the render itself: drawing it again would only resample it. A
+    // reduced picture on show is the same picture when it was fitted from it.
+    const QTransform t = copy->transform();
+    const bool asItIs = !m_useShadow && t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0
+                        && !target.isEmpty() && picture.size() == target
+                        && sameShape(shown, target);
+    if (fromSource && !asItIs) {
+        copy->setPixmap(QPixmap::fromImage(picture));
+        copy->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
+        copy->setVisible(true);
+    }
     if (m_useShadow)
         updateDropShadow(copy);
     m_exportScene->addItem(copy);
@@ -202,6 +228,7 @@ void WbBoardController::prepareExportScene()
     QCoreApplication::sendPostedEvents(m_exportScene, QEvent::MetaCall);
     QMutexLocker locker(&m_queueMutex);
     m_exportMainItemRect = mainItemSceneRect();
+    m_exportPicture = asItIs ? picture : QImage();
 }
 
 bool WbBoardController::runRenderExportTask()
@@ -237,6 +264,15 @@ void WbBoardController::renderExportScene()
     const QSize target = targetSize();
     if (!m_exportScene || r.isEmpty() || target.isEmpty())
         return;
+    QImage picture;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        picture.swap(m_exportPicture);
+    }
+    if (!picture.isNull()) {
+        m_exportRender = new QImage(std::move(picture));
+        return;
+    }
     const double k = target.width() / r.width();
     const QSize size(snapped(r.width() * k, target.width()), snapped(r.height() * k, target.height()));
     auto* image = new QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -339,6 +375,10 @@ void WbBoardController::deleteExportScene()
 
 void WbBoardController::dropExportScene(bool withRender)
 {
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_exportPicture = QImage();
+    }
     if (m_exportScene) {
         m_exportScene->deleteLater();
         m_exportScene = nullptr;

@@ -11,11 +11,30 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 WbGraphicsPixmapItem* s_maskOverlay = nullptr;
 WbGraphicsPixmapItem* s_crop = nullptr;
 constexpr qreal kReleasedOpacity = 0.01;
 constexpr qreal kHoverOpacity = 0.5;
+// Smaller pictures are drawn from their own pixels: their copy would save little.
+constexpr qint64 kReducedFromPixels = 2048 * 2048;
+constexpr int kMaxHalvings = 8;
+
+// How often the picture can be halved and still give every device pixel at
+// least one source pixel under this transform.
+int halvingsFor(const QTransform& t, qreal devicePixelRatio)
+{
+    if (!t.isAffine())
+        return 0;
+    const qreal scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) * devicePixelRatio;
+    int halvings = 0;
+    while (halvings < kMaxHalvings && scale > 0 && scale * qreal(2 << halvings) <= 1.0)
+        ++halvings;
+    return halvings;
+}
 }
 
 unsigned WbGraphicsPixmapItem::featuresForBoard(const WbBoardController* board)
@@ -219,6 +238,31 @@ QVariant WbGraphicsPixmapItem::itemChange(GraphicsItemChange change, const QVari
     return QGraphicsPixmapItem::itemChange(change, v);
 }
 
+QPixmap WbGraphicsPixmapItem::reducedPixmapFor(const QPainter& painter)
+{
+    // A large picture seen small is drawn from a reduced copy: the display
+    // then never takes in (or uploads to the GPU) pixels it cannot show. The
+    // item's own pixmap stays whole for exports, edits and zooming in.
+    const QPixmap full = pixmap();
+    if (transformationMode() != Qt::SmoothTransformation
+        || qint64(full.width()) * full.height() < kReducedFromPixels) {
+        m_reduced = QPixmap();
+        return QPixmap();
+    }
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int halvings = halvingsFor(painter.worldTransform(), ratio);
+    if (halvings == 0)
+        return QPixmap();
+    if (m_reducedKey != full.cacheKey() || m_reducedHalvings != halvings || m_reduced.isNull()) {
+        const int step = 1 << halvings;
+        const QSize size(std::max(1, (full.width() + step - 1) / step), std::max(1, (full.height() + step - 1) / step));
+        m_reduced = QPixmap::fromImage(full.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_reducedKey = full.cacheKey();
+        m_reducedHalvings = halvings;
+    }
+    return m_reduced;
+}
+
 QPainterPath WbGraphicsPixmapItem::areaCoveredBy(const WbGraphicsPixmapItem* other) const
 {
     if (!other || other == this || other->scene() != scene())
@@ -248,7 +292,14 @@ void WbGraphicsPixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsIt
 
     painter->save();
     painter->setClipPath(paintable);
-    QGraphicsPixmapItem::paint(painter, &copy, widget);
+    const QPixmap reduced = reducedPixmapFor(*painter);
+    if (reduced.isNull()) {
+        QGraphicsPixmapItem::paint(painter, &copy, widget);
+    } else {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const QSizeF own = QSizeF(pixmap().size()) / pixmap().devicePixelRatio();
+        painter->drawPixmap(QRectF(offset(), own), reduced, QRectF(reduced.rect()));
+    }
     painter->restore();
 
     if (m_index == CropIndex && s_crop)

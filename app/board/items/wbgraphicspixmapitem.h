@@ -70,11 +70,16 @@ private:
     void pressIndexItem();
     QPainterPath areaCoveredBy(const WbGraphicsPixmapItem* other) const;
     QRectF opaqueSceneRect() const;
+    QPixmap reducedPixmapFor(const QPainter& painter);
 
     QPainterPath m_clipPath;
     bool m_pressed = false;
     int m_index = -1;
     qreal m_ratio = 1.0;
+    // The display copy of a large pixmap and what it was made from.
+    QPixmap m_reduced;
+    qint64 m_reducedKey = 0;
+    int m_reducedHalvings = 0;
 };
 
 #endif // WBGRAPHICSPIXMAPITEM_H
