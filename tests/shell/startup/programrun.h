@@ -87,6 +87,9 @@ public:
     {
         m_process.setProcessEnvironment(world.environment());
         m_process.setWorkingDirectory(world.path("home"));
+        // The messages come on standard error: wake on them, not on a
+        // 100 ms time-out of the output channel.
+        m_process.setReadChannel(QProcess::StandardError);
         m_process.start(executable, arguments);
     }
 
