@@ -23,17 +23,19 @@ int main(int argc, char *argv[])
         return -1;
     }
 
+    QFuture<void> systemFonts = start_system_font_config();
     setup_high_dpi();
     QApplication app(argc, argv);
-    preload_image_library();
     setup_application();
     quit_event_loop_on_terminate_request();
 
     StartupTasks tasks(&singleInstance, startClock);
-    tasks.startFonts();
+    tasks.startFonts(systemFonts);
+    tasks.startImagePlugins();
     configure_downloader();
     create_gui_thread_objects();
     tasks.startServices(argc, argv);
+    tasks.queueWindows();
 
     const int result = app.exec();
 

@@ -48,6 +48,22 @@ QString clipboard_text()
     return clipboard ? clipboard->text(QClipboard::Clipboard) : QString();
 }
 
+namespace {
+
+// An uncompressed resource is used where it lies (it lives as long as the
+// program): no copy of a few hundred kilobytes per font. Anything else is read.
+QByteArray fontFileData(QFile& file)
+{
+    const bool resource = file.fileName().startsWith(QLatin1Char(':'));
+    if (resource) {
+        if (const uchar* data = file.map(0, file.size()))
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(file.size()));
+    }
+    return file.readAll();
+}
+
+} // namespace
+
 QString loadFontFamilyFromFiles(const QString& path)
 {
     QFile file(path);
@@ -55,7 +71,7 @@ QString loadFontFamilyFromFiles(const QString& path)
         qDebug() << "[loadFontFamilyFromFiles] Open font file error" << path;
         return QString();
     }
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const int id = QFontDatabase::addApplicationFontFromData(fontFileData(file));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     file.close();
     return families.isEmpty() ? QString() : families.first();

@@ -20,6 +20,7 @@
 #include "engine/downloadersetting.h"
 #include "engine/teskmobileutil.h"
 #include "http/http.h"
+#include "platform/system_fonts.h"
 #include "service_secrets.h"
 #include "translation/teskTranslatorManage.h"
 #include "utils.h"
@@ -29,8 +30,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFutureWatcher>
-#include <QLibrary>
+#include <QImageReader>
 #include <QMetaObject>
 #include <QPixmapCache>
 #include <QPropertyAnimation>
@@ -48,6 +50,7 @@ bool g_firstRun = false;
 namespace {
 
 const char kStressTestArgument[] = "stubb";
+const int kHomeWindowDelayMs = 10;
 const char kBgRemoveArgument[] = "bgremove";
 
 // Our temporary folders carry QTemporaryDir's default name: the
@@ -72,6 +75,11 @@ QFuture<void> runWatched(QFuture<void> task, Done onDone)
 
 } // namespace
 
+QFuture<void> start_system_font_config()
+{
+    return QtConcurrent::run(load_system_font_config);
+}
+
 void setup_high_dpi()
 {
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
@@ -85,25 +93,18 @@ void setup_high_dpi()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-void preload_image_library()
-{
-    // Loading the image library with its OpenCV dependencies is the longest
-    // step before the windows; it starts on the pool at once, so the binding
-    // that init_services makes finds it in memory. Kept loaded, as the
-    // binding keeps it.
-    const QString file = TeskImgProcessor::defaultLibraryFile();
-    QtConcurrent::run([file]() {
-        QLibrary library(file);
-        library.load();
-    });
-}
-
 void setup_application()
 {
     QCoreApplication::setApplicationName(product::name());
     QCoreApplication::setApplicationVersion(product::version());
     QGuiApplication::setDesktopSettingsAware(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+QFuture<void> start_image_plugin_load()
+{
+    // Asking for the formats loads every plug-in.
+    return QtConcurrent::run([]() { QImageReader::supportedImageFormats(); });
 }
 
 QStringList app_font_resources()
@@ -129,6 +130,14 @@ void load_app_fonts()
         if (QFileInfo::exists(font))
             loadFontFamilyFromFiles(font);
     }
+}
+
+void rebuild_font_database()
+{
+    // Each registration empties Qt's font database; the first text laid out
+    // would fill it again (system fonts and all 20 of ours) on the GUI
+    // thread. Constructing one fills it here.
+    QFontDatabase database;
 }
 
 void clear_temp_dirs()
@@ -308,6 +317,8 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
             home->gotoImageRemoveBgPage(static_cast<RemoveBg::RemoveBgHomeType>(bgRemoveType));
         });
     }
+    if (DetailWindow *work = DetailWindow::instance())
+        QTimer::singleShot(0, work, &DetailWindow::prepareDownloaderPage);
     warn_if_settings_not_kept(*DataBase::instance(), home);
 }
 
@@ -316,12 +327,23 @@ StartupTasks::StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClo
 {
 }
 
-void StartupTasks::startFonts()
+void StartupTasks::startFonts(const QFuture<void> &systemFonts)
 {
-    m_fonts = runWatched(QtConcurrent::run(load_app_fonts), [this]() {
+    QFuture<void> config = systemFonts;
+    auto fonts = [config]() mutable {
+        config.waitForFinished();
+        load_app_fonts();
+        rebuild_font_database();
+    };
+    m_fonts = runWatched(QtConcurrent::run(fonts), [this]() {
         init_application();
         taskDone();
     });
+}
+
+void StartupTasks::startImagePlugins()
+{
+    m_imagePlugins = start_image_plugin_load();
 }
 
 void StartupTasks::startServices(int argc, char **argv)
@@ -329,10 +351,17 @@ void StartupTasks::startServices(int argc, char **argv)
     m_services = runWatched(QtConcurrent::run(init_services, argc, argv), [this]() { taskDone(); });
 }
 
+void StartupTasks::queueWindows()
+{
+    m_windowsQueued.start();
+    taskDone();
+}
+
 void StartupTasks::waitForFinished()
 {
     m_fonts.waitForFinished();
     m_services.waitForFinished();
+    m_imagePlugins.waitForFinished();
 }
 
 void StartupTasks::taskDone()
@@ -341,8 +370,12 @@ void StartupTasks::taskDone()
         return;
     QSharedMemory **memory = m_memory;
     const QElapsedTimer clock = m_startClock;
+    // The home window's 10 ms count from when main queued the windows; time
+    // spent waiting for the tasks since then has passed them already. Equal
+    // delays run in the order queued: the work window first.
+    const int homeDelay = int(qMax<qint64>(0, kHomeWindowDelayMs - m_windowsQueued.elapsed()));
     QTimer::singleShot(0, [memory]() { create_detail_window(memory); });
-    QTimer::singleShot(10, [memory, clock]() { show_main_window(memory, clock); });
+    QTimer::singleShot(homeDelay, [memory, clock]() { show_main_window(memory, clock); });
 }
 
 void shut_down(QSharedMemory *&memory)

@@ -10,17 +10,24 @@ class QSharedMemory;
 
 // The steps of start-up and shut-down that main runs, in its order.
 
+// Reads the system's font configuration on the thread pool while the
+// application object is made; the font task waits for it.
+QFuture<void> start_system_font_config();
 // High-DPI environment and attributes; before the application object exists.
 void setup_high_dpi();
-// Starts loading the image library on the thread pool (right after the
-// application object exists), ahead of the binding that needs it.
-void preload_image_library();
 // Name, version, desktop settings and style of the application object.
 void setup_application();
+
+// Loads the image-format plug-ins on the thread pool: the first picture read
+// loads every one of them, and the work window reads its first while built.
+QFuture<void> start_image_plugin_load();
 
 // Registers the program's fonts from ":/font/" (pool thread); missing fonts
 // are skipped silently.
 void load_app_fonts();
+// Fills Qt's font database, which every registration empties (pool thread,
+// after load_app_fonts).
+void rebuild_font_database();
 // The fonts load_app_fonts registers, in its order.
 QStringList app_font_resources();
 
@@ -70,10 +77,16 @@ class StartupTasks
 public:
     StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock);
 
-    // load_app_fonts, then init_application on the GUI thread.
-    void startFonts();
+    // load_app_fonts once systemFonts is done, then init_application on the
+    // GUI thread.
+    void startFonts(const QFuture<void> &systemFonts);
+    // The image-format plug-ins; not waited for by the windows.
+    void startImagePlugins();
     // init_services with main's arguments.
     void startServices(int argc, char **argv);
+    // Main's last step before the event loop: the work window at 0 ms, the
+    // home window at 10 ms from here, both once the two tasks are done.
+    void queueWindows();
     // A quit during start-up must not pull objects from under the tasks.
     void waitForFinished();
 
@@ -82,9 +95,11 @@ private:
 
     QSharedMemory **m_memory;
     QElapsedTimer m_startClock;
-    int m_pending = 2;
+    int m_pending = 3; // the two tasks and queueWindows
+    QElapsedTimer m_windowsQueued;
     QFuture<void> m_fonts;
     QFuture<void> m_services;
+    QFuture<void> m_imagePlugins;
 };
 
 // After the event loop: app_exit "1", the GUI thread's network manager, the

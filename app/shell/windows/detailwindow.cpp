@@ -38,6 +38,7 @@ DetailWindow::DetailWindow(QWidget *parent)
     addPageStandIn(VideoAddIndex, QStringLiteral("videoAddPage"));
     addPageStandIn(ImageRemoveIndex, QStringLiteral("imageRemovePage"));
     addPageStandIn(ImageBgRemoveIndex, QStringLiteral("imageBgRemoveWoringPage"));
+    addPageStandIn(DownloaderIndex, QStringLiteral("downloaderPage"));
     ui->stackedWidget->setCurrentIndex(ImageRemoveIndex);
 
     GAnalytics::instance()->sendEvent(QStringLiteral("G_open_app"));
@@ -45,19 +46,8 @@ DetailWindow::DetailWindow(QWidget *parent)
     // After the title bar's own icons, on the GUI thread.
     QTimer::singleShot(0, this, [this]() { ui->titleWd->applyWorkWindowIcons(); });
 
-    m_downloader = new DownloaderWd(this);
-    m_downloader->setObjectName(QStringLiteral("downloaderPage"));
-    ui->stackedWidget->addWidget(m_downloader);
-    connect(m_downloader, &DownloaderWd::sGotoDownloaderPage, this, &DetailWindow::onGotoDownloaderPage);
-    connect(m_downloader, &DownloaderWd::sReturnToHome, this, []() {
-        if (MainWindow *home = MainWindow::instance())
-            home->gotoHome();
-    });
-    m_downloader->setAppLogo(QPixmap(QStringLiteral(":/image/logo/vantorix_logo@64x.png")));
-    m_downloader->setProduct(QStringLiteral("%1 %2").arg(product::name(), product::version()));
-    m_downloader->setReportUrl(product::backendUrl(QStringLiteral("/feedback/addFeedback")));
-
     installEventFilter(this);
+    m_constructed = true;
 }
 
 DetailWindow::~DetailWindow()
@@ -121,6 +111,36 @@ Page *DetailWindow::page(PageIndex index)
 
 VideoRemovePage *DetailWindow::videoRemovePage() { return page<VideoRemovePage>(VideoRemoveIndex); }
 VideoAddPage *DetailWindow::videoAddPage() { return page<VideoAddPage>(VideoAddIndex); }
+DownloaderWd *DetailWindow::downloaderPage()
+{
+    if (m_downloader)
+        return m_downloader;
+    DownloaderWd *downloader = page<DownloaderWd>(DownloaderIndex);
+    if (m_downloader) // built meanwhile by an event handled while it was made
+        return m_downloader;
+    m_downloader = downloader;
+    connect(downloader, &DownloaderWd::sGotoDownloaderPage, this, &DetailWindow::onGotoDownloaderPage);
+    connect(downloader, &DownloaderWd::sReturnToHome, this, []() {
+        if (MainWindow *home = MainWindow::instance())
+            home->gotoHome();
+    });
+    downloader->setAppLogo(QPixmap(QStringLiteral(":/image/logo/vantorix_logo@64x.png")));
+    downloader->setProduct(QStringLiteral("%1 %2").arg(product::name(), product::version()));
+    downloader->setReportUrl(product::backendUrl(QStringLiteral("/feedback/addFeedback")));
+    return downloader;
+}
+
+void DetailWindow::prepareDownloaderPage()
+{
+    // Asked for while this window is still being built (the title bar runs
+    // the event loop): once it is done.
+    if (!m_constructed) {
+        QTimer::singleShot(0, this, &DetailWindow::prepareDownloaderPage);
+        return;
+    }
+    downloaderPage();
+}
+
 ImageRemovePage *DetailWindow::imageRemovePage() { return page<ImageRemovePage>(ImageRemoveIndex); }
 ImageBgRemoveWorkingPage *DetailWindow::imageBgRemovePage()
 {
@@ -195,8 +215,9 @@ void DetailWindow::gotoTiktokDownloaderPage()
     // A workspace not built yet is at its home sub-page already.
     if (auto *workspace = builtPage<ImageBgRemoveWorkingPage>(ImageBgRemoveIndex))
         workspace->onReturnToHomePage();
-    ui->stackedWidget->setCurrentWidget(m_downloader);
-    m_downloader->focusFirstDownloadedItem();
+    DownloaderWd *downloader = downloaderPage();
+    ui->stackedWidget->setCurrentWidget(downloader);
+    downloader->focusFirstDownloadedItem();
 }
 
 void DetailWindow::on_minBtn_clicked() { minimizedWindow(); }

@@ -43,14 +43,16 @@ public:
 
     TitleBar *titleBar() const;
     QStackedWidget *pageStack() const;
-    DownloaderWd *downloaderPage() const { return m_downloader; }
-
     // Each builds its page on the first call.
+    DownloaderWd *downloaderPage();
     VideoRemovePage *videoRemovePage();
     VideoAddPage *videoAddPage();
     ImageRemovePage *imageRemovePage();
     ImageBgRemoveWorkingPage *imageBgRemovePage();
     bool isPageBuilt(PageIndex index) const;
+    // The downloader page watches the clipboard and picks up unfinished
+    // downloads, so it is built soon after start-up rather than on first use.
+    void prepareDownloaderPage();
 
     // Back home from the video eraser or the downloader: the video eraser
     // page becomes current, cleaned when it exists.
@@ -82,6 +84,7 @@ private:
 
     Ui::DetailWindow *ui;
     DownloaderWd *m_downloader = nullptr;
+    bool m_constructed = false;
     QSharedMemory *m_sharedMemory = nullptr;
 };
 

@@ -179,9 +179,10 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     QElapsedTimer clock;
     clock.start();
     StartupTasks tasks(&block, clock);
-    tasks.startFonts();
+    tasks.startFonts(start_system_font_config());
     create_gui_thread_objects();
     tasks.startServices(2, argv);
+    tasks.queueWindows();
 
     QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance() != nullptr, 60000);
     qApp->removeEventFilter(&seen);
@@ -192,6 +193,9 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     QVERIFY(!seen.homeWindow);
     QVERIFY(MainWindow::instance()->isVisible());
     QVERIFY(!DetailWindow::instance()->isVisible());
+    // Not on the way to the home window, but soon after it: it watches the
+    // clipboard from then on.
+    QTRY_VERIFY(DetailWindow::instance()->isPageBuilt(DetailWindow::DownloaderIndex));
     // The binding answers on the GUI thread's terms, not a finished pool thread's.
     QCOMPARE(TeskImgProcessor::instance()->thread(), qApp->thread());
     QVERIFY(!Config::instance()->isAppExit());
