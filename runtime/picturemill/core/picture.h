@@ -1,6 +1,8 @@
 // Reading and writing the pictures and masks the requests work on.
 #pragma once
 
+#include "requesterror.h"
+
 #include <opencv2/core.hpp>
 
 #include <string>
@@ -12,22 +14,6 @@ struct Picture
 {
     cv::Mat bgr;
     cv::Mat alpha; // CV_8U, empty when the file was opaque
-};
-
-// Thrown for input we cannot use; code is the negative answer code.
-struct RequestError
-{
-    int code;
-    std::string message;
-};
-
-enum ErrorCode {
-    MissingFile = -1,
-    UnreadableImage = -2,
-    UnreadableMask = -3,
-    StepFailed = -4,
-    WriteFailed = -5,
-    NoSubject = -1028,
 };
 
 // Decodes path in its stored orientation (no orientation tag applied, the way

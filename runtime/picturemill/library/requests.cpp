@@ -1,20 +1,16 @@
 #include "requests.h"
 
-#include "../core/eraser.h"
-#include "../core/matting.h"
-#include "../core/picture.h"
-#include "../core/scribble.h"
-#include "../core/segmentation.h"
+#include "../core/requesterror.h"
+#include "imagesteps.h"
 #include "requestpool.h"
 #include "servicelog.h"
-
-#include <opencv2/core.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <new>
 
 namespace picturemill {
 
@@ -72,11 +68,6 @@ std::string seconds(double s)
     return buf;
 }
 
-// Cancelled jobs throw this and answer nobody: the library is shutting down.
-struct Stopped
-{
-};
-
 struct Outcome
 {
     int code = 0;
@@ -84,34 +75,35 @@ struct Outcome
     std::string error;
 };
 
-// Runs step, turning every failure into a negative code with a message.
+// Loads the steps (first request only) and runs step with them; every failure
+// becomes a negative code with a message, and one line for the log.
 template <typename Step>
 Outcome runStep(const char* name, int id, Step step)
 {
     const auto start = std::chrono::steady_clock::now();
+    const std::string prefix = std::string(name) + " id " + std::to_string(id);
     Outcome out;
+    PmStepOutcome result;
     try {
-        out.file = step();
-    } catch (const Stopped&) {
-        out.code = StepFailed;
-        out.error = "The library is shutting down.";
+        std::string why;
+        const ImageSteps* steps = imageSteps(&why);
+        if (!steps)
+            result = PmStepOutcome{StepFailed, "The image steps cannot be loaded.", "error: " + why};
+        else
+            out.file = step(*steps, &result);
     } catch (const RequestError& e) {
-        out.code = e.code;
-        out.error = e.message;
-    } catch (const cv::Exception& e) {
-        out.code = StepFailed;
-        out.error = "The image step failed.";
-        logLine(std::string(name) + " id " + std::to_string(id) + " opencv: " + e.what());
+        result = PmStepOutcome{e.code, e.message, std::string()};
     } catch (const std::bad_alloc&) {
-        out.code = StepFailed;
-        out.error = "Not enough memory for this image.";
+        result = PmStepOutcome{StepFailed, "Not enough memory for this image.", std::string()};
     } catch (const std::exception& e) {
-        out.code = StepFailed;
-        out.error = "The image step failed.";
-        logLine(std::string(name) + " id " + std::to_string(id) + " error: " + e.what());
+        result = PmStepOutcome{StepFailed, "The image step failed.", std::string("error: ") + e.what()};
     }
-    logLine(std::string(name) + " id " + std::to_string(id) + " code " + std::to_string(out.code)
-            + (out.code ? " " + out.error : std::string()) + " time:" + seconds(secondsSince(start)));
+    out.code = result.code;
+    out.error = result.message;
+    if (!result.logDetail.empty())
+        logLine(prefix + " " + result.logDetail);
+    logLine(prefix + " code " + std::to_string(out.code) + (out.code ? " " + out.error : std::string())
+            + " time:" + seconds(secondsSince(start)));
     return out;
 }
 
@@ -157,12 +149,9 @@ int requestErase(const char* imagePath, const char* maskPath, const char* via)
     const std::string image = text(imagePath);
     const std::string maskFile = text(maskPath);
     return RequestPool::instance().submit([image, maskFile, via](int id, const std::atomic<bool>& stopping) {
-        const Outcome out = runStep(via, id, [&] {
-            Picture pic = loadPicture(image);
-            const cv::Mat mask = loadMask(maskFile, pic.bgr.size());
-            const cv::Mat erased = eraseMarked(pic.bgr, mask);
+        const Outcome out = runStep(via, id, [&](const ImageSteps& steps, PmStepOutcome* result) {
             const std::string file = resultPath(image, "erase", id, ".png");
-            savePng(pic.alpha.empty() ? erased : attachAlpha(erased, pic.alpha, false), file);
+            steps.erase(image.c_str(), maskFile.c_str(), file.c_str(), result);
             return file;
         });
         const PmRemoveWatermarkResultCallback cb = eraseCallback.load();
@@ -175,17 +164,9 @@ int requestMatting(const char* imagePath, int modelId, const char* via)
 {
     const std::string image = text(imagePath);
     return RequestPool::instance().submit([image, modelId, via](int id, const std::atomic<bool>& stopping) {
-        const Outcome out = runStep(via, id, [&] {
-            Picture pic = loadPicture(image);
-            cv::Mat alpha = cutOut(pic.bgr, mattingModel(modelId), &stopping);
-            if (alpha.empty())
-                throw Stopped{};
-            if (cv::countNonZero(alpha) == 0)
-                throw RequestError{NoSubject, "No subject was found in the image."};
-            if (!pic.alpha.empty())
-                cv::min(alpha, pic.alpha, alpha);
+        const Outcome out = runStep(via, id, [&](const ImageSteps& steps, PmStepOutcome* result) {
             const std::string file = resultPath(image, "matting", id, ".png");
-            savePng(attachAlpha(pic.bgr, alpha), file);
+            steps.matting(image.c_str(), modelId, file.c_str(), &stopping, result);
             return file;
         });
         if (!stopping)
@@ -197,22 +178,9 @@ int requestFullSegmentation(const char* imagePath)
 {
     const std::string image = text(imagePath);
     return RequestPool::instance().submit([image](int id, const std::atomic<bool>& stopping) {
-        const Outcome out = runStep("fullSegmentation", id, [&] {
-            const Picture pic = loadPicture(image);
-            const std::vector<Region> regions = segmentRegions(pic.bgr, &stopping);
-            if (stopping)
-                throw Stopped{};
-            const std::string json = regionsJson(regions);
+        const Outcome out = runStep("fullSegmentation", id, [&](const ImageSteps& steps, PmStepOutcome* result) {
             const std::string file = resultPath(image, "regions", id, ".json");
-            const std::string part = file + ".part";
-            FILE* f = std::fopen(part.c_str(), "wb");
-            bool ok = f && std::fwrite(json.data(), 1, json.size(), f) == json.size();
-            if (f)
-                ok = std::fclose(f) == 0 && ok;
-            if (!ok || std::rename(part.c_str(), file.c_str()) != 0) {
-                std::remove(part.c_str());
-                throw RequestError{WriteFailed, "The result file cannot be written."};
-            }
+            steps.fullSegmentation(image.c_str(), file.c_str(), &stopping, result);
             return file;
         });
         if (!stopping)
@@ -225,14 +193,9 @@ int requestScribble(const char* imagePath, const char* maskPath)
     const std::string image = text(imagePath);
     const std::string maskFile = text(maskPath);
     return RequestPool::instance().submit([image, maskFile](int id, const std::atomic<bool>& stopping) {
-        const Outcome out = runStep("scribbleSegmentation", id, [&] {
-            const Picture pic = loadPicture(image);
-            const cv::Mat strokes = loadMask(maskFile, pic.bgr.size());
-            const cv::Mat alpha = selectFromStrokes(pic.bgr, strokes, &stopping);
-            if (alpha.empty())
-                throw Stopped{};
+        const Outcome out = runStep("scribbleSegmentation", id, [&](const ImageSteps& steps, PmStepOutcome* result) {
             const std::string file = resultPath(image, "scribble", id, ".png");
-            savePng(attachAlpha(pic.bgr, alpha), file);
+            steps.scribble(image.c_str(), maskFile.c_str(), file.c_str(), &stopping, result);
             return file;
         });
         if (!stopping)

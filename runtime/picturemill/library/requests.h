@@ -1,5 +1,5 @@
-// The work behind each entry point: reads the input, runs the picture step,
-// writes the result into the cache folder and answers through the callback.
+// The work behind each entry point: names the result in the cache folder,
+// runs the picture step (loaded on first use) and answers through the callback.
 #pragma once
 
 #include "picturemill_api.h"

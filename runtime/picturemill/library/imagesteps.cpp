@@ -1,0 +1,64 @@
+#include "imagesteps.h"
+
+#include <dlfcn.h>
+#include <mutex>
+
+namespace picturemill {
+
+namespace {
+
+const char kStepsName[] = "libpicturemill_steps.so";
+
+// The steps sit next to this library; never taken from the search path.
+std::string stepsFile()
+{
+    Dl_info info;
+    if (::dladdr(reinterpret_cast<void*>(&stepsFile), &info) == 0 || !info.dli_fname)
+        return kStepsName;
+    const std::string self = info.dli_fname;
+    const std::string::size_type slash = self.rfind('/');
+    return slash == std::string::npos ? std::string(kStepsName) : self.substr(0, slash + 1) + kStepsName;
+}
+
+template <typename Fn>
+bool resolve(void* handle, const char* name, Fn& fn, std::string& error)
+{
+    fn = reinterpret_cast<Fn>(::dlsym(handle, name));
+    if (!fn && error.empty())
+        error = std::string(kStepsName) + " lacks " + name;
+    return fn != nullptr;
+}
+
+ImageSteps loadSteps(std::string& error)
+{
+    ImageSteps steps;
+    void* handle = ::dlopen(stepsFile().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* reason = ::dlerror();
+        error = reason ? reason : "cannot load " + std::string(kStepsName);
+        return steps;
+    }
+    const bool complete = resolve(handle, "picturemill_steps_erase", steps.erase, error)
+                          & resolve(handle, "picturemill_steps_matting", steps.matting, error)
+                          & resolve(handle, "picturemill_steps_full_segmentation", steps.fullSegmentation, error)
+                          & resolve(handle, "picturemill_steps_scribble", steps.scribble, error);
+    return complete ? steps : ImageSteps();
+}
+
+} // namespace
+
+const ImageSteps* imageSteps(std::string* why)
+{
+    static ImageSteps steps;
+    static std::string error;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] { steps = loadSteps(error); });
+    if (!steps.erase) {
+        if (why)
+            *why = error;
+        return nullptr;
+    }
+    return &steps;
+}
+
+} // namespace picturemill
