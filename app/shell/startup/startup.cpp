@@ -35,11 +35,13 @@
 #include <QImageReader>
 #include <QMetaObject>
 #include <QPixmapCache>
+#include <QPluginLoader>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QSharedMemory>
 #include <QStyleFactory>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -61,6 +63,14 @@ bool isOwnTempDirName(const QString &name, const QString &appName)
     return name.size() == prefix.size() + 6 && name.startsWith(prefix);
 }
 
+// Warm-up work of our own (system fonts, image plug-ins) runs beside the
+// global pool, so the start-up tasks never queue behind it on two cores.
+QThreadPool *warm_up_pool()
+{
+    static QThreadPool pool;
+    return &pool;
+}
+
 // Runs onDone on the GUI thread when the task has finished; the watcher goes
 // away by itself. A task that is already done still reports it.
 template <typename Done>
@@ -77,7 +87,7 @@ QFuture<void> runWatched(QFuture<void> task, Done onDone)
 
 QFuture<void> start_system_font_config()
 {
-    return QtConcurrent::run(load_system_font_config);
+    return QtConcurrent::run(warm_up_pool(), load_system_font_config);
 }
 
 void setup_high_dpi()
@@ -101,10 +111,26 @@ void setup_application()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
+void load_image_plugins()
+{
+    // glibc's loader lock is not fair: plug-ins loaded back to back would
+    // keep the GUI thread's own loads (the online-video library, the settings
+    // database driver) waiting until the last one is in. A short pause
+    // between them lets those through.
+    for (const QString &path : QCoreApplication::libraryPaths()) {
+        const QDir folder(path + QStringLiteral("/imageformats"));
+        for (const QString &name : folder.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            QPluginLoader(folder.filePath(name)).instance();
+            QThread::usleep(300);
+        }
+    }
+    // The readers' own list of them, built once here.
+    QImageReader::supportedImageFormats();
+}
+
 QFuture<void> start_image_plugin_load()
 {
-    // Asking for the formats loads every plug-in.
-    return QtConcurrent::run([]() { QImageReader::supportedImageFormats(); });
+    return QtConcurrent::run(warm_up_pool(), load_image_plugins);
 }
 
 QStringList app_font_resources()

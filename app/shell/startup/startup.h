@@ -10,7 +10,7 @@ class QSharedMemory;
 
 // The steps of start-up and shut-down that main runs, in its order.
 
-// Reads the system's font configuration on the thread pool while the
+// Reads the system's font configuration beside the thread pool while the
 // application object is made; the font task waits for it.
 QFuture<void> start_system_font_config();
 // High-DPI environment and attributes; before the application object exists.
@@ -18,9 +18,11 @@ void setup_high_dpi();
 // Name, version, desktop settings and style of the application object.
 void setup_application();
 
-// Loads the image-format plug-ins on the thread pool: the first picture read
-// loads every one of them, and the work window reads its first while built.
+// Loads the image-format plug-ins beside the thread pool: the first picture
+// read loads every one of them, and the work window reads its first while
+// it is built.
 QFuture<void> start_image_plugin_load();
+void load_image_plugins();
 
 // Registers the program's fonts from ":/font/" (pool thread); missing fonts
 // are skipped silently.
