@@ -39,13 +39,16 @@ void onErase(int id, int code, const char* file) { record("erase", id, code, fil
 void onMatting(int id, int code, const char* file, const char* info) { record("matting", id, code, file, info); }
 void onRegions(int id, int code, const char* file, const char* info) { record("regions", id, code, file, info); }
 void onScribble(int id, int code, const char* file, const char* info) { record("scribble", id, code, file, info); }
+// A second copy of the library counts its ids on its own, so its answers carry their own kinds.
+void onAloneErase(int id, int code, const char* file) { record("alone erase", id, code, file, nullptr); }
+void onAloneMatting(int id, int code, const char* file, const char* info) { record("alone matting", id, code, file, info); }
 
-QList<Answer> answersFor(int id)
+QList<Answer> answersFor(int id, const QString& kind = QString())
 {
     QMutexLocker locker(&answersMutex);
     QList<Answer> out;
     for (const Answer& a : answers)
-        if (a.id == id)
+        if (a.id == id && (kind.isEmpty() || a.kind == kind))
             out.append(a);
     return out;
 }
@@ -71,12 +74,13 @@ private slots:
     void cacheFolderIsCreated();
     void logIsAppendedAndNotHeldOpen();
     void cloudStartAndStopAreIdempotent();
+    void missingStepsAnswerWithAFailure();
     void cleanupTestCase();
 
 private:
     template <typename Fn>
     Fn entry(const char* name) { return reinterpret_cast<Fn>(dlsym(m_handle, name)); }
-    Answer waitFor(int id);
+    Answer waitFor(int id, const QString& kind = QString());
 
     void* m_handle = nullptr;
     QTemporaryDir m_dir;
@@ -110,10 +114,10 @@ void TestPicturemillLibrary::cleanupTestCase()
     // Answers still queued are harmless: the library is never unloaded.
 }
 
-Answer TestPicturemillLibrary::waitFor(int id)
+Answer TestPicturemillLibrary::waitFor(int id, const QString& kind)
 {
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(!answersFor(id).isEmpty(), 60000); }();
-    return answersFor(id).value(0);
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!answersFor(id, kind).isEmpty(), 60000); }();
+    return answersFor(id, kind).value(0);
 }
 
 void TestPicturemillLibrary::everyEntryPointIsExported()
@@ -232,6 +236,45 @@ void TestPicturemillLibrary::cloudStartAndStopAreIdempotent()
     close();
     QCOMPARE(count("initAliSDK"), startsBefore + 2);
     QCOMPARE(count("very-secret-value"), 0);
+}
+
+void TestPicturemillLibrary::missingStepsAnswerWithAFailure()
+{
+    // A copy of the library alone in a folder loads, but finds no picture steps next to it.
+    QTemporaryDir alone;
+    QVERIFY(alone.isValid());
+    const QString copy = alone.filePath("libpicturemill.so");
+    QVERIFY(QFile::copy(VANTORIX_BIN_DIR "/libpicturemill.so", copy));
+    void* lib = dlopen(copy.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    QVERIFY2(lib, dlerror());
+    QVERIFY(lib != m_handle);
+    const auto fn = [lib](const char* name) { return dlsym(lib, name); };
+    const QString log = alone.filePath("alone.log");
+    reinterpret_cast<PmInitLogPath>(fn("initLogPath"))(log.toUtf8().constData());
+    reinterpret_cast<PmInitCachePath>(fn("initCachePath"))(alone.filePath("cache").toUtf8().constData());
+    reinterpret_cast<PmSetImageMattingResultCallback>(fn("setImageMattingResultCallback"))(&onAloneMatting);
+    reinterpret_cast<PmSetRemoveWatermarkResultCallback>(fn("setRemoveWatermarkResultCallback"))(&onAloneErase);
+
+    const QByteArray image = m_disc.toLocal8Bit();
+    const int first = reinterpret_cast<PmMattingByAliApi>(fn("mattingByAliApi"))(image.constData(), 5);
+    const Answer failed = waitFor(first, "alone matting");
+    QCOMPARE(failed.code, -4);
+    QVERIFY(failed.file.isEmpty());
+    QVERIFY2(failed.info.contains("<errorCode>-4</errorCode>"), qPrintable(failed.info));
+    QVERIFY2(failed.info.contains("cannot be loaded"), qPrintable(failed.info));
+
+    // Later requests fail the same way, whatever their kind.
+    const int second = reinterpret_cast<PmRemoveWatermarkBymask>(fn("removeWatermarkBymask"))(image.constData(),
+                                                                                               image.constData());
+    const Answer erase = waitFor(second, "alone erase");
+    QCOMPARE(erase.code, -4);
+    QVERIFY(erase.file.isEmpty());
+
+    QFile text(log);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const QByteArray lines = text.readAll();
+    QVERIFY2(lines.contains("libpicturemill_steps.so"), lines.constData()); // the loader's reason
+    QVERIFY(lines.contains("id " + QByteArray::number(first) + " code -4"));
 }
 
 QTEST_GUILESS_MAIN(TestPicturemillLibrary)
