@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +76,7 @@ private slots:
     void logIsAppendedAndNotHeldOpen();
     void cloudStartAndStopAreIdempotent();
     void missingStepsAnswerWithAFailure();
+    void programEndsCleanlyWhileJobsRun();
     void cleanupTestCase();
 
 private:
@@ -275,6 +277,19 @@ void TestPicturemillLibrary::missingStepsAnswerWithAFailure()
     const QByteArray lines = text.readAll();
     QVERIFY2(lines.contains("libpicturemill_steps.so"), lines.constData()); // the loader's reason
     QVERIFY(lines.contains("id " + QByteArray::number(first) + " code -4"));
+}
+
+void TestPicturemillLibrary::programEndsCleanlyWhileJobsRun()
+{
+    // Ending the program must wait for running jobs before tearing down what they use.
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcess host;
+    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    host.start(PICTUREMILL_EXIT_HOST, {VANTORIX_BIN_DIR "/libpicturemill.so", work.path()});
+    QVERIFY2(host.waitForFinished(240000), "the host did not end");
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPicturemillLibrary)

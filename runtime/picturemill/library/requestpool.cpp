@@ -17,15 +17,26 @@ RequestPool& RequestPool::instance()
 
 RequestPool::~RequestPool()
 {
+    stop();
+}
+
+void RequestPool::stop()
+{
+    std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
         queue_.clear();
+        workers.swap(workers_);
     }
     wake_.notify_all();
-    for (std::thread& t : workers_)
-        if (t.joinable())
+    for (std::thread& t : workers) {
+        // A callback ending the program runs on a worker, which cannot wait for itself.
+        if (t.get_id() == std::this_thread::get_id())
+            t.detach();
+        else if (t.joinable())
             t.join();
+    }
 }
 
 int RequestPool::nextId()

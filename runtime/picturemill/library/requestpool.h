@@ -25,6 +25,10 @@ public:
     // Queues job and returns its id: positive, from 2 to 946656000, then round again.
     int submit(Job job);
 
+    // Drops queued jobs, flags running ones to stop and waits for them; later
+    // requests are not run. Safe to call more than once.
+    void stop();
+
     ~RequestPool();
 
 private:

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <new>
@@ -68,6 +69,27 @@ std::string seconds(double s)
     return buf;
 }
 
+void stopRequests()
+{
+    RequestPool::instance().stop();
+}
+
+// exit() runs its handlers last-registered-first, and the steps library, the
+// libraries it pulls in and the statics they make on first use all register
+// theirs after the pool. So the pool's stop is registered again once the
+// steps are loaded and once each kind of step has first succeeded: at exit
+// running jobs stop and are waited for before anything they use is torn down.
+void stopRequestsBeforeTeardown(std::once_flag& registered)
+{
+    std::call_once(registered, [] { std::atexit(&stopRequests); });
+}
+
+std::once_flag stepsLoaded;
+std::once_flag eraseRan;
+std::once_flag mattingRan;
+std::once_flag fullSegmentationRan;
+std::once_flag scribbleRan;
+
 struct Outcome
 {
     int code = 0;
@@ -78,7 +100,7 @@ struct Outcome
 // Loads the steps (first request only) and runs step with them; every failure
 // becomes a negative code with a message, and one line for the log.
 template <typename Step>
-Outcome runStep(const char* name, int id, Step step)
+Outcome runStep(const char* name, int id, std::once_flag& firstRun, Step step)
 {
     const auto start = std::chrono::steady_clock::now();
     const std::string prefix = std::string(name) + " id " + std::to_string(id);
@@ -89,8 +111,12 @@ Outcome runStep(const char* name, int id, Step step)
         const ImageSteps* steps = imageSteps(&why);
         if (!steps)
             result = PmStepOutcome{StepFailed, "The image steps cannot be loaded.", "error: " + why};
-        else
+        else {
+            stopRequestsBeforeTeardown(stepsLoaded);
             out.file = step(*steps, &result);
+            if (result.code == 0)
+                stopRequestsBeforeTeardown(firstRun);
+        }
     } catch (const RequestError& e) {
         result = PmStepOutcome{e.code, e.message, std::string()};
     } catch (const std::bad_alloc&) {
@@ -149,7 +175,7 @@ int requestErase(const char* imagePath, const char* maskPath, const char* via)
     const std::string image = text(imagePath);
     const std::string maskFile = text(maskPath);
     return RequestPool::instance().submit([image, maskFile, via](int id, const std::atomic<bool>& stopping) {
-        const Outcome out = runStep(via, id, [&](const ImageSteps& steps, PmStepOutcome* result) {
+        const Outcome out = runStep(via, id, eraseRan, [&](const ImageSteps& steps, PmStepOutcome* result) {
             const std::string file = resultPath(image, "erase", id, ".png");
             steps.erase(image.c_str(), maskFile.c_str(), file.c_str(), result);
             return file;
@@ -164,7 +190,7 @@ int requestMatting(const char* imagePath, int modelId, const char* via)
 {
     const std::string image = text(imagePath);
     return RequestPool::instance().submit([image, modelId, via](int id, const std::atomic<bool>& stopping) {
-        const Outcome out = runStep(via, id, [&](const ImageSteps& steps, PmStepOutcome* result) {
+        const Outcome out = runStep(via, id, mattingRan, [&](const ImageSteps& steps, PmStepOutcome* result) {
             const std::string file = resultPath(image, "matting", id, ".png");
             steps.matting(image.c_str(), modelId, file.c_str(), &stopping, result);
             return file;
@@ -178,11 +204,12 @@ int requestFullSegmentation(const char* imagePath)
 {
     const std::string image = text(imagePath);
     return RequestPool::instance().submit([image](int id, const std::atomic<bool>& stopping) {
-        const Outcome out = runStep("fullSegmentation", id, [&](const ImageSteps& steps, PmStepOutcome* result) {
+        const auto step = [&](const ImageSteps& steps, PmStepOutcome* result) {
             const std::string file = resultPath(image, "regions", id, ".json");
             steps.fullSegmentation(image.c_str(), file.c_str(), &stopping, result);
             return file;
-        });
+        };
+        const Outcome out = runStep("fullSegmentation", id, fullSegmentationRan, step);
         if (!stopping)
             answer(fullSegCallback, id, out);
     });
@@ -193,11 +220,12 @@ int requestScribble(const char* imagePath, const char* maskPath)
     const std::string image = text(imagePath);
     const std::string maskFile = text(maskPath);
     return RequestPool::instance().submit([image, maskFile](int id, const std::atomic<bool>& stopping) {
-        const Outcome out = runStep("scribbleSegmentation", id, [&](const ImageSteps& steps, PmStepOutcome* result) {
+        const auto step = [&](const ImageSteps& steps, PmStepOutcome* result) {
             const std::string file = resultPath(image, "scribble", id, ".png");
             steps.scribble(image.c_str(), maskFile.c_str(), file.c_str(), &stopping, result);
             return file;
-        });
+        };
+        const Outcome out = runStep("scribbleSegmentation", id, scribbleRan, step);
         if (!stopping)
             answer(scribbleCallback, id, out);
     });
