@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "utils.h"
 
@@ -16,6 +17,8 @@ private slots:
     void md5File();
     void clipboard();
     void fontFamily();
+    void fontFromResources_data();
+    void fontFromResources();
     void networkErrorMessage_data();
     void networkErrorMessage();
 
@@ -83,6 +86,40 @@ void TestMiscHelpers::fontFamily()
         file.write("this is not a font");
     }
     QCOMPARE(loadFontFamilyFromFiles(notAFont), QString());
+}
+
+void TestMiscHelpers::fontFromResources_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("stored as it is") << ":/testfont/stored.ttf";
+    QTest::newRow("compressed") << ":/testfont/packed.ttf";
+}
+
+// A font read from the resources draws text after the file it came from is
+// closed: its data must stay valid as long as the program runs.
+void TestMiscHelpers::fontFromResources()
+{
+    QFETCH(QString, path);
+    if (!QFile::exists(path))
+        QSKIP("the Poppins font was not fetched (scripts/deps.sh fetches it)");
+    QCOMPARE(loadFontFamilyFromFiles(path), QStringLiteral("Poppins"));
+
+    QFont font(QStringLiteral("Poppins"));
+    font.setPixelSize(40);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Poppins"));
+    QImage canvas(200, 60, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(canvas.rect(), Qt::AlignCenter, QStringLiteral("Vantorix"));
+    }
+    int inked = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            inked += qGray(canvas.pixel(x, y)) < 128;
+    QVERIFY2(inked > 200, qPrintable(QStringLiteral("%1 dark pixels").arg(inked)));
 }
 
 void TestMiscHelpers::networkErrorMessage_data()
