@@ -1,4 +1,5 @@
 #include "picture.h"
+#include "siblingfile.h"
 
 #include "codecs/picturemill_codecs.h"
 
@@ -39,13 +40,7 @@ cv::Mat to8Bit(const cv::Mat& m)
 // library, or a program linking the picture steps directly).
 std::string codecsFile()
 {
-    static const char kName[] = "libpicturemill_codecs.so";
-    Dl_info info;
-    if (::dladdr(reinterpret_cast<void*>(&codecsFile), &info) == 0 || !info.dli_fname)
-        return kName;
-    const std::string self = info.dli_fname;
-    const std::string::size_type slash = self.rfind('/');
-    return slash == std::string::npos ? std::string(kName) : self.substr(0, slash + 1) + kName;
+    return siblingFile(reinterpret_cast<const void*>(&codecsFile), "libpicturemill_codecs.so");
 }
 
 struct Codecs

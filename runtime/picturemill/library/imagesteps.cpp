@@ -1,5 +1,7 @@
 #include "imagesteps.h"
 
+#include "../core/siblingfile.h"
+
 #include <dlfcn.h>
 #include <mutex>
 
@@ -9,15 +11,10 @@ namespace {
 
 const char kStepsName[] = "libpicturemill_steps.so";
 
-// The steps sit next to this library; never taken from the search path.
+// The steps sit next to this library.
 std::string stepsFile()
 {
-    Dl_info info;
-    if (::dladdr(reinterpret_cast<void*>(&stepsFile), &info) == 0 || !info.dli_fname)
-        return kStepsName;
-    const std::string self = info.dli_fname;
-    const std::string::size_type slash = self.rfind('/');
-    return slash == std::string::npos ? std::string(kStepsName) : self.substr(0, slash + 1) + kStepsName;
+    return siblingFile(reinterpret_cast<const void*>(&stepsFile), kStepsName);
 }
 
 template <typename Fn>
