@@ -83,6 +83,23 @@ QFuture<void> runWatched(QFuture<void> task, Done onDone)
     return task;
 }
 
+void load_image_plugins()
+{
+    // glibc's loader lock is not fair: plug-ins loaded back to back would
+    // keep the GUI thread's own loads (the online-video library, the settings
+    // database driver) waiting until the last one is in. A short pause
+    // between them lets those through.
+    for (const QString &path : QCoreApplication::libraryPaths()) {
+        const QDir folder(path + QStringLiteral("/imageformats"));
+        for (const QString &name : folder.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            QPluginLoader(folder.filePath(name)).instance();
+            QThread::usleep(300);
+        }
+    }
+    // The readers' own list of them, built once here.
+    QImageReader::supportedImageFormats();
+}
+
 } // namespace
 
 QFuture<void> start_system_font_config()
@@ -109,23 +126,6 @@ void setup_application()
     QCoreApplication::setApplicationVersion(product::version());
     QGuiApplication::setDesktopSettingsAware(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-}
-
-void load_image_plugins()
-{
-    // glibc's loader lock is not fair: plug-ins loaded back to back would
-    // keep the GUI thread's own loads (the online-video library, the settings
-    // database driver) waiting until the last one is in. A short pause
-    // between them lets those through.
-    for (const QString &path : QCoreApplication::libraryPaths()) {
-        const QDir folder(path + QStringLiteral("/imageformats"));
-        for (const QString &name : folder.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-            QPluginLoader(folder.filePath(name)).instance();
-            QThread::usleep(300);
-        }
-    }
-    // The readers' own list of them, built once here.
-    QImageReader::supportedImageFormats();
 }
 
 QFuture<void> start_image_plugin_load()

@@ -22,7 +22,6 @@ void setup_application();
 // read loads every one of them, and the work window reads its first while
 // it is built.
 QFuture<void> start_image_plugin_load();
-void load_image_plugins();
 
 // Registers the program's fonts from ":/font/" (pool thread); missing fonts
 // are skipped silently.

@@ -86,7 +86,7 @@ Page *DetailWindow::builtPage(PageIndex index) const
 }
 
 template <typename Page>
-Page *DetailWindow::page(PageIndex index)
+Page *DetailWindow::page(PageIndex index, void (DetailWindow::*setUp)(Page *))
 {
     if (Page *built = builtPage<Page>(index))
         return built;
@@ -106,6 +106,8 @@ Page *DetailWindow::page(PageIndex index)
     delete standIn;
     if (wasCurrent)
         stack->setCurrentIndex(index);
+    if (setUp)
+        (this->*setUp)(fresh);
     return fresh;
 }
 
@@ -113,12 +115,11 @@ VideoRemovePage *DetailWindow::videoRemovePage() { return page<VideoRemovePage>(
 VideoAddPage *DetailWindow::videoAddPage() { return page<VideoAddPage>(VideoAddIndex); }
 DownloaderWd *DetailWindow::downloaderPage()
 {
-    if (m_downloader)
-        return m_downloader;
-    DownloaderWd *downloader = page<DownloaderWd>(DownloaderIndex);
-    if (m_downloader) // built meanwhile by an event handled while it was made
-        return m_downloader;
-    m_downloader = downloader;
+    return page<DownloaderWd>(DownloaderIndex, &DetailWindow::setUpDownloaderPage);
+}
+
+void DetailWindow::setUpDownloaderPage(DownloaderWd *downloader)
+{
     connect(downloader, &DownloaderWd::sGotoDownloaderPage, this, &DetailWindow::onGotoDownloaderPage);
     connect(downloader, &DownloaderWd::sReturnToHome, this, []() {
         if (MainWindow *home = MainWindow::instance())
@@ -127,7 +128,6 @@ DownloaderWd *DetailWindow::downloaderPage()
     downloader->setAppLogo(QPixmap(QStringLiteral(":/image/logo/vantorix_logo@64x.png")));
     downloader->setProduct(QStringLiteral("%1 %2").arg(product::name(), product::version()));
     downloader->setReportUrl(product::backendUrl(QStringLiteral("/feedback/addFeedback")));
-    return downloader;
 }
 
 void DetailWindow::prepareDownloaderPage()
@@ -159,7 +159,7 @@ bool DetailWindow::isPageBuilt(PageIndex index) const
     case ImageBgRemoveIndex:
         return builtPage<ImageBgRemoveWorkingPage>(index) != nullptr;
     case DownloaderIndex:
-        return m_downloader != nullptr;
+        return builtPage<DownloaderWd>(index) != nullptr;
     }
     return false;
 }

@@ -79,11 +79,13 @@ private:
     void addPageStandIn(PageIndex index, const QString &name);
     template <typename Page>
     Page *builtPage(PageIndex index) const;
+    // setUp runs once on the page this call built (not on one an event
+    // handled meanwhile built).
     template <typename Page>
-    Page *page(PageIndex index);
+    Page *page(PageIndex index, void (DetailWindow::*setUp)(Page *) = nullptr);
+    void setUpDownloaderPage(DownloaderWd *downloader);
 
     Ui::DetailWindow *ui;
-    DownloaderWd *m_downloader = nullptr;
     bool m_constructed = false;
     QSharedMemory *m_sharedMemory = nullptr;
 };
