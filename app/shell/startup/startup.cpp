@@ -313,7 +313,8 @@ void apply_core_language()
 
 void create_detail_window(QSharedMemory **memory)
 {
-    DetailWindow *work = new DetailWindow(); // deleted by shut_down
+    // Its title bar and page stack are built once the home window is shown.
+    DetailWindow *work = new DetailWindow(nullptr, DetailWindow::ContentsLater); // deleted by shut_down
     work->setSharedMemory(*memory);
     work->hide();
 }
@@ -336,6 +337,8 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
         home->move((available.width() - home->width()) / 2, (available.height() - home->height()) / 2);
     }
     qInfo().noquote() << "start app time:" << startClock.elapsed() << "ms";
+    if (DetailWindow *work = DetailWindow::instance())
+        QTimer::singleShot(0, work, [work]() { work->ensureContents(); });
     const int bgRemoveType = bgremove_start_type(QCoreApplication::arguments());
     if (bgRemoveType >= 0) {
         QTimer::singleShot(0, home, [home, bgRemoveType]() {

@@ -26,10 +26,28 @@ namespace {
 DetailWindow *g_detailWindow = nullptr;
 }
 
-DetailWindow::DetailWindow(QWidget *parent)
-    : BaseDialog(parent, true), ui(new Ui::DetailWindow)
+DetailWindow::DetailWindow(QWidget *parent, Contents contents)
+    : BaseDialog(parent, true), ui(new Ui::DetailWindow())
 {
     g_detailWindow = this;
+    installEventFilter(this);
+    GAnalytics::instance()->sendEvent(QStringLiteral("G_open_app"));
+    if (contents == ContentsNow)
+        ensureContents();
+}
+
+bool DetailWindow::ensureContents()
+{
+    if (m_contents == ContentsMissing) {
+        m_contents = ContentsBuilding;
+        buildContents();
+        m_contents = ContentsBuilt;
+    }
+    return m_contents == ContentsBuilt;
+}
+
+void DetailWindow::buildContents()
+{
     setup_app_window(this, [this]() {
         ui->setupUi(m_pMainFrame);
         return ui->titleWd;
@@ -41,13 +59,8 @@ DetailWindow::DetailWindow(QWidget *parent)
     addPageStandIn(DownloaderIndex, QStringLiteral("downloaderPage"));
     ui->stackedWidget->setCurrentIndex(ImageRemoveIndex);
 
-    GAnalytics::instance()->sendEvent(QStringLiteral("G_open_app"));
-
     // After the title bar's own icons, on the GUI thread.
     QTimer::singleShot(0, this, [this]() { ui->titleWd->applyWorkWindowIcons(); });
-
-    installEventFilter(this);
-    m_constructed = true;
 }
 
 DetailWindow::~DetailWindow()
@@ -64,11 +77,13 @@ DetailWindow *DetailWindow::instance()
 
 TitleBar *DetailWindow::titleBar() const
 {
+    const_cast<DetailWindow *>(this)->ensureContents();
     return ui->titleWd;
 }
 
 QStackedWidget *DetailWindow::pageStack() const
 {
+    const_cast<DetailWindow *>(this)->ensureContents();
     return ui->stackedWidget;
 }
 
@@ -82,12 +97,16 @@ void DetailWindow::addPageStandIn(PageIndex index, const QString &name)
 template <typename Page>
 Page *DetailWindow::builtPage(PageIndex index) const
 {
+    if (m_contents != ContentsBuilt)
+        return nullptr;
     return qobject_cast<Page *>(ui->stackedWidget->widget(index));
 }
 
 template <typename Page>
 Page *DetailWindow::page(PageIndex index, void (DetailWindow::*setUp)(Page *))
 {
+    if (!ensureContents())
+        return nullptr;
     if (Page *built = builtPage<Page>(index))
         return built;
     QStackedWidget *stack = ui->stackedWidget;
@@ -132,9 +151,9 @@ void DetailWindow::setUpDownloaderPage(DownloaderWd *downloader)
 
 void DetailWindow::prepareDownloaderPage()
 {
-    // Asked for while this window is still being built (the title bar runs
-    // the event loop): once it is done.
-    if (!m_constructed) {
+    // Asked for while the contents are being built (the title bar runs the
+    // event loop): once they are done.
+    if (!ensureContents()) {
         QTimer::singleShot(0, this, &DetailWindow::prepareDownloaderPage);
         return;
     }
@@ -166,6 +185,8 @@ bool DetailWindow::isPageBuilt(PageIndex index) const
 
 void DetailWindow::gotoVideoRemovePage()
 {
+    if (!ensureContents())
+        return;
     VideoRemovePage *video = videoRemovePage();
     ui->stackedWidget->setCurrentWidget(video);
     video->cleanPage();
@@ -174,6 +195,8 @@ void DetailWindow::gotoVideoRemovePage()
 
 void DetailWindow::returnToVideoRemovePage()
 {
+    if (!ensureContents())
+        return;
     if (isPageBuilt(VideoRemoveIndex))
         gotoVideoRemovePage();
     else
@@ -182,6 +205,8 @@ void DetailWindow::returnToVideoRemovePage()
 
 void DetailWindow::gotoVideoAddMarkPage(bool)
 {
+    if (!ensureContents())
+        return;
     VideoAddPage *addMark = videoAddPage();
     ui->stackedWidget->setCurrentWidget(addMark);
     addMark->focusPlayer();
@@ -189,6 +214,8 @@ void DetailWindow::gotoVideoAddMarkPage(bool)
 
 void DetailWindow::gotoImageRemovePage(RemoveMark::RemoveMarkHomeType type)
 {
+    if (!ensureContents())
+        return;
     RemoveMark *category = RemoveMark::instance();
     const int before = category->homeType;
     category->setHomeType(type);
@@ -200,6 +227,8 @@ void DetailWindow::gotoImageRemovePage(RemoveMark::RemoveMarkHomeType type)
 
 void DetailWindow::gotoImageRemoveBgPage(RemoveBg::RemoveBgHomeType type, RemovePage page)
 {
+    if (!ensureContents())
+        return;
     RemoveBg *category = RemoveBg::instance();
     const int before = category->homeType;
     category->setHomeType(type);
@@ -212,6 +241,8 @@ void DetailWindow::gotoImageRemoveBgPage(RemoveBg::RemoveBgHomeType type, Remove
 
 void DetailWindow::gotoTiktokDownloaderPage()
 {
+    if (!ensureContents())
+        return;
     // A workspace not built yet is at its home sub-page already.
     if (auto *workspace = builtPage<ImageBgRemoveWorkingPage>(ImageBgRemoveIndex))
         workspace->onReturnToHomePage();
@@ -278,7 +309,7 @@ void DetailWindow::closeEvent(QCloseEvent *event)
 
 void DetailWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
+    if (event->type() == QEvent::WindowStateChange && m_contents == ContentsBuilt) {
         if (isMaximized())
             ui->titleWd->showRestoreButton();
         else

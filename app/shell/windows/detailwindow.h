@@ -36,11 +36,21 @@ public:
         DownloaderIndex,
     };
 
-    explicit DetailWindow(QWidget *parent = nullptr);
+    // Start-up shows the home window first and has the title bar and the
+    // page stack built right after it.
+    enum Contents { ContentsNow, ContentsLater };
+
+    explicit DetailWindow(QWidget *parent = nullptr, Contents contents = ContentsNow);
     ~DetailWindow() override;
 
     static DetailWindow *instance();
 
+    // Builds the title bar and the page stack when they were left for later.
+    // False while they are being built: the title bar runs the event loop
+    // then, so whoever asked in that moment has to ask again afterwards.
+    bool ensureContents();
+
+    // Both build the contents when they were left for later.
     TitleBar *titleBar() const;
     QStackedWidget *pageStack() const;
     // Each builds its page on the first call.
@@ -75,6 +85,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    enum ContentsState { ContentsMissing, ContentsBuilding, ContentsBuilt };
+
+    void buildContents();
     void onGotoDownloaderPage();
     void addPageStandIn(PageIndex index, const QString &name);
     template <typename Page>
@@ -86,7 +99,7 @@ private:
     void setUpDownloaderPage(DownloaderWd *downloader);
 
     Ui::DetailWindow *ui;
-    bool m_constructed = false;
+    ContentsState m_contents = ContentsMissing;
     QSharedMemory *m_sharedMemory = nullptr;
 };
 

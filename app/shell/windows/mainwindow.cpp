@@ -64,6 +64,15 @@ TitleBar *MainWindow::titleBar() const
     return ui->titleWd;
 }
 
+bool MainWindow::workWindowReady(const std::function<void()> &again)
+{
+    DetailWindow *work = DetailWindow::instance();
+    if (!work || work->ensureContents())
+        return true;
+    QTimer::singleShot(0, this, again);
+    return false;
+}
+
 void MainWindow::showDetailWindow()
 {
     DetailWindow *work = DetailWindow::instance();
@@ -116,6 +125,8 @@ void MainWindow::gotoHome()
 
 void MainWindow::gotoVideoRemovePage()
 {
+    if (!workWindowReady([this]() { gotoVideoRemovePage(); }))
+        return;
     m_pageKind = KindVideoRemove;
     if (DetailWindow *work = DetailWindow::instance())
         work->gotoVideoRemovePage();
@@ -124,6 +135,8 @@ void MainWindow::gotoVideoRemovePage()
 
 void MainWindow::gotoVideoAddMarkPage(bool bVideo)
 {
+    if (!workWindowReady([this, bVideo]() { gotoVideoAddMarkPage(bVideo); }))
+        return;
     m_pageKind = KindVideoAddMark;
     if (DetailWindow *work = DetailWindow::instance())
         work->gotoVideoAddMarkPage(bVideo);
@@ -132,6 +145,8 @@ void MainWindow::gotoVideoAddMarkPage(bool bVideo)
 
 void MainWindow::gotoImageRemovePage(RemoveMark::RemoveMarkHomeType type)
 {
+    if (!workWindowReady([this, type]() { gotoImageRemovePage(type); }))
+        return;
     m_removeMarkType = type;
     m_pageKind = KindImageRemove;
     if (DetailWindow *work = DetailWindow::instance())
@@ -141,6 +156,8 @@ void MainWindow::gotoImageRemovePage(RemoveMark::RemoveMarkHomeType type)
 
 void MainWindow::gotoImageRemoveBgPage(RemoveBg::RemoveBgHomeType type)
 {
+    if (!workWindowReady([this, type]() { gotoImageRemoveBgPage(type); }))
+        return;
     m_removeBgType = type;
     m_pageKind = KindImageRemoveBg;
     if (DetailWindow *work = DetailWindow::instance())
@@ -150,6 +167,8 @@ void MainWindow::gotoImageRemoveBgPage(RemoveBg::RemoveBgHomeType type)
 
 void MainWindow::setRemoveBgPageType(RemovePage page)
 {
+    if (!workWindowReady([this, page]() { setRemoveBgPageType(page); }))
+        return;
     m_pageKind = KindImageRemoveBg;
     if (DetailWindow *work = DetailWindow::instance())
         work->gotoImageRemoveBgPage(m_removeBgType, page);
@@ -158,6 +177,8 @@ void MainWindow::setRemoveBgPageType(RemovePage page)
 
 void MainWindow::gotoTiktokDownloaderPage()
 {
+    if (!workWindowReady([this]() { gotoTiktokDownloaderPage(); }))
+        return;
     m_pageKind = KindDownloader;
     if (DetailWindow *work = DetailWindow::instance())
         work->gotoTiktokDownloaderPage();

@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 class HomePage;
 class QSharedMemory;
 
@@ -69,6 +71,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // False while the work window builds its contents (its title bar runs the
+    // event loop then): `again` is queued to ask once more.
+    bool workWindowReady(const std::function<void()> &again);
     void onLoginSuccessful(const QString &email);
     void startTimers();
 

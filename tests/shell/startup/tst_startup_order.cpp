@@ -13,14 +13,17 @@
 #include "shell/startup/settingswarning.h"
 #include "shell/startup/singleinstance.h"
 #include "shell/startup/startup.h"
+#include "shell/windows/titlebar.h"
 
 #include "analytics/ganalytics.h"
 #include "dialogs/messagedialog.h"
+#include "ui/downloaderwd.h"
 #include "widgets/stdlabel.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QSharedMemory>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace {
@@ -34,9 +37,12 @@ struct SeenByWorkWindow : QObject
     bool stress = false;
     bool firstRun = false;
     bool homeWindow = false;
+    bool workTitleBarWhenHomeShown = true;
 
-    bool eventFilter(QObject *, QEvent *) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::Show && watched == MainWindow::instance())
+            workTitleBarWhenHomeShown = DetailWindow::instance()->findChild<TitleBar *>() != nullptr;
         if (!seen && DetailWindow::instance()) {
             seen = true;
             binding = TeskImgProcessor::instance() != nullptr;
@@ -66,6 +72,7 @@ private slots:
     void cjkTextsHaveAFont();
     void wholeScaleFactorsOnLinuxScreens();
     void windowsAfterServicesAndOrderedShutDown();
+    void pageAskedForWhileWorkWindowIsBuiltOpensAfterwards();
     void bgremoveStartType_data();
     void bgremoveStartType();
 
@@ -193,6 +200,10 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     QVERIFY(!seen.homeWindow);
     QVERIFY(MainWindow::instance()->isVisible());
     QVERIFY(!DetailWindow::instance()->isVisible());
+    // The work window's title bar and page stack come right after the home
+    // window is shown, not on the way to it.
+    QVERIFY(!seen.workTitleBarWhenHomeShown);
+    QTRY_VERIFY(DetailWindow::instance()->findChild<TitleBar *>());
     // Not on the way to the home window, but soon after it: it watches the
     // clipboard from then on.
     QTRY_VERIFY(DetailWindow::instance()->isPageBuilt(DetailWindow::DownloaderIndex));
@@ -213,6 +224,28 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     QVERIFY(next.create(1));
 }
 
+void TestStartupOrder::pageAskedForWhileWorkWindowIsBuiltOpensAfterwards()
+{
+    DetailWindow work(nullptr, DetailWindow::ContentsLater);
+    MainWindow home;
+    home.show();
+    QVERIFY(!work.findChild<TitleBar *>());
+
+    // The title bar runs the event loop while it is built: a tile clicked in
+    // that moment is handled there.
+    bool askedDuringBuild = false;
+    QTimer::singleShot(0, &home, [&]() {
+        askedDuringBuild = !work.findChild<QStackedWidget *>() || !work.findChild<TitleBar *>();
+        home.gotoTiktokDownloaderPage();
+    });
+    QVERIFY(work.ensureContents());
+    QVERIFY(askedDuringBuild);
+
+    QTRY_VERIFY(work.isVisible());
+    QVERIFY(!home.isVisible());
+    QCOMPARE(home.pageKind(), MainWindow::KindDownloader);
+    QCOMPARE(work.pageStack()->currentWidget(), work.downloaderPage());
+}
 
 void TestStartupOrder::bgremoveStartType_data()
 {
