@@ -78,6 +78,12 @@ QByteArray binary_noise()
     return data;
 }
 
+bool image_plugins_loaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 } // namespace
 
 class TestImageUtils : public QObject
@@ -87,6 +93,29 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
+    // First: no picture may have been read in this process before.
+    void resourcePngReadWithoutPlugins()
+    {
+        QVERIFY(!image_plugins_loaded());
+        const QPixmap pixmap = resource_pixmap(QStringLiteral(":/imageutils/pixel@2x.png"));
+        QCOMPARE(pixmap.size(), QSize(4, 2));
+        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+        QCOMPARE(pixmap.toImage().pixelColor(3, 1), QColor(Qt::red));
+        QVERIFY(!image_plugins_loaded());
+    }
+
+    void resourcePixmapFallsBack()
+    {
+        // A JPEG under a PNG name still reads, the ordinary way.
+        const QPixmap jpeg = resource_pixmap(QStringLiteral(":/imageutils/jpeg_named.png"));
+        QCOMPARE(jpeg.size(), QSize(4, 2));
+        QVERIFY(qAbs(jpeg.toImage().pixelColor(0, 0).blue() - 255) < 8);
+        QVERIFY(resource_pixmap(QStringLiteral(":/imageutils/missing.png")).isNull());
+
+        const QString onDisk = write_file(m_dir, "disk.jpg", jpeg_bytes(QSize(5, 3)));
+        QCOMPARE(resource_pixmap(onDisk).size(), QSize(5, 3));
+    }
+
     void supportedImageNames_data()
     {
         QTest::addColumn<QString>("path");

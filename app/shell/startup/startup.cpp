@@ -26,6 +26,7 @@
 #include "utils.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +86,13 @@ QFuture<void> runWatched(QFuture<void> task, Done onDone)
 
 void load_image_plugins()
 {
+    // The readers' list of plug-ins first, made from the files alone, so a
+    // picture read by its format (our own resources) never waits for it.
+    QBuffer nothing;
+    QImageReader primer(&nothing, QByteArrayLiteral("png"));
+    primer.setAutoDetectImageFormat(false);
+    primer.canRead();
+
     // glibc's loader lock is not fair: plug-ins loaded back to back would
     // keep the GUI thread's own loads (the online-video library, the settings
     // database driver) waiting until the last one is in. A short pause
@@ -401,10 +409,13 @@ void StartupTasks::taskDone()
     const QElapsedTimer clock = m_startClock;
     // The home window's 10 ms count from when main queued the windows; time
     // spent waiting for the tasks since then has passed them already. Equal
-    // delays run in the order queued: the work window first.
-    const int homeDelay = int(qMax<qint64>(0, kHomeWindowDelayMs - m_windowsQueued.elapsed()));
+    // delays run in the order queued: the work window first. A precise timer,
+    // rounded up to whole milliseconds: a coarse one of a few milliseconds
+    // may come one or two later.
+    const qint64 leftNs = kHomeWindowDelayMs * qint64(1000000) - m_windowsQueued.nsecsElapsed();
+    const int homeDelay = int(qMax<qint64>(0, (leftNs + 999999) / 1000000));
     QTimer::singleShot(0, [memory]() { create_detail_window(memory); });
-    QTimer::singleShot(homeDelay, [memory, clock]() { show_main_window(memory, clock); });
+    QTimer::singleShot(homeDelay, Qt::PreciseTimer, [memory, clock]() { show_main_window(memory, clock); });
 }
 
 void shut_down(QSharedMemory *&memory)

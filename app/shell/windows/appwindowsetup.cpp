@@ -9,8 +9,15 @@
 
 void setup_app_window(BaseDialog* window, const std::function<TitleBar*()>& buildForm)
 {
-    window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowMaximizeButtonHint);
+    const Qt::WindowFlags flags = window->windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+                                  | Qt::WindowMaximizeButtonHint;
+    // A window not yet on the screen only keeps its flags until it is;
+    // setting them the ordinary way would style every child of the dialog
+    // once more.
+    if (window->testAttribute(Qt::WA_WState_Created))
+        window->setWindowFlags(flags);
+    else
+        window->overrideWindowFlags(flags);
     window->enableStretch(true);
     window->showCaption(false);
     window->enableCaptionCanDBClick(true);

@@ -47,7 +47,7 @@ TitleBar::TitleBar(QWidget *parent)
     connect(User::instance(), &User::sUserInfoUpdate, this, &TitleBar::onUserLogin);
 
     ui->label_title->setText(product::name());
-    ui->label_logo->setPixmap(QPixmap(QStringLiteral(":/image/logo/vantorix_logo.png")));
+    ui->label_logo->setPixmap(resource_pixmap(QStringLiteral(":/image/logo/vantorix_logo.png")));
     ui->label_logo->setScaledContents(true);
 
     for (QPushButton *button : {static_cast<QPushButton *>(ui->feedbackBtn), static_cast<QPushButton *>(ui->optionBtn),
@@ -81,8 +81,8 @@ void TitleBar::applyIcons(const QString &hoverSuffix)
     };
     for (const auto &entry : buttons) {
         const QString base = QStringLiteral(":/image/nav_%1").arg(QLatin1String(entry.name));
-        const QPixmap hover(base + hoverSuffix + QStringLiteral("@2x.png"));
-        const QPixmap normal(base + QStringLiteral("@2x.png"));
+        const QPixmap hover = resource_pixmap(base + hoverSuffix + QStringLiteral("@2x.png"));
+        const QPixmap normal = resource_pixmap(base + QStringLiteral("@2x.png"));
         entry.button->setNormalIcon(normal);
         // The button only swaps icons on hover; the idle one must be shown now.
         entry.button->setIcon(QIcon(normal));

@@ -104,6 +104,19 @@ bool image_from_file(QImage& image, const QString& path, QSize sizeLimit)
     return read_image(image, path, sizeLimit, "image_from_file", "[load_image_from_file] Failed to read image");
 }
 
+QPixmap resource_pixmap(const QString& path)
+{
+    if (path.startsWith(QLatin1Char(':')) && path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+        && QFile::exists(path)) {
+        QImageReader reader(path, QByteArrayLiteral("png"));
+        reader.setAutoDetectImageFormat(false);
+        const QPixmap pixmap = QPixmap::fromImageReader(&reader);
+        if (!pixmap.isNull())
+            return pixmap;
+    }
+    return QPixmap(path);
+}
+
 bool pixmap_from_file(QPixmap& pixmap, const QString& path, QSize sizeLimit)
 {
     QImage image;

@@ -18,6 +18,11 @@ TESK_CORE_EXPORT QSize image_size(const QString& path);
 // Decodes with the orientation applied, scaled down into `sizeLimit` when that is not empty.
 TESK_CORE_EXPORT bool image_from_file(QImage& image, const QString& path, QSize sizeLimit = QSize());
 TESK_CORE_EXPORT bool pixmap_from_file(QPixmap& pixmap, const QString& path, QSize sizeLimit = QSize());
+// A PNG of the program's resources (":/..."), read by the PNG decoder alone:
+// Qt's reader otherwise loads every image-format plug-in before the first
+// picture, which costs the start-up milliseconds. Any other path, or a
+// resource that is no PNG after all, is read the ordinary way.
+TESK_CORE_EXPORT QPixmap resource_pixmap(const QString& path);
 // Width and height from the header chunk of a PNG file.
 TESK_CORE_EXPORT bool GetPngWH(QString path, QSize& size);
 // True for a loadable image that starts with the PNG signature or a JPEG start marker.

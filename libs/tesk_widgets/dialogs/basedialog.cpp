@@ -3,6 +3,8 @@
 #include "dialogkeys.h"
 #include "framelessgeometry.h"
 
+#include "media/image_utils.h"
+
 #include <QCursor>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -60,7 +62,7 @@ BaseDialog::BaseDialog(QWidget* parent, bool hasMargins)
     captionLayout->setSpacing(0);
 
     m_captionLogo = new QLabel(m_captionTitle);
-    m_captionLogo->setPixmap(QPixmap(QStringLiteral(":/image/app_logo@2x.png")));
+    m_captionLogo->setPixmap(resource_pixmap(QStringLiteral(":/image/app_logo@2x.png")));
     m_captionLogo->setScaledContents(true);
     m_captionLogo->setMaximumSize(2 * h / 3, 2 * h / 3);
     captionLayout->addWidget(m_captionLogo);
@@ -69,7 +71,7 @@ BaseDialog::BaseDialog(QWidget* parent, bool hasMargins)
     m_captionCloseBtn = new QPushButton(m_captionTitle);
     m_captionCloseBtn->setObjectName(QStringLiteral("mainCaptionCloseBtn"));
     m_captionCloseBtn->setMaximumSize(2 * h / 3, 2 * h / 3);
-    m_captionCloseBtn->setIcon(QIcon(QStringLiteral(":/image/close.png")));
+    m_captionCloseBtn->setIcon(QIcon(resource_pixmap(QStringLiteral(":/image/close.png"))));
     m_captionCloseBtn->setStyleSheet(QStringLiteral(
         "QPushButton#mainCaptionCloseBtn { border: 0px; background-color: rgba(255, 255, 255, 0);}"
         "QPushButton#mainCaptionCloseBtn:hover { background-color: #FF5555;}"));
@@ -182,7 +184,7 @@ void BaseDialog::setCaptionHeight(int h)
     m_captionTitle->setIndent(2 * h / 3 + 16);
     m_captionLogo->setMinimumSize(2 * h / 3, 2 * h / 3);
     m_captionLogo->setMaximumSize(2 * h / 3, 2 * h / 3);
-    m_captionCloseBtn->setIcon(QIcon(QStringLiteral(":/image/nav_close.png")));
+    m_captionCloseBtn->setIcon(QIcon(resource_pixmap(QStringLiteral(":/image/nav_close.png"))));
     m_captionCloseBtn->setIconSize(QSize(h / 3, h / 3));
     m_captionCloseBtn->setMinimumSize(2 * h / 3, 2 * h / 3);
     m_captionCloseBtn->setMaximumSize(2 * h / 3, 2 * h / 3);

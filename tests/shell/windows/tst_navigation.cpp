@@ -18,6 +18,7 @@
 
 #include <QStackedWidget>
 #include <QLabel>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 
@@ -70,6 +71,18 @@ private slots:
     {
         m_home->gotoHome();
         m_home->showNormal();
+    }
+
+    void bothWindowsReachTheScreenFrameless()
+    {
+        for (QWidget *window : {static_cast<QWidget *>(m_home), static_cast<QWidget *>(m_work)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const Qt::WindowFlags flags = window->windowHandle()->flags();
+            QVERIFY(flags & Qt::FramelessWindowHint);
+            QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+            QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        }
     }
 
     void toolPagesAreBuiltOnFirstUse()
