@@ -195,11 +195,22 @@ void TestBaseDialog::buildsTree()
     QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("mainCaptionTitle")));
     auto* close = dialog.findChild<QPushButton*>(QStringLiteral("mainCaptionCloseBtn"));
     QVERIFY(close);
-    QVERIFY(dialog.styleSheet().contains(QStringLiteral("border-image: url(:/image/main_window_shadow.png) 20;")));
     QVERIFY(!QPixmap(QStringLiteral(":/image/main_window_shadow.png")).isNull());
 
+    dialog.resize(400, 300);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // A white box with the shadow in the 20-pixel margin, darker below it
+    // than beside it, and nothing at the corner; none once the corners are
+    // rounded (the box then draws no background).
+    const auto alphaAt = [&dialog](int x, int y) { return qAlpha(dialog.grab().toImage().pixel(x, y)); };
+    QCOMPARE(dialog.grab().toImage().pixelColor(200, 150), QColor(Qt::white));
+    QVERIFY(alphaAt(200, 282) > alphaAt(382, 150));
+    QVERIFY(alphaAt(382, 150) > 0);
+    QCOMPARE(alphaAt(2, 2), 0);
+    dialog.setBorderRadius(8);
+    QCOMPARE(alphaAt(200, 282), 0);
+
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
 }

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontDatabase>
 #include <QFutureWatcher>
 #include <QImageReader>
@@ -84,19 +85,21 @@ QFuture<void> runWatched(QFuture<void> task, Done onDone)
     return task;
 }
 
-void load_image_plugins()
+void prime_image_readers()
 {
-    // The readers' list of plug-ins first, made from the files alone, so a
-    // picture read by its format (our own resources) never waits for it.
+    // The readers' list of plug-ins, made from the files alone, so a picture
+    // read by its format (our own resources) never waits for it.
     QBuffer nothing;
     QImageReader primer(&nothing, QByteArrayLiteral("png"));
     primer.setAutoDetectImageFormat(false);
     primer.canRead();
+}
 
+void load_image_plugins()
+{
     // glibc's loader lock is not fair: plug-ins loaded back to back would
-    // keep the GUI thread's own loads (the online-video library, the settings
-    // database driver) waiting until the last one is in. A short pause
-    // between them lets those through.
+    // keep the services task's own loads (the picture library) waiting until
+    // the last one is in. A short pause between them lets those through.
     for (const QString &path : QCoreApplication::libraryPaths()) {
         const QDir folder(path + QStringLiteral("/imageformats"));
         for (const QString &name : folder.entryList({QStringLiteral("*.so")}, QDir::Files)) {
@@ -134,6 +137,11 @@ void setup_application()
     QCoreApplication::setApplicationVersion(product::version());
     QGuiApplication::setDesktopSettingsAware(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+QFuture<void> start_image_reader_primer()
+{
+    return QtConcurrent::run(warm_up_pool(), prime_image_readers);
 }
 
 QFuture<void> start_image_plugin_load()
@@ -325,6 +333,9 @@ void create_detail_window(QSharedMemory **memory)
     DetailWindow *work = new DetailWindow(nullptr, DetailWindow::ContentsLater); // deleted by shut_down
     work->setSharedMemory(*memory);
     work->hide();
+    // The home window's first text would pick and open the application
+    // font on the GUI thread; done here, while its 10 ms run.
+    QFontMetrics(QApplication::font()).horizontalAdvance(product::name());
 }
 
 void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
@@ -380,7 +391,7 @@ void StartupTasks::startFonts(const QFuture<void> &systemFonts)
 
 void StartupTasks::startImagePlugins()
 {
-    m_imagePlugins = start_image_plugin_load();
+    m_imageReaders = start_image_reader_primer();
 }
 
 void StartupTasks::startServices(int argc, char **argv)
@@ -390,6 +401,9 @@ void StartupTasks::startServices(int argc, char **argv)
 
 void StartupTasks::queueWindows()
 {
+    // Nothing on the way to the home window needs them; once the GUI thread
+    // has loaded its own libraries they no longer hold it up.
+    m_imagePlugins = start_image_plugin_load();
     m_windowsQueued.start();
     taskDone();
 }
@@ -398,6 +412,7 @@ void StartupTasks::waitForFinished()
 {
     m_fonts.waitForFinished();
     m_services.waitForFinished();
+    m_imageReaders.waitForFinished();
     m_imagePlugins.waitForFinished();
 }
 

@@ -18,9 +18,11 @@ void setup_high_dpi();
 // Name, version, desktop settings and style of the application object.
 void setup_application();
 
+// Makes the image readers' list of plug-ins beside the thread pool, before
+// the first picture is read.
+QFuture<void> start_image_reader_primer();
 // Loads the image-format plug-ins beside the thread pool: the first picture
-// read loads every one of them, and the work window reads its first while
-// it is built.
+// read without a format (any user's picture) loads every one of them.
 QFuture<void> start_image_plugin_load();
 
 // Registers the program's fonts from ":/font/" (pool thread); missing fonts
@@ -81,7 +83,8 @@ public:
     // load_app_fonts once systemFonts is done, then init_application on the
     // GUI thread.
     void startFonts(const QFuture<void> &systemFonts);
-    // The image-format plug-ins; not waited for by the windows.
+    // The image readers' list of plug-ins now, the plug-ins themselves from
+    // queueWindows on; not waited for by the windows.
     void startImagePlugins();
     // init_services with main's arguments.
     void startServices(int argc, char **argv);
@@ -100,6 +103,7 @@ private:
     QElapsedTimer m_windowsQueued;
     QFuture<void> m_fonts;
     QFuture<void> m_services;
+    QFuture<void> m_imageReaders;
     QFuture<void> m_imagePlugins;
 };
 

@@ -13,11 +13,49 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
+
+// The dialog's white box and shadow: the shadow picture's 20-pixel border
+// stretched round the box. Drawn here rather than through a style-sheet
+// border image, which Qt decodes again at every styling pass and only
+// after all its image-format plug-ins are loaded. Like a styled
+// background, it is not drawn while the widget is told to have none.
+class ShadowBox : public QWidget
+{
+public:
+    explicit ShadowBox(QWidget* parent)
+        : QWidget(parent)
+        , m_picture(QPixmap::fromImage(picture()))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (testAttribute(Qt::WA_NoSystemBackground) || m_picture.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const int m = BaseDialog::ShadowMargin;
+        const QMargins border(m, m, m, m);
+        qDrawBorderPixmap(&painter, rect(), border, m_picture, m_picture.rect(), border);
+    }
+
+private:
+    static QImage picture()
+    {
+        static const QImage decoded = resource_pixmap(QStringLiteral(":/image/main_window_shadow.png")).toImage();
+        return decoded;
+    }
+
+    QPixmap m_picture;
+};
 
 QScreen* screenUnderCursor()
 {
@@ -38,12 +76,9 @@ BaseDialog::BaseDialog(QWidget* parent, bool hasMargins)
     outerLayout->setSpacing(0);
     outerLayout->setContentsMargins(0, 0, 0, 0);
 
-    m_centralWidget = new QWidget(this);
+    m_centralWidget = new ShadowBox(this);
     m_centralWidget->setObjectName(QStringLiteral("mainCentralWidget"));
     outerLayout->addWidget(m_centralWidget);
-
-    setStyleSheet(QStringLiteral("QWidget#mainCentralWidget{border-width: %1px; border-image: url(:/image/main_window_shadow.png) %1;}")
-                      .arg(ShadowMargin));
 
     m_centralLayout = new QVBoxLayout(m_centralWidget);
     m_centralLayout->setSpacing(0);
@@ -85,7 +120,7 @@ BaseDialog::BaseDialog(QWidget* parent, bool hasMargins)
     m_pMainFrame->setObjectName(QStringLiteral("baseMainFrame"));
     m_pMainFrame->setFrameShape(QFrame::NoFrame);
     m_centralLayout->addWidget(m_pMainFrame);
-    setStyleSheet(styleSheet() + QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
+    setStyleSheet(QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
 }
 
 BaseDialog::~BaseDialog() = default;
