@@ -116,6 +116,22 @@ private slots:
         QCOMPARE(resource_pixmap(onDisk).size(), QSize(5, 3));
     }
 
+    void prefetchedPictureIsTheSame()
+    {
+        const QString path = QStringLiteral(":/imageutils/pixel@2x.png");
+        const QImage fresh = resource_pixmap(path).toImage();
+        // Names that are no resource PNG are passed over.
+        prefetch_resource_pixmaps({path, QStringLiteral(":/imageutils/missing.png"),
+                                   QStringLiteral(":/imageutils/jpeg_named.png"), m_dir.filePath("none.png")});
+        for (int use = 0; use < 2; ++use) {
+            const QPixmap pixmap = resource_pixmap(path);
+            QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+            QCOMPARE(pixmap.toImage(), fresh);
+        }
+        QVERIFY(qAbs(resource_pixmap(QStringLiteral(":/imageutils/jpeg_named.png")).toImage().pixelColor(0, 0).blue()
+                     - 255) < 8);
+    }
+
     void supportedImageNames_data()
     {
         QTest::addColumn<QString>("path");

@@ -7,6 +7,7 @@
 #include "shell/startup/settingswarning.h"
 #include "shell/settings/firstrun.h"
 #include "shell/windows/mainwindow.h"
+#include "shell/windows/titlebar.h"
 #include "shell/settings/product.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
@@ -334,8 +335,10 @@ void create_detail_window(QSharedMemory **memory)
     work->setSharedMemory(*memory);
     work->hide();
     // The home window's first text would pick and open the application
-    // font on the GUI thread; done here, while its 10 ms run.
+    // font on the GUI thread, and its title bar would decode its pictures;
+    // done here, while its 10 ms run.
     QFontMetrics(QApplication::font()).horizontalAdvance(product::name());
+    TitleBar::prefetchPictures();
 }
 
 void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)

@@ -22,6 +22,13 @@
 #include <QEvent>
 #include <QTranslator>
 
+#include <iterator>
+
+namespace {
+const char *const kIconNames[] = {"feedback", "option", "min", "max", "restore", "close"};
+const char kLogoFile[] = ":/image/logo/vantorix_logo.png";
+} // namespace
+
 TitleBar::TitleBar(QWidget *parent)
     : QWidget(parent), ui(new Ui::TitleBar)
 {
@@ -47,7 +54,7 @@ TitleBar::TitleBar(QWidget *parent)
     connect(User::instance(), &User::sUserInfoUpdate, this, &TitleBar::onUserLogin);
 
     ui->label_title->setText(product::name());
-    ui->label_logo->setPixmap(resource_pixmap(QStringLiteral(":/image/logo/vantorix_logo.png")));
+    ui->label_logo->setPixmap(resource_pixmap(QLatin1String(kLogoFile)));
     ui->label_logo->setScaledContents(true);
 
     for (QPushButton *button : {static_cast<QPushButton *>(ui->feedbackBtn), static_cast<QPushButton *>(ui->optionBtn),
@@ -70,24 +77,34 @@ void TitleBar::initButtons()
     applyStoredLanguage();
 }
 
+QStringList TitleBar::iconFiles(const QString &hoverSuffix)
+{
+    QStringList files;
+    for (const char *name : kIconNames) {
+        const QString base = QStringLiteral(":/image/nav_%1").arg(QLatin1String(name));
+        files << base + hoverSuffix + QStringLiteral("@2x.png") << base + QStringLiteral("@2x.png");
+    }
+    return files;
+}
+
+void TitleBar::prefetchPictures()
+{
+    prefetch_resource_pixmaps(iconFiles(QStringLiteral("_hover_main")) << QLatin1String(kLogoFile));
+}
+
 void TitleBar::applyIcons(const QString &hoverSuffix)
 {
-    const struct {
-        StdButton *button;
-        const char *name;
-    } buttons[] = {
-        {ui->feedbackBtn, "feedback"}, {ui->optionBtn, "option"}, {ui->minBtn, "min"},
-        {ui->maxBtn, "max"},           {ui->resBtn, "restore"},   {ui->closeBtn, "close"},
-    };
-    for (const auto &entry : buttons) {
-        const QString base = QStringLiteral(":/image/nav_%1").arg(QLatin1String(entry.name));
-        const QPixmap hover = resource_pixmap(base + hoverSuffix + QStringLiteral("@2x.png"));
-        const QPixmap normal = resource_pixmap(base + QStringLiteral("@2x.png"));
-        entry.button->setNormalIcon(normal);
+    // In the order of kIconNames.
+    StdButton *const buttons[] = {ui->feedbackBtn, ui->optionBtn, ui->minBtn, ui->maxBtn, ui->resBtn, ui->closeBtn};
+    const QStringList files = iconFiles(hoverSuffix);
+    for (int i = 0; i < int(std::size(buttons)); ++i) {
+        const QPixmap hover = resource_pixmap(files.at(2 * i));
+        const QPixmap normal = resource_pixmap(files.at(2 * i + 1));
+        buttons[i]->setNormalIcon(normal);
         // The button only swaps icons on hover; the idle one must be shown now.
-        entry.button->setIcon(QIcon(normal));
-        entry.button->setHoverIcon(hover);
-        entry.button->setPressedIcon(hover);
+        buttons[i]->setIcon(QIcon(normal));
+        buttons[i]->setHoverIcon(hover);
+        buttons[i]->setPressedIcon(hover);
     }
 }
 

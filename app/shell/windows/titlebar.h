@@ -28,6 +28,8 @@ public:
     void showRestoreButton();
     void refreshToolTips();
     void applyWorkWindowIcons();
+    // Decodes the pictures a title bar starts with, ahead of the first one.
+    static void prefetchPictures();
 
 signals:
     void sMinBtnClicked();
@@ -52,6 +54,7 @@ protected:
 private:
     void initButtons();
     void applyIcons(const QString &hoverSuffix);
+    static QStringList iconFiles(const QString &hoverSuffix);
     void applyStoredLanguage();
 
     Ui::TitleBar *ui;

@@ -5,10 +5,13 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPixmap>
 #include <QStringList>
 #include <QtEndian>
@@ -104,15 +107,54 @@ bool image_from_file(QImage& image, const QString& path, QSize sizeLimit)
     return read_image(image, path, sizeLimit, "image_from_file", "[load_image_from_file] Failed to read image");
 }
 
+namespace {
+
+QMutex g_prefetchedMutex;
+QHash<QString, QImage> g_prefetched;
+
+QImage take_prefetched(const QString& path)
+{
+    QMutexLocker lock(&g_prefetchedMutex);
+    return g_prefetched.take(path);
+}
+
+QImage read_resource_png(const QString& path)
+{
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+bool is_resource_png(const QString& path)
+{
+    return path.startsWith(QLatin1Char(':')) && path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+           && QFile::exists(path);
+}
+
+} // namespace
+
+void prefetch_resource_pixmaps(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (!is_resource_png(path))
+            continue;
+        const QImage image = read_resource_png(path);
+        if (image.isNull())
+            continue;
+        QMutexLocker lock(&g_prefetchedMutex);
+        g_prefetched.insert(path, image);
+    }
+}
+
 QPixmap resource_pixmap(const QString& path)
 {
-    if (path.startsWith(QLatin1Char(':')) && path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
-        && QFile::exists(path)) {
-        QImageReader reader(path, QByteArrayLiteral("png"));
-        reader.setAutoDetectImageFormat(false);
-        const QPixmap pixmap = QPixmap::fromImageReader(&reader);
-        if (!pixmap.isNull())
-            return pixmap;
+    const QImage prefetched = take_prefetched(path);
+    if (!prefetched.isNull())
+        return QPixmap::fromImage(prefetched);
+    if (is_resource_png(path)) {
+        const QImage image = read_resource_png(path);
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
     }
     return QPixmap(path);
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QSize>
+#include <QStringList>
 
 class QImage;
 class QPixmap;
@@ -23,6 +24,10 @@ TESK_CORE_EXPORT bool pixmap_from_file(QPixmap& pixmap, const QString& path, QSi
 // picture, which costs the start-up milliseconds. Any other path, or a
 // resource that is no PNG after all, is read the ordinary way.
 TESK_CORE_EXPORT QPixmap resource_pixmap(const QString& path);
+// Decodes resource PNGs ahead of their first use, while the program waits
+// anyway: the next resource_pixmap() of each takes its picture from here.
+// A picture is handed out once; nothing stays kept.
+TESK_CORE_EXPORT void prefetch_resource_pixmaps(const QStringList& paths);
 // Width and height from the header chunk of a PNG file.
 TESK_CORE_EXPORT bool GetPngWH(QString path, QSize& size);
 // True for a loadable image that starts with the PNG signature or a JPEG start marker.
