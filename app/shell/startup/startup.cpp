@@ -334,10 +334,8 @@ void create_detail_window(QSharedMemory **memory)
     DetailWindow *work = new DetailWindow(nullptr, DetailWindow::ContentsLater); // deleted by shut_down
     work->setSharedMemory(*memory);
     work->hide();
-    // The home window's first text would pick and open the application
-    // font on the GUI thread, and its title bar would decode its pictures;
-    // done here, while its 10 ms run.
-    QFontMetrics(QApplication::font()).horizontalAdvance(product::name());
+    // The home window's title bar would decode these; done here, while the
+    // home window's 10 ms run.
     TitleBar::prefetchPictures();
 }
 
@@ -388,7 +386,10 @@ void StartupTasks::startFonts(const QFuture<void> &systemFonts)
     };
     m_fonts = runWatched(QtConcurrent::run(fonts), [this]() {
         init_application();
-        taskDone();
+        // The home window's first text would pick and open the application
+        // font on the GUI thread; done here, before its 10 ms are up.
+        QFontMetrics(QApplication::font()).horizontalAdvance(product::name());
+        taskDone(FontsDone);
     });
 }
 
@@ -399,7 +400,7 @@ void StartupTasks::startImagePlugins()
 
 void StartupTasks::startServices(int argc, char **argv)
 {
-    m_services = runWatched(QtConcurrent::run(init_services, argc, argv), [this]() { taskDone(); });
+    m_services = runWatched(QtConcurrent::run(init_services, argc, argv), [this]() { taskDone(ServicesDone); });
 }
 
 void StartupTasks::queueWindows()
@@ -408,7 +409,7 @@ void StartupTasks::queueWindows()
     // has loaded its own libraries they no longer hold it up.
     m_imagePlugins = start_image_plugin_load();
     m_windowsQueued.start();
-    taskDone();
+    taskDone(WindowsQueued);
 }
 
 void StartupTasks::waitForFinished()
@@ -419,11 +420,21 @@ void StartupTasks::waitForFinished()
     m_imagePlugins.waitForFinished();
 }
 
-void StartupTasks::taskDone()
+void StartupTasks::taskDone(Step step)
 {
-    if (--m_pending != 0)
-        return;
+    m_done |= step;
     QSharedMemory **memory = m_memory;
+    // The work window needs the services' effects only: a style and font
+    // applied after it restyle its few widgets, and its pages come after the
+    // home window, so after the leftover temporary folders are gone.
+    const int forWork = ServicesDone | WindowsQueued;
+    if (!m_workQueued && (m_done & forWork) == forWork) {
+        m_workQueued = true;
+        QTimer::singleShot(0, [memory]() { create_detail_window(memory); });
+    }
+    if (m_homeQueued || m_done != (FontsDone | ServicesDone | WindowsQueued))
+        return;
+    m_homeQueued = true;
     const QElapsedTimer clock = m_startClock;
     // The home window's 10 ms count from when main queued the windows; time
     // spent waiting for the tasks since then has passed them already. Equal
@@ -432,7 +443,6 @@ void StartupTasks::taskDone()
     // may come one or two later.
     const qint64 leftNs = kHomeWindowDelayMs * qint64(1000000) - m_windowsQueued.nsecsElapsed();
     const int homeDelay = int(qMax<qint64>(0, (leftNs + 999999) / 1000000));
-    QTimer::singleShot(0, [memory]() { create_detail_window(memory); });
     QTimer::singleShot(homeDelay, Qt::PreciseTimer, [memory, clock]() { show_main_window(memory, clock); });
 }
 

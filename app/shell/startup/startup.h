@@ -71,10 +71,11 @@ void apply_core_language();
 void create_detail_window(QSharedMemory **memory);
 void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock);
 
-// The two pool tasks of start-up and the windows after them. The windows'
-// single shots are queued only once both tasks are done, so the windows find
-// the binding, the flags, the language, the style and the font in place, and
-// the leftover temporary folders are gone before the pages make their own.
+// The two pool tasks of start-up and the windows after them. The work
+// window's single shot is queued once the services task is done, so it finds
+// the binding, the flags and the language in place; the home window's once
+// both tasks are done, so it also finds the style and the font, and the
+// leftover temporary folders are gone before any page makes its own.
 class StartupTasks
 {
 public:
@@ -89,17 +90,20 @@ public:
     // init_services with main's arguments.
     void startServices(int argc, char **argv);
     // Main's last step before the event loop: the work window at 0 ms, the
-    // home window at 10 ms from here, both once the two tasks are done.
+    // home window at 10 ms from here, each once its tasks are done.
     void queueWindows();
     // A quit during start-up must not pull objects from under the tasks.
     void waitForFinished();
 
 private:
-    void taskDone();
+    enum Step { FontsDone = 1, ServicesDone = 2, WindowsQueued = 4 };
+    void taskDone(Step step);
 
     QSharedMemory **m_memory;
     QElapsedTimer m_startClock;
-    int m_pending = 3; // the two tasks and queueWindows
+    int m_done = 0; // Step flags
+    bool m_workQueued = false;
+    bool m_homeQueued = false;
     QElapsedTimer m_windowsQueued;
     QFuture<void> m_fonts;
     QFuture<void> m_services;

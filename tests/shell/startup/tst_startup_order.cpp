@@ -38,9 +38,15 @@ struct SeenByWorkWindow : QObject
     bool firstRun = false;
     bool homeWindow = false;
     bool workTitleBarWhenHomeShown = true;
+    bool homeSeen = false;
+    bool styleForHome = false;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (!homeSeen && MainWindow::instance()) {
+            homeSeen = true;
+            styleForHome = !qApp->styleSheet().isEmpty();
+        }
         if (event->type() == QEvent::Show && watched == MainWindow::instance())
             workTitleBarWhenHomeShown = DetailWindow::instance()->findChild<TitleBar *>() != nullptr;
         if (!seen && DetailWindow::instance()) {
@@ -198,6 +204,8 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     QVERIFY(seen.stress);
     QVERIFY(seen.firstRun);
     QVERIFY(!seen.homeWindow);
+    // The home window comes after the font task and init_application.
+    QVERIFY(seen.styleForHome);
     QVERIFY(MainWindow::instance()->isVisible());
     QVERIFY(!DetailWindow::instance()->isVisible());
     // The work window's title bar and page stack come right after the home
