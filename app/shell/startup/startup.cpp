@@ -104,11 +104,14 @@ void load_image_plugins()
     for (const QString &path : QCoreApplication::libraryPaths()) {
         const QDir folder(path + QStringLiteral("/imageformats"));
         for (const QString &name : folder.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-            QPluginLoader(folder.filePath(name)).instance();
+            // Only the library: a plug-in object made here would belong to
+            // this pool thread, and the readers could not take it over.
+            QPluginLoader(folder.filePath(name)).load();
             QThread::usleep(300);
         }
     }
-    // The readers' own list of them, built once here.
+    // The readers' own list of them, built once here; the readers make the
+    // plug-in objects for the GUI thread.
     QImageReader::supportedImageFormats();
 }
 
