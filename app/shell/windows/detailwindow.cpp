@@ -303,7 +303,9 @@ bool DetailWindow::eventFilter(QObject *watched, QEvent *event)
 
 void DetailWindow::closeEvent(QCloseEvent *event)
 {
-    if (!route_window_manager_close(event, titleBar()))
+    // A close before the contents exist needs no title bar built for it.
+    TitleBar *bar = m_contents == ContentsBuilt ? ui->titleWd : nullptr;
+    if (!route_window_manager_close(event, bar))
         BaseDialog::closeEvent(event);
 }
 
