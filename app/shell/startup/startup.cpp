@@ -115,6 +115,24 @@ void load_image_plugins()
     QImageReader::supportedImageFormats();
 }
 
+QFuture<void> start_image_reader_primer()
+{
+    return QtConcurrent::run(warm_up_pool(), prime_image_readers);
+}
+
+QFuture<void> start_image_plugin_load()
+{
+    return QtConcurrent::run(warm_up_pool(), load_image_plugins);
+}
+
+void rebuild_font_database()
+{
+    // Each registration empties Qt's font database; the first text laid out
+    // would fill it again (system fonts and all 20 of ours) on the GUI
+    // thread. Constructing one fills it here.
+    QFontDatabase database;
+}
+
 } // namespace
 
 QFuture<void> start_system_font_config()
@@ -143,16 +161,6 @@ void setup_application()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
-QFuture<void> start_image_reader_primer()
-{
-    return QtConcurrent::run(warm_up_pool(), prime_image_readers);
-}
-
-QFuture<void> start_image_plugin_load()
-{
-    return QtConcurrent::run(warm_up_pool(), load_image_plugins);
-}
-
 QStringList app_font_resources()
 {
     static const char *const kFonts[] = {
@@ -176,14 +184,6 @@ void load_app_fonts()
         if (QFileInfo::exists(font))
             loadFontFamilyFromFiles(font);
     }
-}
-
-void rebuild_font_database()
-{
-    // Each registration empties Qt's font database; the first text laid out
-    // would fill it again (system fonts and all 20 of ours) on the GUI
-    // thread. Constructing one fills it here.
-    QFontDatabase database;
 }
 
 void clear_temp_dirs()
@@ -360,8 +360,6 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
         home->move((available.width() - home->width()) / 2, (available.height() - home->height()) / 2);
     }
     qInfo().noquote() << "start app time:" << startClock.elapsed() << "ms";
-    if (DetailWindow *work = DetailWindow::instance())
-        QTimer::singleShot(0, work, [work]() { work->ensureContents(); });
     const int bgRemoveType = bgremove_start_type(QCoreApplication::arguments());
     if (bgRemoveType >= 0) {
         QTimer::singleShot(0, home, [home, bgRemoveType]() {
@@ -369,8 +367,11 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
             home->gotoImageRemoveBgPage(static_cast<RemoveBg::RemoveBgHomeType>(bgRemoveType));
         });
     }
-    if (DetailWindow *work = DetailWindow::instance())
+    if (DetailWindow *work = DetailWindow::instance()) {
+        // Two turns: the title bar and page stack, then the downloader page.
+        QTimer::singleShot(0, work, [work]() { work->ensureContents(); });
         QTimer::singleShot(0, work, &DetailWindow::prepareDownloaderPage);
+    }
     warn_if_settings_not_kept(*DataBase::instance(), home);
 }
 

@@ -18,19 +18,9 @@ void setup_high_dpi();
 // Name, version, desktop settings and style of the application object.
 void setup_application();
 
-// Makes the image readers' list of plug-ins beside the thread pool, before
-// the first picture is read.
-QFuture<void> start_image_reader_primer();
-// Loads the image-format plug-ins beside the thread pool: the first picture
-// read without a format (any user's picture) loads every one of them.
-QFuture<void> start_image_plugin_load();
-
 // Registers the program's fonts from ":/font/" (pool thread); missing fonts
 // are skipped silently.
 void load_app_fonts();
-// Fills Qt's font database, which every registration empties (pool thread,
-// after load_app_fonts).
-void rebuild_font_database();
 // The fonts load_app_fonts registers, in its order.
 QStringList app_font_resources();
 
