@@ -121,9 +121,10 @@ private slots:
         const QString path = QStringLiteral(":/imageutils/pixel@2x.png");
         const QImage fresh = resource_pixmap(path).toImage();
         // Names that are no resource PNG are passed over.
-        prefetch_resource_pixmaps({path, QStringLiteral(":/imageutils/missing.png"),
+        // Listed twice: handed out twice, then read afresh.
+        prefetch_resource_pixmaps({path, QStringLiteral(":/imageutils/missing.png"), path,
                                    QStringLiteral(":/imageutils/jpeg_named.png"), m_dir.filePath("none.png")});
-        for (int use = 0; use < 2; ++use) {
+        for (int use = 0; use < 3; ++use) {
             const QPixmap pixmap = resource_pixmap(path);
             QCOMPARE(pixmap.devicePixelRatio(), 2.0);
             QCOMPARE(pixmap.toImage(), fresh);

@@ -16,6 +16,8 @@
 
 #include "backends/teskimgprocessor.h"
 
+#include "dialogs/basedialog.h"
+
 #include "analytics/ganalytics.h"
 #include "crash/minidump.h"
 #include "engine/downloadersetting.h"
@@ -36,6 +38,7 @@
 #include <QFontDatabase>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QMetaObject>
 #include <QPixmapCache>
 #include <QPluginLoader>
@@ -115,9 +118,30 @@ void load_image_plugins()
     QImageReader::supportedImageFormats();
 }
 
+void prefetch_window_pictures()
+{
+    // The work window's and the home window's dialog pictures, and the home
+    // window's title bar: decoded here while the GUI thread opens the
+    // libraries and the settings.
+    BaseDialog::prefetchPictures(2);
+    TitleBar::prefetchPictures();
+}
+
 QFuture<void> start_image_reader_primer()
 {
-    return QtConcurrent::run(warm_up_pool(), prime_image_readers);
+    return QtConcurrent::run(warm_up_pool(), [] {
+        prime_image_readers();
+        prefetch_window_pictures();
+    });
+}
+
+void load_sql_driver()
+{
+    // Only the library: the settings database's first connection still
+    // finds and makes the driver the ordinary way, without the wait.
+    const QString driver = QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/sqldrivers/libqsqlite.so");
+    if (QFileInfo::exists(driver))
+        QPluginLoader(driver).load();
 }
 
 QFuture<void> start_image_plugin_load()
@@ -138,6 +162,11 @@ void rebuild_font_database()
 QFuture<void> start_system_font_config()
 {
     return QtConcurrent::run(warm_up_pool(), load_system_font_config);
+}
+
+QFuture<void> start_sql_driver_load()
+{
+    return QtConcurrent::run(warm_up_pool(), load_sql_driver);
 }
 
 void setup_high_dpi()
@@ -337,9 +366,6 @@ void create_detail_window(QSharedMemory **memory)
     DetailWindow *work = new DetailWindow(nullptr, DetailWindow::ContentsLater); // deleted by shut_down
     work->setSharedMemory(*memory);
     work->hide();
-    // The home window's title bar would decode these; done here, while the
-    // home window's 10 ms run.
-    TitleBar::prefetchPictures();
 }
 
 void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
@@ -378,6 +404,11 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
 StartupTasks::StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock)
     : m_memory(memory), m_startClock(startClock)
 {
+}
+
+void StartupTasks::keepWarmUp(const QFuture<void> &warmUp)
+{
+    m_warmUps << warmUp;
 }
 
 void StartupTasks::startFonts(const QFuture<void> &systemFonts)
@@ -422,6 +453,8 @@ void StartupTasks::waitForFinished()
     m_services.waitForFinished();
     m_imageReaders.waitForFinished();
     m_imagePlugins.waitForFinished();
+    for (QFuture<void> &warmUp : m_warmUps)
+        warmUp.waitForFinished();
 }
 
 void StartupTasks::taskDone(Step step)

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QFuture>
+#include <QList>
 #include <QStringList>
 
 class QSharedMemory;
@@ -13,6 +14,9 @@ class QSharedMemory;
 // Reads the system's font configuration beside the thread pool while the
 // application object is made; the font task waits for it.
 QFuture<void> start_system_font_config();
+// Loads the SQLite driver's library beside the application object, so the
+// settings database's first connection does not wait for it.
+QFuture<void> start_sql_driver_load();
 // High-DPI environment and attributes; before the application object exists.
 void setup_high_dpi();
 // Name, version, desktop settings and style of the application object.
@@ -71,11 +75,14 @@ class StartupTasks
 public:
     StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock);
 
+    // A warm-up started before the application object, waited for at the end.
+    void keepWarmUp(const QFuture<void> &warmUp);
     // load_app_fonts once systemFonts is done, then init_application on the
     // GUI thread.
     void startFonts(const QFuture<void> &systemFonts);
-    // The image readers' list of plug-ins now, the plug-ins themselves from
-    // queueWindows on; not waited for by the windows.
+    // The image readers' list of plug-ins and the windows' first pictures
+    // now, the plug-ins themselves from queueWindows on; not waited for by
+    // the windows.
     void startImagePlugins();
     // init_services with main's arguments.
     void startServices(int argc, char **argv);
@@ -99,6 +106,7 @@ private:
     QFuture<void> m_services;
     QFuture<void> m_imageReaders;
     QFuture<void> m_imagePlugins;
+    QList<QFuture<void>> m_warmUps;
 };
 
 // After the event loop: app_exit "1", the GUI thread's network manager, the

@@ -110,7 +110,7 @@ bool image_from_file(QImage& image, const QString& path, QSize sizeLimit)
 namespace {
 
 QMutex g_prefetchedMutex;
-QHash<QString, QImage> g_prefetched;
+QMultiHash<QString, QImage> g_prefetched;
 
 QImage take_prefetched(const QString& path)
 {
@@ -135,14 +135,15 @@ bool is_resource_png(const QString& path)
 
 void prefetch_resource_pixmaps(const QStringList& paths)
 {
+    QHash<QString, QImage> decoded;
     for (const QString& path : paths) {
-        if (!is_resource_png(path))
-            continue;
-        const QImage image = read_resource_png(path);
-        if (image.isNull())
+        auto known = decoded.constFind(path);
+        if (known == decoded.constEnd())
+            known = decoded.insert(path, is_resource_png(path) ? read_resource_png(path) : QImage());
+        if (known->isNull())
             continue;
         QMutexLocker lock(&g_prefetchedMutex);
-        g_prefetched.insert(path, image);
+        g_prefetched.insert(path, *known);
     }
 }
 

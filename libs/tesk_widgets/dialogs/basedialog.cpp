@@ -17,9 +17,14 @@
 #include <qdrawutil.h>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
+
+const char kShadowFile[] = ":/image/main_window_shadow.png";
+const char kLogoFile[] = ":/image/app_logo@2x.png";
+const char kCloseFile[] = ":/image/close.png";
 
 // The dialog's white box and shadow: the shadow picture's 20-pixel border
 // stretched round the box. Drawn here rather than through a style-sheet
@@ -50,7 +55,7 @@ protected:
 private:
     static QImage picture()
     {
-        static const QImage decoded = resource_pixmap(QStringLiteral(":/image/main_window_shadow.png")).toImage();
+        static const QImage decoded = resource_pixmap(QLatin1String(kShadowFile)).toImage();
         return decoded;
     }
 
@@ -97,7 +102,7 @@ BaseDialog::BaseDialog(QWidget* parent, bool hasMargins)
     captionLayout->setSpacing(0);
 
     m_captionLogo = new QLabel(m_captionTitle);
-    m_captionLogo->setPixmap(resource_pixmap(QStringLiteral(":/image/app_logo@2x.png")));
+    m_captionLogo->setPixmap(resource_pixmap(QLatin1String(kLogoFile)));
     m_captionLogo->setScaledContents(true);
     m_captionLogo->setMaximumSize(2 * h / 3, 2 * h / 3);
     captionLayout->addWidget(m_captionLogo);
@@ -106,7 +111,7 @@ BaseDialog::BaseDialog(QWidget* parent, bool hasMargins)
     m_captionCloseBtn = new QPushButton(m_captionTitle);
     m_captionCloseBtn->setObjectName(QStringLiteral("mainCaptionCloseBtn"));
     m_captionCloseBtn->setMaximumSize(2 * h / 3, 2 * h / 3);
-    m_captionCloseBtn->setIcon(QIcon(resource_pixmap(QStringLiteral(":/image/close.png"))));
+    m_captionCloseBtn->setIcon(QIcon(resource_pixmap(QLatin1String(kCloseFile))));
     m_captionCloseBtn->setStyleSheet(QStringLiteral(
         "QPushButton#mainCaptionCloseBtn { border: 0px; background-color: rgba(255, 255, 255, 0);}"
         "QPushButton#mainCaptionCloseBtn:hover { background-color: #FF5555;}"));
@@ -124,6 +129,15 @@ BaseDialog::BaseDialog(QWidget* parent, bool hasMargins)
 }
 
 BaseDialog::~BaseDialog() = default;
+
+void BaseDialog::prefetchPictures(int dialogs)
+{
+    // The shadow is decoded once per process.
+    QStringList files{QLatin1String(kShadowFile)};
+    for (int i = 0; i < dialogs; ++i)
+        files << QLatin1String(kLogoFile) << QLatin1String(kCloseFile);
+    prefetch_resource_pixmaps(files);
+}
 
 int BaseDialog::marginSize() const
 {

@@ -28,6 +28,10 @@ public:
     explicit BaseDialog(QWidget* parent = nullptr, bool hasMargins = true);
     ~BaseDialog() override;
 
+    // Decodes the pictures the next `dialogs` dialogs are built with, ahead
+    // of them (any thread).
+    static void prefetchPictures(int dialogs);
+
     void centerWindow(bool onScreen);
     void enableCaptionCanDBClick(bool enable);
     void enableCaptionCanMove(bool enable);
