@@ -77,13 +77,14 @@ QThreadPool *warm_up_pool()
     return &pool;
 }
 
-// Runs onDone on the GUI thread when the task has finished; the watcher goes
-// away by itself. A task that is already done still reports it.
+// Runs onDone on the GUI thread when the task has finished, unless context
+// is gone by then; the watcher goes away by itself. A task that is already
+// done still reports it.
 template <typename Done>
-QFuture<void> runWatched(QFuture<void> task, Done onDone)
+QFuture<void> runWatched(QFuture<void> task, QObject *context, Done onDone)
 {
     auto *watcher = new QFutureWatcher<void>();
-    QObject::connect(watcher, &QFutureWatcher<void>::finished, qApp, onDone);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, context, onDone);
     QObject::connect(watcher, &QFutureWatcher<void>::finished, watcher, &QObject::deleteLater);
     watcher->setFuture(task);
     return task;
@@ -419,7 +420,7 @@ void StartupTasks::startFonts(const QFuture<void> &systemFonts)
         load_app_fonts();
         rebuild_font_database();
     };
-    m_fonts = runWatched(QtConcurrent::run(fonts), [this]() {
+    m_fonts = runWatched(QtConcurrent::run(fonts), &m_context, [this]() {
         init_application();
         // The home window's first text would pick and open the application
         // font on the GUI thread; done here, before its 10 ms are up.
@@ -435,7 +436,8 @@ void StartupTasks::startImagePlugins()
 
 void StartupTasks::startServices(int argc, char **argv)
 {
-    m_services = runWatched(QtConcurrent::run(init_services, argc, argv), [this]() { taskDone(ServicesDone); });
+    m_services =
+        runWatched(QtConcurrent::run(init_services, argc, argv), &m_context, [this]() { taskDone(ServicesDone); });
 }
 
 void StartupTasks::queueWindows()
@@ -443,8 +445,10 @@ void StartupTasks::queueWindows()
     // Nothing on the way to the home window needs them; once the GUI thread
     // has loaded its own libraries they no longer hold it up.
     m_imagePlugins = start_image_plugin_load();
-    m_windowsQueued.start();
     taskDone(WindowsQueued);
+    // Counted from here whatever the tasks do meanwhile; a coarse timer of a
+    // few milliseconds may come one or two late.
+    QTimer::singleShot(kHomeWindowDelayMs, Qt::PreciseTimer, &m_context, [this]() { taskDone(HomeDelayPassed); });
 }
 
 void StartupTasks::waitForFinished()
@@ -469,18 +473,12 @@ void StartupTasks::taskDone(Step step)
         m_workQueued = true;
         QTimer::singleShot(0, [memory]() { create_detail_window(memory); });
     }
-    if (m_homeQueued || m_done != (FontsDone | ServicesDone | WindowsQueued))
+    if (m_homeQueued || m_done != (FontsDone | ServicesDone | WindowsQueued | HomeDelayPassed))
         return;
     m_homeQueued = true;
     const QElapsedTimer clock = m_startClock;
-    // The home window's 10 ms count from when main queued the windows; time
-    // spent waiting for the tasks since then has passed them already. Equal
-    // delays run in the order queued: the work window first. A precise timer,
-    // rounded up to whole milliseconds: a coarse one of a few milliseconds
-    // may come one or two later.
-    const qint64 leftNs = kHomeWindowDelayMs * qint64(1000000) - m_windowsQueued.nsecsElapsed();
-    const int homeDelay = int(qMax<qint64>(0, (leftNs + 999999) / 1000000));
-    QTimer::singleShot(homeDelay, Qt::PreciseTimer, [memory, clock]() { show_main_window(memory, clock); });
+    // Queued, so a work window queued in this same turn still comes first.
+    QTimer::singleShot(0, [memory, clock]() { show_main_window(memory, clock); });
 }
 
 void shut_down(QSharedMemory *&memory)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFuture>
 #include <QList>
+#include <QObject>
 #include <QStringList>
 
 class QSharedMemory;
@@ -68,8 +69,9 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock);
 // The two pool tasks of start-up and the windows after them. The work
 // window's single shot is queued once the services task is done, so it finds
 // the binding, the flags and the language in place; the home window's once
-// both tasks are done, so it also finds the style and the font, and the
-// leftover temporary folders are gone before any page makes its own.
+// its 10 ms have passed and both tasks are done, so it also finds the style
+// and the font, and the leftover temporary folders are gone before any page
+// makes its own.
 class StartupTasks
 {
 public:
@@ -93,15 +95,15 @@ public:
     void waitForFinished();
 
 private:
-    enum Step { FontsDone = 1, ServicesDone = 2, WindowsQueued = 4 };
+    enum Step { FontsDone = 1, ServicesDone = 2, WindowsQueued = 4, HomeDelayPassed = 8 };
     void taskDone(Step step);
 
+    QObject m_context; // the GUI-thread steps' receiver; none after the tasks end
     QSharedMemory **m_memory;
     QElapsedTimer m_startClock;
     int m_done = 0; // Step flags
     bool m_workQueued = false;
     bool m_homeQueued = false;
-    QElapsedTimer m_windowsQueued;
     QFuture<void> m_fonts;
     QFuture<void> m_services;
     QFuture<void> m_imageReaders;
