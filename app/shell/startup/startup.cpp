@@ -136,11 +136,10 @@ QFuture<void> start_image_reader_primer()
     });
 }
 
-void load_sql_driver()
+void load_sql_driver(const QString &driver)
 {
     // Only the library: the settings database's first connection still
     // finds and makes the driver the ordinary way, without the wait.
-    const QString driver = QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/sqldrivers/libqsqlite.so");
     if (QFileInfo::exists(driver))
         QPluginLoader(driver).load();
 }
@@ -167,7 +166,10 @@ QFuture<void> start_system_font_config()
 
 QFuture<void> start_sql_driver_load()
 {
-    return QtConcurrent::run(warm_up_pool(), load_sql_driver);
+    // Asked here: Qt's own start-up reads the same settings again once the
+    // application object exists, and must not do it while a pool thread does.
+    const QString driver = QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/sqldrivers/libqsqlite.so");
+    return QtConcurrent::run(warm_up_pool(), load_sql_driver, driver);
 }
 
 void setup_high_dpi()
