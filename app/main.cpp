@@ -23,9 +23,11 @@ int main(int argc, char *argv[])
         return -1;
     }
 
+    // Before any other thread runs: it changes the environment, which the
+    // C library does not guard against readers on other threads.
+    setup_high_dpi();
     QFuture<void> systemFonts = start_system_font_config();
     QFuture<void> sqlDriver = start_sql_driver_load();
-    setup_high_dpi();
     QApplication app(argc, argv);
     setup_application();
     quit_event_loop_on_terminate_request();

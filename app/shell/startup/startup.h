@@ -18,7 +18,8 @@ QFuture<void> start_system_font_config();
 // Loads the SQLite driver's library beside the application object, so the
 // settings database's first connection does not wait for it.
 QFuture<void> start_sql_driver_load();
-// High-DPI environment and attributes; before the application object exists.
+// High-DPI environment and attributes; before the application object exists
+// and before any other thread starts (it sets environment variables).
 void setup_high_dpi();
 // Name, version, desktop settings and style of the application object.
 void setup_application();
