@@ -1,6 +1,7 @@
 #ifndef TESTS_STARTUP_PROGRAMRUN_H
 #define TESTS_STARTUP_PROGRAMRUN_H
 
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -116,7 +117,14 @@ public:
             readError();
         }
         readError();
-        return m_err.contains(text);
+        if (m_err.contains(text))
+            return true;
+        // Said in the test's log: a run that never started or ended early
+        // shows no output of its own.
+        qWarning().noquote() << "program run: no" << text << "- state" << m_process.state() << "error"
+                             << m_process.error() << m_process.errorString() << "exit" << m_process.exitCode()
+                             << m_process.exitStatus();
+        return false;
     }
 
     // Exit code after a polite terminate request; -2 when it did not end.

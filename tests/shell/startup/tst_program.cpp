@@ -27,6 +27,22 @@ private slots:
     void leftoverTempFolders();
 
 private:
+    // The block's key follows the temporary folder: the world's, while the
+    // block is made here; the test's own afterwards, so later worlds are
+    // not made inside this one.
+    static QString blockKeyFile(const ProgramWorld &world)
+    {
+        const QByteArray own = qgetenv("TMPDIR");
+        const bool hadOwn = qEnvironmentVariableIsSet("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(world.tempPath()));
+        const QString key = QSharedMemory(single_instance_key()).nativeKey();
+        if (hadOwn)
+            qputenv("TMPDIR", own);
+        else
+            qunsetenv("TMPDIR");
+        return key;
+    }
+
     static void putFile(const QString &path)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -54,8 +70,8 @@ void TestProgram::secondInstanceExitsWithoutWindow()
     QCOMPARE(second.errorOutput().trimmed(), QString::fromLatin1(kAlreadyRunningMessage));
 
     // The running instance is untouched and has answered the request.
-    qputenv("TMPDIR", QFile::encodeName(world.tempPath()));
-    QSharedMemory block(single_instance_key());
+    QSharedMemory block;
+    block.setNativeKey(blockKeyFile(world));
     QVERIFY(block.attach(QSharedMemory::ReadOnly));
     QTRY_COMPARE_WITH_TIMEOUT(*static_cast<const char *>(block.constData()), 'c', 10000);
     block.detach();
@@ -138,7 +154,6 @@ void TestProgram::crashKeepsCacheAndDoesNotBlockNextStart()
 {
     ProgramWorld world;
     const QString marker = world.cacheFolder() + QStringLiteral("result.png");
-    QString blockFile;
     {
         ProgramRun run(world);
         QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
@@ -146,14 +161,9 @@ void TestProgram::crashKeepsCacheAndDoesNotBlockNextStart()
         run.kill();
     }
     QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
-    {
-        // The killed instance left its block behind (not attached here: the
-        // last detach would remove it).
-        qputenv("TMPDIR", QFile::encodeName(world.tempPath()));
-        QSharedMemory block(single_instance_key());
-        blockFile = block.nativeKey();
-    }
-    QVERIFY(QFileInfo::exists(blockFile));
+    // The killed instance left its block behind (not attached here: the last
+    // detach would remove it).
+    QVERIFY(QFileInfo::exists(blockKeyFile(world)));
 
     ProgramRun next(world);
     QVERIFY2(next.waitShown(), qPrintable(next.errorOutput()));
