@@ -27,13 +27,11 @@ int main(int argc, char *argv[])
     // C library does not guard against readers on other threads.
     setup_high_dpi();
     QFuture<void> systemFonts = start_system_font_config();
-    QFuture<void> sqlDriver = start_sql_driver_load();
     QApplication app(argc, argv);
     setup_application();
     quit_event_loop_on_terminate_request();
 
     StartupTasks tasks(&singleInstance, startClock);
-    tasks.keepWarmUp(sqlDriver);
     tasks.startFonts(systemFonts);
     tasks.startImagePlugins();
     configure_downloader();

@@ -38,7 +38,6 @@
 #include <QFontDatabase>
 #include <QFutureWatcher>
 #include <QImageReader>
-#include <QLibraryInfo>
 #include <QMetaObject>
 #include <QPixmapCache>
 #include <QPluginLoader>
@@ -136,14 +135,6 @@ QFuture<void> start_image_reader_primer()
     });
 }
 
-void load_sql_driver(const QString &driver)
-{
-    // Only the library: the settings database's first connection still
-    // finds and makes the driver the ordinary way, without the wait.
-    if (QFileInfo::exists(driver))
-        QPluginLoader(driver).load();
-}
-
 QFuture<void> start_image_plugin_load()
 {
     return QtConcurrent::run(warm_up_pool(), load_image_plugins);
@@ -162,14 +153,6 @@ void rebuild_font_database()
 QFuture<void> start_system_font_config()
 {
     return QtConcurrent::run(warm_up_pool(), load_system_font_config);
-}
-
-QFuture<void> start_sql_driver_load()
-{
-    // Asked here: Qt's own start-up reads the same settings again once the
-    // application object exists, and must not do it while a pool thread does.
-    const QString driver = QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/sqldrivers/libqsqlite.so");
-    return QtConcurrent::run(warm_up_pool(), load_sql_driver, driver);
 }
 
 void setup_high_dpi()
@@ -409,11 +392,6 @@ StartupTasks::StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClo
 {
 }
 
-void StartupTasks::keepWarmUp(const QFuture<void> &warmUp)
-{
-    m_warmUps << warmUp;
-}
-
 void StartupTasks::startFonts(const QFuture<void> &systemFonts)
 {
     QFuture<void> config = systemFonts;
@@ -459,8 +437,6 @@ void StartupTasks::waitForFinished()
     m_services.waitForFinished();
     m_imageReaders.waitForFinished();
     m_imagePlugins.waitForFinished();
-    for (QFuture<void> &warmUp : m_warmUps)
-        warmUp.waitForFinished();
 }
 
 void StartupTasks::taskDone(Step step)

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QFuture>
-#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -15,9 +14,6 @@ class QSharedMemory;
 // Reads the system's font configuration beside the thread pool while the
 // application object is made; the font task waits for it.
 QFuture<void> start_system_font_config();
-// Loads the SQLite driver's library beside the application object, so the
-// settings database's first connection does not wait for it.
-QFuture<void> start_sql_driver_load();
 // High-DPI environment and attributes; before the application object exists
 // and before any other thread starts (it sets environment variables).
 void setup_high_dpi();
@@ -78,8 +74,6 @@ class StartupTasks
 public:
     StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock);
 
-    // A warm-up started before the application object, waited for at the end.
-    void keepWarmUp(const QFuture<void> &warmUp);
     // load_app_fonts once systemFonts is done, then init_application on the
     // GUI thread.
     void startFonts(const QFuture<void> &systemFonts);
@@ -109,7 +103,6 @@ private:
     QFuture<void> m_services;
     QFuture<void> m_imageReaders;
     QFuture<void> m_imagePlugins;
-    QList<QFuture<void>> m_warmUps;
 };
 
 // After the event loop: app_exit "1", the GUI thread's network manager, the
