@@ -16,10 +16,9 @@
 
 #include "backends/teskimgprocessor.h"
 
-#include "dialogs/basedialog.h"
-
 #include "analytics/ganalytics.h"
 #include "crash/minidump.h"
+#include "dialogs/basedialog.h"
 #include "engine/downloadersetting.h"
 #include "engine/teskmobileutil.h"
 #include "http/http.h"

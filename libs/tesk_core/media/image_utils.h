@@ -26,8 +26,8 @@ TESK_CORE_EXPORT bool pixmap_from_file(QPixmap& pixmap, const QString& path, QSi
 TESK_CORE_EXPORT QPixmap resource_pixmap(const QString& path);
 // Decodes resource PNGs ahead of their first use, while the program waits
 // anyway (any thread): the next resource_pixmap() of each takes its picture
-// from here. A picture is handed out once per time it is listed, decoded
-// once; nothing stays kept.
+// from here. A picture is decoded once and handed out once per time it is
+// listed; a use that comes before its decoding is done reads its own.
 TESK_CORE_EXPORT void prefetch_resource_pixmaps(const QStringList& paths);
 // Width and height from the header chunk of a PNG file.
 TESK_CORE_EXPORT bool GetPngWH(QString path, QSize& size);
