@@ -127,6 +127,9 @@ void TestAiGenBgObject::staleIdsAndNegativeCodes()
     w.worker->saveScribbleMasks(&eraseMask, nullptr);
     scribble(w, m_source, true);
     QTRY_COMPARE_WITH_TIMEOUT(pairs.count(), 1, kWaitMs);
+    // The library's own spy is filled on the library's thread, after the
+    // worker was handed the answer, so it may lag behind the pair.
+    QTRY_COMPARE_WITH_TIMEOUT(library.count(), 1, kWaitMs);
     const int pendingErase = library.last().at(0).toInt();
     const QString stored = pairs.last().at(0).toString();
 
