@@ -304,6 +304,8 @@ private slots:
 
         WbBoardView* left = sourceBoard()->view();
         const QPoint at = left->viewport()->rect().center() + QPoint(20, 10);
+        // A user waits for the loading cover to go before pointing at the board.
+        QTRY_VERIFY(!m_work->findChild<LoadingWd*>());
         QTest::mouseMove(left->viewport(), at);
         QTRY_VERIFY(!left->isMouseOutside());
         QVERIFY(resultBoard()->view()->isMouseOutside());

@@ -532,7 +532,17 @@ void TestVideoAddPage::leavingLeavesNothing()
 
 void TestVideoAddPage::cleanPageWhileImageLoads()
 {
-    dropOnLanding(m_png);
+    // Large enough that its load on the board's thread outlasts the drop,
+    // which runs the event loop once, even on a busy machine.
+    QImage large(4000, 2500, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
+        for (int x = 0; x < large.width(); ++x)
+            line[x] = qRgb(x * 7 + y, y * 3 + x, (x ^ y) & 0xff);
+    }
+    const QString path = m_dir.filePath("src/large.png");
+    QVERIFY(large.save(path, "PNG", 90));
+    dropOnLanding(path);
     QVERIFY(m_mark->busyCover());
     QVERIFY(m_mark->busyCover()->isVisible());
     m_page->cleanPage();
