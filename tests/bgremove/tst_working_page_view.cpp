@@ -114,10 +114,12 @@ private:
     {
         auto* matting = edit()->getLocalMattingWd();
         auto* arrow = matting->findChild<QPushButton*>(QStringLiteral("arrowBtn"));
+        // The panel is disabled while the page still works; a click on it is lost.
+        QTRY_VERIFY(matting->isEnabled() && !m_work->findChild<LoadingWd*>());
         if (!arrow->isChecked())
             QTest::mouseClick(arrow, Qt::LeftButton);
         QWidget* button = matting->findChild<QWidget*>(QStringLiteral("widget_btn"));
-        QTRY_VERIFY(button->isVisible());
+        QTRY_VERIFY(button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem(), 10000);
         QTRY_COMPARE(WbDrawingController::instance()->currentStylusTool(),
