@@ -5,14 +5,27 @@
 # Tests run offscreen; XVFB runs them on a virtual X server instead (for tests
 # that need an OpenGL context). SERIAL keeps a test from running alongside
 # other SERIAL tests (fixed ports, engine singletons).
+# Tests use the precompiled Qt headers of vantorix_test_pch(_app).
+
+# What every test program shares, the holder of their precompiled header too.
+function(vantorix_test_common target)
+    target_link_libraries(${target} PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(${target} PRIVATE
+        VANTORIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        VANTORIX_BIN_DIR="${VANTORIX_BIN_DIR}")
+endfunction()
+
 function(vantorix_add_test name)
     cmake_parse_arguments(T "XVFB;SERIAL" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(${name} PRIVATE
-        VANTORIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        VANTORIX_BIN_DIR="${VANTORIX_BIN_DIR}")
+    vantorix_test_common(${name})
+    target_link_libraries(${name} PRIVATE ${T_LIBS})
+    if(vantorix_app IN_LIST T_LIBS)
+        target_precompile_headers(${name} REUSE_FROM vantorix_test_pch_app)
+    else()
+        target_precompile_headers(${name} REUSE_FROM vantorix_test_pch)
+    endif()
     if(T_XVFB)
         add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
         set(platform "QT_QPA_PLATFORM=xcb")
