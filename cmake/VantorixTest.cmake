@@ -26,6 +26,11 @@ function(vantorix_add_test name)
     else()
         target_precompile_headers(${name} REUSE_FROM vantorix_test_pch)
     endif()
+    # A test's moc file list is empty or holds a helper header or two; loading
+    # the precompiled header there costs more than it saves (seconds for an
+    # empty file).
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     if(T_XVFB)
         add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
         set(platform "QT_QPA_PLATFORM=xcb")
