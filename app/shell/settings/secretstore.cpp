@@ -1,46 +1,12 @@
 #include "shell/settings/secretstore.h"
 
-#include <qt5keychain/keychain.h>
+#include "platform/session_bus.h"
 
 #include <QAtomicInt>
-#include <QDebug>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace {
 
 QAtomicInt g_timeoutMs(5000);
-
-// Runs a keychain job to its end (or the time-out) on the calling thread.
-// A job that outlives the wait deletes itself when it finishes.
-bool runJob(QKeychain::Job *job, QString *text = nullptr)
-{
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-
-    QEventLoop loop;
-    bool done = false;
-    bool ok = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job *j) {
-        done = true;
-        ok = j->error() == QKeychain::NoError;
-        if (!ok && j->error() != QKeychain::EntryNotFound)
-            qWarning() << "secret store:" << j->errorString();
-        if (ok && text) {
-            if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(j))
-                *text = read->textData();
-        }
-        loop.quit();
-    });
-    job->start();
-    if (!done) {
-        QTimer::singleShot(g_timeoutMs.loadAcquire(), &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!done)
-        qWarning() << "secret store: no answer in time";
-    return done && ok;
-}
 
 } // namespace
 
@@ -55,18 +21,15 @@ void SecretStore::setTimeout(int ms)
 
 bool SecretStore::write(const QString &key, const QString &secret) const
 {
-    auto *job = new QKeychain::WritePasswordJob(m_service);
-    job->setKey(key);
-    job->setTextData(secret);
-    return runJob(job);
+    platform::SessionBus *bus = platform::session_bus();
+    return bus && bus->writeSecret(m_service, key, secret, g_timeoutMs.loadAcquire());
 }
 
 QString SecretStore::read(const QString &key, bool *ok) const
 {
-    auto *job = new QKeychain::ReadPasswordJob(m_service);
-    job->setKey(key);
+    platform::SessionBus *bus = platform::session_bus();
     QString text;
-    const bool found = runJob(job, &text);
+    const bool found = bus && bus->readSecret(m_service, key, &text, g_timeoutMs.loadAcquire());
     if (ok)
         *ok = found;
     return found ? text : QString();
@@ -74,7 +37,6 @@ QString SecretStore::read(const QString &key, bool *ok) const
 
 bool SecretStore::remove(const QString &key) const
 {
-    auto *job = new QKeychain::DeletePasswordJob(m_service);
-    job->setKey(key);
-    return runJob(job);
+    platform::SessionBus *bus = platform::session_bus();
+    return bus && bus->removeSecret(m_service, key, g_timeoutMs.loadAcquire());
 }

@@ -1,0 +1,43 @@
+#ifndef TESK_CORE_PLATFORM_SESSION_BUS_H
+#define TESK_CORE_PLATFORM_SESSION_BUS_H
+
+#include "tesk_core_global.h"
+
+#include <QString>
+#include <QtPlugin>
+
+#include <functional>
+
+namespace platform {
+
+// What the program asks of the desktop session over D-Bus: the file manager
+// and the secret store. It lives in a module of its own, loaded on first use,
+// so D-Bus and the secret-store library stay off the way to the first window.
+class SessionBus
+{
+public:
+    virtual ~SessionBus() = default;
+
+    // Asks the file manager to show the file selected. Returns at once;
+    // `failed` runs on the calling thread when no file manager shows it (no
+    // session bus, no such service, an error or no reply within timeoutMs).
+    virtual void showItem(const QString& path, int timeoutMs, std::function<void()> failed) = 0;
+
+    // The secret store. Each call waits on the calling thread, at most
+    // timeoutMs; false when the store is unreachable or refuses. readSecret
+    // is false, quietly, for a key that is not stored.
+    virtual bool writeSecret(const QString& service, const QString& key, const QString& secret, int timeoutMs) = 0;
+    virtual bool readSecret(const QString& service, const QString& key, QString* secret, int timeoutMs) = 0;
+    virtual bool removeSecret(const QString& service, const QString& key, int timeoutMs) = 0;
+};
+
+// The module's object, loaded from the program folder on the first call;
+// nullptr (with a warning) when the module cannot be loaded.
+TESK_CORE_EXPORT SessionBus* session_bus();
+
+} // namespace platform
+
+#define TESK_SESSION_BUS_IID "com.vantorix.tesk_core.SessionBus/1.0"
+Q_DECLARE_INTERFACE(platform::SessionBus, TESK_SESSION_BUS_IID)
+
+#endif // TESK_CORE_PLATFORM_SESSION_BUS_H
