@@ -299,7 +299,7 @@ int bgremove_start_type(const QStringList &arguments)
     return -1;
 }
 
-void init_services(int argc, char **argv)
+void init_services(int argc, char **argv, const std::function<void()> &windowsMayStart)
 {
     Config *config = Config::instance();
     StoragePath *paths = StoragePath::instance();
@@ -336,7 +336,10 @@ void init_services(int argc, char **argv)
         RunningState::instance()->stubMode = true;
         qInfo("[init_services] stress-test mode");
     }
+    if (windowsMayStart)
+        windowsMayStart();
 
+    // A write that may wait on the disk for milliseconds; no window needs it.
     config->setAppExit(false);
 }
 
@@ -415,8 +418,11 @@ void StartupTasks::startImagePlugins()
 
 void StartupTasks::startServices(int argc, char **argv)
 {
-    m_services =
-        runWatched(QtConcurrent::run(init_services, argc, argv), &m_context, [this]() { taskDone(ServicesDone); });
+    // Queued after the start-up language, so that runs first.
+    auto windowsMayStart = [this]() {
+        QMetaObject::invokeMethod(&m_context, [this]() { taskDone(ServicesDone); }, Qt::QueuedConnection);
+    };
+    m_services = QtConcurrent::run([argc, argv, windowsMayStart]() { init_services(argc, argv, windowsMayStart); });
 }
 
 void StartupTasks::queueWindows()

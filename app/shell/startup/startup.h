@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QSharedMemory;
 
 // The steps of start-up and shut-down that main runs, in its order.
@@ -46,8 +48,10 @@ void create_gui_thread_objects();
 
 // Pool thread: cache of the last run, image-processing binding, usage-report
 // client id and g_firstRun, usage reports, start-up language (queued to the
-// GUI thread), stress-test flag, app_exit "0".
-void init_services(int argc, char **argv);
+// GUI thread), stress-test flag, app_exit "0". windowsMayStart is called on
+// this thread once the windows find what they need of it, before the
+// app_exit write.
+void init_services(int argc, char **argv, const std::function<void()> &windowsMayStart = {});
 // The stress-test flag: "stubb" as any argument after the program path.
 bool has_stress_test_argument(int argc, char **argv, const QStringList &arguments);
 // "bgremove" or "bgremove=<home type>" after the program path: the cut-out
@@ -64,11 +68,11 @@ void create_detail_window(QSharedMemory **memory);
 void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock);
 
 // The two pool tasks of start-up and the windows after them. The work
-// window's single shot is queued once the services task is done, so it finds
-// the binding, the flags and the language in place; the home window's once
-// its 10 ms have passed and both tasks are done, so it also finds the style
-// and the font, and the leftover temporary folders are gone before any page
-// makes its own.
+// window's single shot is queued once the services task has made the
+// binding, the flags and the language; the home window's once its 10 ms have
+// passed and the fonts task is done too, so it also finds the style and the
+// font, and the leftover temporary folders are gone before any page makes
+// its own.
 class StartupTasks
 {
 public:

@@ -134,7 +134,8 @@ void TestProgram::firstRunAndNormalEnd()
         QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
         QVERIFY(run.errorOutput().contains(QLatin1String("[init_services] first run")));
         QCOMPARE(world.setting(QStringLiteral("ga_client_id")), get_device_id());
-        QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
+        // Stored right after the window shows.
+        QTRY_COMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
         putFile(marker);
         QCOMPARE(run.terminate(), 0);
     }
@@ -145,7 +146,7 @@ void TestProgram::firstRunAndNormalEnd()
     QVERIFY2(again.waitShown(), qPrintable(again.errorOutput()));
     QVERIFY(!again.errorOutput().contains(QLatin1String("[init_services] first run")));
     QVERIFY(!QFileInfo::exists(marker));
-    QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
+    QTRY_COMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
     QCOMPARE(world.setting(QStringLiteral("ga_client_id")), get_device_id());
     QCOMPARE(again.terminate(), 0);
 }
@@ -157,6 +158,7 @@ void TestProgram::crashKeepsCacheAndDoesNotBlockNextStart()
     {
         ProgramRun run(world);
         QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
+        QTRY_COMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
         putFile(marker);
         run.kill();
     }

@@ -217,7 +217,7 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     QTRY_VERIFY(DetailWindow::instance()->isPageBuilt(DetailWindow::DownloaderIndex));
     // The binding answers on the GUI thread's terms, not a finished pool thread's.
     QCOMPARE(TeskImgProcessor::instance()->thread(), qApp->thread());
-    QVERIFY(!Config::instance()->isAppExit());
+    QTRY_VERIFY(!Config::instance()->isAppExit());
 
     tasks.waitForFinished();
     shut_down(block);
