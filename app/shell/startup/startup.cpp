@@ -101,7 +101,7 @@ void prime_image_readers()
 void load_image_plugins()
 {
     // glibc's loader lock is not fair: plug-ins loaded back to back would
-    // keep the services task's own loads (the picture library) waiting until
+    // keep the GUI thread's own loads (the work window's pages) waiting until
     // the last one is in. A short pause between them lets those through.
     for (const QString &path : QCoreApplication::libraryPaths()) {
         const QDir folder(path + QStringLiteral("/imageformats"));
@@ -427,9 +427,6 @@ void StartupTasks::startServices(int argc, char **argv)
 
 void StartupTasks::queueWindows()
 {
-    // Nothing on the way to the home window needs them; once the GUI thread
-    // has loaded its own libraries they no longer hold it up.
-    m_imagePlugins = start_image_plugin_load();
     taskDone(WindowsQueued);
     // Counted from here whatever the tasks do meanwhile; a coarse timer of a
     // few milliseconds may come one or two late.
@@ -462,6 +459,9 @@ void StartupTasks::taskDone(Step step)
     const QElapsedTimer clock = m_startClock;
     // Queued, so a work window queued in this same turn still comes first.
     QTimer::singleShot(0, [memory, clock]() { show_main_window(memory, clock); });
+    // Nothing on the way to the home window needs them, and loading them
+    // meanwhile holds up the window's own plug-in and library loads.
+    QTimer::singleShot(0, &m_context, [this]() { m_imagePlugins = start_image_plugin_load(); });
 }
 
 void shut_down(QSharedMemory *&memory)

@@ -82,8 +82,8 @@ public:
     // GUI thread.
     void startFonts(const QFuture<void> &systemFonts);
     // The image readers' list of plug-ins and the windows' first pictures
-    // now, the plug-ins themselves from queueWindows on; not waited for by
-    // the windows.
+    // now, the plug-ins themselves once the home window is shown; not waited
+    // for by the windows.
     void startImagePlugins();
     // init_services with main's arguments.
     void startServices(int argc, char **argv);
