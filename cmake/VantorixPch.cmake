@@ -23,8 +23,9 @@ set(VANTORIX_PCH_WIDGETS
     <QGraphicsItem>)
 set(VANTORIX_PCH_NETWORK
     <QNetworkAccessManager> <QNetworkReply> <QNetworkRequest>)
+# hang_bound.h comes last: it sets the bound of every QTRY_* in the tests.
 set(VANTORIX_PCH_TEST
-    <QtTest> <QSignalSpy>)
+    <QtTest> <QSignalSpy> ${CMAKE_SOURCE_DIR}/tests/support/hang_bound.h)
 
 function(vantorix_precompile_qt target)
     set(headers "")
@@ -49,5 +50,5 @@ function(vantorix_add_test_pch)
         vantorix_test_common(${holder})
         vantorix_precompile_qt(${holder} CORE GUI WIDGETS NETWORK TEST)
     endforeach()
-    target_link_libraries(vantorix_test_pch_app PRIVATE vantorix_app)
+    target_link_libraries(vantorix_test_pch_app PRIVATE vantorix_app_tests)
 endfunction()

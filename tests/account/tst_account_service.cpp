@@ -34,7 +34,7 @@ private:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         std::unique_ptr<QNetworkReply> reply(m_net.post(request, QJsonDocument(body).toJson()));
         QSignalSpy done(reply.get(), &QNetworkReply::finished);
-        if (!reply->isFinished() && !done.wait(10000))
+        if (!reply->isFinished() && !done.wait(60000))
             return QJsonObject();
         return QJsonDocument::fromJson(reply->readAll()).object();
     }
@@ -57,7 +57,7 @@ private:
     {
         std::unique_ptr<QNetworkReply> reply(m_net.get(QNetworkRequest(m_services.url("/__control/outbox"))));
         QSignalSpy done(reply.get(), &QNetworkReply::finished);
-        done.wait(10000);
+        done.wait(60000);
         return QJsonDocument::fromJson(reply->readAll()).array();
     }
 

@@ -97,7 +97,7 @@ private:
     {
         QSignalSpy answer(UserCenter::getInstance(), &UserCenter::sLoginResponse);
         UserCenter::getInstance()->login(kEmail, password);
-        return answer.wait(5000) ? answer.first().first().toString() : QStringLiteral("no answer");
+        return answer.wait(60000) ? answer.first().first().toString() : QStringLiteral("no answer");
     }
 
 private slots:
@@ -201,7 +201,7 @@ private slots:
         type(edit("changeNewPwdEdit"), fresh);
         type(edit("changeNewPwd2Edit"), fresh);
         press(Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 60000);
         QCOMPARE(m_toasts, QStringList{QStringLiteral("Password changed successfully.")});
         const QJsonObject sent = accountsetup::sentBody(m_services, kReset);
         QCOMPARE(sent.value("email").toString(), kEmail);

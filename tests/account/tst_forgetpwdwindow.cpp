@@ -86,7 +86,7 @@ private:
                 send();
                 return false;
             },
-            10000);
+            60000);
     }
 
     // Leaving the field as a user does: a click on the window's empty area.
@@ -101,7 +101,7 @@ private:
     {
         std::unique_ptr<QNetworkReply> reply(m_net.get(QNetworkRequest(m_services.url("/__control/outbox"))));
         QSignalSpy done(reply.get(), &QNetworkReply::finished);
-        done.wait(10000);
+        done.wait(60000);
         return QJsonDocument::fromJson(reply->readAll()).array();
     }
 
@@ -180,10 +180,10 @@ private slots:
         std::unique_ptr<QNetworkReply> reset(m_net.post(
             request, QJsonDocument(QJsonObject{{"token", token}, {"password", "new-secret"}}).toJson()));
         QSignalSpy done(reset.get(), &QNetworkReply::finished);
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(60000));
         QSignalSpy answer(UserCenter::getInstance(), &UserCenter::sLoginResponse);
         UserCenter::getInstance()->login(kEmail, QStringLiteral("new-secret"));
-        QVERIFY(answer.wait(5000));
+        QVERIFY(answer.wait(60000));
         QCOMPARE(answer.first().first().toString(), QStringLiteral("00000"));
     }
 

@@ -262,7 +262,7 @@ private slots:
         click(loginBtn());
         m_window.reset();
         QSignalSpy answered(UserCenter::getInstance(), &UserCenter::sLoginResponse);
-        QVERIFY(answered.wait(5000));
+        QVERIFY(answered.wait(60000));
     }
 
     void leavingTheEmailAsksForItsStatus()

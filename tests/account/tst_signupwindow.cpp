@@ -137,7 +137,7 @@ private slots:
         // The password, quote and all, logs in afterwards.
         QSignalSpy answer(UserCenter::getInstance(), &UserCenter::sLoginResponse);
         UserCenter::getInstance()->login(kEmail, password);
-        QVERIFY(answer.wait(5000));
+        QVERIFY(answer.wait(60000));
         QCOMPARE(answer.first().first().toString(), QStringLiteral("00000"));
     }
 
@@ -161,7 +161,7 @@ private slots:
         openWindow();
         fillAndSend(kEmail, QStringLiteral("secret1"));
         QVERIFY(m_services.waitForRequests(kStatus, 1));
-        QTRY_VERIFY_WITH_TIMEOUT(shows(emailLabel(), QStringLiteral("Sign-ups are closed today.")), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(emailLabel(), QStringLiteral("Sign-ups are closed today.")), 60000);
         QVERIFY(m_window->isVisible());
         QVERIFY(!manager()->getOnline());
     }

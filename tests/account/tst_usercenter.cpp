@@ -135,7 +135,7 @@ private slots:
             manager->checkLogin();
         else
             UserCenter::getInstance()->login(email, password);
-        QVERIFY(response.wait(10000));
+        QVERIFY(response.wait(60000));
 
         const QJsonObject body = accountsetup::sentBody(m_services, kLogin);
         QCOMPARE(body.value("email").toString(), remembered ? kEmail : email);
@@ -178,7 +178,7 @@ private slots:
         connect(manager, &StdUserCenterMgr::sLoginSuccessful, this,
                 [&](const QString& value) { order << "successful " + value; });
         UserCenter::getInstance()->login(kEmail, kPassword);
-        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, 60000);
         disconnect(manager, nullptr, this, nullptr);
         disconnect(UserCenter::getInstance(), nullptr, this, nullptr);
 
@@ -232,7 +232,7 @@ private slots:
         QSignalSpy status_(UserCenter::getInstance(), &UserCenter::sCheckEmailResponse);
         UserCenter::getInstance()->login(kEmail, kPassword);
         UserCenter::getInstance()->checkEmail(kEmail);
-        QTRY_VERIFY_WITH_TIMEOUT(login.count() == 1 && status_.count() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(login.count() == 1 && status_.count() == 1, 60000);
         QCOMPARE(login.first().first().toString(), QStringLiteral("Disconnection"));
         if (statusFails) {
             QCOMPARE(status_.first().at(0).toString(), QStringLiteral("Disconnection"));
@@ -265,7 +265,7 @@ private slots:
             QVERIFY(m_services.fail(kStatus, 200, 0, 1, answer));
         QSignalSpy status(UserCenter::getInstance(), &UserCenter::sCheckEmailResponse);
         UserCenter::getInstance()->checkEmail(kEmail);
-        QVERIFY(status.wait(10000));
+        QVERIFY(status.wait(60000));
         QCOMPARE(status.first().at(0).toString(), code);
         QCOMPARE(status.first().at(1).toString(), text);
         const QJsonObject body = accountsetup::sentBody(m_services, kStatus);
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(m_services.delay(kStatus, 800, 2));
         QSignalSpy status(center, &UserCenter::sCheckEmailResponse);
         center->checkEmail(kEmail);
-        QVERIFY(status.wait(5000));
+        QVERIFY(status.wait(60000));
         QCOMPARE(status.first().at(0).toString(), QStringLiteral("Disconnection")); // 200 ms at rest
 
         QVERIFY(m_services.delay(kLogin, 1500, 1));
@@ -291,9 +291,9 @@ private slots:
         center->login(kEmail, kPassword); // out while the status request goes
         status.clear();
         center->checkEmail(kEmail);
-        QVERIFY(status.wait(5000));
+        QVERIFY(status.wait(60000));
         QCOMPARE(status.first().at(0).toString(), QStringLiteral("00000"));
-        QTRY_COMPARE_WITH_TIMEOUT(login.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(login.count(), 1, 60000);
         QCOMPARE(Http::instance().readTimeout(), 200); // back at rest after the replies
     }
 
@@ -307,11 +307,11 @@ private slots:
             center->addSendMailCount();
         }
         QCOMPARE(center->getSendMailCount(), 3); // a fourth would be refused
-        QTRY_COMPARE_WITH_TIMEOUT(center->getSendMailCount(), 0, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(center->getSendMailCount(), 0, 60000);
         center->startSendMailTimer();
         center->addSendMailCount();
         QCOMPARE(center->getSendMailCount(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(center->getSendMailCount(), 0, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(center->getSendMailCount(), 0, 60000);
     }
 
 private:

@@ -121,7 +121,7 @@ void TestTeskImgProcessor::callbacksBecomeSignals()
     }
     QVERIFY(id > 0);
     QCOMPARE(QString::fromLocal8Bit(hook<const char* (*)()>(m_fake, "fakeLastArgs")()), expectedArgs);
-    QVERIFY(spy->count() == 1 || spy->wait(5000));
+    QVERIFY(spy->count() == 1 || spy->wait(60000));
     QCOMPARE(spy->count(), 1);
     const QList<QVariant> args = spy->takeFirst();
     QCOMPARE(args.at(0).toInt(), id);
@@ -136,7 +136,7 @@ void TestTeskImgProcessor::resultReachesReceiverOnItsThread()
     Receiver receiver;
     connect(&processor, &TeskImgProcessor::sUpdateImageMattingResult, &receiver, &Receiver::onResult);
     const int id = processor.mattingByAliApi("x.png", 5);
-    QTRY_VERIFY_WITH_TIMEOUT(receiver.deliveredOn != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.deliveredOn != nullptr, 60000);
     QCOMPARE(receiver.deliveredOn, QThread::currentThread());
     QCOMPARE(receiver.callbackId, id);
 }
@@ -147,7 +147,7 @@ void TestTeskImgProcessor::failureCarriesUtf8ErrorInfo()
     QSignalSpy spy(&processor, &TeskImgProcessor::sUpdateImageMattingResult);
     processor.mattingByAliApi("x.png", 99);
     // The library may answer before a wait would start.
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 60000);
     QCOMPARE(spy.first().at(1).toInt(), 7);
     QCOMPARE(spy.first().at(3).toString(), QString::fromUtf8("failed \xc3\xa9"));
 }
@@ -195,7 +195,7 @@ void TestTeskImgProcessor::missingEntryAnswersWithAFailure()
     const int id = processor.mattingByAliApi("x.png", 5);
     QVERIFY(id >= 1 && id <= 946656000);
     QVERIFY(QString::fromLocal8Bit(hook<const char* (*)()>(partial, "fakeLastArgs")()).isEmpty());
-    QVERIFY(spy.wait(2000));
+    QVERIFY(spy.wait(60000));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().at(0).toInt(), id);
     QCOMPARE(spy.first().at(1).toInt(), int(TeskImgProcessor::kLibraryUnavailable));

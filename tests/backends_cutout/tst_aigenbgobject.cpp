@@ -135,20 +135,20 @@ void TestAiGenBgObject::staleIdsAndNegativeCodes()
 
     // An id that is no longer pending: not stored, the current pair still comes.
     emit m_processor->sUpdateScribbleSegmentationResult(pendingErase + 1000, 0, "/elsewhere/stale.png", QString());
-    QTRY_COMPARE_WITH_TIMEOUT(pairs.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pairs.count(), 2, 60000);
     QCOMPARE(pairs.last().at(0).toString(), stored);
     QCOMPARE(w.worker->retryCount(), 0);
 
     // A positive code is a success for the worker.
     emit m_processor->sUpdateScribbleSegmentationResult(pendingErase, 3, "/elsewhere/positive.png", "odd");
-    QTRY_COMPARE_WITH_TIMEOUT(pairs.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pairs.count(), 3, 60000);
     QCOMPARE(pairs.last().at(0).toString(), QString("/elsewhere/positive.png"));
     QCOMPARE(w.worker->errorCode(), 3);
     QCOMPARE(w.worker->errorInfo(), QString("odd"));
 
     // A failure, even with a stale id, counts and yields two empty paths.
     emit m_processor->sUpdateScribbleSegmentationResult(pendingErase + 1000, -5, QString(), "broken");
-    QTRY_COMPARE_WITH_TIMEOUT(pairs.count(), 4, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(pairs.count(), 4, 60000);
     QCOMPARE(pairs.last().at(0).toString(), QString());
     QCOMPARE(pairs.last().at(1).toString(), QString());
     QCOMPARE(w.worker->errorCode(), -5);

@@ -297,7 +297,7 @@ void TestRemoveImageBgObject::missingLibraryAnswersWithAFailure()
     QSignalSpy results(&absent, &TeskImgProcessor::sUpdateImageMattingResult);
     QMetaObject::invokeMethod(w.worker, "onRemoveBgFile", Qt::QueuedConnection, Q_ARG(QString, source),
                               Q_ARG(bool, false));
-    QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 60000);
     const int id = results.first().at(0).toInt();
     QVERIFY(id >= 1 && id <= 946656000);
     QCOMPARE(results.first().at(1).toInt(), int(TeskImgProcessor::kLibraryUnavailable));

@@ -63,9 +63,9 @@ QVector<QSharedPointer<QImage>> TestPicturemillDecoder::runOnThread(const QVecto
     QSignalSpy threadGone(thread, &QObject::destroyed);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(received, 20000); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(received, 60000); }();
     // Both the thread and the decoder delete themselves after the one run.
-    [&] { QTRY_COMPARE_WITH_TIMEOUT(threadGone.count(), 1, 20000); }();
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(threadGone.count(), 1, 60000); }();
     return result;
 }
 

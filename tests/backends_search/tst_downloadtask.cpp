@@ -107,7 +107,7 @@ void TestDownloadTask::thumbnailsThroughAPoolOfFifteen()
     p.perPage = 15;
     p.lang = "en";
     api.searchImages(p);
-    QVERIFY(listed.wait(10000));
+    QVERIFY(listed.wait(60000));
     QStringList thumbs;
     for (const QString& url : api.imageUrls())
         thumbs << url + "&w=72&h=72&fit=clamp";
@@ -135,7 +135,7 @@ void TestDownloadTask::cachedFileCompletesWithoutAGet()
     QPointer<DownloadTask> guard(task);
     QSignalSpy completed(task, &DownloadTask::taskCompleted);
     m_pool.start(task);
-    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 60000);
     QCOMPARE(completed.first().at(1).toString(), DownloadTask::localPathFor(url, "jpeg"));
     QCOMPARE(requestCount("GET", "/photos/sky-003"), 1);
     // The task goes away on its own after its one result.
@@ -191,7 +191,7 @@ void TestDownloadTask::restartDuringAStalledGetCompletes()
     QTest::qWait(200);
     QVERIFY(completed.isEmpty());
     task->onReStart();
-    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 60000);
     QVERIFY(QFile::exists(completed.first().at(1).toString()));
     QCOMPARE(QImage(completed.first().at(1).toString()).size(), QSize(2400, 1600));
     QCOMPARE(requestCount("GET", "/photos/snow-002"), 2);

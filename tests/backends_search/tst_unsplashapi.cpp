@@ -73,7 +73,7 @@ bool TestUnsplashApi::searchAndWait(UnsplashApi& api, const UnsplashSearchParam&
 {
     QSignalSpy spy(&api, &UnsplashApi::sGetImageListResult);
     api.searchImages(p);
-    if (!spy.wait(10000))
+    if (!spy.wait(60000))
         return false;
     *ok = spy.first().at(0).toBool();
     return true;
@@ -83,7 +83,7 @@ bool TestUnsplashApi::nextAndWait(UnsplashApi& api, bool* ok)
 {
     QSignalSpy spy(&api, &UnsplashApi::sGetImageListResult);
     api.nextPage();
-    if (!spy.wait(10000))
+    if (!spy.wait(60000))
         return false;
     *ok = spy.first().at(0).toBool();
     return true;

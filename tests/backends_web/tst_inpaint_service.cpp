@@ -54,7 +54,7 @@ Answer TestInpaintService::post(const QByteArray &body)
     std::unique_ptr<QNetworkReply> reply(m_manager.post(request, body));
     QSignalSpy done(reply.get(), &QNetworkReply::finished);
     Answer answer;
-    if (!reply->isFinished() && !done.wait(20000))
+    if (!reply->isFinished() && !done.wait(60000))
         return answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();

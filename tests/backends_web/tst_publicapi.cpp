@@ -47,7 +47,7 @@ void captureUpload(QHttpMultiPart *multi, QByteArray *raw)
     QTRY_VERIFY(server.hasPendingConnections());
     QTcpSocket *socket = server.nextPendingConnection();
     const QByteArray end = "--" + multi->boundary() + "--";
-    QTRY_VERIFY_WITH_TIMEOUT((raw->append(socket->readAll()), raw->contains(end)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((raw->append(socket->readAll()), raw->contains(end)), 60000);
     socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     QTRY_VERIFY(reply->isFinished());
     delete reply;

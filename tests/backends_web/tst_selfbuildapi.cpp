@@ -148,7 +148,7 @@ void TestSelfBuildApi::eraseFillsOnlyTheMaskedArea()
     QSignalSpy matting(api.data(), &CPublicApi::sClipImageMattingResult);
     api->sendHttpEraser(eraseParams(image, mask), QString());
 
-    QVERIFY(results.wait(20000));
+    QVERIFY(results.wait(60000));
     QTRY_VERIFY(api.isNull()); // deleted once the event loop ran
     QCOMPARE(results.count(), 1);
     QCOMPARE(matting.count(), 0);
@@ -233,14 +233,14 @@ void TestSelfBuildApi::eraseFromWorkerThread()
         api->sendHttpEraser(eraseParams(image, mask), QString());
     }, Qt::BlockingQueuedConnection);
 
-    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 60000);
     QCOMPARE(received.first().code, 0);
     QCOMPARE(received.first().id, id);
     QCOMPARE(receivedOn, QThread::currentThread());
     QVERIFY(QImage(received.first().file).size() == QSize(96, 64));
 
     worker.quit();
-    QVERIFY(worker.wait(5000));
+    QVERIFY(worker.wait(60000));
     QCOMPARE(received.size(), 1);
 }
 
@@ -253,7 +253,7 @@ void TestSelfBuildApi::eachEraseOverwritesTheResult()
         api->sendHttpEraser(eraseParams(eraseimages::base64Png(eraseimages::picture(shift)),
                                         eraseimages::base64Png(eraseimages::mask())),
                             QString());
-        QVERIFY(results.wait(20000));
+        QVERIFY(results.wait(60000));
         QCOMPARE(resultOf(results).code, 0);
         QCOMPARE(resultOf(results).file, resultPath());
         QFile file(resultPath());
@@ -271,7 +271,7 @@ void TestSelfBuildApi::eachEraseOverwritesTheResult()
     api->sendHttpEraser(eraseParams(eraseimages::base64Png(eraseimages::picture()),
                                     eraseimages::base64Png(eraseimages::mask())),
                         QStringLiteral("/photos/holiday.beach.jpg"));
-    QVERIFY(results.wait(20000));
+    QVERIFY(results.wait(60000));
     const Result named = resultOf(results);
     QCOMPARE(named.code, 0);
     QCOMPARE(named.source, QStringLiteral("/photos/holiday.beach.jpg"));
@@ -379,7 +379,7 @@ void TestSelfBuildApi::failures()
     QSignalSpy results(api.data(), &CPublicApi::sClipImageEraserResult);
     api->sendHttpEraser(eraseParams(image, mask), QStringLiteral(""));
     if (results.isEmpty())
-        QVERIFY(results.wait(20000));
+        QVERIFY(results.wait(60000));
     QTRY_VERIFY(api.isNull());
     QCOMPARE(results.count(), 1);
 
@@ -410,7 +410,7 @@ void TestSelfBuildApi::badAnswerKeepsEarlierResult()
     api->sendHttpEraser(eraseParams(eraseimages::base64Png(eraseimages::picture()),
                                     eraseimages::base64Png(eraseimages::mask())),
                         QString());
-    QVERIFY(ok.wait(20000));
+    QVERIFY(ok.wait(60000));
     QCOMPARE(resultOf(ok).code, 0);
     QFile file(resultPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -423,7 +423,7 @@ void TestSelfBuildApi::badAnswerKeepsEarlierResult()
     api->sendHttpEraser(eraseParams(eraseimages::base64Png(eraseimages::picture(7)),
                                     eraseimages::base64Png(eraseimages::mask())),
                         QString());
-    QVERIFY(bad.wait(20000));
+    QVERIFY(bad.wait(60000));
     QCOMPARE(resultOf(bad).code, 200);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);

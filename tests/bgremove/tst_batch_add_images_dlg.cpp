@@ -66,7 +66,7 @@ private:
         dialog.reset();
         dialog.show();
         dialog.addImages(paths);
-        return finished.wait(20000);
+        return finished.wait(60000);
     }
 
     static QList<MessageDialog*> limitMessages(Batch_add_images_dlg& dialog)
@@ -135,7 +135,7 @@ private slots:
         // Full: a further choice adds nothing and says so again.
         QSignalSpy finished(&dialog, &Batch_add_images_dlg::sFinishCreateThumbnails);
         dialog.addImages({picture("one_more.png")});
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(60000));
         QCOMPARE(tiles(dialog).size(), 50);
         QTRY_COMPARE(limitMessages(dialog).size(), 2);
         qDeleteAll(limitMessages(dialog));

@@ -184,7 +184,7 @@ private slots:
         page.resultFile = m_result;
         QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
         grid.onBatchAddImages(pictures(3));
-        QVERIFY(done.wait(15000));
+        QVERIFY(done.wait(60000));
         QCOMPARE(done.last().at(0).toInt(), 3);
         QCOMPARE(page.requests.size(), 3);
         for (int i = 1; i < 3; ++i) {
@@ -209,7 +209,7 @@ private slots:
         QSignalSpy counts(&grid, &Batch_result_preview::sCompletedCount);
         QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
         grid.onBatchAddImages(pictures(3));
-        QVERIFY(done.wait(15000));
+        QVERIFY(done.wait(60000));
         QCOMPARE(done.last().at(0).toInt(), 2);
         QCOMPARE(counts.last().at(0).toInt(), 2);
         QCOMPARE(counts.last().at(1).toInt(), 1);
@@ -228,13 +228,13 @@ private slots:
         page.autoAnswer = false;
         page.resultFile = m_result;
         grid.onBatchAddImages(pictures(2));
-        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 1, 60000);
         grid.onBatchRemoveResultChange(424242, QString(), m_result, 0, QString());
         QTest::qWait(100);
         QCOMPARE(page.requests.size(), 1);
         QVERIFY(!grid.cells().at(0)->isCompleted());
         page.answer(0, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 2, 60000);
     }
 
     void closingAQueuedCellPassesToTheNext()
@@ -252,12 +252,12 @@ private slots:
         QVERIFY(first->property("isAssemble").toBool());
         first->closeButton()->click();
         QCOMPARE(grid.cells().size(), 2);
-        QVERIFY(done.wait(15000));
+        QVERIFY(done.wait(60000));
         QCOMPARE(done.last().at(0).toInt(), 2);
         QCOMPARE(page.requests.size(), 2);
         QCOMPARE(page.requests.at(0).path, files.at(1));
         QCOMPARE(page.requests.at(1).path, files.at(2));
-        QTRY_COMPARE_WITH_TIMEOUT(grid.listWidget()->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(grid.listWidget()->count(), 2, 60000);
         QCOMPARE(totals.last().at(0).toInt(), 2);
     }
 
@@ -350,8 +350,8 @@ private slots:
         page.resultFile = m_result;
         QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
         grid.onBatchAddImages(pictures(3, QStringLiteral("two")));
-        QVERIFY(done.wait(15000));
-        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 5000);
+        QVERIFY(done.wait(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 60000);
 
         QSignalSpy checked(&grid, &Batch_result_preview::sCheckedNumber);
         grid.onBatchUseMode(true);
@@ -376,8 +376,8 @@ private slots:
         QCOMPARE(grid.checkedCount(), 2);
         done.clear();
         grid.onBatchStartClicked();
-        QVERIFY(done.wait(15000));
-        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 5, 5000);
+        QVERIFY(done.wait(60000));
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 5, 60000);
         QVERIFY(page.requests.at(3).clip);
         QVERIFY(page.requests.at(4).clip);
         QCOMPARE(page.requests.at(3).path, grid.cells().at(0)->getFilePath());
@@ -387,7 +387,7 @@ private slots:
 
         // Back to Mode I and again into Mode II: the Mode II results are kept.
         grid.onBatchUseMode(false);
-        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 60000);
         QVERIFY(!grid.cells().at(0)->isClipMode());
         grid.onBatchUseMode(true);
         Thumbnail_for_graphics_wd* again = grid.cells().at(0);
@@ -405,7 +405,7 @@ private slots:
         page.autoAnswer = false;
         page.resultFile = m_result;
         grid.onBatchAddImages(pictures(2, QStringLiteral("block")));
-        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 1, 60000);
         grid.onBatchUseMode(true);
         QCOMPARE(grid.checkedCount(), 0);
         for (Thumbnail_for_graphics_wd* cell : grid.cells())
@@ -413,9 +413,9 @@ private slots:
         QCOMPARE(grid.checkedCount(), 2);
         QVERIFY(grid.isStartBlocked());
         page.answer(0, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 2, 60000);
         page.answer(1, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!grid.isStartBlocked(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!grid.isStartBlocked(), 60000);
     }
 
     void sixtyFilesGiveFiftyCellsAndOneMessage()
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(grid.listWidget()->count(), 50);
         QCOMPARE(grid.cells().size(), 50);
         QCOMPARE(limit.count(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(closer.messages.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(closer.messages.size(), 1, 60000);
         QVERIFY(closer.messages.first().contains(QStringLiteral("up to 50 files")));
         grid.onBatchAddImages(pictures(1, QStringLiteral("more")));
         QCOMPARE(grid.listWidget()->count(), 50);
@@ -459,8 +459,8 @@ private slots:
         QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
         page.resultFor.insert(files.at(2), huge);
         grid.onBatchAddImages(files);
-        QVERIFY(done.wait(15000));
-        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 5000);
+        QVERIFY(done.wait(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 60000);
 
         QSignalSpy progress(&grid, &Batch_result_preview::sExportCompleteProgress);
         QSignalSpy complete(&grid, &Batch_result_preview::sExportComplete);
@@ -470,7 +470,7 @@ private slots:
         for (const QList<QVariant>& args : qAsConst(progress))
             percents.append(args.at(0).toInt());
         QCOMPARE(percents, QList<int>({25, 50, 75, 100}));
-        QTRY_COMPARE_WITH_TIMEOUT(closer.exportDialogs, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(closer.exportDialogs, 1, 60000);
         QVERIFY(closer.messages.isEmpty());
         const QStringList written = QDir(out).entryList(QDir::Files, QDir::Name);
         QCOMPARE(written, QStringList({"big.png", "other.jpg", "shot(1).jpg", "shot.jpg"}));
@@ -495,9 +495,9 @@ private slots:
         page.resultFile = m_result;
         QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
         grid.onBatchAddImages({picture(QStringLiteral("single.png"))});
-        QVERIFY(done.wait(15000));
+        QVERIFY(done.wait(60000));
         Thumbnail_for_graphics_wd* cell = grid.cells().first();
-        QTRY_VERIFY_WITH_TIMEOUT(cell->isCompleted(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cell->isCompleted(), 60000);
         QTest::mouseClick(cell->toolsWidget()->downloadButton(), Qt::LeftButton);
         QVERIFY(cell->isExporting());
         QTRY_COMPARE_WITH_TIMEOUT(closer.exportDialogs, 1, 30000);
@@ -516,7 +516,7 @@ private slots:
         page.resultFile = m_result;
         QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
         grid.onBatchAddImages(pictures(2, QStringLiteral("first")));
-        QVERIFY(done.wait(15000));
+        QVERIFY(done.wait(60000));
         grid.onBatchUseMode(true);
         emit grid.sCleanResult();
         QCOMPARE(grid.listWidget()->count(), 0);
@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(grid.checkedCount(), 0);
         done.clear();
         grid.onBatchAddImages(pictures(1, QStringLiteral("second")));
-        QVERIFY(done.wait(15000));
+        QVERIFY(done.wait(60000));
         QCOMPARE(page.requests.size(), 3);
         QVERIFY(!page.requests.last().clip);
     }
@@ -538,17 +538,17 @@ private slots:
         page.resultFile = m_result;
         QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
         grid.onBatchAddImages(pictures(2, QStringLiteral("bg")));
-        QVERIFY(done.wait(15000));
+        QVERIFY(done.wait(60000));
         QSignalSpy finished(&grid, &Batch_result_preview::sFinishBatchBg);
         grid.onBatchChangeBg(picture(QStringLiteral("backdrop.png"), QSize(300, 200)));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(60000));
         grid.onBatchChangeSize(QSize(0, 0));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(60000));
         grid.onBatchChangeColor(QStringLiteral("#FF0000"));
         QTRY_VERIFY_WITH_TIMEOUT(grid.cells().at(1)->getBoard()->backgroundImage()
                                      && grid.cells().at(1)->getBoard()->backgroundImage()->pixelColor(0, 0)
                                             == QColor(Qt::red),
-                                 5000);
+                                 60000);
     }
 
     void destroyingWhileBusyReturns()

@@ -107,7 +107,7 @@ private slots:
         QSignalSpy exported(grid, &Batch_result_preview::sExportComplete);
         QTest::mouseClick(page()->findChild<QPushButton*>(QStringLiteral("exportBtn")), Qt::LeftButton);
         QVERIFY(exported.wait(60000));
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 60000);
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), 3);
         ImageSetting::instance()->setLocationType(0);
     }

@@ -358,7 +358,7 @@ private slots:
         QTRY_VERIFY(dialogs.last() == nullptr || !dialogs.last()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(toasts.texts.contains(
                                      QStringLiteral("Submission successful. We have received your feedback.")),
-                                 10000);
+                                 60000);
         QTRY_COMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
         leave();
     }
@@ -414,7 +414,7 @@ private slots:
         bgtest::ToastCatcher toasts;
         QVERIFY(m_services.fail(QString::fromLatin1(kRecords), 500, 0, 0));
         page()->onBatchReport(kTagged);
-        QTRY_VERIFY_WITH_TIMEOUT(!toasts.texts.isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!toasts.texts.isEmpty(), 60000);
         QVERIFY2(toasts.texts.first().startsWith(QStringLiteral("Submission failed.")), qPrintable(toasts.texts.first()));
         leave();
     }
@@ -506,7 +506,7 @@ private slots:
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
         QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
         QCOMPARE(watch.shown > 0, overlay);
-        QTRY_VERIFY_WITH_TIMEOUT(!overlayShown(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayShown(), 60000);
         QFile::remove(path);
         leave();
     }

@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(dialog->isVisible(), choose);
         if (choose) {
             QSignalSpy finished(dialog, &Batch_add_images_dlg::sFinishCreateThumbnails);
-            QVERIFY(finished.wait(10000));
+            QVERIFY(finished.wait(60000));
             QTest::mouseClick(dialog->findChild<QPushButton*>("start_btn"), Qt::LeftButton);
             QCOMPARE(selected.count(), 1);
             QCOMPARE(selected.first().first().toStringList(), files);

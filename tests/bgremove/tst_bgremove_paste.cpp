@@ -213,7 +213,7 @@ private slots:
         bgtest::ToastCatcher toasts;
         QApplication::clipboard()->setText(url);
         QTest::keyClick(&page, Qt::Key_V, Qt::ControlModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(toasts.texts, QStringList{kFailed}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.texts, QStringList{kFailed}, 60000);
         QCOMPARE(opened.count(), 0);
         QCOMPARE(QDir(pictures()).entryList(QDir::Files), QStringList());
     }

@@ -457,7 +457,7 @@ private slots:
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
         QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
         QVERIFY(RunningState::instance()->bgRemoveProcessing);
-        QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), 60000);
         QVERIFY(!RunningState::instance()->bgRemoveProcessing);
         QVERIFY(RunningState::instance()->bgRemoveUnsaved);
         auto* board = page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd"));

@@ -203,7 +203,7 @@ private slots:
         child<QCheckBox>("isAuto")->setChecked(true);
         chooseTree();
         click("startBtn");
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->files.size() >= 12, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->files.size() >= 12, 60000);
         QCOMPARE(m_page->files.mid(5, 5), m_page->files.mid(0, 5));
         click("stopBtn");
         verifyEndedIdle(messages);

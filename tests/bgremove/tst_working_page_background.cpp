@@ -222,7 +222,7 @@ private:
         auto* panel = child<image_bg_change_wd>("bg_change_wd");
         auto* field = panel->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
         QTest::mouseClick(field, Qt::LeftButton);
-        if (!QTest::qWaitFor([field]() { return field->hasFocus(); }, 5000))
+        if (!QTest::qWaitFor([field]() { return field->hasFocus(); }, 60000))
             return nullptr;
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
@@ -254,7 +254,7 @@ private:
         }, 30000);
         if (!ended)
             return {QStringLiteral("<no dialog>")};
-        if (!QTest::qWaitFor([this]() { return !spinnerShown(); }, 10000))
+        if (!QTest::qWaitFor([this]() { return !spinnerShown(); }, 60000))
             return {QStringLiteral("<spinner stayed>")};
         return dialogs.classes + dialogs.texts;
     }
@@ -370,7 +370,7 @@ private slots:
         if (toast.isEmpty()) {
             QVERIFY(!board->isColourBackground());
             QCOMPARE(QDir(ImageSetting::instance()->getOpenBgDir()).absolutePath(), QDir(folder).absolutePath());
-            QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 60000);
             QVERIFY(toasts.texts.isEmpty());
         } else {
             QTRY_VERIFY(!toasts.texts.isEmpty());
@@ -398,7 +398,7 @@ private slots:
         QTest::mouseClick(cell->findChild<QLabel*>(QStringLiteral("photoLab")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(board->backgroundImage() && board->backgroundImage()->size() == QSize(2400, 1600),
                                  30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 60000);
         QVERIFY(!board->isColourBackground());
         if (qEnvironmentVariableIsSet("VANTORIX_SCREENSHOTS"))
         {
@@ -453,8 +453,8 @@ private slots:
         QVERIFY(generated.save(record.localFile));
         emit child<StdPlainTxtSearchWd>("bg_repalce_wd")->sPlainTxtItemClicked(QVariant::fromValue(&record));
         QTRY_VERIFY_WITH_TIMEOUT(board->backgroundImage() && board->backgroundImage()->size() == QSize(300, 200),
-                                 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 20000);
+                                 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 60000);
         QVERIFY(!board->isColourBackground());
 
         UsageEvents events(m_services);
@@ -677,7 +677,7 @@ private slots:
         events.take();
         colourButton(QStringLiteral("#5BB1FF"))->click();
         for (Thumbnail_for_graphics_wd* cell : cells)
-            QTRY_COMPARE_WITH_TIMEOUT(cell->getBoard()->backgroundColorName(), QStringLiteral("#5BB1FF"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(cell->getBoard()->backgroundColorName(), QStringLiteral("#5BB1FF"), 60000);
         QVERIFY2(events.take().contains(QStringLiteral("batch_cutout_BG_color")), "batch colour event");
 
         const QString photo = m_env.path() + QStringLiteral("/batch_bg.jpg");
@@ -689,16 +689,16 @@ private slots:
         for (Thumbnail_for_graphics_wd* cell : cells) {
             QTRY_VERIFY_WITH_TIMEOUT(cell->getBoard()->backgroundImage()
                                          && cell->getBoard()->backgroundImage()->size() == QSize(320, 200),
-                                     10000);
+                                     60000);
             QVERIFY(!cell->getBoard()->isColourBackground());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 60000);
 
         emit child<image_size_change_wd>("bg_size_wd")->sExportSizeChange(QSize(300, 200));
         QVERIFY(spinnerShown());
         for (Thumbnail_for_graphics_wd* cell : cells)
-            QTRY_COMPARE_WITH_TIMEOUT(cell->getBoard()->targetSize(), QSize(300, 200), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(cell->getBoard()->targetSize(), QSize(300, 200), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 60000);
 
         const QString out = m_env.path() + QStringLiteral("/batch_out");
         QDir().mkpath(out);

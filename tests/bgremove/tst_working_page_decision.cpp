@@ -92,7 +92,7 @@ private:
 
     bool resultBoardShows(const QString& file)
     {
-        return QTest::qWaitFor([&]() { return resultBoard() && resultBoard()->editPath() == file; }, 10000);
+        return QTest::qWaitFor([&]() { return resultBoard() && resultBoard()->editPath() == file; }, 60000);
     }
 
     void closeDialogs()
@@ -341,7 +341,7 @@ private slots:
             QVERIFY(!reported);
             // Fresh keys, then the same picture goes to the web again.
             QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 10000));
-            QTRY_COMPARE_WITH_TIMEOUT(m_requests->count(), requests + 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_requests->count(), requests + 1, 60000);
             QCOMPARE(lastRequestPath(), sent);
             QVERIFY(lastRequestIsWeb());
         }

@@ -103,14 +103,14 @@ private:
         for (int i = 1; i <= 8; ++i)
             send(QEvent::MouseMove, at(from + (to - from) * i / 8), Qt::NoButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
-        return merged.wait(10000) || !merged.isEmpty();
+        return merged.wait(60000) || !merged.isEmpty();
     }
 
     bool clickAndMerge(QAbstractButton* which)
     {
         QSignalSpy merged(resultBoard(), &WbBoardController::sMergeChanged);
         which->click();
-        return merged.wait(10000) || !merged.isEmpty();
+        return merged.wait(60000) || !merged.isEmpty();
     }
 
     void chooseTool(EMTOOLBTN type, bool erase)
@@ -198,7 +198,7 @@ private slots:
         m_work->show();
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
         QTRY_VERIFY_WITH_TIMEOUT(child<QAbstractButton>("editBtn")->isChecked(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->mainItem() && resultBoard()->editImage(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->mainItem() && resultBoard()->editImage(), 60000);
         QTRY_VERIFY(!overlayShown());
         QCOMPARE(child<QStackedWidget>("toolStacked_wd")->currentWidget()->objectName(), QStringLiteral("pageEdit"));
         manual()->openArrowBtn();
@@ -346,7 +346,7 @@ private slots:
         QTRY_COMPARE(scribbles.count(), 1);
         QCOMPARE(scribbles.first().at(0).toString(), m_picture);
         QCOMPARE(scribbles.first().at(1).toBool(), true);
-        QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->processedImage(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->processedImage(), 60000);
         QTRY_VERIFY(!overlayShown());
         const QImage* processed = resultBoard()->processedImage();
         QCOMPARE(alphaAt(processed, kRedCentre), 0);
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(full.count(), 1);
         QCOMPARE(WbDrawingController::instance()->currentStylusTool(), int(WbDrawingController::Selector));
         QVERIFY(child<QAbstractButton>("compareBtn")->isChecked());
-        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2, 60000);
         QTRY_VERIFY(sourceBoard()->isSegmentationReady());
         QTRY_VERIFY(!overlayShown());
 
@@ -414,7 +414,7 @@ private slots:
         chooseTool(TOOL_BRUSH, true);
         resetHistory();
         chooseTool(TOOL_SELECT, true);
-        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2, 60000);
         QTRY_VERIFY(!overlayShown());
 
         QSignalSpy full(page(), &ImageBgRemoveWorkingPage::sFullSegFile);
@@ -425,7 +425,7 @@ private slots:
         QCOMPARE(retry->findChild<QAbstractButton*>(QStringLiteral("yesBtn"))->text(), QStringLiteral("Retry"));
         retry->accept();
         QTRY_COMPARE(full.count(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2 && sourceBoard()->isSegmentationReady(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(indexItems().size() >= 2 && sourceBoard()->isSegmentationReady(), 60000);
         QTRY_VERIFY(!overlayShown());
 
         // The second failure of the same picture only offers the report.

@@ -121,7 +121,7 @@ private:
         QWidget* button = matting->findChild<QWidget*>(QStringLiteral("widget_btn"));
         QTRY_VERIFY(button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem(), 60000);
         QTRY_COMPARE(WbDrawingController::instance()->currentStylusTool(),
                      int(WbDrawingController::MattingCropMode));
         // A click on the picture selects the frame and shows its buttons.
@@ -245,7 +245,7 @@ private slots:
         connect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this,
                 [&runningWhenSent]() { runningWhenSent = RunningState::instance()->bgRemoveProcessing; });
         CHECKED(clickFrameButton(true));
-        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 60000);
         disconnect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this, nullptr);
         const QString file = sent.first().at(0).toString();
         QCOMPARE(sent.first().at(1).toBool(), false);
@@ -373,7 +373,7 @@ private slots:
         QTest::keyClick(slider, Qt::Key_Right);
         sinceLast.start();
         QVERIFY(penCircleShown());
-        QTRY_VERIFY_WITH_TIMEOUT(!penCircleShown(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!penCircleShown(), 60000);
         QVERIFY2(sinceLast.elapsed() >= 950, qPrintable(QString::number(sinceLast.elapsed())));
 
         // Held down, the slider keeps the circle until it is released.

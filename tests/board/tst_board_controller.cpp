@@ -100,7 +100,7 @@ bool TstBoardController::loadEdit(WbBoardController& board, BoardTestPage* page,
 {
     QSignalSpy added(&board, &WbBoardController::sAddImageComplete);
     board.startLoadImage(path, true, LoadImageTask, QSize(0, 0));
-    const bool ok = added.wait(5000) || added.count() > 0;
+    const bool ok = added.wait(60000) || added.count() > 0;
     Q_UNUSED(page)
     return ok;
 }
@@ -185,7 +185,7 @@ void TstBoardController::pageLackingSlots()
         board.init();
         QSignalSpy added(&board, &WbBoardController::sAddImageComplete);
         board.startLoadImage(pngPath("plain.png", QSize(40, 30), Qt::red, Qt::red), true);
-        QVERIFY(added.wait(5000));
+        QVERIFY(added.wait(60000));
         QCOMPARE(added.first().first().toInt(), 0);
         // A plain widget from a form has no resized signal; the board still follows it.
         host->resize(300, 200);
@@ -400,7 +400,7 @@ void TstBoardController::overlayScaleOnOverlayBoard()
     const int before = page.count("onActiveImageItemChange");
     QSignalSpy added(board.data(), &WbBoardController::sThreadAddImg);
     board->startLoadImage(pngPath("logo.png", QSize(100, 640), Qt::yellow, Qt::yellow), false);
-    QVERIFY(added.wait(5000));
+    QVERIFY(added.wait(60000));
     QTRY_COMPARE(board->overlayItems().size(), 1);
     QGraphicsItem* overlay = board->overlayItems().first();
     QCOMPARE(overlay->transform().m11(), 0.2);

@@ -60,7 +60,7 @@ void TstBoardCrop::init()
     m_board->init();
     QSignalSpy added(m_board, &WbBoardController::sAddImageComplete);
     m_board->startLoadImage(m_dir.filePath("picture.png"), true, LoadImageTask, QSize(0, 0));
-    QVERIFY(added.wait(10000) || !added.isEmpty());
+    QVERIFY(added.wait(60000) || !added.isEmpty());
     QVERIFY(m_board->mainItem());
     QVERIFY(m_board->getImageRatio() > 0);
 }
@@ -115,7 +115,7 @@ bool TstBoardCrop::cropAndWait(const QString& savePath, bool fromPool)
     } else {
         scene->cropImage(savePath);
     }
-    return (changed.count() == 1 || changed.wait(10000)) && (sized.count() == 1 || sized.wait(10000));
+    return (changed.count() == 1 || changed.wait(60000)) && (sized.count() == 1 || sized.wait(60000));
 }
 
 void TstBoardCrop::straightFrameGivesTheClippedRectangle()

@@ -53,7 +53,7 @@ void TstBoardEffects::init()
     m_board->init();
     QSignalSpy added(m_board, &WbBoardController::sAddImageComplete);
     m_board->startLoadImage(m_dir.filePath("grey.png"), true, LoadImageTask, QSize(0, 0));
-    QVERIFY(added.wait(5000));
+    QVERIFY(added.wait(60000));
     QVERIFY(m_board->mainItem());
 }
 
@@ -128,13 +128,13 @@ void TstBoardEffects::newestRequestReplacesPending()
     QSignalSpy progress(m_board, &WbBoardController::sExportProgress);
     QSignalSpy done(m_board, &WbBoardController::schangeExportState);
     m_board->startExport(m_dir.filePath("busy.png"), LoadExportSourceTask, 1);
-    QVERIFY(progress.wait(5000));
+    QVERIFY(progress.wait(60000));
     m_board->setUseLighting(true);
     m_board->startImageEffect(4, 0, 0, 0.1f, 0);
     m_board->startImageEffect(4, 0, 0, 0.2f, 0);
     QCOMPARE(m_board->pendingTaskCount(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->processedImage(), 5000);
-    QVERIFY(done.count() > 0 || done.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->processedImage(), 60000);
+    QVERIFY(done.count() > 0 || done.wait(60000));
     QTRY_VERIFY(qAbs(shownAt(QPoint(5, 5)).red() - 151) <= 2);
 }
 

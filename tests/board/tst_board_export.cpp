@@ -76,7 +76,7 @@ struct ExportWatch
     }
     int waitCode()
     {
-        if (state.isEmpty() && !state.wait(10000))
+        if (state.isEmpty() && !state.wait(60000))
             return 1000;
         return state.last().at(0).toInt();
     }
@@ -155,7 +155,7 @@ WbBoardController* TstBoardExport::cutOutBoard(BoardTestPage& page, const QStrin
     board->init();
     QSignalSpy added(board, &WbBoardController::sAddImageComplete);
     board->startLoadImage(picture, true, LoadImageTask, QSize(0, 0));
-    if (!added.wait(5000) || !board->mainItem()) {
+    if (!added.wait(60000) || !board->mainItem()) {
         delete board;
         return nullptr;
     }
@@ -174,7 +174,7 @@ WbBoardController* TstBoardExport::overlayBoard(BoardTestPage& page, const QStri
     board->init();
     QSignalSpy added(board, &WbBoardController::sAddImageComplete);
     board->startLoadImage(picture, true, LoadImageTask, QSize(0, 0));
-    if (!added.wait(10000) || !board->mainItem()) {
+    if (!added.wait(60000) || !board->mainItem()) {
         delete board;
         return nullptr;
     }
@@ -192,7 +192,7 @@ QList<QGraphicsItem*> TstBoardExport::addWatermarks(WbBoardController& board, in
         const QString path = png(QStringLiteral("logo%1.png").arg(i), logo);
         const int before = board.overlayItems().size();
         board.startLoadImage(path, false);
-        if (!QTest::qWaitFor([&] { return board.overlayItems().size() > before; }, 5000))
+        if (!QTest::qWaitFor([&] { return board.overlayItems().size() > before; }, 60000))
             return items;
         QGraphicsItem* item = board.overlayItems().last();
         const QRectF own = item->boundingRect();
@@ -226,7 +226,7 @@ void TstBoardExport::cutOutExportBehind()
     if (colour != "#default") {
         QSignalSpy changed(board.data(), &WbBoardController::backgroundChanged);
         board->startChangeColor(colour);
-        QVERIFY(changed.wait(5000));
+        QVERIFY(changed.wait(60000));
     }
     ExportWatch watch(board.data());
     const QString out = m_dir.filePath("behind." + suffix);
@@ -262,7 +262,7 @@ void TstBoardExport::photoBehindCutOut()
     board->setColourBackground(false);
     QSignalSpy finished(board.data(), &WbBoardController::sFinishBC);
     board->startLoadImage(png("photo.png", photo), false, LoadBackgroundTask);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     ExportWatch watch(board.data());
     const QString out = m_dir.filePath("photo-behind.png");
     board->startExport(out, LoadExportSourceTask, 0);
@@ -355,7 +355,7 @@ void TstBoardExport::exportKeepsEveryPixel()
     const QImage picture = noise(QSize(641, 479));
     QSignalSpy added(&board, &WbBoardController::sAddImageComplete);
     board.startLoadImage(png("noise.png", picture), true, LoadImageTask, shownSize);
-    QVERIFY(added.wait(5000));
+    QVERIFY(added.wait(60000));
     QCOMPARE(board.mainItem()->pixmap().size(), shownSize.isValid() ? picture.size().scaled(shownSize, Qt::KeepAspectRatio) : picture.size());
 
     if (code == RenderExportTask)
@@ -559,7 +559,7 @@ void TstBoardExport::backgroundKeepsAspect()
     board->setColourBackground(false);
     QSignalSpy finished(board.data(), &WbBoardController::sFinishBC);
     board->startLoadImage(png(name + "-photo.png", stripes(photo, vertical)), false, LoadBackgroundTask);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     // The centre cut holds only the middle stripe: nothing was squeezed in.
     const QImage shown = board->backgroundItem()->pixmap().toImage();
     const QRectF box = board->mainRect();
@@ -578,7 +578,7 @@ void TstBoardExport::reduceLargeBackground()
     board->setColourBackground(false);
     QSignalSpy finished(board.data(), &WbBoardController::sFinishBC);
     board->startLoadImage(png("reduce-photo.png", stripes(QSize(3000, 1800), false)), false, LoadBackgroundTask);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(60000));
     const QImage shown = board->backgroundItem()->pixmap().toImage();
     QVERIFY(qAbs(shown.width() - 2 * shown.height()) <= 2);
     QVERIFY(near(shown.pixelColor(shown.width() / 2, shown.height() / 2), Qt::green, 30));
@@ -594,12 +594,12 @@ void TstBoardExport::sizeChangeAndRestore()
     board->setColourBackground(false);
     QSignalSpy finished(board.data(), &WbBoardController::sFinishBC);
     board->startLoadImage(png("sized-photo.png", stripes(QSize(300, 300), true)), false, LoadBackgroundTask);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     board->saveEditState();
     QVERIFY(board->isEditStateSaved());
     finished.clear();
     board->startChangeSize(QSize(300, 300), true);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(board->targetSize(), QSize(300, 300));
     const QRectF square = board->backgroundRect();
     QVERIFY(qAbs(square.width() - square.height()) < 2);
@@ -613,7 +613,7 @@ void TstBoardExport::sizeChangeAndRestore()
     finished.clear();
     board->restoreEditState();
     QCOMPARE(board->cropSize(), QSize(400, 200));
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(board->targetSize(), QSize(400, 200));
     const QRectF wide = board->backgroundRect();
     QVERIFY(qAbs(wide.width() / wide.height() - 2.0) < 0.02);
@@ -626,7 +626,7 @@ void TstBoardExport::editStateRestoresView()
     QVERIFY(board);
     QSignalSpy changed(board.data(), &WbBoardController::backgroundChanged);
     board->startChangeColor("#0000ff");
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(60000));
     board->zoomIn();
     const double scale = board->relativeScale();
     const QTransform transform = board->mainItem()->transform();

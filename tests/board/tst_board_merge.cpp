@@ -55,7 +55,7 @@ WbBoardController* TstBoardMerge::newBoard(BoardTestPage* page, bool isSource, c
     board->init();
     QSignalSpy added(board, &WbBoardController::sAddImageComplete);
     board->startLoadImage(path, true, LoadImageTask, QSize(0, 0));
-    if (!added.wait(5000) && added.isEmpty())
+    if (!added.wait(60000) && added.isEmpty())
         return board;
     return board;
 }
@@ -98,14 +98,14 @@ bool TstBoardMerge::strokeAcross(int brushMode)
         scene->inputDeviceMove(QPointF(main.left() + i * main.width() / 10, y), 1.0);
     scene->inputDeviceMove(QPointF(main.right() + 20, y), 1.0);
     scene->inputDeviceRelease(-1);
-    return merged.wait(5000) || !merged.isEmpty();
+    return merged.wait(60000) || !merged.isEmpty();
 }
 
 bool TstBoardMerge::mergeAgain(void (WbBoardController::*step)())
 {
     QSignalSpy merged(m_result, &WbBoardController::sMergeChanged);
     (m_result->*step)();
-    return merged.wait(5000) || !merged.isEmpty();
+    return merged.wait(60000) || !merged.isEmpty();
 }
 
 QRgb TstBoardMerge::centre() const

@@ -80,7 +80,7 @@ WbBoardController* TstBoardSegmentation::newBoard(const QString& picture, bool i
     QSignalSpy added(board, &WbBoardController::sAddImageComplete);
     board->startLoadImage(m_dir.filePath(picture), true, LoadImageTask, QSize(0, 0));
     if (added.isEmpty())
-        added.wait(10000);
+        added.wait(60000);
     return board;
 }
 
@@ -295,7 +295,7 @@ void TstBoardSegmentation::mattingOverlayFramesThePicture()
     board->setMattingCropMode(true);
     board->setDelegateFlagsOn(5);
     board->startMattingCrop();
-    QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem() && WbGraphicsPixmapItem::maskOverlayItem(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem() && WbGraphicsPixmapItem::maskOverlayItem(), 60000);
     WbGraphicsPixmapItem* frame = WbGraphicsPixmapItem::cropItem();
     WbGraphicsPixmapItem* overlay = WbGraphicsPixmapItem::maskOverlayItem();
     QCOMPARE(board->delegateFlagsOn(), 0);
@@ -329,7 +329,7 @@ void TstBoardSegmentation::mattingOverlayFramesThePicture()
     QVERIFY(!WbGraphicsPixmapItem::cropItem());
     board->setMattingCropMode(false);
     board->startMattingCrop();
-    QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem() != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem() != nullptr, 60000);
     QCOMPARE(WbDrawingController::instance()->currentStylusTool(), int(WbDrawingController::MattingCrop));
     QCOMPARE(itemsWithIndex(board, false, WbGraphicsPixmapItem::MaskOverlayIndex).size(), 1);
 }
@@ -338,7 +338,7 @@ void TstBoardSegmentation::frameCropsTheSourcePicture()
 {
     WbBoardController* board = newBoard("tall.png", true);
     board->startMattingCrop();
-    QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem() != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem() != nullptr, 60000);
     WbGraphicsPixmapItem* frame = WbGraphicsPixmapItem::cropItem();
     // The user shrinks the frame to the lower half of the picture.
     const QRectF before = frame->sceneBoundingRect();

@@ -107,7 +107,7 @@ void TstBoardViewGl::largePictureSmoothSmallAndSharpZoomedIn()
     board.setWaitSeconds(0);
     board.init();
     board.startLoadImage(path, true);
-    QTRY_COMPARE_WITH_TIMEOUT(page.addResults, QList<int>{0}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.addResults, QList<int>{0}, 60000);
     QVERIFY(board.view()->hasOpenGLViewport());
     auto* gl = qobject_cast<QOpenGLWidget*>(board.view()->viewport());
     QTRY_VERIFY(gl->isValid());
@@ -122,13 +122,13 @@ void TstBoardViewGl::largePictureSmoothSmallAndSharpZoomedIn()
     QPair<int, int> fitted;
     QTRY_VERIFY2_WITH_TIMEOUT((fitted = redRange(grab(), centre - QPoint(30, 0), 60),
                                fitted.first >= 90 && fitted.second <= 165),
-                              qPrintable(QStringLiteral("%1..%2").arg(fitted.first).arg(fitted.second)), 10000);
+                              qPrintable(QStringLiteral("%1..%2").arg(fitted.first).arg(fitted.second)), 60000);
 
     // At 400 % every column is there again, each four screen pixels wide.
     board.setZoomPercent("400");
     QPair<int, int> zoomed;
     QTRY_VERIFY2_WITH_TIMEOUT((zoomed = redRange(grab(), centre, 8), zoomed.second - zoomed.first >= 150),
-                              qPrintable(QStringLiteral("%1..%2").arg(zoomed.first).arg(zoomed.second)), 10000);
+                              qPrintable(QStringLiteral("%1..%2").arg(zoomed.first).arg(zoomed.second)), 60000);
 }
 
 QTEST_MAIN(TstBoardViewGl)

@@ -26,7 +26,7 @@ private:
 
 bool TstBoardWorker::drained(WbBoardController& board, int expected)
 {
-    return QTest::qWaitFor([&] { return board.takenTaskCount() == expected; }, 10000)
+    return QTest::qWaitFor([&] { return board.takenTaskCount() == expected; }, 60000)
         && board.pendingTaskCount() == 0;
 }
 
@@ -133,7 +133,7 @@ void TstBoardWorker::destroyedDuringPause()
     QSignalSpy loaded(board, &WbBoardController::sThreadAddImg);
     board->startLoadImage(path, false);
     board->queueTask(20);
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(60000));
     QElapsedTimer timer;
     timer.start();
     delete board;

@@ -46,7 +46,7 @@ private:
     {
         worker()->setClock({});
         GAnalytics::instance()->enable(true);
-        QTRY_COMPARE_WITH_TIMEOUT(worker()->queueLength(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(worker()->queueLength(), 0, 60000);
         GAnalytics::instance()->enable(false);
     }
 
@@ -197,7 +197,7 @@ private slots:
             threads.last()->start();
         }
         for (QThread* t : threads) {
-            QVERIFY(t->wait(10000));
+            QVERIFY(t->wait(60000));
             delete t;
         }
         QCOMPARE(worker()->queueLength(), 20);

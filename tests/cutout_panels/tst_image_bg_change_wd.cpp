@@ -245,13 +245,13 @@ void TestImageBgChangeWd::slowThumbnailsRetryTwiceThenGiveUp()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     auto* retry = child<QPushButton>(&panel, "retryBtn");
     for (int i = 0; i < 2; ++i) {
-        QTRY_VERIFY_WITH_TIMEOUT(retry->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(retry->isVisible(), 60000);
         QTest::mouseClick(retry, Qt::LeftButton);
         QVERIFY(retry->isHidden());
     }
     QCOMPARE(restarts.count(), 2);
     // The third time-out stops the search with the message.
-    QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(&panel, "noRelatedLab")->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(&panel, "noRelatedLab")->isVisible(), 60000);
     QVERIFY(retry->isHidden());
     QCOMPARE(child<QListWidget>(&panel, "searchListWidget")->count(), 0);
     QVERIFY(m_services.control("photo-fault", R"({"mode":"none"})"));

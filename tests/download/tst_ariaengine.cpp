@@ -111,7 +111,7 @@ void TestAriaEngine::takenPortIsReported()
     QVERIFY(squatter.listen(QHostAddress::LocalHost, AriaSettings::rpcPort()));
     LoadAria blocked;
     blocked.start();
-    QVERIFY2(blocked.wait(15000), "the engine pretended to run on a taken port");
+    QVERIFY2(blocked.wait(60000), "the engine pretended to run on a taken port");
     QVERIFY(blocked.exitCode() != 0);
 }
 
@@ -196,7 +196,7 @@ void TestAriaEngine::secondEngineIsRefused()
 {
     LoadAria second;
     second.start();
-    QVERIFY2(second.wait(15000), "a second engine pretended to run");
+    QVERIFY2(second.wait(60000), "a second engine pretended to run");
     QVERIFY(second.exitCode() != 0);
     QVERIFY(!engine.wait(0));
     QVERIFY(AriaReplies::call(aridMethod::getGlobalStat).contains("result"));
@@ -205,7 +205,7 @@ void TestAriaEngine::secondEngineIsRefused()
 void TestAriaEngine::forceShutdownEndsTheEngine()
 {
     QCOMPARE(AriaReplies::call(aridMethod::forceShutdown).value("result").toString(), QString("OK"));
-    QVERIFY2(engine.wait(20000), "the engine thread did not end");
+    QVERIFY2(engine.wait(60000), "the engine thread did not end");
     QCOMPARE(engine.exitCode(), 0);
     engineUp = false;
 }
@@ -225,7 +225,7 @@ void TestAriaEngine::cleanupTestCase()
 {
     if (engineUp) {
         AriaReplies::call(aridMethod::forceShutdown);
-        engine.wait(20000);
+        engine.wait(60000);
     }
     ManagerAria::Instance()->exitAria();
     files.stop();

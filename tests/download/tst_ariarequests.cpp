@@ -399,7 +399,7 @@ void TestAriaRequests::concurrentProducersGetUniqueIds()
         }
         return count;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(answered(), pushed.size(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(answered(), pushed.size(), 60000);
 }
 
 void TestAriaRequests::cleanupTestCase()

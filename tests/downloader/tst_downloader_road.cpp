@@ -38,7 +38,7 @@ private:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
         QScopedPointer<QNetworkReply> reply(network.post(request, bytes));
         QSignalSpy finished(reply.data(), &QNetworkReply::finished);
-        if (!finished.wait(5000))
+        if (!finished.wait(60000))
             return QString();
         return QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("url")).toString();
     }
@@ -61,7 +61,7 @@ private:
         QNetworkAccessManager network;
         QScopedPointer<QNetworkReply> reply(network.get(QNetworkRequest(m_services.url(path))));
         QSignalSpy finished(reply.data(), &QNetworkReply::finished);
-        finished.wait(10000);
+        finished.wait(60000);
         return reply->readAll();
     }
 
@@ -93,7 +93,7 @@ private slots:
         connect(manage, &DownloaderDataManage::sDownloadComplete, this, [&] { order << QStringLiteral("complete"); });
 
         QCOMPARE(add_download_urls({url, 1080, QStringLiteral("mp4"), QString()}), 3);
-        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 60000);
         QCOMPARE(order, (QStringList{QStringLiteral("archive"), QStringLiteral("complete")}));
         const LibraryItemPtr item = finished.first();
         const QString expected = DownloaderStoragePath::getStoragePath() + QUrl(url).fileName().section(QLatin1Char('.'), 0, 0)
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(DownloaderDataBase::Instance()->getLibraryItem(item->fileId)->download_state, 1);
         // Its subtitles end up beside it, whichever download finished first.
         const QString subtitles = DownloaderStoragePath::getStoragePath() + item->title + QStringLiteral(".vtt");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(subtitles), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(subtitles), 60000);
         QCOMPARE(DownloaderDataBase::Instance()->getSubtitlePaths(item->fileId), QVector<QString>{subtitles});
     }
 

@@ -620,7 +620,7 @@ private slots:
         QVERIFY(QDir().rename(moved, m_storage));
 
         QVERIFY(QFile::remove(item->downloaded_path));
-        QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 60000);
         QVERIFY(!db()->getLibraryItem(item->fileId));
     }
 

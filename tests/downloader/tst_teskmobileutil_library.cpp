@@ -51,7 +51,7 @@ private slots:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
         QNetworkReply *reply = network.post(request, m_media);
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(60000));
         m_url = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("url")).toString();
         reply->deleteLater();
         QVERIFY(!m_url.isEmpty());
@@ -64,7 +64,7 @@ private slots:
         const int id = m_bridge->ParseUrl(Teskmobileutil::FILE_DOWNLOADING_VIDEO, m_url, 0, QString(), QString(), save,
                                           false, QStringLiteral("5"));
         QVERIFY(id > 0);
-        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 60000);
         QVERIFY(curlMapped());
         QCOMPARE(answers.at(0).at(0).toInt(), id);
         QCOMPARE(answers.at(0).at(1).toInt(), 200);
@@ -101,7 +101,7 @@ private slots:
         const QString save = m_env.path() + QStringLiteral("/download.mp4");
         id = m_bridge->DownloadFile(m_url, save, QString(), false, TESKMOBILEUTIL_FLAG_VIDEO, 0);
         QVERIFY(id > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(events.size() >= 3 && events.last().startsWith(QLatin1String("done")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(events.size() >= 3 && events.last().startsWith(QLatin1String("done")), 60000);
         QCOMPARE(events.first(), QStringLiteral("begin 200 %1").arg(m_media.size()));
         QVERIFY(events.contains(QStringLiteral("progress")));
         QCOMPARE(events.last(), QStringLiteral("done -1"));

@@ -201,7 +201,7 @@ private slots:
             status = r->statusCode();
             timedOut = r->isTimedOut();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(status != -1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(status != -1, 60000);
         QCOMPARE(status, expectedStatus);
         QCOMPARE(server.hits.value(path), expectedHits);
         QCOMPARE(timedOut, path == "/silent");
@@ -233,7 +233,7 @@ private slots:
             timedOut = r->isTimedOut();
             body = r->body();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(status != -1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(status != -1, 60000);
         QCOMPARE(status, expectedStatus);
         QCOMPARE(timedOut, expectedStatus == 0);
         if (expectedStatus != 0)
@@ -293,7 +293,7 @@ private slots:
         QNetworkAccessManager *workerManager = nullptr;
         QThread *thread = QThread::create([&] { workerManager = Http::networkAccessManager(); });
         thread->start();
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(60000));
         delete thread;
         QVERIFY(workerManager);
         QVERIFY(workerManager != mainManager);

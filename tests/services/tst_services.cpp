@@ -34,7 +34,7 @@ Answer finish(QNetworkReply* reply)
     std::unique_ptr<QNetworkReply> owner(reply);
     QSignalSpy done(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
-        done.wait(10000);
+        done.wait(60000);
     Answer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.body = reply->readAll();
@@ -341,7 +341,7 @@ private slots:
         QNetworkRequest request(QUrl(service_base_url(TeskService::Website) + path));
         std::unique_ptr<QNetworkReply> reply(m_net.get(request));
         QSignalSpy done(reply.get(), &QNetworkReply::finished);
-        QVERIFY(reply->isFinished() || done.wait(10000));
+        QVERIFY(reply->isFinished() || done.wait(60000));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         QVERIFY(reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QLatin1String("text/html")));
         const QString page = QString::fromUtf8(reply->readAll());

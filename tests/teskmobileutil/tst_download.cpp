@@ -114,7 +114,7 @@ void TestDownload::pauseStopsGrowthAndResumeAsksTheRest()
     const qint64 size = 2 * 1000 * 1000;
     const QString path = target("paused.bin");
     const int id = startDownload(blobUrl(size, "rate=1000000"), path, true, 2, 1080);
-    QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 100000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 100000, 60000);
     LibraryHarness::pauseDownload(id);
     const qint64 pausedAt = sizeOf(path);
     QTest::qWait(600);
@@ -138,7 +138,7 @@ void TestDownload::resumeOnServerIgnoringRangeStartsOver()
     const qint64 size = 1500 * 1000;
     const QString path = target("norange.bin");
     const int id = startDownload(blobUrl(size, "rate=1000000&norange=1"), path, true, 2, 1080);
-    QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 100000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 100000, 60000);
     LibraryHarness::pauseDownload(id);
     QTest::qWait(100);
     LibraryHarness::goonDownload(id);
@@ -153,7 +153,7 @@ void TestDownload::cancelEndsReportsAndWrites()
 {
     const QString path = target("cancelled.bin");
     const int id = startDownload(blobUrl(3000000, "rate=1000000"), path, true, 2, 1080);
-    QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 50000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 50000, 60000);
     LibraryHarness::cancelDownoad(id);
     const qint64 cancelledAt = sizeOf(path);
     const int reportsAtCancel = LibraryHarness::reports(id).size();

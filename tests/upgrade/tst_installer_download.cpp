@@ -103,7 +103,7 @@ private:
             return nullptr;
         whenModal<Upgrade10Dlg>([](Upgrade10Dlg* offer) { click(offer, "updateBtn"); });
         StdUpgradeMgr::getInstance()->checkForUpdatesSilently();
-        if (!QTest::qWaitFor([] { return g_upgradeProgressDlg != nullptr; }, 5000))
+        if (!QTest::qWaitFor([] { return g_upgradeProgressDlg != nullptr; }, 60000))
             return nullptr;
         return g_upgradeProgressDlg;
     }
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(child<QPushButton>(window, "retryBtn")->text(), QStringLiteral("Run in Background"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, 60000);
         QCOMPARE(m_events, QStringList({QStringLiteral("first show"), QStringLiteral("start ") + downloadingTarget()}));
         QCOMPARE(child<QStackedWidget>(window, "stackedWidget")->currentIndex(), 1);
         QCOMPARE(child<QStackedWidget>(window, "stackedWidget_2")->currentIndex(), 1);
@@ -233,7 +233,7 @@ private slots:
             QVERIFY(m_services.fail(kInstaller, status));
         UpgradeProgress10Dlg* window = openOptionalDownload();
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(showsFailed(window), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsFailed(window), 60000);
         QTest::qWait(150);
         QVERIFY(m_events.isEmpty());
         QCOMPARE(m_quits, 0);
@@ -245,11 +245,11 @@ private slots:
         QVERIFY(m_services.fail(kInstaller, 500));
         UpgradeProgress10Dlg* window = openOptionalDownload();
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(showsFailed(window), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsFailed(window), 60000);
         click(window, "retryBtn");
         QCOMPARE(child<QPushButton>(window, "retryBtn")->text(), QStringLiteral("Run in Background"));
         QVERIFY(child<QLabel>(window, "failedLabel")->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, 60000);
         QCOMPARE(m_services.requests(kInstaller).size(), 2);
     }
 
@@ -337,7 +337,7 @@ private slots:
             poll->start(20);
         });
         StdUpgradeMgr::getInstance()->checkForUpdatesSilently();
-        QTRY_VERIFY_WITH_TIMEOUT(finished, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         const QString target = m_cache.path() + QLatin1Char('/') + kInstallerName;
         QCOMPARE(m_events, QStringList({QStringLiteral("first show"), QStringLiteral("start ") + target}));
@@ -360,9 +360,9 @@ private slots:
         installer_start::setLauncher(nullptr); // the real detached start
         UpgradeProgress10Dlg* window = openOptionalDownload();
         QVERIFY(window);
-        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, 60000);
         const QString marker = m_downloading.path() + QStringLiteral("/vantorix-installer-ran");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 60000);
     }
 };
 

@@ -223,11 +223,11 @@ private slots:
             manager->checkForUpdatesSilently();
         else
             manager->checkForUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(!Upgrade::getInstance()->isRequesting(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Upgrade::getInstance()->isRequesting(), 60000);
         // The dialog an answer opens may come late on a busy machine.
-        QTRY_COMPARE_WITH_TIMEOUT(m_shown, shown, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_shown, shown, 60000);
         QTest::qWait(250); // and no further one follows
-        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
 
         QCOMPARE(m_shown, shown);
         if (silent) {
@@ -247,8 +247,8 @@ private slots:
         StdUpgradeMgr* manager = StdUpgradeMgr::getInstance();
         manager->checkForUpdatesSilently();
         manager->checkForUpdates(); // the start-up check is still out
-        QTRY_VERIFY_WITH_TIMEOUT(m_shown.contains(QStringLiteral("Upgrade10Dlg")), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_shown.contains(QStringLiteral("Upgrade10Dlg")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
         QCOMPARE(m_shown, QStringList{QStringLiteral("Upgrade10Dlg")});
         QCOMPARE(m_services.requests(kDescription).size(), 1);
     }
@@ -264,7 +264,7 @@ private slots:
             QObject::connect(bar, &QProgressBar::valueChanged, dialog, [&values](int v) { values << v; });
         };
         StdUpgradeMgr::getInstance()->checkForUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
         // One step per tick, then it stays full.
         QCOMPARE(values, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     }

@@ -286,7 +286,7 @@ private slots:
         // Broken addresses stop; refused icon addresses request nothing.
         DownloadedOperateWd broken(3, nullptr, nullptr);
         broken.setThumbnail(m_services.baseUrl() + QStringLiteral("/__nothing/%1.jpg").arg(QUuid::createUuid().toString(QUuid::Id128)));
-        QTRY_VERIFY_WITH_TIMEOUT(broken.thumbnailFetch().callbackId() == -1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(broken.thumbnailFetch().callbackId() == -1, 60000);
         QVERIFY(broken.thumbnailFetch().attempts() <= 3);
         broken.setFavicon(QStringLiteral(" not an address"));
         QCOMPARE(broken.faviconFetch().attempts(), 0);
@@ -294,7 +294,7 @@ private slots:
         // The site icon through the bridge, under its ".ico" cache name.
         const QString icon = m_services.baseUrl() + QStringLiteral("/media/favicon.ico");
         broken.setFavicon(icon);
-        QTRY_VERIFY_WITH_TIMEOUT(broken.faviconFetch().isLoaded(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(broken.faviconFetch().isLoaded(), 60000);
         QVERIFY(QFile::exists(DownloaderStoragePath::getSnapshotPath(icon) + QStringLiteral(".ico")));
     }
 

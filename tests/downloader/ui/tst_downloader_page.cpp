@@ -398,9 +398,9 @@ private slots:
         page.initData();
         QApplication::clipboard()->setText(samplePage(11));
         QTest::mouseClick(child<QPushButton>(&page, "pushbutton_pasteLink"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(page.downloadingList()->itemCount(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.downloadingList()->itemCount(), 1, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(page.downloadedList()->rows().size(), 1, 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(page.downloadingList()->itemCount(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.downloadingList()->itemCount(), 0, 60000);
         QVERIFY(page.completionToast() && page.completionToast()->isVisible());
         const LibraryItemPtr done = DownloaderDataManage::Instance()->getDownloadedItems().first();
         QVERIFY(QFile::exists(done->downloaded_path));

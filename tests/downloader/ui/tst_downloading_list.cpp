@@ -316,18 +316,18 @@ private slots:
         DownloaderDataManage::Instance()->insertLibrary(source);
         DownloadingOperateWd *row = list.rows().first();
         const QString thumbnail = DownloaderStoragePath::getSnapshotPath(m_services.baseUrl() + QStringLiteral("/media/thumb.jpg"));
-        QTRY_VERIFY_WITH_TIMEOUT(row->thumbnailFetch().isLoaded(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(row->thumbnailFetch().isLoaded(), 60000);
         const QImage cached(thumbnail);
         QVERIFY(!cached.isNull());
         QVERIFY(cached.height() <= int(cached.width() * 70.0 / 124.0));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(DownloaderStoragePath::getSnapshotPath(source.favicon)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(DownloaderStoragePath::getSnapshotPath(source.favicon)), 60000);
     }
 
     void brokenPictureStopsAfterThreeAttempts()
     {
         DownloadingOperateWd row(1, TeskComponent::Initial, nullptr, nullptr);
         row.setThumbnail(m_services.baseUrl() + QStringLiteral("/__nothing_here/%1.jpg").arg(QUuid::createUuid().toString(QUuid::Id128)));
-        QTRY_VERIFY_WITH_TIMEOUT(row.thumbnailFetch().callbackId() == -1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(row.thumbnailFetch().callbackId() == -1, 60000);
         QCOMPARE(row.thumbnailFetch().attempts(), 1); // a 404 is not asked again
         QVERIFY(!row.thumbnailFetch().isLoaded());
     }

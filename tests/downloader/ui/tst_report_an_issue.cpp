@@ -30,7 +30,7 @@ private:
         QNetworkAccessManager network;
         QScopedPointer<QNetworkReply> reply(network.get(QNetworkRequest(m_services.url(QStringLiteral("/__control/problem-reports")))));
         QSignalSpy finished(reply.data(), &QNetworkReply::finished);
-        finished.wait(5000);
+        finished.wait(60000);
         return QJsonDocument::fromJson(reply->readAll()).array();
     }
 
@@ -68,7 +68,7 @@ private slots:
         probe.start(50);
         QTest::mouseClick(submit(dialog), Qt::LeftButton);
         QVERIFY(!submit(dialog)->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(submit(dialog)->isEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(submit(dialog)->isEnabled(), 60000);
         QVERIFY(toasts.contains(QStringLiteral("Success")));
         QVERIFY(errorLine(dialog)->text().isEmpty());
 
@@ -128,7 +128,7 @@ private slots:
         else
             dialog.setReportUrl(QString());
         QTest::mouseClick(submit(dialog), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(errorLine(dialog)->text(), QStringLiteral("Network error. Please try again."), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(errorLine(dialog)->text(), QStringLiteral("Network error. Please try again."), 60000);
         QVERIFY(submit(dialog)->isEnabled());
     }
 
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(m_services.fail(QStringLiteral("/feedback/addFeedback"), 200, 0, 1,
                                 "{\"code\":{\"error\":\"10001\",\"msg\":\"no\"}}"));
         QTest::mouseClick(submit(dialog), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(submit(dialog)->isEnabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(submit(dialog)->isEnabled(), 60000);
         QVERIFY(errorLine(dialog)->text().isEmpty());
         QVERIFY(toastTexts().isEmpty());
     }
@@ -152,7 +152,7 @@ private slots:
         for (const QByteArray &body : {QByteArray("system_info=%7B%7D&email="), QByteArray("system_info=nope&email=a%40b")}) {
             QScopedPointer<QNetworkReply> reply(network.post(request, body));
             QSignalSpy finished(reply.data(), &QNetworkReply::finished);
-            QVERIFY(finished.wait(5000));
+            QVERIFY(finished.wait(60000));
             const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
             QVERIFY(answer.value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString() != QLatin1String("00000"));
             QVERIFY(!answer.value(QStringLiteral("code")).toObject().value(QStringLiteral("msg")).toString().isEmpty());

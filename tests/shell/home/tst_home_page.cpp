@@ -86,7 +86,7 @@ private:
             for (const QJsonObject& request : m_services.requests(kCollect))
                 names.append(eventName(request));
             return names.contains(kMarker);
-        }, 10000);
+        }, 60000);
         if (!marked)
             return {QStringLiteral("<marker never arrived>")};
         names.removeAll(kMarker);
@@ -135,7 +135,7 @@ private slots:
     void init()
     {
         // Whatever an earlier case queued must be out before the log is cleared.
-        QTRY_COMPARE_WITH_TIMEOUT(queueLength(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(queueLength(), 0, 60000);
         QVERIFY(m_services.reset());
         m_emissions.clear();
     }

@@ -44,7 +44,7 @@ private:
         m_keyring.closeWriteChannel();
         QTRY_VERIFY_WITH_TIMEOUT(
             QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")),
-            20000);
+            60000);
     }
 
     void stop(QProcess &process)

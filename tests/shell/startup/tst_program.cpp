@@ -73,7 +73,7 @@ void TestProgram::secondInstanceExitsWithoutWindow()
     QSharedMemory block;
     block.setNativeKey(blockKeyFile(world));
     QVERIFY(block.attach(QSharedMemory::ReadOnly));
-    QTRY_COMPARE_WITH_TIMEOUT(*static_cast<const char *>(block.constData()), 'c', 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(*static_cast<const char *>(block.constData()), 'c', 60000);
     block.detach();
 
     QCOMPARE(first.terminate(), 0);

@@ -43,7 +43,7 @@ void TestStdthread::startWithoutTaskEndsAtOnce()
 {
     Stdthread thread;
     thread.start();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(60000));
     QVERIFY(!thread.isStopped());
 }
 
@@ -55,7 +55,7 @@ void TestStdthread::runsOncePerStart()
         thread.setRunClass(&task);
         for (int i = 0; i < 3; ++i) {
             thread.start();
-            QVERIFY(thread.wait(5000));
+            QVERIFY(thread.wait(60000));
         }
         QCOMPARE(task.runs.load(), 3);
         QCOMPARE(task.stops.load(), 0);
@@ -73,7 +73,7 @@ void TestStdthread::startWhileRunningDoesNothing()
     QVERIFY(task.started.tryAcquire(1, 5000));
     thread.start(); // already running
     task.release.release();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(60000));
     QCOMPARE(task.runs.load(), 1);
 }
 

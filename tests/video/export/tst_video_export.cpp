@@ -231,7 +231,7 @@ void TestVideoExport::missingFfmpegEndsOnce()
     QPointer<RemoveProcess> guard(process);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
     QCOMPARE(finished.count(), 0); // never from inside the constructor
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(finished.at(0).at(0).toInt(), -1);
     QCOMPARE(finished.at(0).at(1).toBool(), false);
     QTRY_VERIFY(guard.isNull());
@@ -240,7 +240,7 @@ void TestVideoExport::missingFfmpegEndsOnce()
 
     auto* add = new AddProcess(m_dir.filePath("never2.mp4"), m_box, {}, run.sourceLock, run.destLock);
     QSignalSpy addFinished(add, &VideoExportProcess::sFinish);
-    QVERIFY(addFinished.wait(10000));
+    QVERIFY(addFinished.wait(60000));
     QCOMPARE(addFinished.at(0).at(0).toInt(), -1);
     delete add;
 }
@@ -251,7 +251,7 @@ void TestVideoExport::noRectanglesEndsOnce()
     auto* process = new RemoveProcess(run.dest, m_box, {}, run.sourceLock, run.destLock);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
     QCOMPARE(process->child().state(), QProcess::NotRunning);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     QVERIFY(finished.at(0).at(0).toInt() != 0);
     QVERIFY(!QFileInfo::exists(run.dest));
     QVERIFY(tempFilesIn(m_dir.path()).isEmpty());

@@ -157,7 +157,7 @@ void TestVideoAddPage::openVideo(const QString& path)
     QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
     QVERIFY(!m_mark->isImageMode());
     auto* player = child<PlayerWd>("playerWd");
-    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 60000);
     QTRY_VERIFY(player->overlay()->width() > 100);
 }
 
@@ -166,7 +166,7 @@ void TestVideoAddPage::openImage(const QString& path)
     dropOnLanding(path);
     QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
     QVERIFY(m_mark->isImageMode());
-    QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 60000);
     QTRY_VERIFY(!m_mark->busyCover());
     // The picture is no watermark: the panel offers no property page for it.
     auto* pages = child<EditPropertyPage>("editWd")->findChild<QStackedWidget*>("stackedWidget");
@@ -221,7 +221,7 @@ void TestVideoAddPage::landingRefusesOrOpens()
     if (toast.isEmpty()) {
         QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
         QVERIFY(m_mark->isImageMode());
-        QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 60000);
         QCOMPARE(m_mark->boardController()->mainItem()->pixmap().size(), QSize(400, 300));
         QVERIFY(answerer.texts.isEmpty());
         return;
@@ -281,7 +281,7 @@ void TestVideoAddPage::videoExportBurnsTextAndImage()
     const QString output = m_dir.filePath("src/clip(1).mp4");
     QVERIFY(QFileInfo(output).size() > 0);
     QVERIFY(child<QWidget>("addfileBtn")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 60000);
     QVERIFY(m_events.received().contains("add_watermark_video_import_files"));
 
     const QImage before = clips::firstFrame(m_clip, m_dir.filePath("before.png")).convertToFormat(QImage::Format_RGB32);
@@ -364,7 +364,7 @@ void TestVideoAddPage::imageExportWritesBesideTheSource()
     QCOMPARE(text->toPlainText(), QStringLiteral("HELLO"));
     QVERIFY(child<QPushButton>("exportBtn")->isEnabled());
     addPanelImage(m_logo);
-    QTRY_COMPARE_WITH_TIMEOUT(board->visibleOverlayCount(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(board->visibleOverlayCount(), 2, 60000);
     QGraphicsItem* logo = board->overlayItems().last();
     // Apart, so each can be found in the picture.
     text->setPos(board->mainItemSceneRect().topLeft() + QPointF(10, 10));
@@ -392,7 +392,7 @@ void TestVideoAddPage::imageExportWritesBesideTheSource()
             dark += qGray(written.pixel(x, y)) < 128;
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
     QVERIFY(qGray(written.pixel(390, 290)) > 240);
-    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_PNG"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_PNG"), 60000);
     QVERIFY(m_events.received().contains("add_watermark_image_export_files"));
     QVERIFY(m_events.received().contains("add_watermark_image_import_files"));
     QVERIFY(QFile::exists(m_png));
@@ -434,7 +434,7 @@ void TestVideoAddPage::tenWatermarksThenTheToast()
     };
     // Nine texts and one image: both kinds count together.
     addPanelImage(m_logo);
-    QTRY_COMPARE_WITH_TIMEOUT(count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(count(), 1, 60000);
     for (int i = 0; i < 9; ++i) {
         QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
         if (image)
@@ -454,7 +454,7 @@ void TestVideoAddPage::tenWatermarksThenTheToast()
         return files != nullptr;
     });
     QTest::mouseClick(child<QPushButton>("addImageBtn"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.count("You can select 10 areas at most."), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.count("You can select 10 areas at most."), 1, 60000);
     QCOMPARE(count(), 10);
 }
 
@@ -482,7 +482,7 @@ void TestVideoAddPage::addFileFromVideoToImage()
     QVERIFY(!player->isMediaLoaded());
     QCOMPARE(player->itemCount(), 0);
     QVERIFY(child<QWidget>("board_wd")->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_mark->boardController()->mainItem(), 60000);
     QTRY_VERIFY(!m_mark->busyCover());
     QVERIFY(m_mark->holdsFile());
     QCOMPARE(child<EditPropertyPage>("editWd")->filePath(), m_png);

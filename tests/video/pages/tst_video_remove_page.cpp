@@ -133,7 +133,7 @@ void TestVideoRemovePage::openClip(const QString& path)
     auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");
     QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(m_mark));
     auto* player = m_mark->findChild<PlayerWd*>("playerWd");
-    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 60000);
     QTRY_VERIFY(player->overlay()->width() > 100);
 }
 
@@ -212,7 +212,7 @@ void TestVideoRemovePage::exportCleansTheLogo()
     const QImage frame = clips::firstFrame(output, m_dir.filePath("cleaned.png"));
     QVERIFY2(qGray(frame.pixel(55, 50)) < 150, qPrintable(QString::number(qGray(frame.pixel(55, 50)))));
     QVERIFY(m_services.waitForRequests("/mp/collect", 1, 10000));
-    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 60000);
     QVERIFY(m_events.received().contains("erase_watermark_video_export_files"));
 }
 

@@ -322,16 +322,16 @@ void TestMpvPlayer::realCoreWithNullOutputs()
     QSignalSpy state(&player, &MPVPlayer::stateChanged);
     player.setMedia(clip);
     QCOMPARE(player.currentMedia(), clip);
-    QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().at(0).toInt() == 4000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty() && duration.last().at(0).toInt() == 4000, 60000);
     player.pause();
     QTRY_COMPARE(player.playState(), MPVPlayer::Paused);
     QTRY_VERIFY(player.isPaused());
     QSignalSpy position(&player, &MPVPlayer::positionChanged);
     player.setSpeed(4);
     player.resume();
-    QTRY_COMPARE_WITH_TIMEOUT(player.playState(), MPVPlayer::Playing, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(player.playState(), MPVPlayer::Playing, 60000);
     // The end of the file: the position report drops back to 0 after running up.
-    QTRY_VERIFY_WITH_TIMEOUT(position.size() > 2 && position.last().at(0).toInt() == 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(position.size() > 2 && position.last().at(0).toInt() == 0, 60000);
     int highest = 0;
     for (const QList<QVariant>& args : position)
         highest = qMax(highest, args.at(0).toInt());

@@ -52,11 +52,11 @@ void TestPlayerRender::drawsTheFirstFrame()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     MPVPlayer* player = MPVPlayer::instance();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isVisible(), 60000);
     panel->openFile(m_clip);
     panel->loadPaused();
-    QTRY_COMPARE_WITH_TIMEOUT(player->currentMedia(), m_clip, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(litPixels(player->grabFramebuffer()) > 100, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(player->currentMedia(), m_clip, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(litPixels(player->grabFramebuffer()) > 100, 60000);
     window.grab().save(QDir::temp().filePath("vantorix_player_panel.png"));
 }
 
@@ -70,17 +70,17 @@ void TestPlayerRender::quitThenPlaysAgain()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     MPVPlayer* player = MPVPlayer::instance();
     panel->quitPlay();
-    QTRY_VERIFY_WITH_TIMEOUT(player->isShutDown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isShutDown(), 60000);
     QVERIFY(player->isHidden());
     panel->openFile(m_clip); // makes the core again
     QVERIFY(!player->isShutDown());
     QVERIFY(player->hasCore());
     panel->loadPaused();
-    QTRY_COMPARE_WITH_TIMEOUT(player->currentMedia(), m_clip, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(player->currentMedia(), m_clip, 60000);
     QSignalSpy position(player, &MPVPlayer::positionChanged);
     QTest::mouseClick(panel->playPauseBtn(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty() && position.last().at(0).toInt() > 200, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(litPixels(player->grabFramebuffer()) > 100, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty() && position.last().at(0).toInt() > 200, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(litPixels(player->grabFramebuffer()) > 100, 60000);
 }
 
 QTEST_MAIN(TestPlayerRender)

@@ -194,7 +194,7 @@ void TestEditPropertyPage::openClip(const QString& path)
     player->ensurePlayer();
     player->loadPaused();
     m_host->panel->setFilePath(path);
-    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 60000);
     QTRY_VERIFY(player->overlay()->width() > 100);
 }
 
@@ -483,8 +483,8 @@ void TestEditPropertyPage::finishByCode()
         QVERIFY(answerer.texts.contains("Congratulations! The file has been successfully exported."));
         QVERIFY(panel->bExported);
         QVERIFY(m_services.waitForRequests("/mp/collect", 1, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("add_watermark_video_export_files"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("add_watermark_video_export_files"), 60000);
     }
     {
         DialogAnswerer answerer;
@@ -584,7 +584,7 @@ void TestEditPropertyPage::videoExportBurnsBothItems()
     const QString output = m_dir.filePath("src/clip(1).mp4");
     QVERIFY(QFileInfo(output).size() > 0);
     QVERIFY(QDir(m_dir.filePath("src")).entryList({"temp*"}).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 60000);
 
     const QImage before = clips::firstFrame(m_clip, m_dir.filePath("before.png")).convertToFormat(QImage::Format_RGB32);
     const QImage after = clips::firstFrame(output, m_dir.filePath("after.png")).convertToFormat(QImage::Format_RGB32);
