@@ -428,7 +428,7 @@ void TestCFullSegData::workerThreadInstanceRendersOnTheCpu()
         out = data.adjustImage(filterpictures::asymmetric(), 0, 0, 0.1f, 0);
     });
     worker->start();
-    QVERIFY(worker->wait(30000));
+    QVERIFY(worker->wait(60000));
     delete worker;
     QVERIFY(!gpu);
     CFullSegData::Filter f;

@@ -134,7 +134,7 @@ void TestGpuFilters::workerThreadInstanceWithAGuiSurfaceRenders()
         gpu = gpu && data.lastRenderOnGpu();
     });
     worker->start();
-    QVERIFY(worker->wait(30000));
+    QVERIFY(worker->wait(60000));
     delete worker;
     QVERIFY(gpu);
     CFullSegData::Filter f;

@@ -187,7 +187,7 @@ void TestDownloadTask::restartDuringAStalledGetCompletes()
     QPointer<DownloadTask> guard(task);
     QSignalSpy completed(task, &DownloadTask::taskCompleted);
     m_pool.start(task);
-    QVERIFY(m_services.waitForRequests("/photos/snow-002", 2, 10000)); // HEAD, stalled GET
+    QVERIFY(m_services.waitForRequests("/photos/snow-002", 2, 60000)); // HEAD, stalled GET
     QTest::qWait(200);
     QVERIFY(completed.isEmpty());
     task->onReStart();

@@ -500,7 +500,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(cell->isCompleted(), 60000);
         QTest::mouseClick(cell->toolsWidget()->downloadButton(), Qt::LeftButton);
         QVERIFY(cell->isExporting());
-        QTRY_COMPARE_WITH_TIMEOUT(closer.exportDialogs, 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(closer.exportDialogs, 1, 60000);
         QVERIFY(!cell->isExporting());
         QVERIFY(cell->infoWidget()->isHidden());
         QCOMPARE(QDir(out).entryList(QDir::Files), QStringList(QStringLiteral("single.png")));

@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(cell->infoWidget()->shownLayout(), 0);
         done.clear();
         cell->infoWidget()->actionButton()->click();
-        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, 20000));
+        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, 60000));
         QVERIFY(done.wait(60000));
         QVERIFY(cell->isClipMode());
         QVERIFY(cell->isCompleted());

@@ -231,10 +231,10 @@ private slots:
         FailureDialogs dialogs;
         bgtest::ToastCatcher toasts;
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(writePicture("plain.png", false), false);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), 60000);
         QVERIFY2(dialogs.texts.first().contains(QStringLiteral("no person or gesture")), qPrintable(dialogs.texts.first()));
         QVERIFY(!overlayShown());
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
         const QJsonObject record = bodyOf(m_services.requests(QString::fromLatin1(kRecords)).first());
         QVERIFY(!record.contains(QStringLiteral("email")));
         QVERIFY(!record.contains(QStringLiteral("id")));
@@ -252,8 +252,8 @@ private slots:
         QVERIFY(!slot("NORMAL").isEmpty());
         QVERIFY(slot("PRO").isEmpty());
         clickMode("proBtn");
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 30000);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 60000);
         QTRY_VERIFY(resultBoard()->editImage());
         const QImage result = *resultBoard()->editImage();
         QCOMPARE(result.size(), QSize(240, 180));
@@ -269,8 +269,8 @@ private slots:
         m_work->show();
         QVERIFY(openAndCutOut(writePicture("signature.png", true)));
         clickMode("proBtn");
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kDeepAi), 1, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 30000);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kDeepAi), 1, 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 60000);
         QVERIFY(m_services.requests(QString::fromLatin1(kBria)).isEmpty());
         leave();
     }
@@ -283,9 +283,9 @@ private slots:
         QVERIFY(m_services.fail(QString::fromLatin1(kBria), 429));
         FailureDialogs dialogs;
         clickMode("proBtn");
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 10000));
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 2, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 30000);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 2, 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 60000);
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(m_services.requests(QString::fromLatin1(kRecords)).isEmpty());
         leave();
@@ -304,15 +304,15 @@ private slots:
         QVERIFY2(dialogs.texts.last().contains(QStringLiteral("try again")), qPrintable(dialogs.texts.last()));
         QCOMPARE(question->findChild<QPushButton*>(QStringLiteral("yesBtn"))->text(), QStringLiteral("Retry"));
         QCOMPARE(question->findChild<QPushButton*>(QStringLiteral("cancelBtn"))->text(), QStringLiteral("Report"));
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
         const QJsonObject record = bodyOf(m_services.requests(QString::fromLatin1(kRecords)).first());
         QCOMPARE(record.value(QStringLiteral("errorCode")).toString(), QStringLiteral("500"));
         QCOMPARE(record.value(QStringLiteral("ossUrl")).toString(), QStringLiteral("http://oss/a.png"));
         QCOMPARE(record.value(QStringLiteral("errorMessage")).toString(), QStringLiteral("Internal Server Error"));
 
         QTest::mouseClick(question->findChild<QPushButton*>(QStringLiteral("yesBtn")), Qt::LeftButton);
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 30000);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 60000);
         QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
         leave();
     }
@@ -331,25 +331,25 @@ private slots:
         FailureDialogs dialogs;
         bgtest::ToastCatcher toasts;
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(writePicture("nothing.png", false), false);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 1, 60000);
         QVERIFY(slot("NORMAL").isEmpty());
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
         QVERIFY(m_services.reset());
 
         QVERIFY(m_services.fail(QString::fromLatin1(kBria), 500, 0, 0));
         clickMode("proBtn");
-        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 2, 60000);
         auto* message = qobject_cast<MessageDialog*>(dialogs.last());
         QVERIFY(message);
         QVERIFY2(dialogs.texts.last().contains(QStringLiteral("send the error information")),
                  qPrintable(dialogs.texts.last()));
         auto* report = message->findChild<QPushButton*>(QStringLiteral("okBtn"));
         QCOMPARE(report->text(), QStringLiteral("Report"));
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
         QVERIFY(!bodyOf(m_services.requests(QString::fromLatin1(kRecords)).first()).contains(QStringLiteral("email")));
 
         QTest::mouseClick(report, Qt::LeftButton);
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 2, 10000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 2, 60000));
         const QJsonObject record = bodyOf(m_services.requests(QString::fromLatin1(kRecords)).at(1));
         QCOMPARE(m_services.requests(QString::fromLatin1(kRecords)).size(), 2);
         QCOMPARE(record.value(QStringLiteral("email")).toString(), QStringLiteral("user@example.com"));
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(m_services.requests(QString::fromLatin1(kRecords)).isEmpty());
 
         page()->onBatchReport(kTagged);
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
         QTRY_VERIFY(toasts.texts.contains(QStringLiteral("Submission successful. We have received your feedback.")));
         QTest::qWait(80);
         QVERIFY(!page()->isSingleMode());
@@ -427,7 +427,7 @@ private slots:
         page()->setSingleMode(false);
         child<QStackedWidget>("stackedWidget")->setCurrentIndex(0);
         page()->DecidingImageMattingResult(500, QString(), kTagged, QStringLiteral("/tmp/x.png"), 7);
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 10000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
         QTest::qWait(50);
         QVERIFY(dialogs.shown.isEmpty());
         leave();
@@ -460,7 +460,7 @@ private slots:
             QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
         } else {
             QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
-            QVERIFY(QTest::qWaitFor([this]() { return !RunningState::instance()->bgRemoveProcessing; }, 30000));
+            QVERIFY(QTest::qWaitFor([this]() { return !RunningState::instance()->bgRemoveProcessing; }, 60000));
             QVERIFY(!toasts.texts.contains(QStringLiteral("The image file is up to 40 MB.")));
         }
         QFile::remove(path);

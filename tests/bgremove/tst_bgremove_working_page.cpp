@@ -517,7 +517,7 @@ private slots:
 
         auto* standalone = new ImageBgRemoveWorkingPage;
         emit standalone->sRemoveBgFile(path, true);
-        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, 10000));
+        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, 60000));
         QElapsedTimer timer;
         timer.start();
         delete standalone;

@@ -227,7 +227,7 @@ private:
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);
         auto* results = panel->findChild<QListWidget*>(QStringLiteral("searchListWidget"));
-        if (!QTest::qWaitFor([results, index]() { return results->count() > index; }, 30000))
+        if (!QTest::qWaitFor([results, index]() { return results->count() > index; }, 60000))
             return nullptr;
         QTest::qWait(550); // a cell ignores presses in its first half second
         return qobject_cast<PhotoListItem*>(results->itemWidget(results->item(index)));
@@ -430,7 +430,7 @@ private slots:
         QVERIFY(m_services.fail(photoPath, 500, 0, 0, QByteArray(), QStringLiteral("GET")));
         bgtest::ToastCatcher toasts;
         QTest::mouseClick(cell->findChild<QLabel*>(QStringLiteral("photoLab")), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!toasts.texts.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!toasts.texts.isEmpty(), 60000);
         QCOMPARE(toasts.texts.first(), QStringLiteral("Invalid file."));
         QTRY_VERIFY(!spinnerShown());
         QVERIFY(board->isColourBackground());

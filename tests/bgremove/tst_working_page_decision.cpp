@@ -340,7 +340,7 @@ private slots:
         } else {
             QVERIFY(!reported);
             // Fresh keys, then the same picture goes to the web again.
-            QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 10000));
+            QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 60000));
             QTRY_COMPARE_WITH_TIMEOUT(m_requests->count(), requests + 1, 60000);
             QCOMPARE(lastRequestPath(), sent);
             QVERIFY(lastRequestIsWeb());

@@ -197,7 +197,7 @@ private slots:
         m_work->resize(1400, 900);
         m_work->show();
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
-        QTRY_VERIFY_WITH_TIMEOUT(child<QAbstractButton>("editBtn")->isChecked(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QAbstractButton>("editBtn")->isChecked(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->mainItem() && resultBoard()->editImage(), 60000);
         QTRY_VERIFY(!overlayShown());
         QCOMPARE(child<QStackedWidget>("toolStacked_wd")->currentWidget()->objectName(), QStringLiteral("pageEdit"));

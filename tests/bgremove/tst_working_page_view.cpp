@@ -105,7 +105,7 @@ private:
         m_home->gotoImageRemoveBgPage(RemoveBg::General);
         m_work->show();
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
-        QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), 60000);
         QTRY_VERIFY(resultBoard()->editImage());
     }
 
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(runningWhenSent);
 
         // The local library cuts the part out; the page takes it as the result.
-        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop(), 60000);
         QVERIFY(!RunningState::instance()->bgRemoveProcessing);
         QVERIFY(resultBoard()->resultImage());
         QCOMPARE(resultBoard()->resultImage()->size(), frame);

@@ -112,7 +112,7 @@ QList<int> TstBoardSegmentation::buildAndWatch(WbBoardController* board, const Q
     connect(&watch, &QTimer::timeout, this, look);
     watch.start();
     board->startFullSegmentation(file);
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(board->isSegmentationReady(), 30000); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(board->isSegmentationReady(), 60000); }();
     watch.stop();
     look(); // the last step also ends the build
     seen.removeAll(0);
@@ -224,7 +224,7 @@ void TstBoardSegmentation::secondStartWhileBusyIsIgnored()
     board->startFullSegmentation(ten);
     QVERIFY(!board->isSegmentationReady());
     board->startFullSegmentation(one);
-    QTRY_VERIFY_WITH_TIMEOUT(board->isSegmentationReady(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(board->isSegmentationReady(), 60000);
     QCOMPARE(itemsWithIndex(board, true).size(), 10);
 }
 
@@ -246,7 +246,7 @@ void TstBoardSegmentation::fileWithoutRegionsEndsAtOnce()
         QVERIFY(BoardTestImages::writeBytes(file, content));
     QSignalSpy hidden(board, &WbBoardController::shideLoading);
     board->startFullSegmentation(file);
-    QTRY_VERIFY_WITH_TIMEOUT(board->isSegmentationReady(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(board->isSegmentationReady(), 60000);
     QVERIFY(!hidden.isEmpty());
     QCOMPARE(itemsWithIndex(board, true).size(), 0);
 

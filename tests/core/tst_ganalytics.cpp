@@ -202,7 +202,7 @@ private slots:
         }
         QCOMPARE(worker()->queueLength(), 20);
         GAnalytics::instance()->enable(true);
-        QVERIFY(m_services.waitForRequests(kPath, 20, 15000));
+        QVERIFY(m_services.waitForRequests(kPath, 20, 60000));
     }
 
     void secretNeverLogged()

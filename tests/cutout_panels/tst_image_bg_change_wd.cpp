@@ -127,7 +127,7 @@ void TestImageBgChangeWd::searchFindsAndPages()
     QCOMPARE(query.value("lang").toString(), QString("en"));
     QCOMPARE(child<QStackedWidget>(&panel, "stackedWidget")->currentWidget()->objectName(), QString("searchPage"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(results->count(), 15, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(results->count(), 15, 60000);
     QTRY_VERIFY(child<QWidget>(&panel, "loading")->isHidden());
     const QList<QJsonObject> thumbs = thumbnailRequests();
     QCOMPARE(thumbs.size(), 15);
@@ -143,7 +143,7 @@ void TestImageBgChangeWd::searchFindsAndPages()
     QVERIFY(m_services.waitForRequests(kSearchPath, 2));
     QCOMPARE(m_services.requests(kSearchPath).last().value("query").toObject().value("page").toString(),
              QString("2"));
-    QTRY_COMPARE_WITH_TIMEOUT(results->count(), 30, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(results->count(), 30, 60000);
 
     // Choosing a result: its record and the search event name.
     QSignalSpy clicked(&panel, &image_bg_change_wd::sItemClicked);

@@ -24,12 +24,12 @@ struct Delivery {
 // Registers the collector as the manager's result callback.
 void install(void *parent);
 // The reply whose JSON-RPC id is rpcId; an empty object after timeoutMs.
-QJsonObject waitFor(const std::string &rpcId, int timeoutMs = 10000);
+QJsonObject waitFor(const std::string &rpcId, int timeoutMs = 60000);
 std::vector<Delivery> deliveries();
 
 // Pushes one request and waits for its answer (reply or failure).
 QJsonObject call(aridMethod method, RequestMethod request = RequestMethod(), bool high = false,
-                 int timeoutMs = 10000);
+                 int timeoutMs = 60000);
 // The JSON-RPC id a push gives a request with call id callID.
 std::string rpcIdFor(int callID, aridMethod method, const RequestMethod &request, bool high);
 

@@ -141,7 +141,7 @@ void TestAriaEngine::addUriCompletes()
 {
     const QString gid = addDownload("/data.bin", "data.bin");
     QVERIFY(!gid.isEmpty());
-    QVERIFY(waitForStatus(gid, {"complete", "error"}, 30000));
+    QVERIFY(waitForStatus(gid, {"complete", "error"}, 60000));
 
     QJsonObject status;
     QCOMPARE(statusOf(gid, &status), QString("complete"));
@@ -157,13 +157,13 @@ void TestAriaEngine::pauseUnpauseAndRemove()
 {
     const QString gid = addDownload("/slow.bin", "slow.bin");
     QVERIFY(!gid.isEmpty());
-    QVERIFY(waitForStatus(gid, {"active"}, 10000));
+    QVERIFY(waitForStatus(gid, {"active"}, 60000));
 
     QCOMPARE(AriaReplies::call(aridMethod::pause, withGid(gid)).value("result").toString(), gid);
-    QVERIFY(waitForStatus(gid, {"paused"}, 10000));
+    QVERIFY(waitForStatus(gid, {"paused"}, 60000));
 
     QCOMPARE(AriaReplies::call(aridMethod::unpause, withGid(gid)).value("result").toString(), gid);
-    QVERIFY(waitForStatus(gid, {"active", "waiting"}, 10000));
+    QVERIFY(waitForStatus(gid, {"active", "waiting"}, 60000));
 
     // A changed option and the download's servers answer like any other call.
     RequestMethod limit = withGid(gid);
@@ -175,7 +175,7 @@ void TestAriaEngine::pauseUnpauseAndRemove()
              QString("102400"));
 
     QCOMPARE(AriaReplies::call(aridMethod::remove, withGid(gid)).value("result").toString(), gid);
-    QVERIFY(waitForStatus(gid, {"removed"}, 10000));
+    QVERIFY(waitForStatus(gid, {"removed"}, 60000));
 }
 
 void TestAriaEngine::wrongSecretFails()

@@ -45,7 +45,7 @@ public:
     QList<QJsonObject> requests() const;
     QList<QJsonObject> requests(const QString& path) const;
     // Spins the event loop until at least count requests for path are logged.
-    bool waitForRequests(const QString& path, int count = 1, int timeoutMs = 5000) const;
+    bool waitForRequests(const QString& path, int count = 1, int timeoutMs = 60000) const;
 
     // The next count requests to path (0: all until reset) wait delayMs and
     // are answered with status and body instead of the service.

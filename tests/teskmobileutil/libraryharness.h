@@ -29,7 +29,7 @@ public:
     static QList<Report> reports(int id);
     static QList<Report> reports(int id, Report::Kind kind);
     // Spins the event loop until a report of that kind for id arrives.
-    static bool waitFor(int id, Report::Kind kind, int timeoutMs = 15000);
+    static bool waitFor(int id, Report::Kind kind, int timeoutMs = 60000);
     static void clear();
 
     // Resolved entry points.

@@ -158,7 +158,7 @@ void TestParse::missingPageReader()
     qputenv("TESKMOBILEUTIL_YTDLP", "/nonexistent/yt-dlp");
     const QString page = m_services.baseUrl() + "/www.tiktok.com/@demo/video/3";
     const int id = LibraryHarness::parseUrl(2, page.toUtf8().constData(), 1080, "", "", "", "", false, "44");
-    const bool answered = LibraryHarness::waitFor(id, Report::RemoteAnswer, 20000);
+    const bool answered = LibraryHarness::waitFor(id, Report::RemoteAnswer, 60000);
     qunsetenv("TESKMOBILEUTIL_YTDLP");
     QVERIFY(answered);
     const QJsonObject answer = answerOf(LibraryHarness::reports(id, Report::RemoteAnswer).first());

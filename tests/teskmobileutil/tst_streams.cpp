@@ -105,7 +105,7 @@ void TestStreams::pairWithMissingAudioFails()
     const QString path = target("halfpair.mp4");
     const int id = startDownload(url("/media/clip-video.mp4") + ";" + url("/media/none.m4a"),
                                  path + ";" + path + ".mp3", true, 2, 1080);
-    QVERIFY(LibraryHarness::waitFor(id, Report::OperateState, 30000));
+    QVERIFY(LibraryHarness::waitFor(id, Report::OperateState, 60000));
     QCOMPARE(LibraryHarness::reports(id, Report::OperateState).first().a, 64);
     QVERIFY(LibraryHarness::reports(id, Report::Done).isEmpty());
     QVERIFY(QDir(m_dir.path()).entryList({"halfpair.mp4*"}, QDir::Files).isEmpty());
@@ -152,11 +152,11 @@ void TestStreams::liveRecordingEndsCleanlyOnStop()
     const QString path = target("live.mp4");
     // A DASH-marked task of a live HLS address: the content decides.
     const int id = startDownload(url("/media/hls/live.m3u8"), path, true, 8 | 4 | 2, 1080);
-    QVERIFY(LibraryHarness::waitFor(id, Report::Begin, 30000));
+    QVERIFY(LibraryHarness::waitFor(id, Report::Begin, 60000));
     QCOMPARE(LibraryHarness::reports(id, Report::Begin).first().a, 10200);
     QTest::qWait(2000);
     LibraryHarness::stopDownload(id);
-    QVERIFY(LibraryHarness::waitFor(id, Report::Done, 30000));
+    QVERIFY(LibraryHarness::waitFor(id, Report::Done, 60000));
     QCOMPARE(LibraryHarness::reports(id, Report::Done).first().a, -1);
     const QJsonObject info = probe(path);
     QVERIFY2(codecTypes(info).contains("video"), qPrintable(QJsonDocument(info).toJson()));

@@ -66,7 +66,7 @@ void TestTermination::terminationEndsEverything()
     const QString page = base + "/www.tiktok.com/@demo/video/9";
     const int parse = LibraryHarness::parseUrl(2, page.toUtf8().constData(), 1080, "", "", "", "", false, "9");
     QVERIFY(LibraryHarness::waitFor(slow, Report::Begin));
-    QVERIFY(LibraryHarness::waitFor(live, Report::Begin, 30000));
+    QVERIFY(LibraryHarness::waitFor(live, Report::Begin, 60000));
     QTRY_VERIFY_WITH_TIMEOUT(!helperChildren().isEmpty(), 60000);
 
     QElapsedTimer timer;

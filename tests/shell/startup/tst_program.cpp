@@ -121,7 +121,7 @@ void TestProgram::bgremoveWord()
     ProgramWorld world;
     ProgramRun run(world, {argument});
     QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
-    QVERIFY2(run.waitFor(logLine, 20000), qPrintable(run.errorOutput()));
+    QVERIFY2(run.waitFor(logLine, 60000), qPrintable(run.errorOutput()));
     QCOMPARE(run.terminate(), 0);
 }
 

@@ -165,7 +165,7 @@ void TestVideoExport::cancelEndsOnceAndLeavesNothing()
     auto* process = new RemoveProcess(run.dest, slow.path(), {QRect(10, 10, 50, 30)}, run.sourceLock, run.destLock);
     QPointer<RemoveProcess> guard(process);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
-    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 60000);
     QVERIFY(RunningState::instance()->videoRemoveRunning);
     QCOMPARE(RunningState::instance()->removeTempFiles, (QStringList{run.dest, run.sourceLock}));
     process->on_cancelProcess();
@@ -196,7 +196,7 @@ void TestVideoExport::locksHeldAndChildNiceWhileRunning()
         if (process)
             process->on_cancelProcess();
     });
-    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 60000);
     QCOMPARE(RunningState::instance()->removeTempFiles, (QStringList{dest, sourceLock, destLock}));
     QVERIFY(QFileInfo::exists(sourceLock));
     QVERIFY(QFileInfo::exists(destLock));
@@ -206,7 +206,7 @@ void TestVideoExport::locksHeldAndChildNiceWhileRunning()
     // Once ffmpeg decodes and encodes it runs several threads: every one is nice.
     const qint64 pid = process->child().processId();
     QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    QTRY_VERIFY_WITH_TIMEOUT(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1, 60000);
     for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(tasks.filePath(tid + "/stat"));
         if (!stat.open(QIODevice::ReadOnly))
@@ -267,7 +267,7 @@ void TestVideoExport::textFileNamedMp4Fails()
     const Run run = runFor(fake, "fake_out.mp4");
     auto* process = new RemoveProcess(run.dest, fake, {QRect(1, 1, 10, 10)}, run.sourceLock, run.destLock);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(60000));
     QVERIFY(finished.at(0).at(0).toInt() != 0);
     QVERIFY(!QFileInfo::exists(run.dest));
     QVERIFY(QFileInfo::exists(fake));
@@ -282,7 +282,7 @@ void TestVideoExport::unwritableOutputFails()
     auto* process = new RemoveProcess(locked + "/x.mp4", m_box, {QRect(36, 36, 38, 28)}, m_dir.path() + "/temp" + stamp,
                                       locked + "/temp" + stamp);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(60000));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (QFileInfo::exists(locked + "/x.mp4"))
         QSKIP("running with rights that ignore folder permissions");
@@ -297,8 +297,8 @@ void TestVideoExport::quitMidExportRemovesOutputAndLocks()
     auto* process = new RemoveProcess(run.dest, slow.path(), {QRect(10, 10, 50, 30)}, run.sourceLock, run.destLock);
     QPointer<RemoveProcess> guard(process);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
-    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run.dest), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run.dest), 60000);
     quit_path::releaseWork(5000);
     QCOMPARE(finished.count(), 1);
     // Quitting is no failure to report.

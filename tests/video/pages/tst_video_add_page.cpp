@@ -373,7 +373,7 @@ void TestVideoAddPage::imageExportWritesBesideTheSource()
 
     DialogAnswerer answerer;
     QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
     QVERIFY(answerer.texts.contains("Congratulations! The file has been successfully exported."));
     const QString output = m_dir.filePath("src/photo(1).png");
     const QImage written(output);

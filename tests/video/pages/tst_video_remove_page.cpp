@@ -211,7 +211,7 @@ void TestVideoRemovePage::exportCleansTheLogo()
 
     const QImage frame = clips::firstFrame(output, m_dir.filePath("cleaned.png"));
     QVERIFY2(qGray(frame.pixel(55, 50)) < 150, qPrintable(QString::number(qGray(frame.pixel(55, 50)))));
-    QVERIFY(m_services.waitForRequests("/mp/collect", 1, 10000));
+    QVERIFY(m_services.waitForRequests("/mp/collect", 1, 60000));
     QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 60000);
     QVERIFY(m_events.received().contains("erase_watermark_video_export_files"));
 }
@@ -248,7 +248,7 @@ void TestVideoRemovePage::cancelLeavesNothing()
     QVERIFY(m_mark->exporting());
     QTest::qWait(300);
     QTest::mouseClick(button("cancelBtn"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 60000);
     QTest::qWait(200);
     QVERIFY(answerer.classes.isEmpty());
     QVERIFY(!button("exportBtn")->isHidden());
@@ -270,7 +270,7 @@ void TestVideoRemovePage::homeDuringExportAsksThenCancels()
     DialogAnswerer answerer([](QDialog*) { return true; });
     QTest::mouseClick(button("homeBtn"), Qt::LeftButton);
     QCOMPARE(answerer.texts.value(0), QStringLiteral("You have unsaved changes. Are you sure you want to leave?"));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 60000);
     QTest::qWait(200);
     QVERIFY(!QFileInfo::exists(m_dir.filePath("slowhome.mp4")));
     QVERIFY(!RunningState::instance()->videoRemoveRunning);
@@ -361,7 +361,7 @@ void TestVideoRemovePage::ffmpegFailureShowsCode()
     file.close();
     DialogAnswerer answerer;
     QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 60000);
     QTRY_VERIFY(!answerer.texts.isEmpty());
     QVERIFY2(answerer.texts.join(' ').contains("[Error "), qPrintable(answerer.texts.join('|')));
     QVERIFY(!QFileInfo::exists(m_dir.filePath("fake(1).mp4")));

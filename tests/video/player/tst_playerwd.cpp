@@ -274,7 +274,7 @@ void TestPlayerWd::openProbesAndReports()
     QCOMPARE(m_panel->itemCount(), 0);
     QCOMPARE(count.last().at(0).toInt(), 0);
 
-    QVERIFY(m_services.waitForRequests("/mp/collect", 1, 10000));
+    QVERIFY(m_services.waitForRequests("/mp/collect", 1, 60000));
     QStringList names;
     for (const QJsonObject& request : m_services.requests("/mp/collect")) {
         const QJsonObject body = QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object();

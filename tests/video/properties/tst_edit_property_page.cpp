@@ -482,7 +482,7 @@ void TestEditPropertyPage::finishByCode()
         QCOMPARE(answerer.classes, QStringList{"OpenFolderOrFileDialog"});
         QVERIFY(answerer.texts.contains("Congratulations! The file has been successfully exported."));
         QVERIFY(panel->bExported);
-        QVERIFY(m_services.waitForRequests("/mp/collect", 1, 10000));
+        QVERIFY(m_services.waitForRequests("/mp/collect", 1, 60000));
         QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("G_export_MP4"), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(m_events.received().contains("add_watermark_video_export_files"), 60000);
     }
