@@ -1,9 +1,10 @@
 #include "shell/windows/quitpath.h"
 
 #include "backends/teskimgprocessor.h"
-#include "shell/windows/ffmpegchildren.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
+
+#include "platform/child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ void releaseWork(int waitMsecs)
     emit state->sUnlockVideoAddTempFile();
     emit state->sUnlockVideoRemoveTempFile();
 
-    FfmpegChildren::stopAll(waitMsecs);
+    platform::end_child_processes(waitMsecs);
 
     // A finished export has taken its output out of these lists already.
     for (const QString &file : state->addMarkTempFiles)

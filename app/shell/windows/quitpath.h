@@ -17,7 +17,7 @@ enum class Question {
 Question questionFor(const RunningState &state, bool manualServiceTicked);
 
 // Lets the video exports unlock their lock files, stops the program's own
-// ffmpeg children (waiting at most waitMsecs), deletes the files still listed
+// children, the exports' ffmpeg first among them (waiting at most waitMsecs), deletes the files still listed
 // as temporary and shuts the image library's cloud interface down.
 void releaseWork(int waitMsecs);
 

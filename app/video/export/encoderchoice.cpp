@@ -2,10 +2,11 @@
 
 #include "video/export/exportprogram.h"
 
+#include "platform/child_process.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QProcess>
 
 namespace {
 
@@ -52,7 +53,7 @@ QString gpu_vendor_name(const QString& glVendor)
 
 QString get_ffmpeg_hwaccels()
 {
-    QProcess process;
+    ChildProcess process;
     process.start(export_program::ffmpeg(), QStringList{QStringLiteral("-hwaccels")}, QIODevice::ReadWrite);
     if (!process.waitForFinished(kProbeMsecs)) {
         process.kill();

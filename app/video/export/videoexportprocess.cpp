@@ -1,7 +1,6 @@
 #include "video/export/videoexportprocess.h"
 
 #include "video/export/exportprogram.h"
-#include "shell/windows/ffmpegchildren.h"
 #include "shell/settings/runningstate.h"
 #include "platform/process_priority.h"
 
@@ -44,6 +43,7 @@ VideoExportProcess::VideoExportProcess(Kind kind, const QString& destPath, const
         unlockFiles();
     });
     process.setReadChannel(QProcess::StandardError);
+    process.setChildPriority(ProcessPriority::BelowNormal);
 }
 
 VideoExportProcess::~VideoExportProcess()
@@ -88,7 +88,6 @@ void VideoExportProcess::start(const QStringList& args)
     if (destLock.isLocked())
         files.append(destLockPath);
     process.start(export_program::ffmpeg(), arguments, QIODevice::ReadWrite);
-    FfmpegChildren::add(&process);
 }
 
 void VideoExportProcess::failLater(int code)

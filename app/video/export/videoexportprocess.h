@@ -2,7 +2,7 @@
 #define VIDEO_EXPORT_VIDEOEXPORTPROCESS_H
 
 #include "video/export/ffmpegprogress.h"
-#include "video/export/niceprocess.h"
+#include "platform/child_process.h"
 
 #include <QLockFile>
 #include <QObject>
@@ -49,7 +49,7 @@ protected:
 
     QLockFile sourceLock;
     QLockFile destLock;
-    NiceProcess process;
+    ChildProcess process;
     QString destPath;
     bool bCancel = false;
 

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QObject>
+#include "platform/child_process.h"
+
 #include <QProcess>
 #include <QStringList>
 
@@ -31,7 +33,7 @@ signals:
     void finished(int exitCode);
 
 private:
-    QProcess m_proc;
+    ChildProcess m_proc;
 };
 
 #endif // TESK_CORE_MEDIATOOLRUNNER_H

@@ -1,9 +1,10 @@
 #include "system_facts.h"
 
+#include "platform/child_process.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QMessageAuthenticationCode>
-#include <QProcess>
 #include <QTextStream>
 
 #include <sys/sysinfo.h>
@@ -12,7 +13,7 @@ namespace platform {
 
 QString disk_serial_numbers(int timeoutMs)
 {
-    QProcess lsblk;
+    ChildProcess lsblk;
     lsblk.start(QStringLiteral("lsblk"), {QStringLiteral("-d"), QStringLiteral("-n"),
                                           QStringLiteral("-o"), QStringLiteral("SERIAL")});
     if (!lsblk.waitForFinished(timeoutMs)) {

@@ -1,9 +1,10 @@
 #include "childprocess.h"
 
+#include "child_guard.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,6 +93,71 @@ void appendLines(std::string& pending, const char* data, size_t size, const Chil
     pending.erase(0, start);
 }
 
+// The ends the child reads and writes as its standard streams.
+struct ChildPipes {
+    int input;
+    int output;
+    int errors;
+};
+
+// In the child, between fork and exec: only async-signal-safe calls. An exec
+// that fails reports its errno on `report`.
+[[noreturn]] void execChild(char* const* argv, char* const* envp, const ChildPipes& pipes, pid_t parent, int report)
+{
+    if (!child_guard_arm(parent))
+        _exit(127);
+    if (dup2(pipes.input, STDIN_FILENO) < 0 || dup2(pipes.output, STDOUT_FILENO) < 0
+        || dup2(pipes.errors, STDERR_FILENO) < 0)
+        _exit(127);
+    // A group of its own, so a stop takes the helper's own children too.
+    setpgid(0, 0);
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (int sig : {SIGPIPE, SIGTERM, SIGINT, SIGHUP})
+        sigaction(sig, &byDefault, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(argv[0], argv, envp);
+    const int error = errno;
+    ssize_t ignored = write(report, &error, sizeof error);
+    (void)ignored;
+    _exit(127);
+}
+
+// Forks and executes; 0 once the program runs, else the errno of the failure.
+int startChild(char* const* argv, char* const* envp, const ChildPipes& pipes, pid_t* pid)
+{
+    int report[2] = {-1, -1};
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return errno;
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child < 0) {
+        const int error = errno;
+        close(report[0]);
+        close(report[1]);
+        return error;
+    }
+    if (child == 0)
+        execChild(argv, envp, pipes, parent, report[1]);
+    close(report[1]);
+    setpgid(child, child); // also here, so a stop right away finds the group
+    int error = 0;
+    ssize_t got;
+    do {
+        got = read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    close(report[0]);
+    if (got == ssize_t(sizeof error)) {
+        waitpid(child, nullptr, 0);
+        return error;
+    }
+    *pid = child;
+    return 0;
+}
+
 } // namespace
 
 std::string findInPath(const std::string& name)
@@ -123,6 +189,7 @@ ChildResult runChild(const ChildRun& run)
     if (run.argv.empty())
         return result;
 
+    pid_t pid = -1;
     int input[2] = {-1, -1};
     int output[2] = {-1, -1};
     int errors[2] = {-1, -1};
@@ -134,33 +201,12 @@ ChildResult runChild(const ChildRun& run)
         return result;
     }
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGTERM);
-    sigaddset(&defaults, SIGINT);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
     std::vector<std::string> args = run.argv;
     std::vector<std::string> env = environmentWith(run.extraEnv);
     std::vector<char*> argPointers = pointersTo(args);
     std::vector<char*> envPointers = pointersTo(env);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, args[0].c_str(), &actions, &attributes, argPointers.data(), envPointers.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const ChildPipes pipes{input[0], output[1], errors[1]};
+    const int spawned = startChild(argPointers.data(), envPointers.data(), pipes, &pid);
     close(input[0]);
     close(output[1]);
     close(errors[1]);

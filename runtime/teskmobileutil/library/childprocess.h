@@ -7,7 +7,9 @@
 
 // Runs one helper program (yt-dlp, ffmpeg, ffprobe) from an argument list,
 // never through a shell, in a process group of its own so a stop takes its
-// children too. The call returns only once the process is gone.
+// children too. It inherits no descriptor beyond its standard streams and is
+// killed when the calling thread ends, so it never outlives the program. The
+// call returns only once the process is gone.
 struct ChildRun {
     std::vector<std::string> argv;             // argv[0] is the program path
     std::vector<std::string> extraEnv;         // "NAME=value" added to (or replacing in) the environment

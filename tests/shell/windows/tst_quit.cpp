@@ -2,7 +2,6 @@
 
 #include "shell/settings/config.h"
 #include "shell/windows/detailwindow.h"
-#include "shell/windows/ffmpegchildren.h"
 #include "shell/windows/mainwindow.h"
 #include "shell/windows/quitpath.h"
 #include "shell/settings/runningstate.h"
@@ -10,6 +9,7 @@
 #include "shell/windows/titlebar.h"
 
 #include "core/url_recorder.h"
+#include "platform/child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,10 +223,9 @@ private slots:
         QSignalSpy addUnlock(state, &RunningState::sUnlockVideoAddTempFile);
         QSignalSpy removeUnlock(state, &RunningState::sUnlockVideoRemoveTempFile);
 
-        QProcess ffmpeg;
+        ChildProcess ffmpeg;
         ffmpeg.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(ffmpeg.waitForStarted());
-        FfmpegChildren::add(&ffmpeg);
         QProcess stranger;
         stranger.start(QStringLiteral("sleep"), {QStringLiteral("60")});
         QVERIFY(stranger.waitForStarted());

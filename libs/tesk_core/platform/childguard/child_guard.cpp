@@ -1,0 +1,42 @@
+#include "child_guard.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr unsigned kFirstInherited = STDERR_FILENO + 1;
+// Bound of the fallback loop when the descriptor limit is unlimited.
+constexpr rlim_t kMaxScanned = 65536;
+
+} // namespace
+
+void child_close_inherited_at_exec()
+{
+    if (close_range(kFirstInherited, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    // Kernels before 5.11: mark each one.
+    rlimit limit{};
+    rlim_t last = kMaxScanned;
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < last)
+        last = limit.rlim_cur;
+    for (rlim_t fd = kFirstInherited; fd < last; ++fd) {
+        const int flags = fcntl(int(fd), F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            fcntl(int(fd), F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
+bool child_guard_arm(pid_t parent)
+{
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        return false;
+    // The parent may have died before the line above: then no signal comes.
+    if (getppid() != parent)
+        return false;
+    child_close_inherited_at_exec();
+    return true;
+}

@@ -1,0 +1,21 @@
+#ifndef TESK_CHILD_GUARD_H
+#define TESK_CHILD_GUARD_H
+
+#include <sys/types.h>
+
+// What every child of the program does between fork and exec, shared by
+// tesk_core's child starter and the run-time libraries that start their own
+// children (they link no deliverable). Async-signal-safe, so it may run in
+// the child of a multi-threaded process.
+//
+// The child is killed when the thread that forked it ends (for the GUI
+// thread: when the program ends, also by SIGKILL), and every descriptor above
+// standard error is closed at exec. False when `parent`, the forking
+// process's id, is already gone: the child must then end at once.
+bool child_guard_arm(pid_t parent);
+
+// Only the second half: every descriptor above standard error is closed at
+// exec. For a child meant to outlive the program (the installer).
+void child_close_inherited_at_exec();
+
+#endif // TESK_CHILD_GUARD_H

@@ -1,0 +1,46 @@
+// A helper the library starts (yt-dlp, ffmpeg, ffprobe) inherits nothing but
+// its standard streams and dies with the program, also when the program is
+// killed outright.
+#include "support/child_watch.h"
+
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <csignal>
+
+class TestChildDeath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helperOfKilledProgramDies();
+};
+
+void TestChildDeath::helperOfKilledProgramDies()
+{
+    QTemporaryFile held;
+    QVERIFY(held.open());
+
+    QProcess program;
+    program.start(QStringLiteral(VANTORIX_BIN_DIR "/teskmobileutil_runchild_helper"), {held.fileName()});
+    QVERIFY(program.waitForStarted(30000));
+    while (!program.canReadLine() && program.waitForReadyRead(30000)) {
+    }
+    const QByteArray line = program.readLine().trimmed();
+    QVERIFY2(line.startsWith("child "), line.constData());
+    const qint64 child = line.mid(6).toLongLong();
+    QVERIFY(child > 0);
+    QVERIFY(!child_watch::isGone(child));
+
+    // The shell has become sleep: its descriptors are the runner's doing.
+    QTRY_VERIFY(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(child)).endsWith(QLatin1String("sleep")));
+    QCOMPARE(child_watch::descriptors(child), (QList<int>{0, 1, 2}));
+
+    ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(child), 30000);
+}
+
+QTEST_GUILESS_MAIN(TestChildDeath)
+#include "tst_child_death.moc"
