@@ -2,6 +2,7 @@
 // the thread pool, the windows once those are done, and an ordered shut-down.
 #include "shell/startup/singleinstance.h"
 #include "shell/startup/startup.h"
+#include "shell/windows/programquit.h"
 
 #include "platform/terminate_request.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char *argv[])
     QFuture<void> systemFonts = start_system_font_config();
     QApplication app(argc, argv);
     setup_application();
-    quit_event_loop_on_terminate_request();
+    // A termination signal ends the program as the title bar's close button does.
+    on_terminate_request(quit_program);
 
     StartupTasks tasks(&singleInstance, startClock);
     tasks.startFonts(systemFonts);

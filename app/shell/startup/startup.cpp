@@ -15,6 +15,7 @@
 #include "shell/backendlink/user.h"
 
 #include "backends/teskimgprocessor.h"
+#include "video/export/exportjournal.h"
 
 #include "analytics/ganalytics.h"
 #include "crash/minidump.h"
@@ -341,6 +342,10 @@ void init_services(int argc, char **argv, const std::function<void()> &windowsMa
 
     // A write that may wait on the disk for milliseconds; no window needs it.
     config->setAppExit(false);
+
+    // Side files and locks of exports that a killed run left behind.
+    if (const int removed = ExportJournal::removeLeftovers())
+        qInfo("[init_services] removed %d files of unfinished video exports", removed);
 }
 
 void apply_core_language()

@@ -2,9 +2,8 @@
 #include "shell/windows/titlebar.h"
 
 #include "shell/settings/config.h"
-#include "shell/windows/detailwindow.h"
-#include "shell/windows/mainwindow.h"
 #include "shell/settings/product.h"
+#include "shell/windows/programquit.h"
 #include "shell/windows/quitpath.h"
 #include "shell/settings/runningstate.h"
 
@@ -46,11 +45,5 @@ void TitleBar::onCloseBtnClicked()
         break;
     }
 
-    quit_path::releaseWork(quit_path::kChildrenWaitMsecs);
-    if (MainWindow *home = MainWindow::instance())
-        home->close();
-    if (DetailWindow *work = DetailWindow::instance())
-        work->close();
-    quit_path::removeCache();
-    Config::quitApplication();
+    quit_program();
 }

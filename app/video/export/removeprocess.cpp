@@ -14,7 +14,7 @@ RemoveProcess::RemoveProcess(QString destPath, QString srcPath, QVector<QRect> r
         failLater(1);
         return;
     }
-    start(buildArguments(srcPath, destPath, rects, probe_encoder()));
+    start(buildArguments(srcPath, writingPath(), rects, probe_encoder()));
 }
 
 QString RemoveProcess::delogoFilter(const QVector<QRect>& rects)

@@ -5,6 +5,7 @@
 #include "platform/process_priority.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -20,6 +21,7 @@ VideoExportProcess::VideoExportProcess(Kind kind, const QString& destPath, const
     : sourceLock(sourceLockPath)
     , destLock(destLockPath)
     , destPath(destPath)
+    , sidePath(sideFileFor(destPath))
     , kind(kind)
     , sourceLockPath(sourceLockPath)
     , destLockPath(destLockPath)
@@ -54,6 +56,17 @@ VideoExportProcess::~VideoExportProcess()
         process.kill();
         process.waitForFinished(1000);
     }
+    if (!ended)
+        QFile::remove(sidePath);
+}
+
+QString VideoExportProcess::sideFileFor(const QString& destPath)
+{
+    const QFileInfo dest(destPath);
+    QString name = QLatin1Char('.') + dest.fileName() + QStringLiteral(".part");
+    if (!dest.suffix().isEmpty())
+        name += QLatin1Char('.') + dest.suffix();
+    return dest.dir().filePath(name);
 }
 
 qlonglong VideoExportProcess::timeStrToMillisecond(const QString& hhmmss)
@@ -81,12 +94,16 @@ void VideoExportProcess::start(const QStringList& args)
     arguments = args;
     setBusy(true);
     QStringList& files = tempFiles();
-    files.append(destPath);
+    files.append(sidePath);
     // Only the locks this export holds: quitting must delete no one else's.
+    QStringList locks;
     if (sourceLock.isLocked())
-        files.append(sourceLockPath);
+        locks.append(sourceLockPath);
     if (destLock.isLocked())
-        files.append(destLockPath);
+        locks.append(destLockPath);
+    files.append(locks);
+    // Should the program be killed, the next start removes these.
+    journal.record({sidePath}, locks);
     process.start(export_program::ffmpeg(), arguments, QIODevice::ReadWrite);
 }
 
@@ -96,7 +113,7 @@ void VideoExportProcess::failLater(int code)
         if (ended)
             return;
         releaseSharedState();
-        QFile::remove(destPath);
+        QFile::remove(sidePath);
         finish(code);
     });
 }
@@ -119,6 +136,7 @@ void VideoExportProcess::finish(int exitCode)
     if (ended)
         return;
     ended = true;
+    journal.clear();
     emit sFinish(exitCode, bCancel || quitting, destPath);
     afterFinish();
 }
@@ -141,11 +159,22 @@ void VideoExportProcess::onfinished(int exitCode, QProcess::ExitStatus exitStatu
     if (exitStatus == QProcess::CrashExit && exitCode == 0)
         exitCode = kNoExitCode;
     releaseSharedState();
-    if (exitCode != 0)
-        QFile::remove(destPath);
-    else
+    exitCode = keepResult(exitCode);
+    if (exitCode == 0)
         onSucceeded();
     finish(exitCode);
+}
+
+// A complete export takes the output's name; anything else goes.
+int VideoExportProcess::keepResult(int exitCode)
+{
+    // ffmpeg stopped by quitting may still end with 0: not a finished export.
+    const bool complete = exitCode == 0 && !quitting && !bCancel;
+    // rename never replaces a file that appeared meanwhile.
+    if (complete && QFile::rename(sidePath, destPath))
+        return 0;
+    QFile::remove(sidePath);
+    return exitCode == 0 ? kNoExitCode : exitCode;
 }
 
 void VideoExportProcess::onErrorOccurred(QProcess::ProcessError error)
@@ -162,7 +191,7 @@ void VideoExportProcess::on_cancelProcess()
         return;
     releaseSharedState();
     bCancel = true;
-    QFile::remove(destPath);
+    QFile::remove(sidePath);
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(kCancelWaitMsecs);

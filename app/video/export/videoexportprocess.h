@@ -1,6 +1,7 @@
 #ifndef VIDEO_EXPORT_VIDEOEXPORTPROCESS_H
 #define VIDEO_EXPORT_VIDEOEXPORTPROCESS_H
 
+#include "video/export/exportjournal.h"
 #include "video/export/ffmpegprogress.h"
 #include "platform/child_process.h"
 
@@ -11,7 +12,10 @@
 
 // One ffmpeg export: holds the two lock files, raises the tool's busy flag
 // and lists its files for the quit path, follows the progress on standard
-// error and reports exactly one end through sFinish.
+// error and reports exactly one end through sFinish. ffmpeg writes a hidden
+// side file next to the output; only a finished export is renamed to the
+// output's name, so a stopped or killed one never leaves a file that looks
+// like a result.
 class VideoExportProcess : public QObject
 {
     Q_OBJECT
@@ -28,6 +32,9 @@ public:
     QStringList childArguments() const { return arguments; }
 
     static qlonglong timeStrToMillisecond(const QString& hhmmss);
+    // The file ffmpeg writes while it works: hidden, in the output's folder,
+    // with the output's suffix (ffmpeg picks the format by it).
+    static QString sideFileFor(const QString& destPath);
 
 public slots:
     void on_cancelProcess();
@@ -40,6 +47,8 @@ protected:
     VideoExportProcess(Kind kind, const QString& destPath, const QString& sourceLockPath,
                        const QString& destLockPath);
 
+    // Where the subclasses have ffmpeg write.
+    QString writingPath() const { return sidePath; }
     // Raises the busy flag, lists the files and starts ffmpeg.
     void start(const QStringList& args);
     // Ends without starting anything: one sFinish with the code, later.
@@ -52,6 +61,7 @@ protected:
     ChildProcess process;
     QString destPath;
     bool bCancel = false;
+    QString sidePath;
 
 private slots:
     void onStarted();
@@ -63,6 +73,7 @@ private:
     void releaseSharedState();
     void unlockFiles();
     void finish(int exitCode);
+    int keepResult(int exitCode);
     void setBusy(bool busy);
     QStringList& tempFiles();
     virtual void onSucceeded() {}
@@ -72,6 +83,7 @@ private:
     QString sourceLockPath;
     QString destLockPath;
     QStringList arguments;
+    ExportJournal journal;
     bool ended = false;
     bool quitting = false;
 };

@@ -11,6 +11,7 @@
 namespace {
 
 int g_pipe[2] = {-1, -1};
+constexpr int kRequestSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void onTerminateSignal(int)
 {
@@ -20,9 +21,18 @@ void onTerminateSignal(int)
     (void)written;
 }
 
+void restore_default_actions()
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int sig : kRequestSignals)
+        ::sigaction(sig, &action, nullptr);
+}
+
 } // namespace
 
-void quit_event_loop_on_terminate_request()
+void on_terminate_request(std::function<void()> quit)
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app || g_pipe[0] != -1)
@@ -34,12 +44,16 @@ void quit_event_loop_on_terminate_request()
     ::fcntl(g_pipe[0], F_SETFL, O_NONBLOCK);
 
     auto *notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, app);
-    QObject::connect(notifier, &QSocketNotifier::activated, app, [notifier]() {
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [notifier, quit]() {
         char buffer[16];
         while (::read(g_pipe[1], buffer, sizeof buffer) > 0) {
         }
         notifier->setEnabled(false);
-        QCoreApplication::quit();
+        restore_default_actions();
+        if (quit)
+            quit();
+        else
+            QCoreApplication::quit();
     });
     ::fcntl(g_pipe[1], F_SETFL, O_NONBLOCK);
 
@@ -47,6 +61,6 @@ void quit_event_loop_on_terminate_request()
     action.sa_handler = onTerminateSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+    for (int sig : kRequestSignals)
         ::sigaction(sig, &action, nullptr);
 }

@@ -137,10 +137,14 @@ void TestProgram::firstRunAndNormalEnd()
         // Stored right after the window shows.
         QTRY_COMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
         putFile(marker);
+        // A termination request takes the close button's quit path, which
+        // removes the cache folder.
         QCOMPARE(run.terminate(), 0);
     }
     QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("1"));
-    QVERIFY(QFileInfo::exists(marker)); // cleared at the next start, not at the end
+    QVERIFY(!QFileInfo::exists(marker));
+    // Whatever lands there before the next start goes at that start.
+    putFile(marker);
 
     ProgramRun again(world);
     QVERIFY2(again.waitShown(), qPrintable(again.errorOutput()));

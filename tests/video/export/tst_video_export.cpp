@@ -41,6 +41,7 @@ private slots:
     void unwritableOutputFails();
     void quitMidExportRemovesOutputAndLocks();
     void quitAfterSuccessKeepsOutput();
+    void outputTakenMeanwhileIsNotOverwritten();
     void overlayBurnsTheNamedPicture();
 
 private:
@@ -111,6 +112,7 @@ void TestVideoExport::delogoCleansTheBox()
     QCOMPARE(finished.at(0).at(2).toString(), run.dest);
     QTRY_VERIFY(guard.isNull());
     QVERIFY(tempFilesIn(m_dir.path()).isEmpty());
+    QVERIFY(!QFileInfo::exists(VideoExportProcess::sideFileFor(run.dest)));
 
     const QImage before = clips::firstFrame(m_box, m_dir.filePath("before.png"));
     const QImage after = clips::firstFrame(run.dest, m_dir.filePath("after.png"));
@@ -167,7 +169,8 @@ void TestVideoExport::cancelEndsOnceAndLeavesNothing()
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
     QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 60000);
     QVERIFY(RunningState::instance()->videoRemoveRunning);
-    QCOMPARE(RunningState::instance()->removeTempFiles, (QStringList{run.dest, run.sourceLock}));
+    QCOMPARE(RunningState::instance()->removeTempFiles,
+             (QStringList{VideoExportProcess::sideFileFor(run.dest), run.sourceLock}));
     process->on_cancelProcess();
     QCOMPARE(finished.count(), 1);
     QVERIFY(finished.at(0).at(0).toInt() != 0);
@@ -197,7 +200,8 @@ void TestVideoExport::locksHeldAndChildNiceWhileRunning()
             process->on_cancelProcess();
     });
     QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 60000);
-    QCOMPARE(RunningState::instance()->removeTempFiles, (QStringList{dest, sourceLock, destLock}));
+    QCOMPARE(RunningState::instance()->removeTempFiles,
+             (QStringList{VideoExportProcess::sideFileFor(dest), sourceLock, destLock}));
     QVERIFY(QFileInfo::exists(sourceLock));
     QVERIFY(QFileInfo::exists(destLock));
     QLockFile other(sourceLock);
@@ -298,12 +302,16 @@ void TestVideoExport::quitMidExportRemovesOutputAndLocks()
     QPointer<RemoveProcess> guard(process);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
     QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run.dest), 60000);
+    // ffmpeg writes a hidden side file; the output's name stays free.
+    const QString side = VideoExportProcess::sideFileFor(run.dest);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(side), 60000);
+    QVERIFY(!QFileInfo::exists(run.dest));
     quit_path::releaseWork(5000);
     QCOMPARE(finished.count(), 1);
     // Quitting is no failure to report.
     QCOMPARE(finished.at(0).at(1).toBool(), true);
     QVERIFY(!QFileInfo::exists(run.dest));
+    QVERIFY(!QFileInfo::exists(side));
     QVERIFY(tempFilesIn(m_dir.path()).isEmpty());
     QTRY_VERIFY(guard.isNull());
 }
@@ -317,6 +325,23 @@ void TestVideoExport::quitAfterSuccessKeepsOutput()
     QCOMPARE(finished.at(0).at(0).toInt(), 0);
     quit_path::releaseWork(1000);
     QVERIFY(QFileInfo(run.dest).size() > 0);
+}
+
+void TestVideoExport::outputTakenMeanwhileIsNotOverwritten()
+{
+    const Run run = runFor(m_box, "taken.mp4");
+    auto* process = new RemoveProcess(run.dest, m_box, {QRect(36, 36, 38, 28)}, run.sourceLock, run.destLock);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    // Another program writes the name while ffmpeg works.
+    QFile other(run.dest);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("someone else's");
+    other.close();
+    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.at(0).at(0).toInt() != 0);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("someone else's"));
+    QVERIFY(!QFileInfo::exists(VideoExportProcess::sideFileFor(run.dest)));
 }
 
 void TestVideoExport::overlayBurnsTheNamedPicture()
