@@ -76,5 +76,8 @@ if [ "$status" -ge 128 ] && grep -qiE 'could not connect to display|platform plu
     echo "run.sh: Vantorix could not open a window on this display" \
         "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}')." >&2
     echo "run.sh: start it from a desktop session, or over 'ssh -X'." >&2
+elif [ "$status" -ge 128 ]; then
+    echo "run.sh: Vantorix ended by signal $((status - 128)); crash reports are kept in" \
+        "${XDG_DATA_HOME:-$HOME/.local/share}/Vantorix/dmp" >&2
 fi
 exit "$status"

@@ -27,6 +27,8 @@ int recurse(int depth)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The reports go to this application's data folder.
+    QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));
     if (argc >= 4) {
         MiniDump::setAppName(QString::fromUtf8(argv[2]));
         MiniDump::setAppVersion(QString::fromUtf8(argv[3]));

@@ -19,11 +19,32 @@ struct CrashRun
     QDateTime after;
 };
 
-CrashRun run_helper(const QString& workDir, const QStringList& args)
+// A crash world: the data folder under "data", the folder the program is
+// started from "cwd".
+QString data_home(const QTemporaryDir& work)
+{
+    return work.filePath("data");
+}
+
+QString cwd_of(const QTemporaryDir& work)
+{
+    return work.filePath("cwd");
+}
+
+QString report_folder(const QTemporaryDir& work)
+{
+    return data_home(work) + "/Vantorix/dmp";
+}
+
+CrashRun run_helper(const QTemporaryDir& work, const QStringList& args)
 {
     CrashRun run;
     QProcess proc;
-    proc.setWorkingDirectory(workDir);
+    QDir().mkpath(cwd_of(work));
+    proc.setWorkingDirectory(cwd_of(work));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data_home(work));
+    proc.setProcessEnvironment(env);
     run.before = QDateTime::currentDateTime();
     proc.start(QStringLiteral(VANTORIX_BIN_DIR "/vantorix_crash_helper"), args);
     const bool finished = proc.waitForFinished(60000);
@@ -63,10 +84,12 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
 
-        const CrashRun run = run_helper(work.path(), {mode, "Vantorix", "1.2.1"});
+        const CrashRun run = run_helper(work, {mode, "Vantorix", "1.2.1"});
         QCOMPARE(run.status, QProcess::CrashExit);
 
-        const QDir dmp(work.filePath("dmp"));
+        // In the program's data folder; nothing where the program was started.
+        QVERIFY(QDir(cwd_of(work)).isEmpty());
+        const QDir dmp(report_folder(work));
         const QStringList files = dmp.entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         const QRegularExpressionMatch m =
@@ -92,9 +115,9 @@ private slots:
     void withoutNameAndVersion()
     {
         QTemporaryDir work;
-        const CrashRun run = run_helper(work.path(), {"segv"});
+        const CrashRun run = run_helper(work, {"segv"});
         QCOMPARE(run.status, QProcess::CrashExit);
-        const QStringList files = QDir(work.filePath("dmp")).entryList(QDir::Files);
+        const QStringList files = QDir(report_folder(work)).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QVERIFY2(QRegularExpression("^__\\d{8}_\\d{6}\\.dmp$").match(files.first()).hasMatch(),
                  qPrintable(files.first()));
@@ -103,10 +126,12 @@ private slots:
     void folderMadeAtSetUp()
     {
         QTemporaryDir work;
-        const CrashRun run = run_helper(work.path(), {"none", "Vantorix", "1.2.1"});
+        const CrashRun run = run_helper(work, {"none", "Vantorix", "1.2.1"});
         QCOMPARE(run.status, QProcess::NormalExit);
-        QVERIFY(QFileInfo(work.filePath("dmp")).isDir());
-        QVERIFY(QDir(work.filePath("dmp")).isEmpty());
+        const QFileInfo folder(report_folder(work));
+        QVERIFY(folder.isDir());
+        QVERIFY(QDir(folder.filePath()).isEmpty());
+        QVERIFY(QDir(cwd_of(work)).isEmpty());
         QVERIFY(!run.stderrText.contains("crashed"));
     }
 
@@ -152,14 +177,15 @@ private slots:
     {
         // A plain file where the folder should be: no report can be written.
         QTemporaryDir work;
-        QFile blocker(work.filePath("dmp"));
+        QVERIFY(QDir().mkpath(QFileInfo(report_folder(work)).path()));
+        QFile blocker(report_folder(work));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
-        const CrashRun run = run_helper(work.path(), {"segv", "Vantorix", "1.2.1"});
+        const CrashRun run = run_helper(work, {"segv", "Vantorix", "1.2.1"});
         QCOMPARE(run.status, QProcess::CrashExit);
         QVERIFY2(run.stderrText.contains(message_for("(not written)")), qPrintable(run.stderrText));
-        QCOMPARE(QFileInfo(work.filePath("dmp")).size(), 0);
+        QCOMPARE(QFileInfo(report_folder(work)).size(), 0);
     }
 };
 

@@ -5,6 +5,7 @@
 
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QtConcurrent>
 
@@ -31,9 +32,12 @@ WbPersistenceManager::WbPersistenceManager()
 
 void WbPersistenceManager::scanRepository()
 {
-    // Documents are never stored on disk here, so every folder maps to none;
-    // the scan only lists the working directory's sub-folders.
-    QDir repository(m_repositoryPath.isEmpty() ? QDir::currentPath() : m_repositoryPath);
+    // Documents are never stored on disk here, so every folder maps to none.
+    // Without a repository path the data folder is listed: the current
+    // folder is the user's, wherever the program was started.
+    QDir repository(m_repositoryPath.isEmpty()
+                        ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                        : m_repositoryPath);
     const QStringList folders = repository.entryList(
         QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
     m_watcher.setFuture(QtConcurrent::mapped(folders, &documentFromFolder));

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <atomic>
 
@@ -43,12 +44,18 @@ void MiniDump::EnableAutoDump()
         g_enabled = true;
 }
 
+QString MiniDump::reportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/dmp");
+}
+
 // Prepares the report path and message for the fatal-signal handler and
-// installs it. The "dmp" folder is made now, so the message after a crash
-// always names a file that was written.
+// installs it. The "dmp" folder is made now, in the program's data folder
+// (the current folder is the user's), so the message after a crash always
+// names a file that was written.
 bool MiniDump::ApplicationCrashHandler()
 {
-    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("dmp"));
+    const QString folder = reportFolder();
     if (!QDir().mkpath(folder))
         qDebug() << "[MiniDump::EnableAutoDump] cannot create" << folder;
 

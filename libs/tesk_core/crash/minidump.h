@@ -5,14 +5,16 @@
 
 #include <QString>
 
-// Writes a crash report into the "dmp" folder of the working folder when the
-// process dies of a fatal signal, and tells the user where it is.
+// Writes a crash report into the "dmp" folder of the program's data folder
+// when the process dies of a fatal signal, and tells the user where it is.
 class TESK_CORE_EXPORT MiniDump
 {
 public:
     static void setAppName(const QString& name);
     static void setAppVersion(const QString& version);
     static void EnableAutoDump();
+    // Where the reports go: "dmp" in the application's data folder.
+    static QString reportFolder();
 
     static QString m_appName;
     static QString m_appVertion;

@@ -84,10 +84,12 @@ class ProgramRun
 public:
     static QString program() { return QStringLiteral(VANTORIX_BIN_DIR "/Vantorix"); }
 
-    ProgramRun(const ProgramWorld &world, const QStringList &arguments = {}, const QString &executable = program())
+    // workingDirectory: the folder the user starts it from (default: home).
+    ProgramRun(const ProgramWorld &world, const QStringList &arguments = {}, const QString &executable = program(),
+               const QString &workingDirectory = QString())
     {
         m_process.setProcessEnvironment(world.environment());
-        m_process.setWorkingDirectory(world.path("home"));
+        m_process.setWorkingDirectory(workingDirectory.isEmpty() ? world.path("home") : workingDirectory);
         // The messages come on standard error: wake on them, not on a
         // 100 ms time-out of the output channel.
         m_process.setReadChannel(QProcess::StandardError);

@@ -25,6 +25,7 @@ private slots:
     void firstRunAndNormalEnd();
     void crashKeepsCacheAndDoesNotBlockNextStart();
     void leftoverTempFolders();
+    void startedFromAnyFolderWritesNothingThere();
 
 private:
     // The block's key follows the temporary folder: the world's, while the
@@ -203,6 +204,23 @@ void TestProgram::leftoverTempFolders()
     QVERIFY(QFileInfo(tmp + QStringLiteral("Vantorix-LINK01")).isSymLink());
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/photo.png")));
     QCOMPARE(run.terminate(), 0);
+}
+
+void TestProgram::startedFromAnyFolderWritesNothingThere()
+{
+    // Started from a terminal standing in some folder: crash reports, logs
+    // and everything else go to the program's own folders.
+    ProgramWorld world;
+    QTemporaryDir standing;
+    QVERIFY(standing.isValid());
+    {
+        ProgramRun run(world, {}, ProgramRun::program(), standing.path());
+        QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
+        QCOMPARE(run.terminate(), 0);
+    }
+    QCOMPARE(QDir(standing.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(QFileInfo(world.path("data") + QStringLiteral("/Vantorix/dmp")).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
