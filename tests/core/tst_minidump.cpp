@@ -131,6 +131,8 @@ private slots:
         const QFileInfo folder(report_folder(work));
         QVERIFY(folder.isDir());
         QVERIFY(QDir(folder.filePath()).isEmpty());
+        // Only the user may write there.
+        QCOMPARE(int(folder.permissions() & 0x0777), int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QDir(cwd_of(work)).isEmpty());
         QVERIFY(!run.stderrText.contains("crashed"));
     }
@@ -186,6 +188,37 @@ private slots:
         QCOMPARE(run.status, QProcess::CrashExit);
         QVERIFY2(run.stderrText.contains(message_for("(not written)")), qPrintable(run.stderrText));
         QCOMPARE(QFileInfo(report_folder(work)).size(), 0);
+    }
+
+    void plantedLinkIsNotFollowed()
+    {
+        // A link at every name the next minute's report could take, all
+        // pointing at a file of the user's.
+        QTemporaryDir work;
+        QVERIFY(QDir().mkpath(report_folder(work)));
+        const QString victim = work.filePath("victim.txt");
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+        file.close();
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = -1; second < 60; ++second) {
+            const QString name = "Vantorix_1.2.1_" + now.addSecs(second).toString("yyyyMMdd_HHmmss") + ".dmp";
+            QVERIFY(QFile::link(victim, report_folder(work) + "/" + name));
+        }
+
+        const CrashRun run = run_helper(work, {"segv", "Vantorix", "1.2.1"});
+        QCOMPARE(run.status, QProcess::CrashExit);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("precious"));
+        // The report took the link's place as a file of its own.
+        QFileInfoList reports;
+        for (const QFileInfo& entry : QDir(report_folder(work)).entryInfoList(QDir::Files | QDir::System))
+            if (!entry.isSymLink())
+                reports << entry;
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.first().size() > 0);
+        QVERIFY2(run.stderrText.contains(message_for(reports.first().filePath())), qPrintable(run.stderrText));
     }
 };
 

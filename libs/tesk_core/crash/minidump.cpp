@@ -51,12 +51,13 @@ QString MiniDump::reportFolder()
 
 // Prepares the report path and message for the fatal-signal handler and
 // installs it. The "dmp" folder is made now, in the program's data folder
-// (the current folder is the user's), so the message after a crash always
-// names a file that was written.
+// (the current folder is the user's), writable by the user alone, so the
+// message after a crash always names a file that was written.
 bool MiniDump::ApplicationCrashHandler()
 {
     const QString folder = reportFolder();
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder)
+        || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         qDebug() << "[MiniDump::EnableAutoDump] cannot create" << folder;
 
     CrashReportSetup setup;

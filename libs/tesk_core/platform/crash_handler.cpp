@@ -1,6 +1,7 @@
 #include "platform/crash_handler.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -248,9 +249,24 @@ size_t crash_time_stamp(long long utcSeconds, char* buffer, size_t size)
     return out.length;
 }
 
+namespace {
+
+// A new file, never through a link planted at its name; a report of the
+// same second that is already there is replaced.
+int create_report_file(const char* path)
+{
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = open(path, kFlags, 0600);
+    if (fd < 0 && errno == EEXIST && unlink(path) == 0)
+        fd = open(path, kFlags, 0600);
+    return fd;
+}
+
+} // namespace
+
 bool write_crash_report(const char* path, int sig, const void* address)
 {
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = create_report_file(path);
     if (fd < 0)
         return false;
 

@@ -32,7 +32,9 @@ bool install_fatal_signal_handler(const CrashReportSetup& setup);
 TESK_CORE_EXPORT size_t crash_time_stamp(long long utcSeconds, char* buffer, size_t size);
 
 // Writes a report for `sig` at `address` to `path` with the calling thread's
-// backtrace; async-signal-safe. False when the file could not be written.
+// backtrace; async-signal-safe. The file is made new, readable by its owner
+// only; a link at that name is replaced, never followed. False when the
+// file could not be written.
 bool write_crash_report(const char* path, int sig, const void* address);
 
 #endif // TESK_CORE_PLATFORM_CRASH_HANDLER_H
