@@ -1,7 +1,7 @@
 #include "backends/aigenbgobject.h"
 
+#include "backends/cacheimagefile.h"
 #include "backends/teskimgprocessor.h"
-#include "shell/widgets/shell_utils.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "backends/api_requests.h"
 
-#include "shell/settings/storagepath.h"
+#include "settings/datafolders.h"
 
 #include <http/http.h>
 #include <http/networkhttpreply.h>
@@ -28,7 +28,7 @@ QString withoutLineBreaks(QString text)
 
 QString api_log_path()
 {
-    const QString folder = StoragePath::instance()->appDataPath() + QStringLiteral("/logs");
+    const QString folder = data_folders::appData() + QStringLiteral("/logs");
     QDir().mkpath(folder);
     return folder + QStringLiteral("/tarnello.log");
 }

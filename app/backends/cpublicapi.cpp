@@ -1,7 +1,7 @@
 #include "backends/cpublicapi.h"
 
 #include "backends/api_requests.h"
-#include "shell/settings/storagepath.h"
+#include "settings/datafolders.h"
 
 #include <http/http.h>
 #include <http/httpreply.h>
@@ -94,7 +94,7 @@ void CPublicApi::requestFailed(int errorCode, QString errorMessage, QString resu
 
 void CPublicApi::createCacheDirs(const QStringList &names)
 {
-    const QString cache = StoragePath::instance()->cachePath();
+    const QString cache = data_folders::cache();
     for (const QString &name : names) {
         const QString folder = cache + name;
         if (!QFileInfo::exists(folder))
@@ -104,7 +104,7 @@ void CPublicApi::createCacheDirs(const QStringList &names)
 
 QString CPublicApi::resultFilePath(const QString &subFolder, const QString &source, const QString &ending)
 {
-    return StoragePath::instance()->cachePath() + subFolder + QDir::separator() + QFileInfo(source).baseName()
+    return data_folders::cache() + subFolder + QDir::separator() + QFileInfo(source).baseName()
         + ending;
 }
 

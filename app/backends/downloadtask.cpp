@@ -2,7 +2,7 @@
 
 #include "backends/resultaddress.h"
 #include "service_endpoints.h"
-#include "shell/settings/storagepath.h"
+#include "settings/datafolders.h"
 #include "utils.h"
 
 #include <QEventLoop>
@@ -65,7 +65,7 @@ QString DownloadTask::localPathFor(const QString& url, const QString& subtype)
     QString suffix = safeSuffix(QFileInfo(QUrl(url).path()).suffix());
     if (suffix.isEmpty())
         suffix = safeSuffix(subtype);
-    return StoragePath::instance()->cachePath() + md5(url) + QLatin1Char('.') + suffix;
+    return data_folders::cache() + md5(url) + QLatin1Char('.') + suffix;
 }
 
 void DownloadTask::onReStart()

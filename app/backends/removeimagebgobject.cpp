@@ -1,5 +1,6 @@
 #include "backends/removeimagebgobject.h"
 
+#include "backends/cacheimagefile.h"
 #include "backends/cbriaapi.h"
 #include "backends/cdeepapi.h"
 #include "backends/cutoutpagelink.h"
@@ -9,7 +10,6 @@
 #include "http/http.h"
 #include "media/image_utils.h"
 #include "service_endpoints.h"
-#include "shell/widgets/shell_utils.h"
 
 #include <QFileInfo>
 #include <QTimer>

@@ -7,7 +7,7 @@
 #include <QReadWriteLock>
 #include <QTimer>
 
-#include "shell/settings/storagepath.h"
+#include "settings/datafolders.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ void TeskImgProcessor::load(const QString& libraryFile)
     if (m_initLogPath)
         m_initLogPath(api_log_path().toUtf8().constData());
     if (m_initCachePath)
-        m_initCachePath(StoragePath::instance()->cachePath().toUtf8().constData());
+        m_initCachePath(data_folders::cache().toUtf8().constData());
 }
 
 int TeskImgProcessor::mattingByAliApi(const QString& imageFile, int modelId)

@@ -3,6 +3,7 @@
 #include "ui_batch_add_images_dlg.h"
 
 #include "analytics/ganalytics.h"
+#include "backends/cacheimagefile.h"
 #include "backends/removebg.h"
 #include "bgremove/thumbnail_wd.h"
 #include "bgremove/thumbnailinfo_wd.h"

@@ -2,6 +2,7 @@
 #include "bgremove/batch_result_preview.h"
 #include "ui_batch_result_preview.h"
 
+#include "backends/cacheimagefile.h"
 #include "backends/imagemagickapi.h"
 #include "bgremove/thumbnail_for_graphics_wd.h"
 #include "board/controller/wbboardcontroller.h"

@@ -2,6 +2,7 @@
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "ui_imagebgremoveworkingpage.h"
 
+#include "backends/cacheimagefile.h"
 #include "backends/aigenbg.h"
 #include "backends/aigenbgobject.h"
 #include "backends/cpublicapi.h"

@@ -6,6 +6,7 @@
 #include "shell/settings/shelltestenv.h"
 #include "workerthread.h"
 
+#include "backends/cacheimagefile.h"
 #include "backends/imagemagickapi.h"
 #include "backends/removebg.h"
 #include "backends/removeimagebgobject.h"

@@ -1,6 +1,7 @@
 #include "shell/settings/storagepath.h"
 
 #include "shell/settings/database.h"
+#include "settings/datafolders.h"
 
 #include "utils.h"
 
@@ -12,13 +13,6 @@
 #include <QTimer>
 
 namespace {
-
-const char kHiddenRoot[] = "/.10c5d0172/";
-
-QString dataRoot()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
 
 bool folderExists(const QString &path)
 {
@@ -59,17 +53,17 @@ StoragePath *StoragePath::instance()
 
 QString StoragePath::appDataPath() const
 {
-    return check_and_makedir(dataRoot()) + QLatin1Char('/');
+    return data_folders::appData();
 }
 
 QString StoragePath::cachePath() const
 {
-    return check_and_makedir(dataRoot() + QLatin1String(kHiddenRoot) + QStringLiteral("cache/"));
+    return data_folders::cache();
 }
 
 QString StoragePath::databaseDir() const
 {
-    return check_and_makedir(dataRoot() + QLatin1String(kHiddenRoot) + QStringLiteral("dd03a29b/257bd3/ef764b/"));
+    return data_folders::hidden(QStringLiteral("dd03a29b/257bd3/ef764b/"));
 }
 
 QString StoragePath::databasePath() const
@@ -79,7 +73,7 @@ QString StoragePath::databasePath() const
 
 QString StoragePath::downloadingPath() const
 {
-    return check_and_makedir(dataRoot() + QLatin1String(kHiddenRoot) + QStringLiteral("5a869/58bb80/downloading/"));
+    return data_folders::hidden(QStringLiteral("5a869/58bb80/downloading/"));
 }
 
 QString StoragePath::picturesPath() const

@@ -22,9 +22,6 @@ QString wrap_text_to_width(const QString& text, const QFont& font, int width);
 // Splits words wider than width; each continuation starts with "-".
 QString break_long_words(const QString& text, const QFont& font, int width);
 
-// The path to process: formats Qt reads poorly become a PNG in the cache, and
-// with copyOthers other files are copied there once. Named by the MD5 of the path.
-QString to_cache_image_file(const QString& path, bool copyOthers);
 // Writes image to path in the format named by suffix ("svg" and "bmp" go
 // through MagickWand). Never leaves a partial target. 0 on success, -1 on failure.
 int save_image_to_file(const QString& suffix, const QImage& image, const QString& path);

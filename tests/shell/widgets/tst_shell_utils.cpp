@@ -1,4 +1,5 @@
 #include "shell/widgets/shell_utils.h"
+#include "backends/cacheimagefile.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/storagepath.h"
 

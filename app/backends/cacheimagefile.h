@@ -1,0 +1,10 @@
+#ifndef BACKENDS_CACHEIMAGEFILE_H
+#define BACKENDS_CACHEIMAGEFILE_H
+
+#include <QString>
+
+// The path to process: formats Qt reads poorly become a PNG in the cache, and
+// with copyOthers other files are copied there once. Named by the MD5 of the path.
+QString to_cache_image_file(const QString& path, bool copyOthers);
+
+#endif // BACKENDS_CACHEIMAGEFILE_H
