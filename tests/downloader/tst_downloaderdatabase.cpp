@@ -6,7 +6,9 @@
 #include "engine/downloaderdatabase.h"
 #include "engine/downloaderstoragepath.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -117,6 +119,32 @@ private slots:
         db()->open(path);
         SqlInspect peek(path);
         QCOMPARE(dump(peek), afterFirst);
+    }
+
+    void damagedFileIsMovedAside()
+    {
+        // A file that is no database: kept aside once with the cause, and
+        // the history goes on in a fresh one.
+        const QString path = newPath();
+        {
+            QFile garbage(path);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(8192, 'x'));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+            "^\\[DownloaderDataBase\\] the download history .* is damaged \\(.+\\); kept as .*"
+            "\\.broken-\\d{8}-\\d{6}, starting with a fresh one$")));
+        db()->open(path);
+        QVERIFY(insert(1, 0, QStringLiteral("after")) > 0);
+        SqlInspect peek(path);
+        QCOMPARE(tables(peek),
+                 QStringList({QStringLiteral("config"), QStringLiteral("downloaded_subtitles"), QStringLiteral("library")}));
+        const QFileInfo info(path);
+        const QStringList aside = info.dir().entryList({info.fileName() + QStringLiteral(".broken-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(info.dir().filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray(8192, 'x'));
     }
 
     void updateStatementOrder()

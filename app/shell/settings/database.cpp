@@ -2,6 +2,7 @@
 
 #include "shell/settings/storagepath.h"
 
+#include "database_recovery.h"
 #include "service_secrets.h"
 #include "utils.h"
 
@@ -82,6 +83,23 @@ QString DataBase::earlierProductPath(const QString &filePath)
     return earlier;
 }
 
+// A damaged file would lose every setting on every start without a word:
+// it is kept aside once, with the cause, and a fresh one takes its place.
+void DataBase::replaceIfDamaged()
+{
+    const QString damage = sqlite_damage(connection());
+    if (damage.isEmpty())
+        return;
+    m_connections.setLocalData(nullptr);
+    const QString aside = move_broken_database_aside(m_path);
+    qWarning().noquote() << QStringLiteral("[DataBase] the settings database %1 is damaged (%2); %3")
+                                .arg(QDir::toNativeSeparators(m_path), damage,
+                                     aside.isEmpty() ? QStringLiteral("it cannot be moved aside")
+                                                     : QStringLiteral("kept as %1, starting with fresh settings")
+                                                           .arg(QDir::toNativeSeparators(aside)));
+    m_usable = connection().isOpen();
+}
+
 QSqlDatabase DataBase::connection()
 {
     if (!m_connections.hasLocalData()) {
@@ -109,6 +127,8 @@ void DataBase::open(const QString &filePath)
         QFile::copy(earlier, filePath);
 
     m_usable = connection().isOpen();
+    if (m_usable)
+        replaceIfDamaged();
     if (!m_usable) {
         // Said once here; every later read and write does nothing quietly.
         qWarning().noquote() << QStringLiteral("[DataBase] the settings folder %1 cannot be written: "

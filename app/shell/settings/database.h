@@ -50,6 +50,7 @@ public:
     static QString earlierProductPath(const QString &filePath);
 
 private:
+    void replaceIfDamaged();
     QSqlDatabase connection();
 
     struct Connection;

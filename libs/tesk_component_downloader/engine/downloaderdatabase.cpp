@@ -2,9 +2,11 @@
 
 #include "engine/downloaderstoragepath.h"
 
+#include "database_recovery.h"
 #include "service_secrets.h"
 
 #include <QDate>
+#include <QDir>
 #include <QDebug>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -123,20 +125,50 @@ DownloaderDataBase *DownloaderDataBase::Instance()
     return db;
 }
 
-void DownloaderDataBase::open(const QString &path)
+void DownloaderDataBase::openConnection(const QString &path)
 {
-    const bool existed = QFileInfo::exists(path);
     if (m_opened)
         QSqlDatabase::removeDatabase(QLatin1String(kConnection));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kConnection));
+    db.setDatabaseName(path);
+    db.setUserName(service_secret(TeskSecret::DatabaseUser));
+    db.setPassword(service_secret(TeskSecret::DatabasePassword));
+    if (!db.open())
+        qWarning() << "Open database file failed" << path << db.lastError().text();
+    m_opened = true;
+}
+
+// A damaged file would lose the whole history on every start without a
+// word: it is kept aside once, with the cause, and a fresh one takes its place.
+bool DownloaderDataBase::replaceIfDamaged(const QString &path)
+{
+    QString damage;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kConnection));
-        db.setDatabaseName(path);
-        db.setUserName(service_secret(TeskSecret::DatabaseUser));
-        db.setPassword(service_secret(TeskSecret::DatabasePassword));
-        if (!db.open())
-            qWarning() << "Open database file failed" << path << db.lastError().text();
-        m_opened = true;
+        const QSqlDatabase db = QSqlDatabase::database(QLatin1String(kConnection), false);
+        if (!db.isOpen())
+            return false;
+        damage = sqlite_damage(db);
     }
+    if (damage.isEmpty())
+        return false;
+    QSqlDatabase::removeDatabase(QLatin1String(kConnection));
+    m_opened = false;
+    const QString aside = move_broken_database_aside(path);
+    qWarning().noquote() << QStringLiteral("[DownloaderDataBase] the download history %1 is damaged (%2); %3")
+                                .arg(QDir::toNativeSeparators(path), damage,
+                                     aside.isEmpty() ? QStringLiteral("it cannot be moved aside")
+                                                     : QStringLiteral("kept as %1, starting with a fresh one")
+                                                           .arg(QDir::toNativeSeparators(aside)));
+    openConnection(path);
+    return !aside.isEmpty();
+}
+
+void DownloaderDataBase::open(const QString &path)
+{
+    bool existed = QFileInfo::exists(path);
+    openConnection(path);
+    if (existed && replaceIfDamaged(path))
+        existed = false;
 
     if (existed) {
         if (getConfig(QStringLiteral("dbversion")).toInt() < 3) {

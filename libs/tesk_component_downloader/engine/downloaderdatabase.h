@@ -50,6 +50,10 @@ public:
 private:
     DownloaderDataBase() = default;
 
+    void openConnection(const QString &path);
+    // True when a damaged file was moved aside and a fresh one opened.
+    bool replaceIfDamaged(const QString &path);
+
     bool prepare(QSqlQuery &query, const QString &sql);
     bool exec(QSqlQuery &query);
     LibraryItemPtr queryLibraryItem(const QString &sql, const QVariantList &binds = {});

@@ -247,6 +247,66 @@ private slots:
         QCOMPARE(check.config(QStringLiteral("APP_TS")), QStringLiteral("lanague_de.qm"));
     }
 
+    void damagedFileIsMovedAside_data()
+    {
+        QTest::addColumn<bool>("wholeFile");
+        QTest::newRow("not a database") << true;
+        QTest::newRow("damaged page") << false;
+    }
+    void damagedFileIsMovedAside()
+    {
+        // A damaged file is kept aside once, with the cause logged, and the
+        // settings live on in a fresh one instead of being lost each start.
+        QFETCH(bool, wholeFile);
+        const QString file = newFilePath();
+        if (wholeFile) {
+            QFile garbage(file);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(8192, 'x'));
+        } else {
+            {
+                SqlInspect old(file);
+                QVERIFY(old.exec(QString::fromLatin1(kOldConfig)));
+                QVERIFY(old.exec(QStringLiteral("CREATE TABLE filler (text TEXT)")));
+                for (int i = 0; i < 100; ++i)
+                    QVERIFY(old.exec(QStringLiteral("INSERT INTO filler VALUES (?)"), {QString(500, QLatin1Char('a'))}));
+            }
+            QFile pages(file);
+            QVERIFY(pages.open(QIODevice::ReadWrite));
+            QVERIFY(pages.size() > 6 * 4096);
+            QVERIFY(pages.seek(4 * 4096));
+            pages.write(QByteArray(4096, '\xff'));
+        }
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray damaged = original.readAll();
+        original.close();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+            "^\\[DataBase\\] the settings database .*\\.tesk\\.db is damaged \\(.+\\); kept as .*"
+            "\\.tesk\\.db\\.broken-\\d{8}-\\d{6}, starting with fresh settings$")));
+        {
+            DataBase db;
+            db.open(file);
+            QVERIFY(db.isUsable());
+            db.setValue(QStringLiteral("APP_TS"), QStringLiteral("lanague_de.qm"));
+            QCOMPARE(db.getValue(QStringLiteral("APP_TS")), QStringLiteral("lanague_de.qm"));
+        }
+        const QStringList aside = QDir(QFileInfo(file).path()).entryList({QStringLiteral(".tesk.db.broken-*")},
+                                                                         QDir::Files | QDir::Hidden);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(QFileInfo(file).path() + QLatin1Char('/') + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+
+        // The fresh file is sound: the next start keeps it and says nothing.
+        DataBase again;
+        again.open(file);
+        QCOMPARE(again.getValue(QStringLiteral("APP_TS")), QStringLiteral("lanague_de.qm"));
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList({QStringLiteral(".tesk.db.broken-*")},
+                                                        QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     void unwritableFolderWarnsOnce()
     {
         // A plain file where the settings folder should be: nothing can be
