@@ -1,5 +1,8 @@
 #include "netsettings.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <cctype>
 #include <mutex>
@@ -93,10 +96,24 @@ std::string hostOf(const std::string& url)
     return lower(authority.substr(0, authority.find(':')));
 }
 
+// Decided on the address, never on how the text begins: "127.evil.example"
+// is a name like any other and goes through the proxy.
+bool isLoopbackHost(const std::string& host)
+{
+    if (host == "localhost")
+        return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, host.c_str(), &v6) == 1)
+        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+    return false;
+}
+
 bool isLoopbackUrl(const std::string& url)
 {
-    const std::string host = hostOf(url);
-    return host == "localhost" || host == "::1" || host.compare(0, 4, "127.") == 0;
+    return isLoopbackHost(hostOf(url));
 }
 
 std::vector<std::string> childProxyEnvironment()

@@ -23,6 +23,8 @@ Proxy proxy();
 void configure(const CurlApi& api, CURL* curl, const std::string& url);
 
 bool isHttpUrl(const std::string& url);
+// Whether the URL's host is this machine: "localhost" or a loopback address
+// (127.0.0.0/8, ::1, ::ffff:127.x.y.z).
 bool isLoopbackUrl(const std::string& url);
 std::string hostOf(const std::string& url);
 
