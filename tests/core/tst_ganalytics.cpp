@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(request.value("method").toString(), QString("POST"));
         QCOMPARE(request.value("body").toString(),
                  QString(R"({"client_id":"client-42","events":[{"name":"home_erase_watermark","params":{)"
-                         R"("category":"","engagement_time_msec":100,"operation_system":"Windows",)"
+                         R"("category":"","engagement_time_msec":100,"operation_system":"Linux",)"
                          R"("session_id":"client-42"}}],"user_id":"client-42"})"));
         const QJsonObject query = request.value("query").toObject();
         QCOMPARE(query.value("measurement_id").toString(), QString("G-TEST123456"));

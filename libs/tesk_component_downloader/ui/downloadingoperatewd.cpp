@@ -9,6 +9,7 @@
 #include "ui/reportanissue.h"
 
 #include "analytics/ganalytics.h"
+#include "platform/system_facts.h"
 #include "theme/theme.h"
 #include "theme/thememanager.h"
 
@@ -297,7 +298,8 @@ void DownloadingOperateWd::onReportClicked()
     ReportAnIssue report(this);
     report.setReportUrl(m_reportUrl);
     report.setEmail(m_email);
-    report.setProductInfo(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(), QStringLiteral("Win"));
+    report.setProductInfo(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                          platform::operating_system_name());
     report.setIssueInfo(m_errorCode, m_sourceUrl, QStringLiteral("MP4"), m_quality);
     QWidget *top = window();
     report.move(top->mapToGlobal(QPoint(0, 0)) + QPoint((top->width() - report.width()) / 2, (top->height() - report.height()) / 2));

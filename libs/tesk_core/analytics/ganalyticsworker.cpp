@@ -1,5 +1,6 @@
 #include "analytics/ganalyticsworker.h"
 
+#include "platform/system_facts.h"
 #include "service_endpoints.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ QJsonObject GAnalyticsWorker::buildEvent(const QString& category, const QString&
     const QJsonObject params{
         {QStringLiteral("category"), category},
         {QStringLiteral("engagement_time_msec"), 100},
-        {QStringLiteral("operation_system"), QStringLiteral("Windows")},
+        {QStringLiteral("operation_system"), platform::operating_system_name()},
         {QStringLiteral("session_id"), clientId},
     };
     const QJsonObject event{{QStringLiteral("name"), name}, {QStringLiteral("params"), params}};

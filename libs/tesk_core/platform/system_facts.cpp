@@ -26,6 +26,11 @@ QString disk_serial_numbers(int timeoutMs)
     return QString::fromLocal8Bit(lsblk.readAllStandardOutput());
 }
 
+QString operating_system_name()
+{
+    return QStringLiteral("Linux");
+}
+
 QString machine_id()
 {
     for (const char *path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {

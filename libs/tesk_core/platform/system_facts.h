@@ -20,6 +20,10 @@ TESK_CORE_EXPORT QString machine_id();
 // machine-id(5) asks of ids that leave the machine. Empty without a machine id.
 TESK_CORE_EXPORT QString app_specific_machine_id(const QByteArray &appId);
 
+// The name of the operating system as reports give it to the makers'
+// backend, which sorts them by it: "Linux".
+TESK_CORE_EXPORT QString operating_system_name();
+
 // Bytes of physical memory available to new programs; -1 when unknown.
 TESK_CORE_EXPORT qint64 available_physical_memory_bytes();
 
