@@ -268,6 +268,25 @@ void registerMediaHost(ServiceServer& server)
         }
         serveBytes(server, request, response, size, fillPattern, "application/octet-stream");
     });
+    // The clip followed by filler bytes: a media file of any size that
+    // players and probes read like the clip.
+    server.get("/media/padded/([0-9]{1,12})\\.mp4", [&server](const httplib::Request& request, httplib::Response& response) {
+        const size_t size = size_t(std::strtoull(request.matches[1].str().c_str(), nullptr, 10));
+        const Bytes clip = generated().find("clip.mp4");
+        if (!clip || size < clip->size() || size > kMaxBlob) {
+            replyError(response, clip ? 400 : 404, QStringLiteral("no such padded clip"));
+            return;
+        }
+        serveBytes(
+            server, request, response, size,
+            [clip](size_t offset, char* out, size_t length) {
+                const size_t head = offset < clip->size() ? std::min(length, clip->size() - offset) : 0;
+                std::copy_n(clip->data() + offset, head, out);
+                if (length > head)
+                    fillPattern(offset + head, out + head, length - head);
+            },
+            "video/mp4");
+    });
     server.get("/media/(clip\\.mp4|clip-video\\.mp4|clip-audio\\.m4a|thumb\\.jpg|favicon\\.ico|hls/clip\\.m3u8|hls/seg[0-9]+\\.ts)",
                [&server](const httplib::Request& request, httplib::Response& response) {
                    serveStored(server, request, response, request.matches[1]);
@@ -281,6 +300,21 @@ void registerMediaHost(ServiceServer& server)
         response.set_content("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nmissing0.ts\n"
                              "#EXTINF:1.0,\nmissing1.ts\n#EXT-X-ENDLIST\n",
                              "application/vnd.apple.mpegurl");
+    });
+    // One segment of the finished playlist is gone: the recording breaks mid-way.
+    server.get("/media/hls/gap\\.m3u8", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 200;
+        response.set_content("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nseg0.ts\n"
+                             "#EXTINF:1.0,\nseg1.ts\n#EXTINF:1.0,\ngone2.ts\n#EXTINF:1.0,\nseg3.ts\n#EXT-X-ENDLIST\n",
+                             "application/vnd.apple.mpegurl");
+    });
+    // A web page that calls itself a video.
+    server.get("/media/liar\\.mp4", [&server](const httplib::Request& request, httplib::Response& response) {
+        static const std::string page = "<!DOCTYPE html>\n<html><head><title>Sign in</title></head>"
+                                        "<body>Please sign in.</body></html>\n";
+        serveBytes(
+            server, request, response, page.size(),
+            [](size_t offset, char* out, size_t size) { std::copy_n(page.data() + offset, size, out); }, "video/mp4");
     });
     server.get("/media/subs/([a-z]{2})\\.vtt", [](const httplib::Request& request, httplib::Response& response) {
         response.status = 200;

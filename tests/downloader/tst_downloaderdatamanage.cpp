@@ -504,6 +504,40 @@ private slots:
         QVERIFY(!manage()->isFilesDownloading());
     }
 
+    // A failure after the first byte: the task learns why, the library's
+    // task is over, and starting again asks the library for a new one.
+    void failureAfterTheFirstByte_data()
+    {
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("with its code") << 28 << 28;
+        QTest::newRow("state alone") << 0 << 3007;
+    }
+
+    void failureAfterTheFirstByte()
+    {
+        QFETCH(int, reported);
+        QFETCH(int, shown);
+        const LibraryItemPtr item = newTask(QStringLiteral("broken"));
+        answer(item, QStringLiteral("https://h/broken.mp4"), QStringLiteral("Broken"));
+        const int id = item->callbackId;
+        fireBegin(id, 200, 1000);
+        QTRY_COMPARE(item->progressState, 1);
+        if (reported != 0)
+            fireBegin(id, reported, 0);
+        fakeEntry<void (*)(int, int)>("fake_fire_operate")(id, 64);
+        QTRY_COMPARE(item->progressState, 64);
+        QCOMPARE(item->httpCode, shown);
+        QCOMPARE(item->callbackId, -1);
+        QVERIFY(!manage()->isFilesDownloading());
+
+        const int downloads = recorded(QStringLiteral("downloadFile")).size();
+        manage()->startDownload(item);
+        QCOMPARE(recorded(QStringLiteral("downloadFile")).size(), downloads + 1);
+        QVERIFY(item->callbackId > id);
+        QCOMPARE(item->progressState, 8);
+    }
+
     void pauseAndResume()
     {
         const LibraryItemPtr item = newTask(QStringLiteral("pause"));

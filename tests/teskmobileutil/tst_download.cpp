@@ -216,6 +216,8 @@ void TestDownload::droppedConnectionKeepsPartialFile()
     QVERIFY(LibraryHarness::waitFor(id, Report::OperateState));
     QCOMPARE(LibraryHarness::reports(id, Report::Begin).first().a, 200);
     QCOMPARE(LibraryHarness::reports(id, Report::OperateState).first().a, 64);
+    // A second begin report says why: the body ended before its length.
+    QCOMPARE(LibraryHarness::reports(id, Report::Begin).last().a, 18);
     QVERIFY(LibraryHarness::reports(id, Report::Done).isEmpty());
     QCOMPARE(sizeOf(path), qint64(300000));
     QVERIFY(fileBytes(path) == blobBytes(300000));

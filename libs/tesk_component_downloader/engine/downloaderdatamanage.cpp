@@ -544,8 +544,12 @@ void DownloaderDataManage::onDownloadBegin(int callbackId, int httpCode, qlonglo
         return;
     }
     item->setHttpCode(httpCode);
-    item->progressState = item->isHttpSuccess() ? Downloading : Failed;
-    if (item->isHttpSuccess() && totoalSize > 0) {
+    if (!item->isHttpSuccess()) {
+        failDownload(item);
+        return;
+    }
+    item->progressState = Downloading;
+    if (totoalSize > 0) {
         const bool recordedStream = item->isStream() && item->isVideo() && !isHttpLive;
         if (!recordedStream || item->filesize == 0 || item->downloadedSize >= item->filesize)
             item->filesize = totoalSize;
@@ -589,7 +593,27 @@ void DownloaderDataManage::onDownloadOperateState(int callbackId, int operatecod
     const LibraryItemPtr item = getLibraryItemByCallbackId(callbackId);
     if (!item)
         return;
+    if (operatecode == Failed) {
+        // A failure without its own code still reaches the user as one.
+        if (item->isHttpSuccess())
+            item->setHttpCode(TESKMOBILEUTIL_FAIL_DOWNLOAD);
+        failDownload(item);
+        return;
+    }
     item->progressState = operatecode;
+    emit sUpdateLibraryItem(item);
+}
+
+// The library's task is over: starting again asks for a new one, which
+// continues from the bytes already on disk.
+void DownloaderDataManage::failDownload(const LibraryItemPtr &item)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_itemsByCallbackId.remove(item->callbackId);
+    }
+    item->setCallbackId(-1);
+    item->progressState = Failed;
     emit sUpdateLibraryItem(item);
 }
 

@@ -65,6 +65,7 @@ private:
     DownloaderDataManage();
 
     void failTask(const LibraryItemPtr &item, int code);
+    void failDownload(const LibraryItemPtr &item);
     void failParse(int fileId, int code, const QString &redirectUrl = QString());
     bool moveIntoStorage(const LibraryItemPtr &item);
     void readMediaFacts(const LibraryItemPtr &item);

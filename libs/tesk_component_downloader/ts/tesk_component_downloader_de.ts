@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>Die Verbindung ist abgebrochen. Starten Sie erneut, um fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>Der Server sendet nicht mehr. Starten Sie erneut, um fortzusetzen.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>Die Datei konnte nicht gespeichert werden. Ist der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>In den Download-Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>Der Download wurde abgebrochen. Starten Sie ihn erneut.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>Unter dieser Adresse wurde kein Video gefunden.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>Speicherort:</translation>
     </message>

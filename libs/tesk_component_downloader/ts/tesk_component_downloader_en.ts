@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>The connection broke off. Start again to resume.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>The server stopped sending. Start again to resume.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>The file could not be saved. Is the disk full?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>The download folder cannot be written to.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>The download broke off. Start again to retry.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>No video found at this address.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>File Location:</translation>
     </message>

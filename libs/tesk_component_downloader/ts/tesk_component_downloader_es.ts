@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>La conexión se interrumpió. Vuelva a iniciar para continuar.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>El servidor dejó de enviar datos. Vuelva a iniciar para continuar.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>No se pudo guardar el archivo. ¿Está lleno el disco?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>No se puede escribir en la carpeta de descargas.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>La descarga se interrumpió. Vuelva a iniciarla para reintentar.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>No se encontró ningún vídeo en esta dirección.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>Ubicación del archivo:</translation>
     </message>

@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>La connexion a été interrompue. Relancez pour reprendre.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>Le serveur n'envoie plus de données. Relancez pour reprendre.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>Impossible d'enregistrer le fichier. Le disque est-il plein ?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>Impossible d'écrire dans le dossier de téléchargement.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>Le téléchargement a été interrompu. Relancez-le pour réessayer.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>Aucune vidéo trouvée à cette adresse.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>Emplacement du fichier :</translation>
     </message>

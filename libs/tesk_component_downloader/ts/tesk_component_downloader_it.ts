@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>La connessione si è interrotta. Riavvia per riprendere.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>Il server ha smesso di inviare dati. Riavvia per riprendere.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>Impossibile salvare il file. Il disco è pieno?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>Impossibile scrivere nella cartella dei download.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>Il download si è interrotto. Riavvialo per riprovare.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>Nessun video trovato a questo indirizzo.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>Posizione del file:</translation>
     </message>

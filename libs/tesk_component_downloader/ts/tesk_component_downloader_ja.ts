@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>接続が切れました。もう一度開始すると続きから再開します。</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>サーバーからのデータ送信が止まりました。もう一度開始すると続きから再開します。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>ファイルを保存できませんでした。ディスクの空き容量は十分ですか？</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>ダウンロードフォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>ダウンロードが中断されました。もう一度開始してやり直してください。</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>このアドレスに動画が見つかりません。</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>保存先：</translation>
     </message>

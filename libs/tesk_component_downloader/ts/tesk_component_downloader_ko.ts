@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>연결이 끊어졌습니다. 다시 시작하면 이어서 받습니다.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>서버가 데이터 전송을 멈췄습니다. 다시 시작하면 이어서 받습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>파일을 저장할 수 없습니다. 디스크가 가득 찼나요?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>다운로드 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>다운로드가 중단되었습니다. 다시 시작하여 재시도하세요.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>이 주소에서 동영상을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>파일 위치:</translation>
     </message>

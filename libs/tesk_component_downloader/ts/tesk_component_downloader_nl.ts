@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>De verbinding is verbroken. Start opnieuw om verder te gaan.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>De server stuurt niets meer. Start opnieuw om verder te gaan.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>Het bestand kon niet worden opgeslagen. Is de schijf vol?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>Er kan niet in de downloadmap worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>De download is afgebroken. Start opnieuw om het nog eens te proberen.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>Op dit adres is geen video gevonden.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>Bestandslocatie:</translation>
     </message>

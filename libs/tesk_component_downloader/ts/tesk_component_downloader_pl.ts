@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>Połączenie zostało przerwane. Uruchom ponownie, aby wznowić.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>Serwer przestał wysyłać dane. Uruchom ponownie, aby wznowić.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>Nie można zapisać pliku. Czy dysk jest pełny?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>Nie można zapisywać w folderze pobierania.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>Pobieranie zostało przerwane. Uruchom ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>Pod tym adresem nie znaleziono filmu.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>Lokalizacja pliku:</translation>
     </message>

@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>A conexão foi interrompida. Inicie novamente para retomar.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>O servidor parou de enviar dados. Inicie novamente para retomar.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>Não foi possível salvar o arquivo. O disco está cheio?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>Não é possível gravar na pasta de downloads.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>O download foi interrompido. Inicie novamente para tentar de novo.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>Nenhum vídeo encontrado neste endereço.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>Local do arquivo:</translation>
     </message>

@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>Anslutningen bröts. Starta igen för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>Servern slutade skicka data. Starta igen för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>Filen kunde inte sparas. Är disken full?</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>Det går inte att skriva till nedladdningsmappen.</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>Nedladdningen avbröts. Starta igen för att försöka på nytt.</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>Ingen video hittades på den här adressen.</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>Filplats:</translation>
     </message>

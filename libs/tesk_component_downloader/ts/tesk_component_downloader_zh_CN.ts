@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>连接已中断。重新开始即可继续下载。</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>服务器已停止发送数据。重新开始即可继续下载。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>无法保存文件。磁盘是否已满？</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>无法写入下载文件夹。</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>下载已中断。请重新开始以重试。</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>此地址中未找到视频。</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>文件位置：</translation>
     </message>

@@ -223,6 +223,30 @@
 <context>
     <name>DownloadingWd</name>
     <message>
+        <source>The connection broke off. Start again to resume.</source>
+        <translation>連線已中斷。重新開始即可繼續下載。</translation>
+    </message>
+    <message>
+        <source>The server stopped sending. Start again to resume.</source>
+        <translation>伺服器已停止傳送資料。重新開始即可繼續下載。</translation>
+    </message>
+    <message>
+        <source>The file could not be saved. Is the disk full?</source>
+        <translation>無法儲存檔案。磁碟是否已滿？</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written to.</source>
+        <translation>無法寫入下載資料夾。</translation>
+    </message>
+    <message>
+        <source>The download broke off. Start again to retry.</source>
+        <translation>下載已中斷。請重新開始以重試。</translation>
+    </message>
+    <message>
+        <source>No video found at this address.</source>
+        <translation>此網址中找不到影片。</translation>
+    </message>
+    <message>
         <source>File Location:</source>
         <translation>檔案位置：</translation>
     </message>

@@ -332,9 +332,39 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
         if (item->isHttpSuccess())
             row->setStatusVisible(false);
         else
-            row->setError(item->errorText(), item->httpCode);
+            row->setError(failureText(*item), item->httpCode);
         break;
     }
+}
+
+// Plain words for the failures a user can act on; the code stays for a report.
+QString DownloadingWd::failureText(const LibraryItem &item) const
+{
+    QString words;
+    switch (item.httpCode) {
+    case 18: // the body ended before its announced length
+    case 56: // the connection broke
+        words = tr("The connection broke off. Start again to resume.");
+        break;
+    case 28: // nothing arrived for too long
+        words = tr("The server stopped sending. Start again to resume.");
+        break;
+    case 23:
+        words = tr("The file could not be saved. Is the disk full?");
+        break;
+    case TESKMOBILEUTIL_FAIL_OPEN_FILE:
+        words = tr("The download folder cannot be written to.");
+        break;
+    case TESKMOBILEUTIL_FAIL_DOWNLOAD:
+        words = tr("The download broke off. Start again to retry.");
+        break;
+    case 10002:
+        words = tr("No video found at this address.");
+        break;
+    default:
+        return item.errorText();
+    }
+    return words + QStringLiteral(" Error Code(%1)").arg(item.httpCode);
 }
 
 void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)

@@ -78,6 +78,7 @@ protected:
 private:
     void takeRow(int fileId);
     void refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &item);
+    QString failureText(const LibraryItem &item) const;
 
     Ui::DownloadingWd *ui;
     QMutex m_lock;

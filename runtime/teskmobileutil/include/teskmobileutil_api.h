@@ -46,6 +46,12 @@ extern "C" {
 #define TESKMOBILEUTIL_DONE_COMPLETE (-1)
 /* Operate states reported through the operate-state callback. */
 #define TESKMOBILEUTIL_STATE_FAILED 64
+/* A task that fails after its begin report sends a second begin report with
+   the failure's code, then the operate state 64. The code is libcurl's (18 the
+   body ended early, 23 the file could not be written, 28 the server stopped
+   sending) or one of these. */
+#define TESKMOBILEUTIL_FAIL_OPEN_FILE 98
+#define TESKMOBILEUTIL_FAIL_DOWNLOAD 3007
 /* Convert-progress file types: a music conversion, a stream merge. */
 #define TESKMOBILEUTIL_CONVERT_MUSIC 1
 #define TESKMOBILEUTIL_CONVERT_MERGE 2

@@ -98,7 +98,8 @@ RunOutcome DownloadTask::runMusic(bool resuming)
         if (result.kind == Fetch::Halted)
             return RunOutcome::Halted;
         if (result.kind != Fetch::Ok) {
-            removeFile(source);
+            if (result.kind != Fetch::Broken) // a broken body stays as the resume point
+                removeFile(source);
             return failed(result.kind != Fetch::Refused, result.code);
         }
         meter.report(true);
@@ -174,7 +175,8 @@ RunOutcome DownloadTask::runPair(bool resuming)
         if (video.kind == Fetch::Halted)
             return RunOutcome::Halted;
         if (video.kind != Fetch::Ok) {
-            dropParts();
+            if (video.kind != Fetch::Broken)
+                dropParts();
             return failed(begun, video.code);
         }
         m_firstFetched = true;
@@ -193,7 +195,8 @@ RunOutcome DownloadTask::runPair(bool resuming)
         if (audio.kind == Fetch::Halted)
             return RunOutcome::Halted;
         if (audio.kind != Fetch::Ok) {
-            dropParts();
+            if (audio.kind != Fetch::Broken)
+                dropParts();
             return failed(true, audio.code);
         }
         m_secondFetched = true;
@@ -265,6 +268,8 @@ RunOutcome DownloadTask::runStream(bool resuming)
     run.output = output;
     run.stop = &m_stop;
     run.quit = [this] { return m_finishLive.load(); };
+    // A segment that cannot be had is only a warning to ffmpeg, which goes on without it.
+    run.logLevel = "warning";
     ProgressMeter meter(m_id, -1, 0);
     run.onProgress = [&](const media::FfmpegProgress& progress) {
         meter.setDone(progress.writtenBytes);
@@ -281,8 +286,10 @@ RunOutcome DownloadTask::runStream(bool resuming)
             removeFile(output);
         return RunOutcome::Halted;
     }
-    const bool segmentsFailed = result.errors.find("Failed to open segment") != std::string::npos
-                                || result.errors.find("HTTP error") != std::string::npos;
+    // A recording with a hole is broken; a live one keeps what it has.
+    const bool segmentsFailed = !playlist.live
+                                && (result.errors.find("Failed to open segment") != std::string::npos
+                                    || result.errors.find("HTTP error") != std::string::npos);
     if (!result.ok || segmentsFailed || fileSize(output) == 0) {
         tmuLog("task %d: the stream could not be recorded", m_id);
         if (!playlist.live)

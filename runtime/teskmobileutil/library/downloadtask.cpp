@@ -128,6 +128,7 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
     if (file.fd() < 0) {
         tmuLog("task %d: cannot open %s: %s", m_id, path.c_str(), std::strerror(errno));
         result.kind = Fetch::CannotOpen;
+        result.code = TESKMOBILEUTIL_FAIL_OPEN_FILE;
         return result;
     }
     const int64_t doneBefore = meter.done();
@@ -150,6 +151,8 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
         return true;
     };
     hooks.shouldStop = [this] { return m_stop.load(); };
+    // A stalled body still reports, so the speed falls to 0.
+    hooks.onTick = [&meter] { meter.report(); };
 
     TransferOutcome outcome;
     for (const std::string& url : urls) {
@@ -171,16 +174,18 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
         tmuLog("task %d: transfer broke off: %s", m_id,
                writeFailed ? "the file cannot be written" : curlErrorText(outcome.curlCode));
         result.kind = Fetch::Broken;
+        result.code = writeFailed ? int(CURLE_WRITE_ERROR) : outcome.curlCode;
     }
     return result;
 }
 
+// The begin report carries the failure's code, also after an earlier begin
+// report: that is how the host learns what went wrong.
 RunOutcome DownloadTask::failed(bool begun, int code)
 {
+    callbacks::begin(m_id, code != 0 ? code : TESKMOBILEUTIL_FAIL_DOWNLOAD, 0);
     if (begun)
         callbacks::operateState(m_id, TESKMOBILEUTIL_STATE_FAILED);
-    else
-        callbacks::begin(m_id, code, 0);
     return RunOutcome::Failed;
 }
 
@@ -202,7 +207,7 @@ RunOutcome DownloadTask::runDirect(bool resuming)
         return RunOutcome::Halted;
     case Fetch::CannotOpen:
     case Fetch::Broken:
-        return failed(true, 0);
+        return failed(true, result.code);
     case Fetch::Refused:
         return failed(false, result.code);
     case Fetch::Ok:

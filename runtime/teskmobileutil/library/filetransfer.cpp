@@ -90,7 +90,18 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const State& state = *static_cast<State*>(user);
+    if (state.headAccepted && state.hooks->onTick)
+        state.hooks->onTick();
     return state.hooks->shouldStop && state.hooks->shouldStop() ? 1 : 0;
+}
+
+// TESKMOBILEUTIL_STALL_SECONDS shortens the wait before a body that moves
+// nothing counts as stalled; 0 keeps the shared setting.
+long stallSecondsOverride()
+{
+    const char* chosen = std::getenv("TESKMOBILEUTIL_STALL_SECONDS");
+    const long seconds = chosen ? std::strtol(chosen, nullptr, 10) : 0;
+    return seconds > 0 ? seconds : 0;
 }
 
 } // namespace
@@ -110,6 +121,8 @@ TransferOutcome runTransfer(const std::string& url, int64_t offset, const Transf
     state.curl = curl;
     state.offset = offset;
     net::configure(*api, curl, url);
+    if (const long stall = stallSecondsOverride())
+        api->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stall);
     api->easy_setopt(curl, CURLOPT_BUFFERSIZE, kBufferSize);
     api->easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
     api->easy_setopt(curl, CURLOPT_HEADERDATA, &state);

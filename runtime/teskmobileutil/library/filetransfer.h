@@ -15,6 +15,8 @@ struct TransferHooks {
     std::function<bool(int status, int64_t total, bool restarted)> onHead;
     std::function<bool(const char* data, size_t size)> onData;
     std::function<bool()> shouldStop;
+    // Called now and then while the body runs, also when nothing arrives.
+    std::function<void()> onTick;
 };
 
 struct TransferOutcome {

@@ -124,7 +124,7 @@ FfmpegResult runFfmpeg(const FfmpegRun& run)
         return result;
     }
     ChildRun child;
-    child.argv = {ffmpeg, "-hide_banner", "-nostats", "-y", "-v", "error", "-progress", "pipe:1"};
+    child.argv = {ffmpeg, "-hide_banner", "-nostats", "-y", "-v", run.logLevel, "-progress", "pipe:1"};
     child.argv.insert(child.argv.end(), run.arguments.begin(), run.arguments.end());
     child.argv.push_back(absolutePath(run.output));
     child.keepOutput = false;

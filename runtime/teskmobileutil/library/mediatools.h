@@ -43,6 +43,8 @@ struct FfmpegRun {
     const std::atomic<bool>* stop = nullptr;   // ends ffmpeg at once
     std::function<bool()> quit;                // ends it cleanly ("q"), for live recordings
     std::function<void(const FfmpegProgress&)> onProgress;
+    // "warning" also keeps what ffmpeg skips and goes on from (a missing segment).
+    std::string logLevel = "error";
 };
 
 struct FfmpegResult {

@@ -1,0 +1,190 @@
+// What the user sees when a download goes wrong after it has begun, with
+// the real pipeline, library and the media host's fault controls.
+#include "uitestsupport.h"
+#include "services_fixture.h"
+
+#include "engine/downloaderdatabase.h"
+#include "engine/downloaderstoragepath.h"
+#include "engine/teskmobileutil.h"
+#include "ui/downloadingoperatewd.h"
+#include "ui/downloadingwd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QPushButton>
+#include <QUuid>
+
+using namespace uitest;
+
+namespace {
+
+// Byte i of the media host's blobs.
+QByteArray blobBytes(qint64 size)
+{
+    QByteArray bytes(int(size), '\0');
+    for (qint64 i = 0; i < size; ++i) {
+        const qint64 k = i % 65521;
+        bytes[int(i)] = char(((k * 131) + (k >> 7)) & 0xff);
+    }
+    return bytes;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDownloadingFailures : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestDownloadingFailures(ShellTestEnv &env) : m_env(env) {}
+
+private:
+    ShellTestEnv &m_env;
+    ServicesFixture m_services;
+
+    static QLabel *label(QWidget *row, const char *name) { return row->findChild<QLabel *>(QLatin1String(name)); }
+    static QPushButton *button(QWidget *row, const char *name) { return row->findChild<QPushButton *>(QLatin1String(name)); }
+
+    // A task as the pipeline stores it once its links are known, not started.
+    static int storeTask(const QString &url, const QString &downloadingPath, quint32 filetype)
+    {
+        LibraryItem task;
+        task.title = QStringLiteral("fault");
+        task.source_url = url;
+        task.download_url = url;
+        task.filetype = filetype;
+        task.format = QStringLiteral("mp4");
+        task.downloading_path = downloadingPath;
+        return DownloaderDataBase::Instance()->insertLibraryItem(task);
+    }
+
+    static QString newDownloadingPath()
+    {
+        QDir().mkpath(DownloaderStoragePath::getDownloadingPath());
+        return DownloaderStoragePath::getDownloadingPath() + QUuid::createUuid().toString() + QStringLiteral(".mp4");
+    }
+
+    QByteArray served(const QString &path)
+    {
+        QNetworkAccessManager network;
+        QScopedPointer<QNetworkReply> reply(network.get(QNetworkRequest(m_services.url(path))));
+        QSignalSpy finished(reply.data(), &QNetworkReply::finished);
+        finished.wait(60000);
+        return reply->readAll();
+    }
+
+    static QStringList storedFiles()
+    {
+        return QDir(DownloaderStoragePath::getStoragePath()).entryList(QDir::Files);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+        new Teskmobileutil(this);
+        QVERIFY(Teskmobileutil::Instance()->isLoaded());
+        DownloaderStoragePath::setStoragePath(m_env.path() + QStringLiteral("/Movies/"));
+        // A body that moves nothing for two seconds has stalled.
+        qputenv("TESKMOBILEUTIL_STALL_SECONDS", "2");
+    }
+
+    void init() { removeAllTasks(); }
+
+    void failedRowTellsWhy_data()
+    {
+        QTest::addColumn<QString>("path");     // on the media host
+        QTest::addColumn<bool>("toFullDisk");  // the temporary file is /dev/full
+        QTest::addColumn<quint32>("filetype");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<qint64>("kept");      // bytes left as the resume point, -1 unchecked
+        const quint32 video = TeskComponent::FileTypeVideo;
+        const quint32 stream = TeskComponent::FileTypeVideo | TeskComponent::FileTypeStream;
+        QTest::newRow("stall mid-body") << "/media/blob/1000000.bin?stall=300000" << false << video
+                                        << "The server stopped sending." << 28 << qint64(300000);
+        QTest::newRow("body shorter than its length") << "/media/blob/1000000.bin?drop=400000" << false << video
+                                                      << "The connection broke off." << 18 << qint64(400000);
+        QTest::newRow("full disk") << "/media/blob/1000000.bin" << true << video
+                                   << "The file could not be saved. Is the disk full?" << 23 << qint64(-1);
+        QTest::newRow("broken HLS segment") << "/media/hls/gap.m3u8" << false << stream
+                                            << "The download broke off." << 3007 << qint64(-1);
+    }
+
+    void failedRowTellsWhy()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, toFullDisk);
+        QFETCH(quint32, filetype);
+        QFETCH(QString, words);
+        QFETCH(int, code);
+        QFETCH(qint64, kept);
+        const QString downloading = newDownloadingPath();
+        if (toFullDisk)
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), downloading));
+        const int fileId = storeTask(m_services.baseUrl() + path, downloading, filetype);
+
+        DownloadingWd list;
+        list.loadItems();
+        QCOMPARE(list.itemCount(), 1);
+        QPointer<DownloadingOperateWd> row = list.rows().first();
+        QTest::mouseClick(button(row, "downloading_op_btn"), Qt::LeftButton);
+
+        QTRY_VERIFY_WITH_TIMEOUT(row && row->state() == TeskComponent::Failed, 60000);
+        QLabel *status = label(row, "downloadingStatus");
+        QVERIFY(!status->isHidden());
+        QVERIFY2(status->text().startsWith(words), qPrintable(status->text()));
+        QVERIFY2(status->text().contains(QStringLiteral("Error Code(%1)").arg(code)), qPrintable(status->text()));
+        QVERIFY(status->styleSheet().contains(QStringLiteral("#FF5555")));
+        QVERIFY(!label(row, "report_lab")->isHidden());
+        QVERIFY(row->findChild<QWidget *>(QStringLiteral("downloadingData"))->isHidden());
+        QVERIFY(button(row, "downloading_op_btn")->isEnabled());
+        if (kept >= 0)
+            QVERIFY(fileBytes(downloading) == blobBytes(kept));
+        QVERIFY(storedFiles().isEmpty());
+        QCOMPARE(DownloaderDataBase::Instance()->getLibraryItem(fileId)->download_state, 0);
+    }
+
+    void speedFallsToZeroInAStallAndRecovers()
+    {
+        qputenv("TESKMOBILEUTIL_STALL_SECONDS", "30");
+        const qint64 size = 1500 * 1000;
+        const QString downloading = newDownloadingPath();
+        const QString clip = QStringLiteral("/media/padded/%1.mp4").arg(size);
+        storeTask(m_services.baseUrl() + clip + QStringLiteral("?rate=1000000&stall=300000&stall_ms=2500"), downloading,
+                  TeskComponent::FileTypeVideo);
+        DownloadingWd list;
+        list.loadItems();
+        QPointer<DownloadingOperateWd> row = list.rows().first();
+        QStringList speeds;
+        connect(DownloaderDataManage::Instance(), &DownloaderDataManage::sUpdateLibraryItem, this, [&] {
+            if (row)
+                speeds << label(row, "downloadingSpeedLabel")->text();
+        });
+        QSignalSpy completed(DownloaderDataManage::Instance(), &DownloaderDataManage::sDownloadComplete);
+        QTest::mouseClick(button(row, "downloading_op_btn"), Qt::LeftButton);
+        QVERIFY(completed.wait(60000) || !completed.isEmpty());
+        disconnect(DownloaderDataManage::Instance(), nullptr, this, nullptr);
+        qputenv("TESKMOBILEUTIL_STALL_SECONDS", "2");
+
+        const int firstMoving = speeds.indexOf(QRegularExpression(QStringLiteral("^[1-9].*")));
+        QVERIFY2(firstMoving >= 0, qPrintable(speeds.join(QLatin1Char(' '))));
+        const int stalled = speeds.indexOf(QStringLiteral("0B/s"), firstMoving);
+        QVERIFY2(stalled > firstMoving, qPrintable(speeds.join(QLatin1Char(' '))));
+        QVERIFY2(speeds.indexOf(QRegularExpression(QStringLiteral("^[1-9].*")), stalled) > stalled,
+                 qPrintable(speeds.join(QLatin1Char(' '))));
+        const LibraryItemPtr finished = completed.value(0).value(0).value<LibraryItemPtr>();
+        QVERIFY(fileBytes(finished->downloaded_path) == served(clip));
+    }
+};
+
+DOWNLOADER_UI_TEST_MAIN(TestDownloadingFailures)
+#include "tst_downloading_failures.moc"
