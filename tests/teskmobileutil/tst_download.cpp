@@ -51,6 +51,8 @@ private slots:
     void failuresAtBegin_data();
     void failuresAtBegin();
     void droppedConnectionKeepsPartialFile();
+    void laterTaskContinuesFromTheBytesOnDisk_data();
+    void laterTaskContinuesFromTheBytesOnDisk();
     void unwritableFolderFails();
     void unknownIdsAreIgnored();
 
@@ -221,6 +223,45 @@ void TestDownload::droppedConnectionKeepsPartialFile()
     QVERIFY(LibraryHarness::reports(id, Report::Done).isEmpty());
     QCOMPARE(sizeOf(path), qint64(300000));
     QVERIFY(fileBytes(path) == blobBytes(300000));
+}
+
+// A new task for the same file (as after a restart of the program) goes on
+// from the bytes on disk while the server still offers the same file.
+void TestDownload::laterTaskContinuesFromTheBytesOnDisk_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<qint64>("secondSize"); // the file the server offers then
+    QTest::addColumn<QStringList>("ranges"); // of the requests of the later task; %1 the bytes on disk
+    QTest::newRow("same file") << QString() << qint64(2000000) << QStringList{"bytes=%1-"};
+    QTest::newRow("file changed on the server") << QString() << qint64(1800000) << QStringList{"bytes=%1-", ""};
+    QTest::newRow("server without ranges") << QStringLiteral("norange=1") << qint64(2000000) << QStringList{""};
+}
+
+void TestDownload::laterTaskContinuesFromTheBytesOnDisk()
+{
+    QFETCH(QString, query);
+    QFETCH(qint64, secondSize);
+    QFETCH(QStringList, ranges);
+    const qint64 firstSize = 2000000;
+    const QString path = target(QStringLiteral("later-%1.bin").arg(QTest::currentDataTag()).replace(' ', '-'));
+    const QString slow = query.isEmpty() ? QStringLiteral("rate=1000000") : query + QStringLiteral("&rate=1000000");
+    const int first = startDownload(blobUrl(firstSize, slow), path, true, 2, 1080);
+    QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 200000, 60000);
+    LibraryHarness::cancelDownoad(first);
+    const qint64 onDisk = sizeOf(path);
+    QVERIFY(onDisk < firstSize);
+
+    QVERIFY(m_services.reset());
+    const int id = startDownload(blobUrl(secondSize, query), path, true, 2, 1080);
+    QVERIFY(LibraryHarness::waitFor(id, Report::Done));
+    QVERIFY(fileBytes(path) == blobBytes(secondSize));
+    QVERIFY(!QFile::exists(path + QStringLiteral(".resume")));
+    QStringList asked;
+    for (const QJsonObject& request : m_services.requests(QStringLiteral("/media/blob/%1.bin").arg(secondSize)))
+        asked << ServicesFixture::requestHeader(request, "Range");
+    for (QString& range : ranges)
+        range = range.arg(onDisk);
+    QCOMPARE(asked, ranges);
 }
 
 void TestDownload::unwritableFolderFails()

@@ -3,6 +3,7 @@
 #include "callbacks.h"
 #include "filetransfer.h"
 #include "progressmeter.h"
+#include "resumerecord.h"
 #include "teskmobileutil_api.h"
 #include "tmulog.h"
 
@@ -39,10 +40,11 @@ public:
 
     int fd() const { return m_fd; }
     int64_t size() const { return m_size; }
-    bool restart()
+    bool restart() { return truncate(0); }
+    bool truncate(int64_t size)
     {
-        m_size = 0;
-        return ftruncate(m_fd, 0) == 0 && lseek(m_fd, 0, SEEK_SET) == 0;
+        m_size = size;
+        return ftruncate(m_fd, off_t(size)) == 0 && lseek(m_fd, off_t(size), SEEK_SET) == off_t(size);
     }
 
 private:
@@ -124,22 +126,35 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
                                         ProgressMeter& meter, const BeginHook& onBegin)
 {
     Fetch result;
-    TargetFile file(path, keep);
+    // Bytes on disk continue when this run paused them, or when an earlier
+    // run (also of an earlier program) left them with a record of the file.
+    ResumeRecord record(path);
+    TargetFile file(path, keep || record.exists());
     if (file.fd() < 0) {
         tmuLog("task %d: cannot open %s: %s", m_id, path.c_str(), std::strerror(errno));
         result.kind = Fetch::CannotOpen;
         result.code = TESKMOBILEUTIL_FAIL_OPEN_FILE;
         return result;
     }
+    // A complete file asks for its last byte again, so the server still
+    // confirms what is on disk.
+    if (record.exists() && record.total() > 0 && file.size() >= record.total())
+        file.truncate(record.total() - 1);
     const int64_t doneBefore = meter.done();
     bool writeFailed = false;
+    bool changedOnServer = false;
     TransferHooks hooks;
-    hooks.onHead = [&](int status, int64_t total, bool restarted) {
-        if (restarted && !file.restart())
+    hooks.onHead = [&](const TransferHead& head) {
+        if (head.status == 206 && file.size() > 0 && record.exists() && !record.matches(head)) {
+            changedOnServer = true;
             return false;
+        }
+        if (head.restarted && !file.restart())
+            return false;
+        record.store(head);
         meter.setDone(doneBefore + file.size());
         if (onBegin)
-            onBegin(status, total);
+            onBegin(head.status, head.total);
         return true;
     };
     hooks.onData = [&](const char* data, size_t size) {
@@ -157,6 +172,17 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
     TransferOutcome outcome;
     for (const std::string& url : urls) {
         outcome = runTransfer(url, file.size(), hooks);
+        if (changedOnServer && !m_stop) {
+            tmuLog("task %d: %s changed on the server; starting over (nothing is lost but time)", m_id, url.c_str());
+            changedOnServer = false;
+            record.remove();
+            if (!file.restart()) {
+                result.kind = Fetch::CannotOpen;
+                result.code = TESKMOBILEUTIL_FAIL_OPEN_FILE;
+                return result;
+            }
+            outcome = runTransfer(url, 0, hooks);
+        }
         if (m_stop) {
             result.kind = Fetch::Halted;
             return result;
@@ -175,7 +201,9 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
                writeFailed ? "the file cannot be written" : curlErrorText(outcome.curlCode));
         result.kind = Fetch::Broken;
         result.code = writeFailed ? int(CURLE_WRITE_ERROR) : outcome.curlCode;
+        return result;
     }
+    record.remove();
     return result;
 }
 

@@ -19,6 +19,9 @@ struct State {
     int64_t offset = 0;
     int64_t contentLength = -1;
     int64_t rangeTotal = -1;
+    bool acceptsRanges = false;
+    std::string etag;
+    std::string lastModified;
     bool headDecided = false;
     bool headAccepted = false;
     int status = 0;
@@ -33,6 +36,14 @@ bool startsWithNoCase(const std::string& line, const char* prefix)
     return true;
 }
 
+// The value of a header line, without the blanks and line end around it.
+std::string valueOf(const std::string& line, size_t nameLength)
+{
+    const size_t first = line.find_first_not_of(" \t", nameLength);
+    const size_t last = line.find_last_not_of(" \t\r\n");
+    return first == std::string::npos || last < first ? std::string() : line.substr(first, last - first + 1);
+}
+
 // Called at the end of each answer's head; redirects pass by.
 bool decideHead(State& state)
 {
@@ -45,15 +56,19 @@ bool decideHead(State& state)
     const bool ok = status == 200 || status == 206;
     if (!ok)
         return false;
-    const bool restarted = state.offset > 0 && status == 200;
-    int64_t total = -1;
+    TransferHead head;
+    head.status = int(status);
+    head.restarted = state.offset > 0 && status == 200;
     if (status == 206 && state.rangeTotal >= 0)
-        total = state.rangeTotal;
+        head.total = state.rangeTotal;
     else if (status == 200 && state.contentLength >= 0)
-        total = state.contentLength;
+        head.total = state.contentLength;
     else if (status == 206 && state.contentLength >= 0)
-        total = state.offset + state.contentLength;
-    state.headAccepted = state.hooks->onHead ? state.hooks->onHead(int(status), total, restarted) : true;
+        head.total = state.offset + state.contentLength;
+    head.acceptsRanges = state.acceptsRanges || status == 206;
+    head.etag = state.etag;
+    head.lastModified = state.lastModified;
+    state.headAccepted = state.hooks->onHead ? state.hooks->onHead(head) : true;
     return state.headAccepted;
 }
 
@@ -65,6 +80,15 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
     if (line.compare(0, 5, "HTTP/") == 0) {
         state.contentLength = -1;
         state.rangeTotal = -1;
+        state.acceptsRanges = false;
+        state.etag.clear();
+        state.lastModified.clear();
+    } else if (startsWithNoCase(line, "accept-ranges:")) {
+        state.acceptsRanges = valueOf(line, 14).find("bytes") != std::string::npos;
+    } else if (startsWithNoCase(line, "etag:")) {
+        state.etag = valueOf(line, 5);
+    } else if (startsWithNoCase(line, "last-modified:")) {
+        state.lastModified = valueOf(line, 14);
     } else if (startsWithNoCase(line, "content-length:")) {
         state.contentLength = std::strtoll(line.c_str() + 15, nullptr, 10);
     } else if (startsWithNoCase(line, "content-range:")) {

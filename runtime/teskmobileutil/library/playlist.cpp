@@ -21,7 +21,7 @@ Text fetchText(const std::string& url, const std::atomic<bool>& stop)
 {
     Text text;
     TransferHooks hooks;
-    hooks.onHead = [](int, int64_t, bool) { return true; };
+    hooks.onHead = [](const TransferHead&) { return true; };
     hooks.onData = [&text](const char* data, size_t size) {
         if (text.body.size() + size > kMaxPlaylistBytes)
             return false;
