@@ -77,9 +77,8 @@ private slots:
 
     void directLinkBecomesAFinishedFile()
     {
-        QByteArray media;
-        for (int i = 0; i < 200000; ++i)
-            media.append(char(i * 13 % 241));
+        const QByteArray media = served(QStringLiteral("/media/clip.mp4"));
+        QVERIFY(media.size() > 1000);
         const QString url = serve(media);
         QVERIFY(!url.isEmpty());
 

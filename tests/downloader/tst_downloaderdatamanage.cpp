@@ -59,6 +59,12 @@ void writeFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
+// The opening bytes of an MP4 file: what arrives is media.
+QByteArray media(const QByteArray &rest = QByteArray())
+{
+    return QByteArray("\x00\x00\x00\x10" "ftypisom", 12) + rest;
+}
+
 QJsonObject json(const QByteArray &text)
 {
     return QJsonDocument::fromJson(text).object();
@@ -117,7 +123,7 @@ private:
     }
 
     // Finishes the running download of a task with the given content.
-    void complete(const LibraryItemPtr &item, const QByteArray &content = QByteArray("data"))
+    void complete(const LibraryItemPtr &item, const QByteArray &content = media("data"))
     {
         writeFile(item->downloading_path, content);
         fireBegin(item->callbackId, 200, content.size());
@@ -387,7 +393,7 @@ private slots:
         connect(manage(), &DownloaderDataManage::sArchivesLibraryItem, this, [&] { order << "archive"; });
         connect(manage(), &DownloaderDataManage::sDownloadComplete, this, [&] { order << "complete"; });
         const QString temp = item->downloading_path;
-        complete(item, "movie bytes");
+        complete(item, media("movie bytes"));
         QTRY_COMPARE(completed.count(), 1);
         disconnect(manage(), nullptr, this, nullptr);
         QCOMPARE(archived.count(), 1);
@@ -396,11 +402,11 @@ private slots:
         QVERIFY(!QFile::exists(temp));
         QFile file(item->downloaded_path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("movie bytes"));
+        QCOMPARE(file.readAll(), media("movie bytes"));
         const LibraryItemPtr row = db()->getLibraryItem(item->fileId);
         QCOMPARE(row->download_state, 1);
         QCOMPARE(row->downloaded_path, item->downloaded_path);
-        QCOMPARE(row->filesize, 11ll);
+        QCOMPARE(row->filesize, qint64(media("movie bytes").size()));
         QCOMPARE(row->duration, QStringLiteral("00:42"));
         QVERIFY(!manage()->getLibraryItem(item->fileId, true));
         QVERIFY(!manage()->isFilesDownloading());
@@ -440,6 +446,21 @@ private slots:
         QCOMPARE(archived.count(), 0);
         QCOMPARE(db()->getLibraryItem(item->fileId)->download_state, 0);
         QCOMPARE(manage()->getLibraryItem(item->fileId, true), item);
+    }
+
+    void nonMediaNeverBecomesAFinishedFile()
+    {
+        const LibraryItemPtr item = newTask(QStringLiteral("liar"));
+        answer(item, QStringLiteral("https://h/liar.mp4"), QStringLiteral("Liar"));
+        QSignalSpy completed(manage(), &DownloaderDataManage::sDownloadComplete);
+        const QString temp = item->downloading_path;
+        complete(item, "<!DOCTYPE html>\n<html><body>Please sign in.</body></html>\n");
+        QTRY_COMPARE(item->progressState, 64);
+        QCOMPARE(item->httpCode, 10002);
+        QCOMPARE(completed.count(), 0);
+        QVERIFY(!QFile::exists(temp));
+        QVERIFY(!QFile::exists(m_storage + QStringLiteral("Liar.mp4")));
+        QCOMPARE(db()->getLibraryItem(item->fileId)->download_state, 0);
     }
 
     void staleLinksAreRefreshedOnce()

@@ -31,6 +31,7 @@ const int kCleanupMsecs = 1000;
 // Codes of our own failures, shown through LibraryItem::errorText.
 const int kCallRefused = 2;  // "FAILED INIT": the library took no request
 const int kMoveFailed = 23;  // "WRITE ERROR": the file could not reach the storage folder
+const int kNoMedia = 10002;  // what arrived is no media (a sign-in page, an error page)
 const char kQualityMarker[] = "&dorvek_quality=";
 
 bool isActive(int state)
@@ -671,6 +672,14 @@ void DownloaderDataManage::finishDownload(int fileId)
             ext = QStringLiteral("vtt");
         item->downloaded_path = storage + format_path_name_string(item->title) + QLatin1Char('.') + ext;
     }
+    if (!holdsMedia(*item)) {
+        qWarning() << "[Download] not a media file:" << item->downloading_path;
+        QFile::remove(item->downloading_path);
+        item->downloaded_path.clear();
+        item->setCallbackId(-1);
+        failTask(item, kNoMedia);
+        return;
+    }
     item->downloaded_path = generate_not_duplication_filename(item->downloaded_path);
     if (!moveIntoStorage(item)) {
         // The library's task is over: starting again downloads anew.
@@ -697,6 +706,15 @@ void DownloaderDataManage::finishDownload(int fileId)
         emit sArchivesLibraryItem(item);
         emit sDownloadComplete(item);
     }
+}
+
+// A server may answer a media address with a web page (a sign-in or error
+// page) and still call it a video: such bytes never become a finished file.
+bool DownloaderDataManage::holdsMedia(const LibraryItem &item) const
+{
+    if (!item.isMusic() && !item.isVideo())
+        return true;
+    return file_has_media_signature(item.downloading_path);
 }
 
 // Starting ffprobe costs about as much as downloading tens of megabytes

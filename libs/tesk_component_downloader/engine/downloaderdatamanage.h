@@ -67,6 +67,7 @@ private:
     void failTask(const LibraryItemPtr &item, int code);
     void failDownload(const LibraryItemPtr &item);
     void failParse(int fileId, int code, const QString &redirectUrl = QString());
+    bool holdsMedia(const LibraryItem &item) const;
     bool moveIntoStorage(const LibraryItemPtr &item);
     void readMediaFacts(const LibraryItemPtr &item);
     QString safeSaveLocation(const QString &saveLocation) const;

@@ -115,6 +115,8 @@ private slots:
                                                       << "The connection broke off." << 18 << qint64(400000);
         QTest::newRow("full disk") << "/media/blob/1000000.bin" << true << video
                                    << "The file could not be saved. Is the disk full?" << 23 << qint64(-1);
+        QTest::newRow("web page as video/mp4") << "/media/liar.mp4" << false << video
+                                               << "No video found at this address." << 10002 << qint64(-1);
         QTest::newRow("broken HLS segment") << "/media/hls/gap.m3u8" << false << stream
                                             << "The download broke off." << 3007 << qint64(-1);
     }
