@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -163,7 +164,14 @@ void Library::startJob(int id, std::function<void(const std::atomic<bool>& stop)
     }
     threadStarted();
     std::thread([this, id, job, work = std::move(work)] {
-        work(job->stop);
+        // Nothing a job meets may end the host program.
+        try {
+            work(job->stop);
+        } catch (const std::exception& error) {
+            tmuLog("job %d ended by an error: %s", id, error.what());
+        } catch (...) {
+            tmuLog("job %d ended by an unknown error", id);
+        }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             const auto found = m_jobs.find(id);

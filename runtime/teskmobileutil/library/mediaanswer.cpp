@@ -137,21 +137,24 @@ std::string subtitleFor(const Json::Value& info, const MediaRequest& request)
     if (wanted.empty() || wanted == "auto")
         return std::string();
     for (const char* key : {"subtitles", "automatic_captions"}) {
-        const Json::Value& byLanguage = info[key];
+        const Json::Value& byLanguage = descriptionMember(info, key);
         if (!byLanguage.isObject())
             continue;
         for (const std::string& language : byLanguage.getMemberNames()) {
             const std::string lower = lowerAscii(language);
             if (lower != wanted && lower.compare(0, wanted.size() + 1, wanted + "-") != 0)
                 continue;
+            const Json::Value& tracks = byLanguage[language];
+            if (!tracks.isArray())
+                continue;
             std::string first;
-            for (const Json::Value& track : byLanguage[language]) {
-                const std::string url = text(track["url"]);
+            for (const Json::Value& track : tracks) {
+                const std::string url = text(descriptionMember(track, "url"));
                 if (url.empty())
                     continue;
                 if (first.empty())
                     first = url;
-                if (!request.subtitleFormat.empty() && text(track["ext"]) == request.subtitleFormat)
+                if (!request.subtitleFormat.empty() && text(descriptionMember(track, "ext")) == request.subtitleFormat)
                     return url;
             }
             if (!first.empty())
@@ -165,8 +168,9 @@ Json::Value metaOf(const Json::Value& info)
 {
     Json::Value meta(Json::objectValue);
     for (const char* key : {"title", "uploader", "webpage_url", "extractor", "duration", "description"}) {
-        if (!info[key].isNull())
-            meta[key] = info[key];
+        const Json::Value& value = descriptionMember(info, key);
+        if (!value.isNull())
+            meta[key] = value;
     }
     return meta;
 }
@@ -180,7 +184,7 @@ bool isPageContentType(const std::string& contentType)
 
 std::string durationText(double seconds)
 {
-    if (seconds <= 0)
+    if (!(seconds > 0) || seconds > 1e7) // unknown, NaN or beyond any media
         return std::string();
     const long total = long(seconds);
     char text[32];
@@ -235,15 +239,15 @@ std::string pageMediaAnswer(const MediaRequest& request, const Json::Value& info
 {
     const std::vector<MediaFormat> formats = formatsOf(info);
     Json::Value answer = baseAnswer(request);
-    answer["name"] = text(info["title"]);
-    answer["thumbnail"] = text(info["thumbnail"]);
-    answer["duration"] = durationText(info["duration"].isNumeric() ? info["duration"].asDouble() : 0);
+    answer["name"] = text(descriptionMember(info, "title"));
+    answer["thumbnail"] = text(descriptionMember(info, "thumbnail"));
+    answer["duration"] = durationText(descriptionMeasure(descriptionMember(info, "duration")));
     answer["subtitles"] = subtitleFor(info, request);
     Json::Value& download = answer["downloadInfo"];
     download["meta"] = metaOf(info);
 
     if (request.fileType == kPhoto) {
-        const std::string thumbnail = text(info["thumbnail"]);
+        const std::string thumbnail = text(descriptionMember(info, "thumbnail"));
         if (thumbnail.empty())
             return errorMediaAnswer(request, answer_code::kNoMedia, "the page has no picture");
         answer["ext"] = extensionOf(lastSegment(thumbnail)).empty() ? "jpg" : extensionOf(lastSegment(thumbnail));
@@ -303,9 +307,9 @@ std::string pageFormatsAnswer(const std::string& url, const Json::Value& info)
     answer["code"]["msg"] = "success";
     Json::Value& data = answer["data"];
     data["url"] = url;
-    data["title"] = text(info["title"]);
-    data["thumbnail"] = text(info["thumbnail"]);
-    data["duration"] = durationText(info["duration"].isNumeric() ? info["duration"].asDouble() : 0);
+    data["title"] = text(descriptionMember(info, "title"));
+    data["thumbnail"] = text(descriptionMember(info, "thumbnail"));
+    data["duration"] = durationText(descriptionMeasure(descriptionMember(info, "duration")));
     data["videos"] = Json::Value(Json::arrayValue);
     data["audios"] = Json::Value(Json::arrayValue);
 

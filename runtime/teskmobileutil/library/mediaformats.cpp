@@ -13,44 +13,62 @@ const std::set<std::string>& audioExtensions()
     return extensions;
 }
 
+// Largest height, bit rate or duration taken at its word; larger is unknown.
+constexpr double kLargestMeasure = 1e7;
+// Largest size taken at its word (1 PiB); larger is unknown.
+constexpr double kLargestSize = 1125899906842624.0;
+
 std::string text(const Json::Value& value)
 {
     return value.isString() ? value.asString() : std::string();
 }
 
-double number(const Json::Value& value)
+// A member of an object; null for anything else, so no lookup can throw.
+const Json::Value& member(const Json::Value& object, const char* key)
 {
-    return value.isNumeric() ? value.asDouble() : 0.0;
+    static const Json::Value none;
+    return object.isObject() ? object[key] : none;
+}
+
+// A number from 0 up to limit; anything else (text, a negative, NaN, 1e300) is 0.
+double bounded(const Json::Value& value, double limit)
+{
+    if (!value.isNumeric())
+        return 0.0;
+    const double number = value.asDouble();
+    return number >= 0.0 && number <= limit ? number : 0.0;
 }
 
 MediaFormat readFormat(const Json::Value& f)
 {
+    const auto field = [&f](const char* key) { return text(member(f, key)); };
+    const auto measure = [&f](const char* key) { return bounded(member(f, key), kLargestMeasure); };
     MediaFormat format;
-    const std::string protocol = text(f["protocol"]);
-    format.ext = text(f["ext"]);
-    format.url = text(f["url"]);
+    const std::string protocol = field("protocol");
+    format.ext = field("ext");
+    format.url = field("url");
     if (protocol.compare(0, 4, "m3u8") == 0) {
         format.ext = "m3u8";
     } else if (protocol == "http_dash_segments") {
         format.ext = "mpd";
-        if (!text(f["manifest_url"]).empty())
-            format.url = text(f["manifest_url"]);
+        if (!field("manifest_url").empty())
+            format.url = field("manifest_url");
     }
-    const std::string vcodec = text(f["vcodec"]);
-    const std::string acodec = text(f["acodec"]);
-    const bool audioByExtension = audioExtensions().count(text(f["ext"])) != 0
-                                  || (text(f["video_ext"]) == "none" && text(f["audio_ext"]) != "none"
-                                      && !text(f["audio_ext"]).empty());
+    const std::string vcodec = field("vcodec");
+    const std::string acodec = field("acodec");
+    const bool audioByExtension = audioExtensions().count(field("ext")) != 0
+                                  || (field("video_ext") == "none" && field("audio_ext") != "none"
+                                      && !field("audio_ext").empty());
     format.video = vcodec.empty() ? !audioByExtension : vcodec != "none";
     format.audio = acodec != "none";
-    format.height = int(number(f["height"]));
-    format.audioKbps = int(number(f["abr"]));
-    format.bitrate = number(f["tbr"]);
+    format.height = int(measure("height"));
+    format.audioKbps = int(measure("abr"));
+    format.bitrate = measure("tbr");
     if (format.audioKbps == 0 && !format.video)
         format.audioKbps = int(format.bitrate);
-    format.size = int64_t(number(f["filesize"]));
+    format.size = int64_t(bounded(member(f, "filesize"), kLargestSize));
     if (format.size == 0)
-        format.size = int64_t(number(f["filesize_approx"]));
+        format.size = int64_t(bounded(member(f, "filesize_approx"), kLargestSize));
     return format;
 }
 
@@ -59,17 +77,29 @@ MediaFormat readFormat(const Json::Value& f)
 std::vector<MediaFormat> formatsOf(const Json::Value& info)
 {
     std::vector<MediaFormat> formats;
-    const Json::Value& list = info["formats"];
+    const Json::Value& list = member(info, "formats");
     if (list.isArray()) {
         for (const Json::Value& f : list) {
+            if (!f.isObject())
+                continue; // a wrong-shaped entry is no form of the media
             MediaFormat format = readFormat(f);
             if (!format.url.empty())
                 formats.push_back(format);
         }
-    } else if (info["url"].isString()) {
+    } else if (member(info, "url").isString()) {
         formats.push_back(readFormat(info));
     }
     return formats;
+}
+
+const Json::Value& descriptionMember(const Json::Value& info, const char* key)
+{
+    return member(info, key);
+}
+
+double descriptionMeasure(const Json::Value& value)
+{
+    return bounded(value, kLargestMeasure);
 }
 
 const MediaFormat* pickVideo(const std::vector<MediaFormat>& formats, int maxHeight)

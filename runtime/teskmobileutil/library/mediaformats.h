@@ -22,7 +22,13 @@ struct MediaFormat {
     bool isStream() const { return ext == "m3u8" || ext == "mpd"; }
 };
 
+// The readers of a page description check each value's shape: a member of
+// anything but an object is null, a number out of range or of another type
+// counts as unknown (0).
 std::vector<MediaFormat> formatsOf(const Json::Value& info);
+const Json::Value& descriptionMember(const Json::Value& info, const char* key);
+// A height, bit rate or duration from 0 to 1e7; anything else is 0.
+double descriptionMeasure(const Json::Value& value);
 
 // The best video at or below maxHeight (8640 or more: the best of all); the
 // smallest when none fits. Null when the page has no video.

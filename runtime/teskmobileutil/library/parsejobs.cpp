@@ -8,6 +8,8 @@
 
 #include "curlapi.h"
 
+#include <exception>
+
 namespace {
 
 constexpr int kAnswered = 200;
@@ -71,6 +73,28 @@ std::pair<const char*, const char*> pageError(const YtdlpResult& page)
     }
 }
 
+// The answer made from a page description; a description of a shape no
+// reader foresaw fails the request as a page without media.
+std::string pageAnswer(int id, const MediaRequest& request, const Json::Value& info)
+{
+    try {
+        return pageMediaAnswer(request, info);
+    } catch (const std::exception& error) {
+        tmuLog("parse %d: page description not understood: %s", id, error.what());
+        return errorMediaAnswer(request, answer_code::kNoMedia, "the page description could not be read");
+    }
+}
+
+std::string pageFormats(int id, const std::string& url, const Json::Value& info)
+{
+    try {
+        return pageFormatsAnswer(url, info);
+    } catch (const std::exception& error) {
+        tmuLog("parse %d: page description not understood: %s", id, error.what());
+        return formatsErrorAnswer(answer_code::kNoMedia, "the page description could not be read");
+    }
+}
+
 } // namespace
 
 void runMediaParse(int id, const MediaRequest& request, const std::string& cookies, const std::atomic<bool>& stop)
@@ -91,7 +115,7 @@ void runMediaParse(int id, const MediaRequest& request, const std::string& cooki
         return;
     case Looked::Page:
         if (looked.page.kind == YtdlpResult::Ok) {
-            callbacks::remoteAnswer(id, kAnswered, pageMediaAnswer(request, looked.page.info));
+            callbacks::remoteAnswer(id, kAnswered, pageAnswer(id, request, looked.page.info));
         } else {
             const auto error = pageError(looked.page);
             callbacks::remoteAnswer(id, kAnswered, errorMediaAnswer(request, error.first, error.second));
@@ -118,7 +142,7 @@ void runFormatsParse(int id, const std::string& url, const std::string& cookies,
         return;
     case Looked::Page:
         if (looked.page.kind == YtdlpResult::Ok) {
-            callbacks::parseUtubedl(id, kAnswered, pageFormatsAnswer(url, looked.page.info));
+            callbacks::parseUtubedl(id, kAnswered, pageFormats(id, url, looked.page.info));
         } else {
             const auto error = pageError(looked.page);
             callbacks::parseUtubedl(id, kAnswered, formatsErrorAnswer(error.first, error.second));
