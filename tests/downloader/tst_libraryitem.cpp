@@ -76,11 +76,14 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("downloadState");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("live");
         const QString size = format_size_string(4096, false);
-        QTest::newRow("downloading") << 1 << 0 << QStringLiteral("2.00KB/") + size;
-        QTest::newRow("converting music") << 16 << 0 << size;
-        QTest::newRow("merging video") << 32 << 0 << size;
-        QTest::newRow("finished") << 0 << 1 << size;
+        QTest::newRow("downloading") << 1 << 0 << QStringLiteral("2.00KB/") + size << false;
+        QTest::newRow("converting music") << 16 << 0 << size << false;
+        QTest::newRow("merging video") << 32 << 0 << size << false;
+        QTest::newRow("finished") << 0 << 1 << size << false;
+        // A recording has no total: its size at begin was the playlist's.
+        QTest::newRow("live recording") << 1 << 0 << QStringLiteral("2.00KB") << true;
     }
 
     void sizeText()
@@ -88,7 +91,9 @@ private slots:
         QFETCH(int, state);
         QFETCH(int, downloadState);
         QFETCH(QString, expected);
+        QFETCH(bool, live);
         LibraryItem item;
+        item.isHttpLive = live;
         item.filesize = 4096;
         item.progressState = state;
         item.download_state = downloadState;

@@ -727,7 +727,9 @@ void DownloaderDataManage::readMediaFacts(const LibraryItemPtr &item)
     if (file_has_media_signature(item->downloaded_path) && item->probeMediaInfo())
         return;
     Teskmobileutil *bridge = Teskmobileutil::Instance();
-    item->duration = format_duration_string(bridge ? bridge->GetMediaDuration(item->downloaded_path) : -1);
+    const int seconds = bridge ? bridge->GetMediaDuration(item->downloaded_path) : 0;
+    if (seconds > 0)
+        item->duration = format_duration_string(seconds);
 }
 
 void DownloaderDataManage::removeLibraryItem(int fileId, bool deleteFile)

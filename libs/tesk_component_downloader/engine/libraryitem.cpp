@@ -83,6 +83,8 @@ QString LibraryItem::sizeText() const
             threadsDone += threadDownloaded[i];
     }
     const qint64 done = qMax(downloadedSize, static_cast<qint64>(threadsDone));
+    if (isHttpLive) // a recording has no end to count towards
+        return format_size_string(done, false);
     return format_size_string(done, false) + QLatin1Char('/') + format_size_string(filesize, false);
 }
 

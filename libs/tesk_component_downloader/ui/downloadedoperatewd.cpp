@@ -88,7 +88,8 @@ void DownloadedOperateWd::setCcVisible(bool visible) { ui->downloadedSubtitle->s
 
 void DownloadedOperateWd::setDuration(const QString &duration)
 {
-    const bool shown = !duration.isEmpty() && duration != QLatin1String("0:00");
+    // Records of earlier versions hold "00:00" for an unknown duration.
+    const bool shown = !duration.isEmpty() && duration != QLatin1String("0:00") && duration != QLatin1String("00:00");
     ui->downloadedDuration->setText(duration);
     ui->downloadedDuration->setVisible(shown);
     ui->downloadedDuration->adjustSize();

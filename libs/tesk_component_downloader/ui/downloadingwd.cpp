@@ -163,7 +163,7 @@ bool DownloadingWd::addLibraryItem(LibraryItemPtr item)
     row->setDuration(item->duration);
     row->setThumbnail(item->snapshot);
     row->setFavicon(item->favicon);
-    if (item->isVideo() && item->quality > 0) {
+    if (showsQuality(*item)) {
         row->setQuality(item->quality);
         row->setQualityVisible(true);
     }
@@ -301,7 +301,7 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
     row->setLive(item->isHttpLive);
     row->setDuration(item->duration);
     row->setTitle(item->title);
-    const bool showQuality = item->isVideo() && item->quality > 0;
+    const bool showQuality = showsQuality(*item);
     if (showQuality)
         row->setQuality(item->quality);
     row->setQualityVisible(showQuality);
@@ -335,6 +335,13 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
             row->setError(failureText(*item), item->httpCode);
         break;
     }
+}
+
+// Until the page is read the quality is only what was asked for (8640 for
+// "best"): the badge shows the height of the media found.
+bool DownloadingWd::showsQuality(const LibraryItem &item)
+{
+    return item.isVideo() && item.quality > 0 && !item.download_url.isEmpty();
 }
 
 // Plain words for the failures a user can act on; the code stays for a report.

@@ -79,6 +79,7 @@ private:
     void takeRow(int fileId);
     void refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &item);
     QString failureText(const LibraryItem &item) const;
+    static bool showsQuality(const LibraryItem &item);
 
     Ui::DownloadingWd *ui;
     QMutex m_lock;

@@ -43,7 +43,7 @@ private:
     int m_counter = 0;
 
     // A finished record with a real file (or a path that is gone).
-    LibraryItemPtr finished(const QString &title, bool withFile = true)
+    LibraryItemPtr finished(const QString &title, bool withFile = true, const QString &duration = QStringLiteral("00:02"))
     {
         LibraryItem task;
         task.title = title;
@@ -51,7 +51,7 @@ private:
         task.format = QStringLiteral("mp4");
         task.quality = 1080;
         task.has_cc = 1;
-        task.duration = QStringLiteral("00:02");
+        task.duration = duration;
         task.source_url = QStringLiteral("https://www.tiktok.com/@demo/video/%1").arg(++m_counter);
         task.download_state = 1;
         task.display_state = 1;
@@ -138,6 +138,26 @@ private slots:
         for (DownloadedOperateWd *row : list.rows())
             row->onLanguageChangedNotify();
         QCOMPARE(numbers(list).last(), QStringLiteral("06"));
+    }
+
+    void durationShownOnlyWhenKnown_data()
+    {
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("known") << QStringLiteral("00:02") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("zero") << QStringLiteral("0:00") << false;
+        QTest::newRow("zero of an earlier version") << QStringLiteral("00:00") << false;
+    }
+
+    void durationShownOnlyWhenKnown()
+    {
+        QFETCH(QString, duration);
+        QFETCH(bool, shown);
+        finished(QStringLiteral("timed"), true, duration);
+        DownloadedWd list;
+        list.loadItems();
+        QCOMPARE(!label(list.rows().first(), "downloadedDuration")->isHidden(), shown);
     }
 
     void search_data()

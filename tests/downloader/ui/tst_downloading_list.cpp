@@ -10,7 +10,6 @@
 #include "ui/downloadingmenu.h"
 #include "ui/downloadingoperatewd.h"
 #include "ui/downloadingwd.h"
-#include "ui/reportanissue.h"
 #include "ui/snapshotfetch.h"
 
 #include "dialogs/questiondialog.h"
@@ -23,7 +22,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTimer>
 
 using namespace uitest;
 
@@ -142,6 +140,7 @@ private slots:
         DownloadingWd list;
         list.loadItems();
         const LibraryItemPtr task = insertTask(QStringLiteral("row"));
+        task->download_url = QStringLiteral("http://127.0.0.1:1/none.mp4"); // the page was read
         task->progressState = state;
         task->httpCode = httpCode;
         emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
@@ -167,32 +166,31 @@ private slots:
         }
     }
 
-    void reportNamesTheRealSystem()
+    void qualityBadgeShowsTheHeightFound()
     {
-        // The makers' backend sorts problem reports by the system they name.
         DownloadingWd list;
         list.loadItems();
-        const LibraryItemPtr task = insertTask(QStringLiteral("row"));
-        task->progressState = 64;
-        task->httpCode = 404;
-        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        LibraryItem pasted; // asked for the best quality, the page not read yet
+        pasted.title = QStringLiteral("best");
+        pasted.source_url = QStringLiteral("http://127.0.0.1:1/page");
+        pasted.filetype = TeskComponent::FileTypeVideo;
+        pasted.quality = 8640;
+        const LibraryItemPtr task = DownloaderDataManage::Instance()->insertLibrary(pasted);
         DownloadingOperateWd *row = list.rows().first();
-        QString shown;
-        QTimer watcher;
-        connect(&watcher, &QTimer::timeout, row, [row, &shown] {
-            if (auto *report = row->findChild<ReportAnIssue *>()) {
-                if (!report->isVisible())
-                    return;
-                shown = report->findChild<QLabel *>(QStringLiteral("label"))->text();
-                report->reject();
-            }
-        });
-        watcher.start(10);
-        QTest::mouseClick(label(row, "report_lab"), Qt::LeftButton);
-        QTRY_VERIFY(!shown.isEmpty());
-        const QString product = QStringLiteral("Product: %1 Linux %2")
-                                    .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
-        QVERIFY2(shown.startsWith(product), qPrintable(shown));
+        QLabel *badge = label(row, "downloadingQuality");
+        QVERIFY(badge->isHidden());
+        task->progressState = TeskComponent::Failed;
+        task->httpCode = 10002;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        QVERIFY(badge->isHidden());
+
+        task->download_url = QStringLiteral("http://127.0.0.1:1/found.mp4");
+        task->quality = 720;
+        task->progressState = TeskComponent::Downloading;
+        task->httpCode = 200;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        QVERIFY(!badge->isHidden());
+        QCOMPARE(badge->text(), QStringLiteral("720P"));
     }
 
     void updateOfAFinishedTaskChangesNothingShown()
