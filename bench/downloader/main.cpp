@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     if (pipeline > 0 && fastest > 0)
         std::printf("ratio pipeline / faster bare tool: %.3f (goal 0.95 or more)\n", fastest / pipeline);
     const double cleanup = cleanupPass(10000, dir.filePath("library.bin"));
-    std::printf("clean-up pass over 10000 finished records: %.1f ms\n", cleanup);
+    std::printf("clean-up pass over 10000 finished records: GUI thread held at most %.1f ms (goal under 16)\n", cleanup);
     services.terminate();
     services.waitForFinished(3000);
     return 0;

@@ -38,6 +38,9 @@ double viaPipeline(const QString& url, const QString& storage)
 
 double cleanupPass(int count, const QString& existingFile)
 {
+    // A few records whose files the user deleted: the pass is over once they are gone.
+    const int deleted = 10;
+    const QString gone = existingFile + QStringLiteral(".deleted");
     {
         // Rows written in one transaction through a connection of our own.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-rows"));
@@ -48,16 +51,34 @@ double cleanupPass(int count, const QString& existingFile)
         QSqlQuery insert(db);
         insert.prepare(QStringLiteral("INSERT INTO library(title, filetype, download_state, downloaded_path, "
                                       "display_state) VALUES (?, 2, 1, ?, 0)"));
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count + deleted; ++i) {
             insert.addBindValue(QStringLiteral("row %1").arg(i));
-            insert.addBindValue(existingFile);
+            insert.addBindValue(i < count ? existingFile : gone);
             insert.exec();
         }
         db.commit();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-rows"));
-    QElapsedTimer timer;
-    timer.start();
-    DownloaderDataManage::Instance()->cleanAllDeletedFiles();
-    return timer.nsecsElapsed() / 1e6;
+    // The longest time the GUI thread gave no turn to a 1 ms timer.
+    QEventLoop loop;
+    QElapsedTimer sinceBeat;
+    qint64 longestNs = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(1);
+    QObject::connect(&heartbeat, &QTimer::timeout, &loop, [&] {
+        longestNs = qMax(longestNs, sinceBeat.nsecsElapsed());
+        sinceBeat.restart();
+    });
+    int removed = 0;
+    QObject::connect(DownloaderDataManage::Instance(), &DownloaderDataManage::sRemoveLibraryItem, &loop, [&] {
+        if (++removed == deleted)
+            loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    heartbeat.start();
+    sinceBeat.start();
+    QTimer::singleShot(0, DownloaderDataManage::Instance(), &DownloaderDataManage::cleanAllDeletedFiles);
+    loop.exec();
+    longestNs = qMax(longestNs, sinceBeat.nsecsElapsed());
+    return removed == deleted ? longestNs / 1e6 : -1;
 }

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QSqlRecord>
 
 const char DownloaderDataBase::kCreateConfig[] =
@@ -47,6 +48,10 @@ const char kListItems[] =
     "SELECT * FROM library lib WHERE lib.download_state = %1  AND (lib.filetype = 2 or lib.filetype = 1 or "
     "lib.filetype = 34 or lib.filetype = 33 or lib.filetype = 66 or lib.filetype = 65 or lib.filetype = 98 or "
     "lib.filetype = 97) ORDER BY lib.fileId DESC";
+const char kListPaths[] =
+    "SELECT lib.fileId, lib.downloaded_path FROM library lib WHERE lib.download_state = %1  AND (lib.filetype = 2 or "
+    "lib.filetype = 1 or lib.filetype = 34 or lib.filetype = 33 or lib.filetype = 66 or lib.filetype = 65 or "
+    "lib.filetype = 98 or lib.filetype = 97)";
 
 struct UpdateClause
 {
@@ -305,6 +310,29 @@ LibraryItemPtr DownloaderDataBase::getLibraryItem(int fileId)
 QVector<LibraryItemPtr> DownloaderDataBase::getDownloadedItems()
 {
     return queryLibraryItems(QString::fromLatin1(kListItems).arg(1));
+}
+
+QVector<QPair<int, QString>> DownloaderDataBase::readDownloadedPaths(const QString &databasePath)
+{
+    QVector<QPair<int, QString>> paths;
+    const QString connection = QStringLiteral("DownloaderDatabaseReader-%1").arg(quintptr(QThread::currentThreadId()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(databasePath);
+        db.setUserName(service_secret(TeskSecret::DatabaseUser));
+        db.setPassword(service_secret(TeskSecret::DatabasePassword));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (query.exec(QString::fromLatin1(kListPaths).arg(1))) {
+                while (query.next())
+                    paths.append({query.value(0).toInt(), query.value(1).toString()});
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return paths;
 }
 
 QVector<LibraryItemPtr> DownloaderDataBase::getDownloadingItems()

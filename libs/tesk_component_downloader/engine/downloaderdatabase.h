@@ -47,6 +47,10 @@ public:
     static const char kCreateConfig[];
     static const char kCreateLibrary[];
 
+    // The finished files by fileId, read through a connection of the calling
+    // thread: the clean-up pass reads them off the GUI thread.
+    static QVector<QPair<int, QString>> readDownloadedPaths(const QString &databasePath);
+
 private:
     DownloaderDataBase() = default;
 

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
+#include <QThreadPool>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
@@ -45,6 +46,13 @@ bool isSafeExtension(const QString &ext)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
     return pattern.match(ext).hasMatch();
+}
+
+// A finished file the user deleted or moved leaves the list. Its folder must
+// still be there: a storage drive that is briefly away wipes nothing.
+bool isDeletedFile(const QString &path)
+{
+    return !file_exists(path) && QFileInfo(QFileInfo(path).absolutePath()).isDir();
 }
 
 QString temporaryPath(const QString &ext)
@@ -760,13 +768,32 @@ void DownloaderDataManage::removeLibraryItem(int fileId, bool deleteFile)
         m_itemsByRequestId.remove(item->requestId);
 }
 
-// A finished file the user deleted or moved leaves the list. Its folder must
-// still be there: a storage drive that is briefly away wipes nothing.
+// The records and files are looked at on a worker thread, a long history
+// would freeze the window; only what the user deleted is removed here.
 void DownloaderDataManage::cleanAllDeletedFiles()
 {
-    for (const LibraryItemPtr &item : getDownloadedItems()) {
-        if (!item->isFileExists() && QFileInfo(QFileInfo(item->downloaded_path).absolutePath()).isDir())
-            removeLibraryItem(item->fileId, true);
+    if (m_cleanupRunning)
+        return;
+    m_cleanupRunning = true;
+    const QString database = DownloaderStoragePath::getDatabasePath();
+    QThreadPool::globalInstance()->start([this, database] {
+        QVector<int> deleted;
+        for (const QPair<int, QString> &record : DownloaderDataBase::readDownloadedPaths(database)) {
+            if (isDeletedFile(record.second))
+                deleted.append(record.first);
+        }
+        QMetaObject::invokeMethod(this, [this, deleted] { removeDeletedFiles(deleted); }, Qt::QueuedConnection);
+    });
+}
+
+void DownloaderDataManage::removeDeletedFiles(const QVector<int> &fileIds)
+{
+    m_cleanupRunning = false;
+    for (const int fileId : fileIds) {
+        // The file may have come back meanwhile.
+        const LibraryItemPtr item = getLibraryItem(fileId, false);
+        if (item && item->download_state == 1 && isDeletedFile(item->downloaded_path))
+            removeLibraryItem(fileId, true);
     }
 }
 

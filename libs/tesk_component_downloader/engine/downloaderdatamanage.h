@@ -71,6 +71,7 @@ private:
     bool moveIntoStorage(const LibraryItemPtr &item);
     void readMediaFacts(const LibraryItemPtr &item);
     QString safeSaveLocation(const QString &saveLocation) const;
+    void removeDeletedFiles(const QVector<int> &fileIds);
 
     DownloaderDataBase *m_database;
     QMutex m_mutex;
@@ -78,6 +79,7 @@ private:
     QMap<int, LibraryItemPtr> m_itemsByCallbackId;
     QMap<int, LibraryItemPtr> m_itemsByRequestId;
     QTimer m_cleanupTimer;
+    bool m_cleanupRunning = false;
 };
 
 #endif // TESK_COMPONENT_DOWNLOADER_DOWNLOADERDATAMANAGE_H

@@ -160,6 +160,23 @@ private slots:
         QCOMPARE(!label(list.rows().first(), "downloadedDuration")->isHidden(), shown);
     }
 
+    // The clean-up pass runs off the GUI thread; what it finds still leaves
+    // the list within about a second.
+    void deletedFileLeavesTheList()
+    {
+        const LibraryItemPtr deleted = finished(QStringLiteral("deleted"));
+        const LibraryItemPtr away = finished(QStringLiteral("on a drive that is away"), false);
+        const LibraryItemPtr kept = finished(QStringLiteral("kept"));
+        DownloadedWd list;
+        list.loadItems();
+        QCOMPARE(list.rows().size(), 3);
+        QVERIFY(QFile::remove(deleted->downloaded_path));
+        QTRY_COMPARE(shownTitles(list), (QStringList{QStringLiteral("kept"), QStringLiteral("on a drive that is away")}));
+        QVERIFY(!DownloaderDataBase::Instance()->getLibraryItem(deleted->fileId));
+        QVERIFY(DownloaderDataBase::Instance()->getLibraryItem(away->fileId));
+        QVERIFY(QFile::exists(kept->downloaded_path));
+    }
+
     void search_data()
     {
         QTest::addColumn<QString>("text");
