@@ -45,7 +45,7 @@ void Config::moveClearPasswordToSecretStore(const char *key, bool persist)
     if (clear.isEmpty())
         return;
     if (persist)
-        m_secrets.write(QString::fromLatin1(key), clear);
+        m_secrets.writeLater(QString::fromLatin1(key), clear);
     setText(key, QString());
 }
 
@@ -111,7 +111,7 @@ void Config::setRememberLogin(bool on)
 {
     setFlag("member_remember_login", on);
     if (!on)
-        m_secrets.remove(QString::fromLatin1(kWebPwd));
+        m_secrets.removeLater(QString::fromLatin1(kWebPwd));
 }
 
 QString Config::getRememberLoginPwd() const
@@ -122,9 +122,9 @@ QString Config::getRememberLoginPwd() const
 void Config::setRememberLoginPwd(const QString &pwd)
 {
     if (pwd.isEmpty())
-        m_secrets.remove(QString::fromLatin1(kRememberLoginPwd));
+        m_secrets.removeLater(QString::fromLatin1(kRememberLoginPwd));
     else
-        m_secrets.write(QString::fromLatin1(kRememberLoginPwd), pwd);
+        m_secrets.writeLater(QString::fromLatin1(kRememberLoginPwd), pwd);
     setText(kRememberLoginPwd, QString());
 }
 
@@ -142,9 +142,9 @@ void Config::setWebPwd(const QString &pwd)
     m_webPwd = pwd;
     m_webPwdSet = true;
     if (pwd.isEmpty() || !isRememberLogin())
-        m_secrets.remove(QString::fromLatin1(kWebPwd));
+        m_secrets.removeLater(QString::fromLatin1(kWebPwd));
     else
-        m_secrets.write(QString::fromLatin1(kWebPwd), pwd);
+        m_secrets.writeLater(QString::fromLatin1(kWebPwd), pwd);
     setText(kWebPwd, QString());
 }
 

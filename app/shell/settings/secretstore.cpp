@@ -3,6 +3,7 @@
 #include "platform/session_bus.h"
 
 #include <QAtomicInt>
+#include <QDebug>
 
 namespace {
 
@@ -39,4 +40,20 @@ bool SecretStore::remove(const QString &key) const
 {
     platform::SessionBus *bus = platform::session_bus();
     return bus && bus->removeSecret(m_service, key, g_timeoutMs.loadAcquire());
+}
+
+void SecretStore::writeLater(const QString &key, const QString &secret) const
+{
+    if (platform::SessionBus *bus = platform::session_bus()) {
+        bus->writeSecretLater(m_service, key, secret, [key](bool ok) {
+            if (!ok)
+                qWarning() << "[secret store] not kept:" << key;
+        });
+    }
+}
+
+void SecretStore::removeLater(const QString &key) const
+{
+    if (platform::SessionBus *bus = platform::session_bus())
+        bus->removeSecretLater(m_service, key, nullptr);
 }

@@ -4,8 +4,10 @@
 #include <QString>
 
 // Remembered passwords go to the system secret store, never into the
-// settings file. Calls block for at most the time-out; where no store runs
-// they fail and nothing is remembered.
+// settings file. The blocking calls wait for at most the time-out; where no
+// store runs they fail and nothing is remembered. Writes and removals also
+// come without waiting, for callers under a window that may close meanwhile:
+// they are done in order, before any later read.
 class SecretStore
 {
 public:
@@ -15,6 +17,8 @@ public:
     // Empty text when the key is not stored or no store is reachable.
     QString read(const QString &key, bool *ok = nullptr) const;
     bool remove(const QString &key) const;
+    void writeLater(const QString &key, const QString &secret) const;
+    void removeLater(const QString &key) const;
 
     static void setTimeout(int ms);
 

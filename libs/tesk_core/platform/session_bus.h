@@ -29,6 +29,13 @@ public:
     virtual bool writeSecret(const QString& service, const QString& key, const QString& secret, int timeoutMs) = 0;
     virtual bool readSecret(const QString& service, const QString& key, QString* secret, int timeoutMs) = 0;
     virtual bool removeSecret(const QString& service, const QString& key, int timeoutMs) = 0;
+
+    // The same without waiting: the call returns at once and `done` (may be
+    // empty) runs later on the calling thread with the outcome. Jobs run in
+    // the order they were asked for, so a later read sees an earlier write.
+    virtual void writeSecretLater(const QString& service, const QString& key, const QString& secret,
+                                  std::function<void(bool)> done) = 0;
+    virtual void removeSecretLater(const QString& service, const QString& key, std::function<void(bool)> done) = 0;
 };
 
 // The module's object, loaded from the program folder on the first call;
@@ -37,7 +44,7 @@ TESK_CORE_EXPORT SessionBus* session_bus();
 
 } // namespace platform
 
-#define TESK_SESSION_BUS_IID "com.vantorix.tesk_core.SessionBus/1.0"
+#define TESK_SESSION_BUS_IID "com.vantorix.tesk_core.SessionBus/1.1"
 Q_DECLARE_INTERFACE(platform::SessionBus, TESK_SESSION_BUS_IID)
 
 #endif // TESK_CORE_PLATFORM_SESSION_BUS_H

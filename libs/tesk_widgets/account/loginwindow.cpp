@@ -211,12 +211,14 @@ void LoginWindow::onLoginFinished(QString errCode)
         adjustSize();
         return;
     }
+    // Set first: the window closes 10 ms from now whatever keeping the
+    // values below costs the host.
+    m_closeAfterLogin = true;
     StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
     const bool remember = ui->rememberCheck->isChecked();
     manager->setRememberUserLogin(remember);
     manager->setRememberUserPwd(remember ? m_pendingPassword : QString());
     manager->setWebPwd(m_pendingPassword);
-    m_closeAfterLogin = true;
 }
 
 void LoginWindow::onCheckEmailFinished(QString errCode, QString errString)

@@ -165,6 +165,9 @@ void SignupWindow::onSignupFinished(HttpReply* reply)
     }
     if (!answer.data.isObject() || answer.data.toObject().isEmpty())
         return;
+    // Set first: the window closes 10 ms from now whatever keeping the
+    // values below costs the host.
+    m_succeeded = true;
     StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
     manager->setRememberUserAccount(m_email);
     if (manager->getRememberUserLogin())
@@ -176,7 +179,6 @@ void SignupWindow::onSignupFinished(HttpReply* reply)
         manager->setAllLoginEmailList(emails);
     }
     manager->sendSigLoginSuccessful(m_email);
-    m_succeeded = true;
 }
 
 void SignupWindow::onCheckEmailFinished(QString errCode, QString errString)

@@ -21,21 +21,44 @@ const char kFileManagerService[] = "org.freedesktop.FileManager1";
 const char kFileManagerPath[] = "/org/freedesktop/FileManager1";
 const char kFileManagerInterface[] = "org.freedesktop.FileManager1";
 
+void prepare_job(QKeychain::Job* job)
+{
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+}
+
+bool job_succeeded(QKeychain::Job* job)
+{
+    const bool ok = job->error() == QKeychain::NoError;
+    if (!ok && job->error() != QKeychain::EntryNotFound)
+        qWarning() << "secret store:" << job->errorString();
+    return ok;
+}
+
+// Starts a keychain job and returns; the job deletes itself when it ends.
+void start_job(QKeychain::Job* job, std::function<void(bool)> done)
+{
+    prepare_job(job);
+    QObject::connect(job, &QKeychain::Job::finished, job, [done](QKeychain::Job* j) {
+        const bool ok = job_succeeded(j);
+        if (done)
+            done(ok);
+    });
+    job->start();
+}
+
 // Runs a keychain job to its end (or the time-out) on the calling thread.
 // A job that outlives the wait deletes itself when it finishes.
 bool run_job(QKeychain::Job* job, int timeoutMs, QString* text = nullptr)
 {
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
+    prepare_job(job);
 
     QEventLoop loop;
     bool done = false;
     bool ok = false;
     QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* j) {
         done = true;
-        ok = j->error() == QKeychain::NoError;
-        if (!ok && j->error() != QKeychain::EntryNotFound)
-            qWarning() << "secret store:" << j->errorString();
+        ok = job_succeeded(j);
         if (ok && text) {
             if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(j))
                 *text = read->textData();
@@ -108,6 +131,22 @@ public:
         auto* job = new QKeychain::DeletePasswordJob(service);
         job->setKey(key);
         return run_job(job, timeoutMs);
+    }
+
+    void writeSecretLater(const QString& service, const QString& key, const QString& secret,
+                          std::function<void(bool)> done) override
+    {
+        auto* job = new QKeychain::WritePasswordJob(service);
+        job->setKey(key);
+        job->setTextData(secret);
+        start_job(job, std::move(done));
+    }
+
+    void removeSecretLater(const QString& service, const QString& key, std::function<void(bool)> done) override
+    {
+        auto* job = new QKeychain::DeletePasswordJob(service);
+        job->setKey(key);
+        start_job(job, std::move(done));
     }
 };
 
