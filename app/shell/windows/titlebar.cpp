@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QTranslator>
 
 #include <iterator>
@@ -27,6 +28,12 @@
 namespace {
 const char *const kIconNames[] = {"feedback", "option", "min", "max", "restore", "close"};
 const char kLogoFile[] = ":/image/logo/vantorix_logo.png";
+// The signed-in account is elided to this width where "Login" stood.
+constexpr int kAccountTextWidth = 180;
+// Half the account popup's width with its shadow margins: it opens centred
+// under the entry.
+constexpr int kAccountPopupHalfWidth = 144;
+constexpr int kAccountPopupRaise = 12;
 } // namespace
 
 TitleBar::TitleBar(QWidget *parent)
@@ -50,7 +57,7 @@ TitleBar::TitleBar(QWidget *parent)
     connect(ui->minBtn, &QPushButton::clicked, this, &TitleBar::sMinBtnClicked);
     connect(ui->optionBtn, &QPushButton::clicked, this, &TitleBar::onOptionBtnClicked);
     connect(ui->feedbackBtn, &QPushButton::clicked, this, &TitleBar::onOptionOpenHelpCenter);
-    connect(ui->loginBtn, &QPushButton::clicked, this, &TitleBar::onLoginBtnClicked);
+    connect(ui->loginBtn, &QPushButton::clicked, this, &TitleBar::onAccountBtnClicked);
     connect(User::instance(), &User::sUserInfoUpdate, this, &TitleBar::onUserLogin);
 
     ui->label_title->setText(product::name());
@@ -59,7 +66,7 @@ TitleBar::TitleBar(QWidget *parent)
 
     for (QPushButton *button : {static_cast<QPushButton *>(ui->feedbackBtn), static_cast<QPushButton *>(ui->optionBtn),
                                 static_cast<QPushButton *>(ui->minBtn), static_cast<QPushButton *>(ui->maxBtn),
-                                static_cast<QPushButton *>(ui->closeBtn)})
+                                static_cast<QPushButton *>(ui->closeBtn), ui->loginBtn})
         button->setStyleSheet(button->styleSheet() + tooltip_stylesheet());
 
     onUserLogin();
@@ -169,6 +176,7 @@ void TitleBar::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         refreshToolTips();
+        onUserLogin();
         return;
     }
     QWidget::changeEvent(event);
@@ -179,9 +187,34 @@ void TitleBar::onLoginBtnClicked()
     StdUserCenterMgr::getInstance()->openForLoginDialog();
 }
 
+void TitleBar::onAccountBtnClicked()
+{
+    if (signedInAccount().isEmpty()) {
+        onLoginBtnClicked();
+        return;
+    }
+    const QPoint below(ui->loginBtn->width() / 2 - kAccountPopupHalfWidth,
+                       ui->loginBtn->height() - kAccountPopupRaise);
+    StdUserCenterMgr::getInstance()->openUcDialog(ui->loginBtn->mapToGlobal(below));
+}
+
+QString TitleBar::signedInAccount()
+{
+    Config *config = Config::instance();
+    return config->isAutoLogin() ? config->getRememberLoginAccount() : QString();
+}
+
 void TitleBar::onUserLogin()
 {
-    ui->loginBtn->setVisible(!Config::instance()->isAutoLogin());
+    const QString account = signedInAccount();
+    if (account.isEmpty()) {
+        ui->loginBtn->setText(tr("Login"));
+        ui->loginBtn->setToolTip(QString());
+        return;
+    }
+    ui->loginBtn->ensurePolished();
+    ui->loginBtn->setText(QFontMetrics(ui->loginBtn->font()).elidedText(account, Qt::ElideMiddle, kAccountTextWidth));
+    ui->loginBtn->setToolTip(format_tooltip_text(account));
 }
 
 void TitleBar::onOptionOpenHelpCenter()

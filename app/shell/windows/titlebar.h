@@ -39,6 +39,9 @@ signals:
 public slots:
     void onCloseBtnClicked();
     void onLoginBtnClicked();
+    // The account entry: the Login window while nobody is signed in, else
+    // the account popup under the entry.
+    void onAccountBtnClicked();
     void onUserLogin();
     void onOptionBtnClicked();
     void onOptionOpenHelpCenter();
@@ -56,6 +59,7 @@ private:
     void applyIcons(const QString &hoverSuffix);
     static QStringList iconFiles(const QString &hoverSuffix);
     void applyStoredLanguage();
+    static QString signedInAccount();
 
     Ui::TitleBar *ui;
 };

@@ -1,6 +1,6 @@
 // The account road from the home window against the local account service
 // and a secret store of the test's own: the account windows close on success
-// however long the store takes.
+// however long the store takes, the title bar's account entry and its popup.
 #include "windowtestenv.h"
 
 #include "private_keyring.h"
@@ -11,11 +11,15 @@
 #include "shell/settings/secretstore.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
+#include "shell/windows/titlebar.h"
 #include "shell/backendlink/user.h"
 
+#include "account/changepasswordwindow.h"
 #include "account/loginwindow.h"
 #include "account/signupwindow.h"
 #include "account/stdusercentermgr.h"
+#include "account/ucwindow.h"
+#include "account/usercenter.h"
 
 #include "../../account/windowdriver.h"
 
@@ -100,6 +104,62 @@ private:
         click(child<QAbstractButton>(window, "signupBtn"));
     }
 
+    QPushButton *accountEntry() const
+    {
+        return m_home->titleBar()->findChild<QPushButton *>(QStringLiteral("loginBtn"));
+    }
+
+    // Logs in through the title bar's entry, as a user does.
+    void logInFromTheTitleBar(const QString &email)
+    {
+        bool filled = false;
+        ModalBound bound;
+        whenModal<LoginWindow>([&](LoginWindow *window) {
+            fillLogin(window, email);
+            filled = true;
+        });
+        click(accountEntry());
+        QVERIFY(filled);
+        QVERIFY(!bound.stuck);
+        QVERIFY(Config::instance()->isAutoLogin());
+    }
+
+    static UcWindow *openPopup(QPushButton *entry)
+    {
+        click(entry);
+        UcWindow *popup = nullptr;
+        QTRY_VERIFY((popup = visiblePopup()) != nullptr);
+        return popup;
+    }
+
+    static UcWindow *visiblePopup()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *popup = qobject_cast<UcWindow *>(window); popup && popup->isVisible())
+                return popup;
+        }
+        return nullptr;
+    }
+
+    static QPushButton *menuEntry(UcWindow *popup, const QString &text)
+    {
+        for (QPushButton *button : popup->findChildren<QPushButton *>()) {
+            if (button->text().trimmed() == text)
+                return button;
+        }
+        return nullptr;
+    }
+
+    // The service's answer to a login with these values.
+    static QString loginAnswer(const QString &email, const QString &password)
+    {
+        QSignalSpy answer(UserCenter::getInstance(), &UserCenter::sLoginResponse);
+        UserCenter::getInstance()->login(email, password);
+        if (!answer.wait(30000))
+            return QStringLiteral("no answer");
+        return answer.first().first().toString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -164,6 +224,75 @@ private slots:
 
         m_keyring.resume();
         QTRY_COMPARE(storedPassword(), kPassword);
+    }
+    // Signed in, the entry shows the account where "Login" stood; a click
+    // opens the account popup, whose Log out brings "Login" back.
+    void entryShowsTheAccountAndLogsOut()
+    {
+        const QString email = QStringLiteral("popup.user@example.com");
+        QVERIFY(seed(email, kPassword));
+        QCOMPARE(accountEntry()->text(), QStringLiteral("Login"));
+        logInFromTheTitleBar(email);
+        QCOMPARE(accountEntry()->text(), email);
+        QVERIFY(accountEntry()->isVisible());
+
+        UcWindow *popup = openPopup(accountEntry());
+        QVERIFY(!menuEntry(popup, QStringLiteral("Account Center")));
+        QVERIFY(menuEntry(popup, QStringLiteral("Change Password")));
+        click(menuEntry(popup, QStringLiteral("Log out")));
+        QTRY_VERIFY(!visiblePopup());
+        QCOMPARE(accountEntry()->text(), QStringLiteral("Login"));
+        QVERIFY(!Config::instance()->isAutoLogin());
+        QVERIFY(!StdUserCenterMgr::getInstance()->getOnline());
+
+        // Signed out, the entry opens the Login window again.
+        bool loginShown = false;
+        whenModal<LoginWindow>([&](LoginWindow *window) {
+            loginShown = true;
+            window->reject();
+        });
+        click(accountEntry());
+        QVERIFY(loginShown);
+    }
+
+    void longAccountIsElided()
+    {
+        const QString email = QStringLiteral("a.very.long.account.name.for.the.bar@example.com");
+        StdUserCenterMgr::getInstance()->setRememberUserAccount(email);
+        Config::instance()->setAutoLogin(true);
+        emit User::instance()->sUserInfoUpdate();
+        const QString shown = accountEntry()->text();
+        QVERIFY2(shown != email && shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(shown.endsWith(QStringLiteral("example.com")));
+        QVERIFY(accountEntry()->toolTip().contains(email));
+    }
+
+    // Change Password in the popup changes it on the account service.
+    void popupChangesThePassword()
+    {
+        const QString email = QStringLiteral("changer@example.com");
+        const QString newPassword = QStringLiteral("fresh-456");
+        QVERIFY(seed(email, kPassword));
+        logInFromTheTitleBar(email);
+
+        UcWindow *popup = openPopup(accountEntry());
+        bool submitted = false;
+        ModalBound bound;
+        whenModal<ChangePasswordWindow>([&](ChangePasswordWindow *window) {
+            type(child<QLineEdit>(window, "changePwdEdit"), kPassword);
+            type(child<QLineEdit>(window, "changeNewPwdEdit"), newPassword);
+            type(child<QLineEdit>(window, "changeNewPwd2Edit"), newPassword);
+            click(child<QAbstractButton>(window, "submitBtn"));
+            submitted = true;
+        });
+        click(menuEntry(popup, QStringLiteral("Change Password")));
+        QVERIFY(submitted);
+        QVERIFY(!bound.stuck);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QCOMPARE(loginAnswer(email, newPassword), QStringLiteral("00000"));
+        QVERIFY(loginAnswer(email, kPassword) != QStringLiteral("00000"));
+        QTRY_COMPARE(storedPassword(), newPassword);
     }
 };
 

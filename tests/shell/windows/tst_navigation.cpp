@@ -358,9 +358,13 @@ private slots:
     {
         auto *loginBtn = m_home->titleBar()->findChild<QPushButton *>(QStringLiteral("loginBtn"));
         QVERIFY(loginBtn->isVisible());
+        QCOMPARE(loginBtn->text(), QStringLiteral("Login"));
+        // As the login reply does: the account first, then the success.
+        StdUserCenterMgr::getInstance()->setRememberUserAccount(QStringLiteral("new@example.com"));
         emit StdUserCenterMgr::getInstance()->sLoginSuccessful(QStringLiteral("new@example.com"));
         QVERIFY(Config::instance()->isAutoLogin());
-        QVERIFY(!loginBtn->isVisible());
+        QVERIFY(loginBtn->isVisible());
+        QCOMPARE(loginBtn->text(), QStringLiteral("new@example.com"));
         QCOMPARE(DataBase::instance()->getLoginEmails().value(0), QStringLiteral("new@example.com"));
     }
 };
