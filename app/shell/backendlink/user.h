@@ -25,7 +25,8 @@ public:
     void checkAutoLogin();
 
 public slots:
-    // The user signed out from the account pop-up.
+    // The user signed out from the account pop-up, or the service refused
+    // the silent re-login.
     void onLogOut();
 
 signals:

@@ -150,6 +150,7 @@ void MainWindow::setUserCenterParams()
     connect(account, &StdUserCenterMgr::sDeleteEmailResponse, this,
             [](const QString &email) { DataBase::instance()->removeLoginEmail(email); });
     connect(account, &StdUserCenterMgr::sLogOut, User::instance(), &User::onLogOut);
+    connect(account, &StdUserCenterMgr::sLoginExpired, User::instance(), &User::onLogOut);
 
     if (config->isAutoLogin())
         User::instance()->checkAutoLogin();

@@ -110,7 +110,7 @@ bool StdUserCenterMgr::getAccountCenterVisable() const { return m_accountCenterV
 
 void StdUserCenterMgr::checkLogin()
 {
-    UserCenter::getInstance()->login(QString(), QString());
+    UserCenter::getInstance()->renewLogin();
 }
 
 void StdUserCenterMgr::sendSigLoginSuccessful(QString email)
@@ -119,7 +119,21 @@ void StdUserCenterMgr::sendSigLoginSuccessful(QString email)
         email = m_account;
     m_online = true;
     m_manuallyExit = false;
+    ++m_signIns;
     emit sLoginSuccessful(email);
+}
+
+quint64 StdUserCenterMgr::signInCount() const
+{
+    return m_signIns;
+}
+
+void StdUserCenterMgr::expireLogin()
+{
+    m_online = false;
+    setRememberUserPwd(QString());
+    setWebPwd(QString());
+    emit sLoginExpired();
 }
 
 QWidget* StdUserCenterMgr::dialogParentWindow()

@@ -82,6 +82,11 @@ public:
     void openUcDialog(QPoint pos);
     // Signed in as email (the remembered account when empty).
     void sendSigLoginSuccessful(QString email);
+    // Sign-ins so far in this run; a silent re-login refused after a later
+    // sign-in changes nothing.
+    quint64 signInCount() const;
+    // The silent re-login was refused: signed out, passwords dropped.
+    void expireLogin();
 
     // The top-level window of the dialog parent (null without one): the
     // parent of every account window.
@@ -95,6 +100,9 @@ signals:
     void sDeleteEmailResponse(const QString& accout);
     void sLoginSuccessful(const QString& accout);
     void sLogOut();
+    // The service refused the silent re-login: signed out, the passwords
+    // dropped (their Response signals told the host), the account kept.
+    void sLoginExpired();
     void sOpenLoginWin();
     void sOpenSignWin();
     void sOpenChangePwdWin();
@@ -113,6 +121,7 @@ private:
     STUserCenter m_param;
     QPointer<QWidget> m_dialogParent;
     bool m_online = false;
+    quint64 m_signIns = 0;
     bool m_manuallyExit = false;
     bool m_rememberLogin = true;
     QString m_account;

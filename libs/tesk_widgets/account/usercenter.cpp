@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QTimer>
+#include <QVariant>
 #include <QUrl>
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 const QString kDisconnection = QStringLiteral("Disconnection");
 const QString kSuccess = QStringLiteral("00000");
 constexpr int kSendMailIntervalMs = 600000;
+// On a silent re-login's reply: the manager's count of sign-ins when it went out.
+const char kRenewalSince[] = "renewalSince";
 
 QString siteDigits()
 {
@@ -92,6 +95,17 @@ UserCenter::AccountReply UserCenter::readReply(HttpReply* reply)
 
 void UserCenter::login(QString email, QString password)
 {
+    sendLogin(email, password);
+}
+
+void UserCenter::renewLogin()
+{
+    if (HttpReply* reply = sendLogin(QString(), QString()))
+        reply->setProperty(kRenewalSince, StdUserCenterMgr::getInstance()->signInCount());
+}
+
+HttpReply* UserCenter::sendLogin(QString email, QString password)
+{
     StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
     if (email.isEmpty())
         email = manager->getRememberUserAccount();
@@ -109,9 +123,10 @@ void UserCenter::login(QString email, QString password)
     HttpReply* reply = post(url, body, false);
     if (!reply) {
         QTimer::singleShot(0, this, &UserCenter::onLoginRefused);
-        return;
+        return nullptr;
     }
     connect(reply, &HttpReply::finished, this, &UserCenter::onLoginFinished);
+    return reply;
 }
 
 void UserCenter::checkEmail(QString email)
@@ -171,6 +186,10 @@ void UserCenter::onLoginFinished(HttpReply* reply)
     }
     if (answer.error != kSuccess) {
         emit sLoginResponse(answer.error);
+        const QVariant since = reply->property(kRenewalSince);
+        StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
+        if (since.isValid() && since.toULongLong() == manager->signInCount())
+            manager->expireLogin();
         return;
     }
     const QJsonValue emailValue = answer.data.toObject().value(QStringLiteral("email"));

@@ -34,6 +34,10 @@ public:
     static UserCenter* getInstance();
 
     void login(QString email, QString password);
+    // The silent re-login with the remembered account and password. When the
+    // service refuses it (a transport failure is no refusal) and no login
+    // succeeded meanwhile, the account manager signs the program out.
+    void renewLogin();
     void checkEmail(QString email);
 
     int getSendMailCount() const;
@@ -67,6 +71,7 @@ private:
     UserCenter();
 
     HttpReply* post(const QString& url, const QJsonObject& body, bool timeoutAfterPost);
+    HttpReply* sendLogin(QString email, QString password);
     void onLoginRefused();
     void onCheckEmailRefused();
 

@@ -1,6 +1,7 @@
 // The account road from the home window against the local account service
 // and a secret store of the test's own: the account windows close on success
-// however long the store takes, the title bar's account entry and its popup.
+// however long the store takes, the title bar's account entry and its popup,
+// and the silent re-login at start.
 #include "windowtestenv.h"
 
 #include "private_keyring.h"
@@ -293,6 +294,41 @@ private slots:
         QCOMPARE(loginAnswer(email, newPassword), QStringLiteral("00000"));
         QVERIFY(loginAnswer(email, kPassword) != QStringLiteral("00000"));
         QTRY_COMPARE(storedPassword(), newPassword);
+    }
+    void renewalAtStart_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("service refuses the password") << 0 << false;
+        QTest::newRow("service unreachable") << 502 << true;
+    }
+
+    // The password changed elsewhere: the re-login at start is refused and
+    // the program signs out, keeping the account for the next login. A
+    // service out of reach proves nothing and changes nothing.
+    void renewalAtStart()
+    {
+        QFETCH(int, failure);
+        QFETCH(bool, signedIn);
+        const QString email = QStringLiteral("renewer%1@example.com").arg(failure);
+        QVERIFY(seed(email, QStringLiteral("changed-elsewhere")));
+        StdUserCenterMgr *manager = StdUserCenterMgr::getInstance();
+        manager->setRememberUserAccount(email);
+        manager->setRememberUserPwd(kPassword);
+        QTRY_COMPARE(storedPassword(), kPassword);
+        Config::instance()->setAutoLogin(true);
+        emit User::instance()->sUserInfoUpdate();
+        QCOMPARE(accountEntry()->text(), email);
+        if (failure != 0)
+            QVERIFY(m_services.fail(QStringLiteral("/web/v2/login"), failure));
+
+        QSignalSpy answer(UserCenter::getInstance(), &UserCenter::sLoginResponse);
+        User::instance()->checkAutoLogin();
+        QVERIFY(answer.wait(30000));
+        QCOMPARE(Config::instance()->isAutoLogin(), signedIn);
+        QCOMPARE(accountEntry()->text(), signedIn ? email : QStringLiteral("Login"));
+        QCOMPARE(Config::instance()->getRememberLoginAccount(), email);
+        QTRY_COMPARE(storedPassword(), signedIn ? kPassword : QString());
     }
 };
 
