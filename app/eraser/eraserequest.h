@@ -21,6 +21,9 @@ struct EraseRequest
     QString briaUrl;      // base address of Bria's engine
     QString briaToken;
     bool briaLimit = false;
+    // The keys were fetched again for this erase: a second refusal of the
+    // token (401) is the user's to see.
+    bool keysRefreshed = false;
     qint64 fileSize = 0;  // of the loaded file, for the usage event
 };
 Q_DECLARE_METATYPE(EraseRequest)

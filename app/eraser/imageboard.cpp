@@ -401,6 +401,7 @@ bool ImageBoard::erase(bool useSelfBuilt)
     this->useSelfBuilt = useSelfBuilt;
     if (!layer->hasMarks())
         return false;
+    keysRefreshed = false;
     eraseTimer.start();
     requestErase();
     return true;
@@ -422,6 +423,7 @@ void ImageBoard::requestErase()
         request.briaToken = processor->briaApiToken();
         request.briaLimit = processor->briaLimit();
     }
+    request.keysRefreshed = keysRefreshed;
     request.fileSize = QFileInfo(imageFile).size();
     // Until the new id arrives no earlier result may apply.
     pendingCallbackId = kNoRequest;
@@ -434,9 +436,10 @@ void ImageBoard::onRemoverCallbackId(int callbackId)
     pendingCallbackId = callbackId;
 }
 
-void ImageBoard::onNeedProviderKeys()
+void ImageBoard::onNeedProviderKeys(int errorCode)
 {
     waitingForKeys = true;
+    keyWaitCode = errorCode;
     Config::instance()->requestEncryptionKey(QStringLiteral("bria"), 1);
 }
 
@@ -445,6 +448,7 @@ void ImageBoard::onRetryEraser()
     if (!waitingForKeys)
         return;
     waitingForKeys = false;
+    keysRefreshed = true;
     requestErase();
 }
 
@@ -454,7 +458,7 @@ void ImageBoard::onKeysFailed(const QString& invalidSecret, int retryKind)
     if (!waitingForKeys || retryKind == 0)
         return;
     waitingForKeys = false;
-    onUpdateRemoveWatermarkResult(pendingCallbackId, 429, QString());
+    onUpdateRemoveWatermarkResult(pendingCallbackId, keyWaitCode, QString());
 }
 
 void ImageBoard::onUpdateRemoveWatermarkResult(int callbackId, int errorCode, QString resultImgfile)

@@ -102,7 +102,8 @@ private:
     static constexpr int kNoRequest = 1; // web request ids are never positive
 
     void requestErase();
-    void onNeedProviderKeys();
+    // errorCode: the refusal that asked for fresh keys (429 or 401).
+    void onNeedProviderKeys(int errorCode);
     void onRetryEraser();
     void onKeysFailed(const QString& invalidSecret, int retryKind);
     void eraseFailed(int errorCode);
@@ -143,6 +144,8 @@ private:
     QElapsedTimer eraseTimer;
     bool useSelfBuilt = true;
     bool waitingForKeys = false;
+    bool keysRefreshed = false;
+    int keyWaitCode = 0;
 };
 
 #endif // ERASER_IMAGEBOARD_H

@@ -69,6 +69,7 @@ void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
                                               : static_cast<CPublicApi*>(new CBriaApi(request.briaUrl));
     m_clients.append(client);
     m_briaLimit = request.briaLimit;
+    m_keysRefreshed = request.keysRefreshed;
     const int id = client->createRequestId(source);
     client->setToken(request.briaToken);
 
@@ -93,8 +94,11 @@ void RemoveImageMarkObject::onEraserResult(int errorCode, QString resultImgfile,
 {
     Q_UNUSED(errorInfo)
     Q_UNUSED(srcImgfile)
-    if (qobject_cast<CBriaApi*>(sender()) && errorCode == 429 && !m_briaLimit) {
-        emit sNeedProviderKeys();
+    // A busy key (429) is fetched again until the backend says limit; a
+    // refused one (401) once.
+    const bool refreshKeys = (errorCode == 429 && !m_briaLimit) || (errorCode == 401 && !m_keysRefreshed);
+    if (qobject_cast<CBriaApi*>(sender()) && refreshKeys) {
+        emit sNeedProviderKeys(errorCode);
         return;
     }
     emit sEraseResult(callbackid, errorCode, resultImgfile);

@@ -23,7 +23,7 @@ signals:
     void sSaveRemoveMarkFileSuccess(QString filePath);
     void sSaveRemoveMarkFileFailed(QString filePath);
     // A Bria rate limit without the limit flag: fresh keys are needed.
-    void sNeedProviderKeys();
+    void sNeedProviderKeys(int errorCode);
     void sEraseResult(int callbackId, int errorCode, QString resultImgfile);
 
 public slots:
@@ -38,6 +38,7 @@ private:
     // A newer erase does not stop an older one: its late result is ignored by id.
     QList<QPointer<CPublicApi>> m_clients;
     bool m_briaLimit = false;
+    bool m_keysRefreshed = false;
 };
 
 #endif // ERASER_REMOVEIMAGEMARKOBJECT_H

@@ -12,6 +12,7 @@
 #include "eraser/imagefilepicker.h"
 #include "media/image_utils.h"
 #include "shell/backendlink/errordialog.h"
+#include "shell/backendlink/signingate.h"
 #include "shell/settings/controls.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
@@ -439,9 +440,14 @@ void RemoveImageMarkPage::onRemoveBtnClicked()
     ++eraseClickCount;
     if (!ui->imageBoard->hasMarks())
         return;
+    const bool modeOne = ui->ai_wd->getApiType() == Ai_recognition_wd::API_TYPE_GENERAL;
+    if (!modeOne && !SignInGate::isSignedIn()) {
+        // The erase goes out by itself once the user has logged in.
+        SignInGate::run(this, [this] { onRemoveBtnClicked(); });
+        return;
+    }
     ui->removeBtn->setEnabled(false);
     showLoading();
-    const bool modeOne = ui->ai_wd->getApiType() == Ai_recognition_wd::API_TYPE_GENERAL;
     GAnalytics::instance()->sendEvent(modeOne ? QStringLiteral("erase_api_edit_ali")
                                               : QStringLiteral("erase_api_edit_clipdrop"));
     if (!ui->imageBoard->erase(modeOne)) {

@@ -73,6 +73,8 @@ signals:
     // The key request of a waiting tool failed (no answer, a refused or
     // unreadable reply): the tool reports its failure instead of waiting.
     void sEncryptionKeyFailed(const QString &invalidSecret, int retryKind);
+    // A key request was answered, with or without keys.
+    void sProviderKeysSettled();
 
 private:
     void onEncryptionKeyReply(HttpReply *reply, const QString &invalidSecret, int retryKind,

@@ -36,9 +36,11 @@ void Config::onEncryptionKeyReply(HttpReply *reply, const QString &invalidSecret
         // Without keys the waiting tool would wait for ever: tell it.
         if (!invalidSecret.isEmpty())
             emit sEncryptionKeyFailed(invalidSecret, retryKind);
+        emit sProviderKeysSettled();
         return;
     }
     provider_keys::apply(keys, TeskImgProcessor::instance());
+    emit sProviderKeysSettled();
     if (invalidSecret.isEmpty())
         return;
     if (retryKind != 0)

@@ -1,12 +1,16 @@
 // The account road from the home window against the local account service
 // and a secret store of the test's own: the account windows close on success
 // however long the store takes, the title bar's account entry and its popup,
-// and the silent re-login at start.
+// the silent re-login at start, and the web eraser for a signed-out user.
 #include "windowtestenv.h"
 
 #include "private_keyring.h"
 #include "services_fixture.h"
 
+#include "backends/teskimgprocessor.h"
+#include "eraser/imageboard.h"
+#include "eraser/imagepainter.h"
+#include "eraser/removeimagemarkpage.h"
 #include "shell/home/homepage.h"
 #include "shell/settings/config.h"
 #include "shell/settings/secretstore.h"
@@ -29,7 +33,6 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include "hang_bound.h"
 
 using namespace windowdriver;
 
@@ -48,6 +51,8 @@ public:
 private:
     PrivateKeyring m_keyring;
     ServicesFixture m_services;
+    QTemporaryDir m_dir;
+    TeskImgProcessor *m_processor = nullptr;
     DetailWindow *m_work = nullptr;
     MainWindow *m_home = nullptr;
 
@@ -161,12 +166,40 @@ private:
         return answer.first().first().toString();
     }
 
+    QString picture()
+    {
+        QImage image(200, 120, QImage::Format_RGB32);
+        image.fill(QColor(30, 120, 200));
+        const QString file = m_dir.filePath(QStringLiteral("photo.png"));
+        return image.save(file) ? file : QString();
+    }
+
+    // The eraser's marking page with a picture, Mode II chosen and one mark.
+    void prepareModeTwoErase(RemoveImageMarkPage &page)
+    {
+        page.resize(1024, 632);
+        page.show();
+        const QString file = picture();
+        QVERIFY(page.checkImageFile(file, false));
+        page.openImage(file);
+        auto *board = page.findChild<ImageBoard *>(QStringLiteral("imageBoard"));
+        QTRY_VERIFY(board->painter()->geometry().width() > 10);
+        QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("proBtn")), Qt::LeftButton);
+        QTest::mouseClick(board->painter(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTRY_VERIFY(page.findChild<QPushButton *>(QStringLiteral("removeBtn"))->isEnabled());
+    }
+
+    int keyRequests() const { return m_services.requests(QStringLiteral("/v1/tarnello/api/encryptionKey")).size(); }
+    int eraseRequests() const { return m_services.requests(QStringLiteral("/v1/eraser")).size(); }
+
 private slots:
     void initTestCase()
     {
         QVERIFY2(m_keyring.start(), qPrintable(m_keyring.errorString()));
         SecretStore::setTimeout(20000);
         QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+        // The binding the web modes take their keys from; no local library.
+        m_processor = new TeskImgProcessor(m_dir.filePath(QStringLiteral("no-such-library.so")), this);
         m_work = new DetailWindow;
         m_home = new MainWindow;
         m_home->show();
@@ -329,6 +362,87 @@ private slots:
         QCOMPARE(accountEntry()->text(), signedIn ? email : QStringLiteral("Login"));
         QCOMPARE(Config::instance()->getRememberLoginAccount(), email);
         QTRY_COMPARE(storedPassword(), signedIn ? kPassword : QString());
+    }
+    // Signed out, Erase in Mode II says an account is needed and opens the
+    // Login window; after the login the erase goes out by itself, with the
+    // keys the login brought.
+    void modeTwoAsksForALoginThenErases()
+    {
+        const QString email = QStringLiteral("eraser.user@example.com");
+        QVERIFY(seed(email, kPassword));
+        m_processor->setServiceKey(QString());
+        m_processor->setBriaApiToken(QString());
+        const int keysBefore = keyRequests();
+        const int erasesBefore = eraseRequests();
+        RemoveImageMarkPage page;
+        prepareModeTwoErase(page);
+        auto *board = page.findChild<ImageBoard *>(QStringLiteral("imageBoard"));
+        QSignalSpy erased(board, &ImageBoard::sRemoveMarkOk);
+        QSignalSpy failed(board, &ImageBoard::sCreateFailed);
+
+        QStringList notices;
+        ModalBound bound;
+        whenModal<LoginWindow>([&](LoginWindow *window) {
+            for (QLabel *label : page.findChildren<QLabel *>()) {
+                if (label->isVisible() && !label->text().isEmpty())
+                    notices.append(label->text());
+            }
+            fillLogin(window, email);
+        });
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("removeBtn")), Qt::LeftButton);
+        QVERIFY(!bound.stuck);
+        QVERIFY(notices.contains(QStringLiteral("Mode II needs an account: please log in to continue.")));
+        QCOMPARE(eraseRequests(), erasesBefore); // nothing went out before the login
+        QVERIFY(erased.wait(30000));
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(keyRequests(), keysBefore + 1);
+        QCOMPARE(eraseRequests(), erasesBefore + 1);
+    }
+
+    void modeTwoWithoutLoginSendsNothing()
+    {
+        RemoveImageMarkPage page;
+        prepareModeTwoErase(page);
+        const int erasesBefore = eraseRequests();
+        whenModal<LoginWindow>([](LoginWindow *window) { window->reject(); });
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("removeBtn")), Qt::LeftButton);
+        QVERIFY(page.findChild<QPushButton *>(QStringLiteral("removeBtn"))->isEnabled());
+        QTest::qWait(200);
+        QCOMPARE(eraseRequests(), erasesBefore);
+    }
+
+    void refusedTokenIsFetchedAgainOnce_data()
+    {
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("stale token") << 1 << true;
+        QTest::newRow("refused twice") << 2 << false;
+    }
+
+    // Signed in, a 401 from the web eraser fetches the keys again and sends
+    // the erase once more; a second 401 is shown.
+    void refusedTokenIsFetchedAgainOnce()
+    {
+        QFETCH(int, refusals);
+        QFETCH(bool, succeeds);
+        Config::instance()->setAutoLogin(true);
+        m_processor->setServiceKey(QStringLiteral("loaded"));
+        m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
+        QVERIFY(m_services.fail(QStringLiteral("/v1/eraser"), 401, 0, refusals));
+        const int keysBefore = keyRequests();
+        const int erasesBefore = eraseRequests();
+        RemoveImageMarkPage page;
+        prepareModeTwoErase(page);
+        auto *board = page.findChild<ImageBoard *>(QStringLiteral("imageBoard"));
+        QSignalSpy erased(board, &ImageBoard::sRemoveMarkOk);
+        QSignalSpy failed(board, &ImageBoard::sCreateFailed);
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("removeBtn")), Qt::LeftButton);
+        QTRY_COMPARE(erased.count() + failed.count(), 1);
+        QCOMPARE(erased.count(), succeeds ? 1 : 0);
+        if (!succeeds)
+            QCOMPARE(failed.first().first().toInt(), 401);
+        QCOMPARE(keyRequests(), keysBefore + 1);
+        QCOMPARE(eraseRequests(), erasesBefore + 2);
     }
 };
 
