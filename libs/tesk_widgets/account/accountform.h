@@ -1,12 +1,14 @@
 #ifndef TESK_WIDGETS_ACCOUNTFORM_H
 #define TESK_WIDGETS_ACCOUNTFORM_H
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 class BaseDialog;
 class QFrame;
+class QWidget;
 class StdLoading;
 
 // What the account windows share: how a typed e-mail or password is read
@@ -34,6 +36,13 @@ void setupFrame(BaseDialog* window, QFrame* mainFrame, const QString& captionTex
 StdLoading* createSpinner(BaseDialog* window);
 // Waiting: a transparent layer blocks the window's input and the spinner turns.
 void setWaiting(BaseDialog* window, StdLoading* spinner, bool waiting);
+
+// Keyboard reach: Tab and Backtab walk the controls in this order, round
+// again from the last to the first (nothing else in the window takes the
+// focus by Tab); buttons and links take the focus by
+// Tab only, so a mouse click leaves no focus frame. A focused button or
+// check box answers Space and Enter, a link label Enter and Space.
+void chainKeyboardFocus(const QList<QWidget*>& order);
 
 } // namespace account_form
 

@@ -53,6 +53,8 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
     connect(ui->changeNewPwd2Edit, &QLineEdit::textChanged, this, &ChangePasswordWindow::onChangePwdAllEdited);
     connect(ui->submitBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onSubmitBtnClicked);
     connect(ui->forgetBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onForgetClicked);
+    account_form::chainKeyboardFocus(
+        {ui->changePwdEdit, ui->changeNewPwdEdit, ui->changeNewPwd2Edit, ui->forgetBtn, ui->submitBtn});
 
     loading = account_form::createSpinner(this);
 }

@@ -47,6 +47,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
     connect(ui->forgetEmailEdit, &StdLineEdit::sEnter, this, &ForgetpwdWindow::onForgetEmailEditEnter);
     connect(UserCenter::getInstance(), &UserCenter::sCheckEmailResponse, this,
             &ForgetpwdWindow::onCheckEmailFinished);
+    account_form::chainKeyboardFocus({ui->forgetEmailEdit, ui->sendMailBtn, ui->signupToLoginBtn});
 
     QTimer::singleShot(10, this, [this] {
         ui->signupToLoginBtn->setVisible(!StdUserCenterMgr::getInstance()->getOnline());

@@ -88,6 +88,8 @@ LoginWindow::LoginWindow(QWidget* parent)
     m_savedComboStyle = ui->loginEmailComboBox->styleSheet();
     createEmailList();
     showLoginEmail(manager->getRememberUserAccount());
+    account_form::chainKeyboardFocus({ui->loginEmailComboBox, ui->loginPwdEdit, ui->rememberCheck, ui->loginForgetBtn,
+                                      ui->loginBtn, ui->loginSignupBtn});
 }
 
 LoginWindow::~LoginWindow()

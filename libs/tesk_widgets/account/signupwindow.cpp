@@ -52,6 +52,7 @@ SignupWindow::SignupWindow(QWidget* parent)
     connect(ui->signupPwdEdit, &StdLineEdit::sEnter, this, &SignupWindow::onSignupPwdEditEnter);
     connect(ui->signupPwdEdit, &QLineEdit::textChanged, this, &SignupWindow::onSignupPwdEditEdited);
     connect(UserCenter::getInstance(), &UserCenter::sCheckEmailResponse, this, &SignupWindow::onCheckEmailFinished);
+    account_form::chainKeyboardFocus({ui->signupEmailEdit, ui->signupPwdEdit, ui->signupBtn, ui->signupToLoginBtn});
 }
 
 SignupWindow::~SignupWindow()
