@@ -84,6 +84,12 @@ void User::checkAutoLogin()
         StdUserCenterMgr::getInstance()->checkLogin();
 }
 
+QString User::signedInEmail()
+{
+    Config *config = Config::instance();
+    return config->isAutoLogin() ? config->getRememberLoginAccount() : QString();
+}
+
 void User::onLogOut()
 {
     Config::instance()->setAutoLogin(false);

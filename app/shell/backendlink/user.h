@@ -23,6 +23,8 @@ public:
     quint64 errorRecord(const QByteArray &body);
     // Signs in again with the remembered account when "auto login" is on.
     void checkAutoLogin();
+    // The signed-in account's e-mail; empty while nobody is signed in.
+    static QString signedInEmail();
 
 public slots:
     // The user signed out from the account pop-up, or the service refused

@@ -1,6 +1,7 @@
 #include "shell/windows/detailwindow.h"
 #include "ui_detailwindow.h"
 
+#include "shell/backendlink/user.h"
 #include "shell/windows/appwindowsetup.h"
 #include "shell/widgets/bubbletipswidget.h"
 #include "shell/windows/mainwindow.h"
@@ -147,6 +148,10 @@ void DetailWindow::setUpDownloaderPage(DownloaderWd *downloader)
     downloader->setAppLogo(QPixmap(QStringLiteral(":/image/logo/vantorix_logo@64x.png")));
     downloader->setProduct(QStringLiteral("%1 %2").arg(product::name(), product::version()));
     downloader->setReportUrl(product::backendUrl(QStringLiteral("/feedback/addFeedback")));
+    // The problem report starts with the signed-in user's e-mail.
+    downloader->setEmail(User::signedInEmail());
+    connect(User::instance(), &User::sUserInfoUpdate, downloader,
+            [downloader]() { downloader->setEmail(User::signedInEmail()); });
 }
 
 void DetailWindow::prepareDownloaderPage()

@@ -189,7 +189,7 @@ void TitleBar::onLoginBtnClicked()
 
 void TitleBar::onAccountBtnClicked()
 {
-    if (signedInAccount().isEmpty()) {
+    if (User::signedInEmail().isEmpty()) {
         onLoginBtnClicked();
         return;
     }
@@ -198,15 +198,9 @@ void TitleBar::onAccountBtnClicked()
     StdUserCenterMgr::getInstance()->openUcDialog(ui->loginBtn->mapToGlobal(below));
 }
 
-QString TitleBar::signedInAccount()
-{
-    Config *config = Config::instance();
-    return config->isAutoLogin() ? config->getRememberLoginAccount() : QString();
-}
-
 void TitleBar::onUserLogin()
 {
-    const QString account = signedInAccount();
+    const QString account = User::signedInEmail();
     if (account.isEmpty()) {
         ui->loginBtn->setText(tr("Login"));
         ui->loginBtn->setToolTip(QString());

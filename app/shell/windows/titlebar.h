@@ -59,7 +59,6 @@ private:
     void applyIcons(const QString &hoverSuffix);
     static QStringList iconFiles(const QString &hoverSuffix);
     void applyStoredLanguage();
-    static QString signedInAccount();
 
     Ui::TitleBar *ui;
 };

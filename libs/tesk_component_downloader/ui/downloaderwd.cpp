@@ -88,7 +88,11 @@ DownloadTipWithCheck *DownloaderWd::completionToast() const { return m_completio
 
 void DownloaderWd::setAppLogo(const QPixmap &logo) { m_appLogo = logo; }
 void DownloaderWd::setProduct(const QString &product) { m_product = product; }
-void DownloaderWd::setEmail(const QString &email) { m_email = email; }
+void DownloaderWd::setEmail(const QString &email)
+{
+    m_email = email;
+    ui->mid_downloadingwd->setEmail(email);
+}
 void DownloaderWd::setReportUrl(const QString &url) { m_reportUrl = url; }
 
 void DownloaderWd::setStoragePath(const QString &path)

@@ -131,7 +131,15 @@ bool DownloadingWd::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DownloadingWd::setEmail(const QString &email) { m_email = email; }
+void DownloadingWd::setEmail(const QString &email)
+{
+    m_email = email;
+    // Rows made before a login or log-out report with the e-mail of now.
+    for (int i = 0; i < ui->downloading_tab->count(); ++i) {
+        if (auto *row = qobject_cast<DownloadingOperateWd *>(ui->downloading_tab->itemWidget(ui->downloading_tab->item(i))))
+            row->setEmail(email);
+    }
+}
 void DownloadingWd::setReportUrl(const QString &url) { m_reportUrl = url; }
 
 void DownloadingWd::loadItems()

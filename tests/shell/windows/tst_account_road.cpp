@@ -1,7 +1,8 @@
 // The account road from the home window against the local account service
 // and a secret store of the test's own: the account windows close on success
 // however long the store takes, the title bar's account entry and its popup,
-// the silent re-login at start, and the web eraser for a signed-out user.
+// the silent re-login at start, the web eraser for a signed-out user, and
+// the e-mail of the downloader's problem report.
 #include "windowtestenv.h"
 
 #include "private_keyring.h"
@@ -25,6 +26,11 @@
 #include "account/stdusercentermgr.h"
 #include "account/ucwindow.h"
 #include "account/usercenter.h"
+#include "engine/libraryitem.h"
+#include "ui/downloaderwd.h"
+#include "ui/downloadingoperatewd.h"
+#include "ui/downloadingwd.h"
+#include "ui/reportanissue.h"
 
 #include "../../account/windowdriver.h"
 
@@ -164,6 +170,18 @@ private:
         if (!answer.wait(30000))
             return QStringLiteral("no answer");
         return answer.first().first().toString();
+    }
+
+    // The e-mail a failed download's problem report starts with.
+    static QString reportEmail(DownloadingOperateWd *row)
+    {
+        QString shown = QStringLiteral("<no report>");
+        whenModal<ReportAnIssue>([&](ReportAnIssue *report) {
+            shown = child<QLineEdit>(report, "emailLineEdit")->text();
+            report->reject();
+        });
+        QMetaObject::invokeMethod(row, "onReportClicked");
+        return shown;
     }
 
     QString picture()
@@ -362,6 +380,29 @@ private slots:
         QCOMPARE(accountEntry()->text(), signedIn ? email : QStringLiteral("Login"));
         QCOMPARE(Config::instance()->getRememberLoginAccount(), email);
         QTRY_COMPARE(storedPassword(), signedIn ? kPassword : QString());
+    }
+    // Signed in, a failed download's problem report starts with the
+    // account's e-mail, also for a row made before the login.
+    void problemReportStartsWithTheEmail()
+    {
+        DownloaderWd *downloader = m_work->downloaderPage();
+        QVERIFY(downloader);
+        LibraryItemPtr item(new LibraryItem);
+        item->fileId = 4711;
+        item->title = QStringLiteral("clip");
+        item->source_url = QStringLiteral("https://www.example.com/video/1");
+        QVERIFY(downloader->downloadingList()->addLibraryItem(item));
+        auto *row = downloader->findChild<DownloadingOperateWd *>();
+        QVERIFY(row);
+        QCOMPARE(reportEmail(row), QString());
+
+        const QString email = QStringLiteral("reporter@example.com");
+        StdUserCenterMgr::getInstance()->setRememberUserAccount(email);
+        Config::instance()->setAutoLogin(true);
+        emit User::instance()->sUserInfoUpdate();
+        QCOMPARE(reportEmail(row), email);
+        signOut();
+        QCOMPARE(reportEmail(row), QString());
     }
     // Signed out, Erase in Mode II says an account is needed and opens the
     // Login window; after the login the erase goes out by itself, with the
