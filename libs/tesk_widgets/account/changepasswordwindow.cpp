@@ -61,9 +61,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
 
 ChangePasswordWindow::~ChangePasswordWindow()
 {
-    // Fields losing the focus while the window goes must not reach it.
-    for (StdLineEdit* field : findChildren<StdLineEdit*>())
-        field->disconnect(this);
+    account_form::detachChildren(this);
     delete ui;
 }
 

@@ -57,9 +57,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
 
 ForgetpwdWindow::~ForgetpwdWindow()
 {
-    // Fields losing the focus while the window goes must not reach it.
-    for (StdLineEdit* field : findChildren<StdLineEdit*>())
-        field->disconnect(this);
+    account_form::detachChildren(this);
     delete ui;
 }
 

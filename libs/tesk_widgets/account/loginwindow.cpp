@@ -94,9 +94,7 @@ LoginWindow::LoginWindow(QWidget* parent)
 
 LoginWindow::~LoginWindow()
 {
-    // Fields losing the focus while the window goes must not reach it.
-    for (StdLineEdit* field : findChildren<StdLineEdit*>())
-        field->disconnect(this);
+    account_form::detachChildren(this);
     delete ui;
 }
 

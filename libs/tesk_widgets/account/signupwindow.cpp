@@ -57,9 +57,7 @@ SignupWindow::SignupWindow(QWidget* parent)
 
 SignupWindow::~SignupWindow()
 {
-    // Fields losing the focus while the window goes must not reach it.
-    for (StdLineEdit* field : findChildren<StdLineEdit*>())
-        field->disconnect(this);
+    account_form::detachChildren(this);
     delete ui;
 }
 

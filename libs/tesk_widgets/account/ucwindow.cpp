@@ -1,6 +1,7 @@
 #include "ucwindow.h"
 #include "ui_ucwindow.h"
 
+#include "accountform.h"
 #include "stdusercentermgr.h"
 
 #include <utils.h>
@@ -37,6 +38,7 @@ UcWindow::UcWindow(QWidget* parent)
 
 UcWindow::~UcWindow()
 {
+    account_form::detachChildren(this);
     delete ui;
 }
 
