@@ -3,6 +3,7 @@
 
 #include "analytics/ganalytics.h"
 #include "shell/widgets/shell_utils.h"
+#include "widgets/childconnections.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -84,6 +85,8 @@ Image_bg_effect_wd::Image_bg_effect_wd(QWidget* parent)
 
 Image_bg_effect_wd::~Image_bg_effect_wd()
 {
+    // A focused field loses the focus while the base destructor runs.
+    disconnect_children(this);
     delete ui;
 }
 

@@ -7,6 +7,7 @@
 #include "cutout_panels/default_image_size_wd.h"
 #include "shell/widgets/shell_utils.h"
 #include "utils.h"
+#include "widgets/childconnections.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -145,6 +146,8 @@ image_size_change_wd::image_size_change_wd(QWidget* parent)
 
 image_size_change_wd::~image_size_change_wd()
 {
+    // A focused field loses the focus while the base destructor runs.
+    disconnect_children(this);
     delete ui;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/widgets/qeleventfilter.h"
 #include "shell/widgets/shell_utils.h"
 #include "utils.h"
+#include "widgets/childconnections.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -71,6 +72,8 @@ Manually_edit_wd::Manually_edit_wd(QWidget* parent)
 
 Manually_edit_wd::~Manually_edit_wd()
 {
+    // A focused field loses the focus while the base destructor runs.
+    disconnect_children(this);
     delete ui;
 }
 

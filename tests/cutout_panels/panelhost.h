@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHoverEvent>
 #include <QIcon>
+#include <QLineEdit>
 #include <QStateMachine>
 #include <QString>
 #include <QWidget>
@@ -36,6 +37,22 @@ T* child(QObject* parent, const char* name)
     if (!found)
         qFatal("no child %s", name);
     return found;
+}
+
+// Deletes a shown panel (its window goes with it, a field keeps the focus to the
+// end) and returns the texts its line edits were given meanwhile: a panel on
+// its way out leaves its fields alone.
+inline QStringList textsSetWhileDeleting(QWidget* panel)
+{
+    QStringList texts;
+    QObject recorder;
+    const QList<QLineEdit*> edits = panel->findChildren<QLineEdit*>();
+    for (QLineEdit* edit : edits) {
+        QObject::connect(edit, &QLineEdit::textChanged, &recorder,
+                         [&texts, edit](const QString& text) { texts << edit->objectName() + '=' + text; });
+    }
+    delete panel;
+    return texts;
 }
 
 #endif // VANTORIX_TESTS_CUTOUT_PANELS_PANELHOST_H

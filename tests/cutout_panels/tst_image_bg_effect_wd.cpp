@@ -45,6 +45,7 @@ private slots:
     void typedTextThroughSlots();
     void angleKeepsDegreeSign();
     void emptiedEditRefilledOnFocusOut();
+    void focusedFieldLeftAloneWhenPanelGoes();
     void valueChangeEmitsAndRecolours();
     void switchesSendEventsAndOpenNothing();
     void groupsFollowTheirSwitch();
@@ -211,6 +212,20 @@ void TestImageBgEffectWd::emptiedEditRefilledOnFocusOut()
     contrast->setFocus();
     QTRY_VERIFY(!opacity->hasFocus());
     QCOMPARE(opacity->text(), QString("50")); // 128 shown as a percent
+}
+
+void TestImageBgEffectWd::focusedFieldLeftAloneWhenPanelGoes()
+{
+    // The emptied field would be refilled on its focus-out, which comes while
+    // the panel is being deleted.
+    auto* panel = new Image_bg_effect_wd;
+    showPanel(*panel);
+    auto* contrast = child<QLineEdit>(panel, "contrastEdit");
+    typeInto(contrast, "");
+    QTest::keyClick(contrast, Qt::Key_Delete);
+    QCOMPARE(contrast->text(), QString());
+    QVERIFY(contrast->hasFocus());
+    QCOMPARE(textsSetWhileDeleting(panel), QStringList());
 }
 
 void TestImageBgEffectWd::valueChangeEmitsAndRecolours()

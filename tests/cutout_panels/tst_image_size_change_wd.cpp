@@ -86,6 +86,7 @@ private slots:
     void lockWithoutImageSizeRecomputesNothing();
     void unitChangesConvertTheEdits();
     void typingRules();
+    void focusedFieldLeftAloneWhenPanelGoes();
     void resetSingleAndBatch_data();
     void resetSingleAndBatch();
     void resetAfterPresetClearsButton();
@@ -330,6 +331,21 @@ void TestImageSizeChangeWd::typingRules()
     height->setFocus();
     QTRY_VERIFY(!width->hasFocus());
     QCOMPARE(width->text(), QString("12.0"));
+}
+
+void TestImageSizeChangeWd::focusedFieldLeftAloneWhenPanelGoes()
+{
+    // "12." would become "12.0" on its focus-out, which comes while the panel
+    // is being deleted.
+    HomeType type(RemoveBg::IdPhoto);
+    auto* panel = new image_size_change_wd;
+    panel->setImageSize(QSize(600, 600), true);
+    showPanel(*panel);
+    child<QComboBox>(panel, "comboBox")->setCurrentIndex(2);
+    auto* width = child<QLineEdit>(panel, "width_edit");
+    typeInto(width, "12.");
+    QCOMPARE(width->text(), QString("12."));
+    QCOMPARE(textsSetWhileDeleting(panel), QStringList());
 }
 
 void TestImageSizeChangeWd::resetSingleAndBatch_data()

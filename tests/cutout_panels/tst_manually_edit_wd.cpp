@@ -208,6 +208,24 @@ private slots:
         m_events.take();
     }
 
+    void focusedFieldLeftAloneWhenPanelGoes()
+    {
+        // The emptied size would be refilled on its focus-out, which comes
+        // while the panel is being deleted.
+        auto* panel = new Manually_edit_wd;
+        panel->resize(248, 400);
+        panel->show();
+        QTRY_VERIFY(panel->isSetUp());
+        panel->openArrowBtn();
+        auto* size = child<QLineEdit>(panel, "size_wd");
+        size->setFocus();
+        QTRY_VERIFY(size->hasFocus());
+        size->selectAll();
+        QTest::keyClick(size, Qt::Key_Backspace);
+        QCOMPARE(size->text(), QString());
+        QCOMPARE(textsSetWhileDeleting(panel), QStringList());
+    }
+
     void pastedTextIsRefused()
     {
         Panel p;
