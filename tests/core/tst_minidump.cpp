@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <dlfcn.h>
+
 namespace {
 
 struct CrashRun
@@ -56,6 +58,18 @@ CrashRun run_helper(const QTemporaryDir& work, const QStringList& args)
     return run;
 }
 
+// Under UndefinedBehaviorSanitizer the helper's store through null and its
+// division by zero are stopped as undefined behaviour before they raise a
+// signal, so those faults leave no report of ours.
+bool sanitizer_stops_before_signal(const QString& mode)
+{
+    static const bool sanitized = dlsym(RTLD_DEFAULT, "__ubsan_handle_type_mismatch_v1") != nullptr;
+    return sanitized && (mode == QLatin1String("segv") || mode == QLatin1String("fpe"));
+}
+
+const char kSanitizerStopsFault[] = "UndefinedBehaviorSanitizer stops this fault before it raises a signal; "
+                                    "its report is checked in builds without the sanitizer";
+
 QString message_for(const QString& path)
 {
     return QStringLiteral("I'm so sorry, but the program crashed.\r\ndump file path: %1\r\nYou can Email it to us.")
@@ -81,6 +95,8 @@ private slots:
     {
         QFETCH(QString, mode);
         QFETCH(QString, signal);
+        if (sanitizer_stops_before_signal(mode))
+            QSKIP(kSanitizerStopsFault);
         QTemporaryDir work;
         QVERIFY(work.isValid());
 
@@ -114,6 +130,8 @@ private slots:
 
     void withoutNameAndVersion()
     {
+        if (sanitizer_stops_before_signal("segv"))
+            QSKIP(kSanitizerStopsFault);
         QTemporaryDir work;
         const CrashRun run = run_helper(work, {"segv"});
         QCOMPARE(run.status, QProcess::CrashExit);
@@ -177,6 +195,8 @@ private slots:
 
     void unwritableFolderNamesNoFile()
     {
+        if (sanitizer_stops_before_signal("segv"))
+            QSKIP(kSanitizerStopsFault);
         // A plain file where the folder should be: no report can be written.
         QTemporaryDir work;
         QVERIFY(QDir().mkpath(QFileInfo(report_folder(work)).path()));
