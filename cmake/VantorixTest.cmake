@@ -45,6 +45,8 @@ function(vantorix_add_test name)
     endif()
     set(sanitizer_env "")
     if(VANTORIX_SANITIZE)
+        # Sanitized debug programs run several times slower.
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
         set(sanitizer_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0")
     endif()
     set_tests_properties(${name} PROPERTIES

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the program, its libraries and the tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-sanitize/ (a Debug build of its own) and
+# runs the tests there, stopping each program at its first report. Ends with
+# the failing programs, each with the first report it printed.
+#
+#   scripts/sanitize.sh [-j N] [-R regex]
+#
+#   -j N      build and test jobs (default: $JOBS, else every core)
+#   -R regex  only the tests whose name matches (as ctest -R), and only the
+#             programs they need are built (default: $TESTS, else all)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="${JOBS:-$(nproc)}"
+filter="${TESTS:-}"
+usage() { sed -n '7,11s/^# \{0,1\}//p' "$0"; }
+while getopts "j:R:h" opt; do
+    case "$opt" in
+    j) jobs="$OPTARG" ;;
+    R) filter="$OPTARG" ;;
+    h) usage; exit 0 ;;
+    *) usage >&2; exit 2 ;;
+    esac
+done
+case "$jobs" in ''|*[!0-9]*|0) echo "sanitize: -j wants a positive number, got '$jobs'" >&2; exit 2 ;; esac
+
+cd "$here"
+./scripts/deps.sh
+build="$here/build-sanitize"
+cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DVANTORIX_SANITIZE=ON >/dev/null
+./scripts/autogen_refresh.sh "$build"
+
+ctest_filter=()
+[ -n "$filter" ] && ctest_filter=(-R "$filter")
+if [ -n "$filter" ]; then
+    # A test is named after its program (a script test has none); the
+    # programs a test runs are its program's dependencies.
+    mapfile -t tests < <(cd "$build" && ctest -N "${ctest_filter[@]}" | sed -n 's/^ *Test *#[0-9]*: *//p')
+    if [ "${#tests[@]}" -eq 0 ]; then
+        echo "sanitize: no test matches '$filter'" >&2
+        exit 2
+    fi
+    known="$(cmake --build "$build" --target help | sed -n 's/^\.\.\. \([^ ]*\).*/\1/p')"
+    targets=()
+    for test in "${tests[@]}"; do
+        grep -qxF "$test" <<<"$known" && targets+=("$test")
+    done
+    [ "${#targets[@]}" -gt 0 ] && cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
+else
+    cmake --build "$build" --parallel "$jobs"
+fi
+
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+start=$SECONDS
+status=0
+(cd "$build" && ctest "${ctest_filter[@]}" --parallel "$jobs") || status=$?
+echo "sanitize: tests ran in $((SECONDS - start)) s"
+[ "$status" -eq 0 ] && exit 0
+
+# The first report of each failing program, taken from ctest's log: the
+# sanitizer's report, else the first failed check, else the output's end.
+log="$build/Testing/Temporary/LastTest.log"
+failed="$build/Testing/Temporary/LastTestsFailed.log"
+echo
+echo "sanitize: failing programs and their first report"
+while IFS=: read -r _ name; do
+    echo "=== $name"
+    awk -v name="$name" '
+        $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" { inside = 1; next }
+        !inside { next }
+        /^<end of output>$/ { exit }
+        { lines[n++] = $0 }
+        END {
+            first = -1; count = 30
+            for (i = 0; i < n && first < 0; i++)
+                if (lines[i] ~ /runtime error:|ERROR: [A-Za-z]+Sanitizer|Sanitizer:DEADLYSIGNAL/) first = i
+            for (i = 0; i < n && first < 0; i++)
+                if (lines[i] ~ /^FAIL! /) { first = i; count = 3 }
+            if (first < 0) { first = n > 10 ? n - 10 : 0; count = 10 }
+            for (i = first; i < n && i < first + count; i++) print "    " lines[i]
+        }' "$log"
+done < "$failed"
+exit "$status"
