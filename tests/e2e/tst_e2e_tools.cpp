@@ -1,0 +1,203 @@
+// Every tool end to end through the real program, as a user goes: a tile on
+// the home window, a real file through the page's file dialog, the tool's
+// work, the export, then the written file opened from disk and checked.
+#include "e2e_harness.h"
+
+#include "eraser/imageboard.h"
+#include "eraser/imagepainter.h"
+#include "eraser/removeimagemarkpage.h"
+#include "shell/windows/detailwindow.h"
+#include "shell/windows/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+// Presses at from, moves to to in steps with the button held, releases; the
+// target may move under the pointer (an item being dragged).
+void drag(QWidget* target, QPoint from, QPoint to, int steps = 6)
+{
+    const QPoint globalFrom = target->mapToGlobal(from);
+    const QPoint globalTo = target->mapToGlobal(to);
+    auto send = [target](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, target->mapFromGlobal(global), global,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, globalFrom, Qt::LeftButton);
+    for (int i = 1; i <= steps; ++i)
+        send(QEvent::MouseMove, globalFrom + (globalTo - globalFrom) * i / steps, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, globalTo, Qt::NoButton);
+}
+
+// Files of a folder that were not in before.
+QStringList newFiles(const QString& folder, const QStringList& before)
+{
+    QStringList added;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        if (!before.contains(name))
+            added << QDir(folder).filePath(name);
+    }
+    return added;
+}
+
+} // namespace
+
+class TestE2eTools : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestE2eTools(Program& program) : m_program(program) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void eraserRemovesTheMarkedObject();
+
+private:
+    QString folderFor(const QString& name) const;
+    // The current page's widget of that name; a page keeps its landing and
+    // its work area in one stack, with names in both, so a shown one first.
+    template<typename T>
+    T* onPage(const char* name) const
+    {
+        const QList<T*> found = m_program.work()->pageStack()->currentWidget()->findChildren<T*>(QLatin1String(name));
+        for (T* widget : found) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    // Clicks the landing page's "Open file" button; the file dialog gets path.
+    void openThroughDialog(const QString& path);
+    // Clicks Export and waits for the export's closing message; the new file in folder.
+    void exportInto(const QString& folder, QString* written);
+
+    Program& m_program;
+};
+
+void TestE2eTools::initTestCase()
+{
+    QVERIFY2(m_program.start(), qPrintable(m_program.errorString()));
+}
+
+void TestE2eTools::init()
+{
+    m_program.dialogs().clear();
+}
+
+void TestE2eTools::cleanup()
+{
+    if (m_program.home() && !m_program.home()->isVisible())
+        QVERIFY2(m_program.goHome(), qPrintable(m_program.errorString()));
+}
+
+QString TestE2eTools::folderFor(const QString& name) const
+{
+    const QString folder = m_program.filesPath() + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void TestE2eTools::openThroughDialog(const QString& path)
+{
+    auto* open = onPage<QPushButton>("pushButton");
+    QVERIFY(open);
+    QTRY_VERIFY(open->isVisible());
+    m_program.dialogs().chooseFile(path);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(m_program.dialogs().pendingFiles(), 0);
+    QVERIFY(m_program.dialogs().classes().contains(QStringLiteral("QFileDialog")));
+}
+
+void TestE2eTools::exportInto(const QString& folder, QString* written)
+{
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    auto* exportButton = onPage<QPushButton>("exportBtn");
+    QVERIFY(exportButton);
+    QTRY_VERIFY(exportButton->isEnabled());
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QVERIFY2(m_program.dialogs().waitForDialog(QStringLiteral("OpenFolderOrFileDialog")),
+             qPrintable(m_program.dialogs().texts().join(QLatin1String(" | "))));
+    QVERIFY(m_program.dialogs().texts().contains(
+        QStringLiteral("Congratulations! The file has been successfully exported.")));
+    const QStringList added = newFiles(folder, before);
+    QCOMPARE(added.size(), 1);
+    *written = added.first();
+}
+
+void TestE2eTools::eraserRemovesTheMarkedObject()
+{
+    // A smooth gradient with a red block on it: after the erase the block is
+    // gone and every pixel away from the marked rectangle is as it was.
+    QImage original(480, 320, QImage::Format_RGB32);
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x)
+            original.setPixel(x, y, qRgb(60 + x / 4, 90 + y / 4, 160));
+    const QRect block(200, 120, 60, 40);
+    {
+        QPainter painter(&original);
+        painter.fillRect(block, QColor(230, 20, 20));
+    }
+    const QString folder = folderFor(QStringLiteral("eraser"));
+    const QString source = folder + QStringLiteral("/photo.png");
+    QVERIFY(original.save(source));
+
+    QVERIFY2(m_program.openTool(QStringLiteral("Erase Now")), qPrintable(m_program.errorString()));
+    QCOMPARE(m_program.home()->pageKind(), MainWindow::KindImageRemove);
+    openThroughDialog(source);
+    auto* page = onPage<RemoveImageMarkPage>("removeImageMarkPage");
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    auto* board = page->findChild<ImageBoard*>(QStringLiteral("imageBoard"));
+    QTRY_VERIFY(board->painter()->isVisible() && board->painter()->width() > 100);
+
+    // The rectangle tool, then a rectangle drawn around the block.
+    QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("mark_wd")), Qt::LeftButton);
+    const double scale = board->painter()->width() / double(original.width());
+    const QRect marked = block.adjusted(-8, -8, 8, 8);
+    drag(board->painter(), (QPointF(marked.topLeft()) * scale).toPoint(),
+         (QPointF(marked.bottomRight()) * scale).toPoint());
+    auto* erase = page->findChild<QPushButton*>(QStringLiteral("removeBtn"));
+    QTRY_VERIFY(erase->isEnabled());
+    const int inpaintRequests = m_program.services().requests(QStringLiteral("/api/v1/inpaint")).size();
+    QSignalSpy erased(board, &ImageBoard::sRemoveMarkOk);
+    QTest::mouseClick(erase, Qt::LeftButton);
+    QVERIFY(erased.wait(kHangBoundMs));
+    QCOMPARE(m_program.services().requests(QStringLiteral("/api/v1/inpaint")).size(), inpaintRequests + 1);
+
+    QString written;
+    exportInto(folder, &written);
+    const QImage result(written);
+    QCOMPARE(result.size(), original.size());
+    // The block is filled from its surroundings: no red is left in it.
+    int red = 0;
+    for (int y = block.top(); y <= block.bottom(); ++y)
+        for (int x = block.left(); x <= block.right(); ++x) {
+            const QColor c = result.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 80;
+        }
+    QVERIFY2(red == 0, qPrintable(QStringLiteral("%1 red pixels left").arg(red)));
+    // Away from the marked rectangle nothing changed.
+    const PixelDiff diff = compareImages(original, result, marked.adjusted(-6, -6, 6, 6), 0);
+    QVERIFY2(diff.outside == 0, qPrintable(QStringLiteral("%1 pixels changed outside the mark, by up to %2")
+                                               .arg(diff.outside)
+                                               .arg(diff.maxOutside)));
+    QVERIFY(diff.inside > block.width() * block.height() / 2);
+    // The source is left as it was.
+    QCOMPARE(QImage(source).convertToFormat(QImage::Format_RGB32), original);
+}
+
+E2E_TEST_MAIN(TestE2eTools)
+#include "tst_e2e_tools.moc"
