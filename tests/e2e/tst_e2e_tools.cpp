@@ -8,6 +8,9 @@
 #include "eraser/removeimagemarkpage.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
+#include "video/overlay/containerwd.h"
+#include "video/pages/removevideomarkpage.h"
+#include "video/player/playerwd.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +67,7 @@ private slots:
     void cleanup();
 
     void eraserRemovesTheMarkedObject();
+    void videoWatermarkRemoverCleansTheLogo();
 
 private:
     QString folderFor(const QString& name) const;
@@ -81,6 +85,8 @@ private:
     }
     // Clicks the landing page's "Open file" button; the file dialog gets path.
     void openThroughDialog(const QString& path);
+    // Waits until the page's player shows the opened video under its overlay.
+    void waitForVideo(PlayerWd* player);
     // Clicks Export and waits for the export's closing message; the new file in folder.
     void exportInto(const QString& folder, QString* written);
 
@@ -197,6 +203,65 @@ void TestE2eTools::eraserRemovesTheMarkedObject()
     QVERIFY(diff.inside > block.width() * block.height() / 2);
     // The source is left as it was.
     QCOMPARE(QImage(source).convertToFormat(QImage::Format_RGB32), original);
+}
+
+void TestE2eTools::waitForVideo(PlayerWd* player)
+{
+    QVERIFY(player);
+    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().isValid() && player->isMediaLoaded(), kHangBoundMs);
+    QTRY_VERIFY(player->overlay()->isVisible() && player->overlay()->width() > 100);
+}
+
+void TestE2eTools::videoWatermarkRemoverCleansTheLogo()
+{
+    // A blue clip with a white logo near its top right corner.
+    const QString folder = folderFor(QStringLiteral("video remover"));
+    const QString source = folder + QStringLiteral("/clip.mp4");
+    const QRect logo(220, 24, 60, 30);
+    QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "color=c=0x3060a0:s=320x240:r=25:d=1", "-vf",
+                       QStringLiteral("drawbox=x=%1:y=%2:w=%3:h=%4:color=white:t=fill")
+                           .arg(logo.x()).arg(logo.y()).arg(logo.width()).arg(logo.height()),
+                       "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", source}));
+    const QImage before = firstFrame(source, m_program.filesPath() + QStringLiteral("/remover-before.png"));
+    QVERIFY(!before.isNull());
+    QVERIFY(qGray(before.pixel(logo.center())) > 220);
+
+    QVERIFY2(m_program.openTool(QStringLiteral("Video Watermark Remover")), qPrintable(m_program.errorString()));
+    QCOMPARE(m_program.home()->pageKind(), MainWindow::KindVideoRemove);
+    openThroughDialog(source);
+    auto* page = onPage<RemoveVideoMarkPage>("removeVideoMarkPage");
+    QVERIFY(page);
+    auto* player = page->findChild<PlayerWd*>(QStringLiteral("playerWd"));
+    waitForVideo(player);
+
+    // A region drawn over the logo on the picture.
+    ContainerWd* overlay = player->overlay();
+    const double k = overlay->width() / 320.0;
+    const QRect drawn = logo.adjusted(-6, -6, 6, 6);
+    drag(overlay, (QPointF(drawn.topLeft()) * k).toPoint(), (QPointF(drawn.bottomRight()) * k).toPoint());
+    QCOMPARE(overlay->itemCount(), 1);
+
+    QString written;
+    exportInto(folder, &written);
+    QVERIFY(!page->exporting());
+    const QImage after = firstFrame(written, m_program.filesPath() + QStringLiteral("/remover-after.png"));
+    QCOMPARE(after.size(), before.size());
+    // The logo is gone: its place takes the colour around it.
+    const QRgb background = before.pixel(40, 200);
+    int white = 0;
+    int farFromBackground = 0;
+    for (int y = logo.top(); y <= logo.bottom(); ++y)
+        for (int x = logo.left(); x <= logo.right(); ++x) {
+            const QRgb p = after.pixel(x, y);
+            white += qGray(p) > 200;
+            farFromBackground += qAbs(qBlue(p) - qBlue(background)) > 40 || qAbs(qRed(p) - qRed(background)) > 40;
+        }
+    QVERIFY2(white == 0, qPrintable(QStringLiteral("%1 white pixels left of the logo").arg(white)));
+    QVERIFY2(farFromBackground < logo.width() * logo.height() / 20, qPrintable(QString::number(farFromBackground)));
+    // Away from the region the picture is as it was.
+    const PixelDiff rest = compareImages(before, after, drawn.adjusted(-8, -8, 8, 8), 24);
+    QVERIFY2(rest.outside == 0, qPrintable(QStringLiteral("%1 pixels changed outside the region, by up to %2")
+                                               .arg(rest.outside).arg(rest.maxOutside)));
 }
 
 E2E_TEST_MAIN(TestE2eTools)
