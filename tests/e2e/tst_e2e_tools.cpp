@@ -12,14 +12,27 @@
 #include "video/pages/removevideomarkpage.h"
 #include "video/player/playerwd.h"
 
+#include "engine/downloaderstoragepath.h"
+#include "ui/downloadedwd.h"
+#include "ui/downloaderwd.h"
+#include "ui/downloadingwd.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
+
+#include <memory>
 
 using namespace e2e;
 
@@ -68,6 +81,7 @@ private slots:
 
     void eraserRemovesTheMarkedObject();
     void videoWatermarkRemoverCleansTheLogo();
+    void downloaderSavesThePastedPage();
 
 private:
     QString folderFor(const QString& name) const;
@@ -262,6 +276,47 @@ void TestE2eTools::videoWatermarkRemoverCleansTheLogo()
     const PixelDiff rest = compareImages(before, after, drawn.adjusted(-8, -8, 8, 8), 24);
     QVERIFY2(rest.outside == 0, qPrintable(QStringLiteral("%1 pixels changed outside the region, by up to %2")
                                                .arg(rest.outside).arg(rest.maxOutside)));
+}
+
+void TestE2eTools::downloaderSavesThePastedPage()
+{
+    // The sample page's video, as the media host serves it.
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> served(
+        network.get(QNetworkRequest(m_program.services().url(QStringLiteral("/media/clip.mp4")))));
+    QTRY_VERIFY_WITH_TIMEOUT(served->isFinished(), kHangBoundMs);
+    QCOMPARE(served->error(), QNetworkReply::NoError);
+    const QByteArray servedSha256 = QCryptographicHash::hash(served->readAll(), QCryptographicHash::Sha256).toHex();
+
+    QVERIFY2(m_program.openTool(QStringLiteral("Tiktok Logo Remover")), qPrintable(m_program.errorString()));
+    QCOMPARE(m_program.home()->pageKind(), MainWindow::KindDownloader);
+    DownloaderWd* page = m_program.work()->downloaderPage();
+    QCOMPARE(m_program.work()->pageStack()->currentWidget(), static_cast<QWidget*>(page));
+    const QString storage = DownloaderStoragePath::getStoragePath();
+    QVERIFY(storage.startsWith(QDir::homePath()));
+    const QStringList before = QDir(storage).entryList(QDir::Files);
+
+    // The address copied from a browser, pasted, and the download confirmed.
+    const QString address = m_program.services().baseUrl() + QStringLiteral("/www.tiktok.com/@e2e/video/7001");
+    QApplication::clipboard()->setText(address);
+    QString offered;
+    m_program.dialogs().handle(QStringLiteral("ParseUrlWithoutFormatDialog"), [&offered](QDialog* dialog) {
+        if (auto* urls = dialog->findChild<QTextEdit*>(QStringLiteral("textEdit_urls")))
+            offered = urls->toPlainText();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button_download")), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pushbutton_pasteLink")), Qt::LeftButton);
+    QCOMPARE(offered, address);
+    QVERIFY(m_program.dialogs().classes().contains(QStringLiteral("ParseUrlWithoutFormatDialog")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(page->downloadedList()->rows().size(), 1, kHangBoundMs);
+    QTRY_COMPARE(page->downloadingList()->itemCount(), 0);
+    // The video; the page may bring more files beside it.
+    const QStringList videos = newFiles(storage, before).filter(QRegularExpression(QStringLiteral("\\.mp4$")));
+    QVERIFY2(videos.size() == 1, qPrintable(newFiles(storage, before).join(QLatin1String(" | "))));
+    QFile file(videos.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex(), servedSha256);
 }
 
 E2E_TEST_MAIN(TestE2eTools)
