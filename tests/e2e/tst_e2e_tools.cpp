@@ -11,6 +11,10 @@
 #include "video/overlay/containerwd.h"
 #include "video/pages/removevideomarkpage.h"
 #include "video/player/playerwd.h"
+#include "video/overlay/tcontainer.h"
+#include "video/pages/addvideomarkpage.h"
+#include "video/properties/editpropertypage.h"
+#include "video/properties/textpropertypage.h"
 
 #include "engine/downloaderstoragepath.h"
 #include "ui/downloadedwd.h"
@@ -19,12 +23,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -66,6 +72,49 @@ QStringList newFiles(const QString& folder, const QStringList& before)
     return added;
 }
 
+using PixelTest = std::function<bool(QRgb)>;
+
+bool isMarkGreen(QRgb p)
+{
+    return qGreen(p) > 140 && qRed(p) < 110 && qBlue(p) < 110;
+}
+
+bool isLogoRed(QRgb p)
+{
+    return qRed(p) > 170 && qGreen(p) < 90 && qBlue(p) < 90;
+}
+
+// The bounding box of the pixels that pass test, and how many there are.
+QRect inkBox(const QImage& picture, const PixelTest& test, int* count = nullptr)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    int found = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixel(x, y))) {
+                box |= QRect(x, y, 1, 1);
+                ++found;
+            }
+    if (count)
+        *count = found;
+    return box;
+}
+
+// True when b lies where a does, each edge within a few pixels and a tenth of the size.
+bool sameBox(const QRect& a, const QRect& b)
+{
+    const int dx = 3 + a.width() / 10;
+    const int dy = 3 + a.height() / 10;
+    return qAbs(a.left() - b.left()) <= dx && qAbs(a.right() - b.right()) <= dx && qAbs(a.top() - b.top()) <= dy
+           && qAbs(a.bottom() - b.bottom()) <= dy;
+}
+
+QString boxText(const QRect& r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 } // namespace
 
 class TestE2eTools : public QObject
@@ -82,6 +131,7 @@ private slots:
     void eraserRemovesTheMarkedObject();
     void videoWatermarkRemoverCleansTheLogo();
     void downloaderSavesThePastedPage();
+    void addWatermarkToVideoBurnsTextAndImageAsShown();
 
 private:
     QString folderFor(const QString& name) const;
@@ -101,6 +151,13 @@ private:
     void openThroughDialog(const QString& path);
     // Waits until the page's player shows the opened video under its overlay.
     void waitForVideo(PlayerWd* player);
+    // Colour (through the colour dialog) and size of the text being edited,
+    // in the panel's text page, as a user picks them.
+    void styleTextInPanel(const QColor& colour, const QString& size);
+    // The add-watermark page's "Add Image" with its file dialog.
+    void addImageMark(const QString& logo);
+    // A red logo and a blue clip or grey photo for the watermark tools.
+    QString writeLogo();
     // Clicks Export and waits for the export's closing message; the new file in folder.
     void exportInto(const QString& folder, QString* written);
 
@@ -317,6 +374,101 @@ void TestE2eTools::downloaderSavesThePastedPage()
     QFile file(videos.first());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex(), servedSha256);
+}
+
+QString TestE2eTools::writeLogo()
+{
+    QImage logo(60, 40, QImage::Format_ARGB32);
+    logo.fill(QColor(235, 20, 20));
+    const QString path = folderFor(QStringLiteral("logos")) + QStringLiteral("/logo.png");
+    return logo.save(path) ? path : QString();
+}
+
+void TestE2eTools::styleTextInPanel(const QColor& colour, const QString& size)
+{
+    auto* panel = onPage<EditPropertyPage>("editWd");
+    QVERIFY(panel);
+    TextPropertyPage* text = panel->textPage();
+    QTRY_VERIFY(text->isVisible());
+    m_program.dialogs().chooseColour(colour);
+    QTest::mouseClick(text->findChild<QPushButton*>(QStringLiteral("colorBtn")), Qt::LeftButton);
+    QVERIFY(m_program.dialogs().classes().contains(QStringLiteral("QColorDialog")));
+    auto* sizes = text->findChild<QComboBox*>(QStringLiteral("fontSizeCombo"));
+    const int wanted = sizes->findText(size);
+    QVERIFY(wanted >= 0);
+    sizes->setFocus(Qt::MouseFocusReason);
+    while (sizes->currentIndex() != wanted) {
+        const int before = sizes->currentIndex();
+        QTest::keyClick(sizes, wanted > before ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(sizes->currentIndex() != before);
+    }
+}
+
+void TestE2eTools::addImageMark(const QString& logo)
+{
+    m_program.dialogs().chooseFile(logo);
+    QTest::mouseClick(onPage<QPushButton>("addImageBtn"), Qt::LeftButton);
+    QCOMPARE(m_program.dialogs().pendingFiles(), 0);
+}
+
+void TestE2eTools::addWatermarkToVideoBurnsTextAndImageAsShown()
+{
+    const QString folder = folderFor(QStringLiteral("add to video"));
+    const QString source = folder + QStringLiteral("/clip.mp4");
+    QVERIFY(runFfmpeg({"-f", "lavfi", "-i", "color=c=0x3060a0:s=320x240:r=25:d=1", "-c:v", "libx264", "-preset",
+                       "ultrafast", "-pix_fmt", "yuv420p", source}));
+    const QString logo = writeLogo();
+    QVERIFY(!logo.isEmpty());
+
+    QVERIFY2(m_program.openTool(QStringLiteral("Add Watermark to Video")), qPrintable(m_program.errorString()));
+    QCOMPARE(m_program.home()->pageKind(), MainWindow::KindVideoAddMark);
+    openThroughDialog(source);
+    auto* page = onPage<AddVideoMarkPage>("addVideoMarkPage");
+    QVERIFY(page);
+    QVERIFY(!page->isImageMode());
+    auto* player = page->findChild<PlayerWd*>(QStringLiteral("playerWd"));
+    waitForVideo(player);
+    ContainerWd* overlay = player->overlay();
+
+    // A text, typed in the panel, in green at 36 points.
+    QTest::mouseClick(onPage<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QTRY_COMPARE(overlay->itemCount(), 1);
+    auto* edit = onPage<EditPropertyPage>("editWd")->textPage()->findChild<QPlainTextEdit*>(QStringLiteral("textEdit"));
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("E2E"));
+    styleTextInPanel(QColor(20, 200, 20), QStringLiteral("36"));
+
+    // The logo, moved off the text to the lower right.
+    addImageMark(logo);
+    QTRY_COMPARE(overlay->itemCount(), 2);
+    TContainer* image = overlay->itemList().last();
+    QTRY_VERIFY(image->isVisible());
+    const QPoint grip = image->rect().center();
+    drag(image, grip, grip + QPoint(overlay->width() / 4, overlay->height() / 4));
+    QTRY_VERIFY(!image->geometry().intersects(overlay->itemList().first()->geometry()));
+
+    // What the picture shows, in the video's pixels.
+    const double toVideo = 320.0 / overlay->width();
+    auto inVideo = [toVideo](const QRect& shown) {
+        return QRectF(QPointF(shown.topLeft()) * toVideo, QSizeF(shown.size()) * toVideo).toAlignedRect();
+    };
+    const QImage shown = overlay->grab().toImage();
+    const QRect shownText = inVideo(inkBox(shown, isMarkGreen));
+    const QRect shownLogo = inVideo(inkBox(shown, isLogoRed));
+    QVERIFY2(shownText.height() > 8 && shownLogo.width() > 8,
+             qPrintable(boxText(shownText) + boxText(shownLogo)));
+
+    QString written;
+    exportInto(folder, &written);
+    const QImage frame = firstFrame(written, m_program.filesPath() + QStringLiteral("/add-video-after.png"));
+    QCOMPARE(frame.size(), QSize(320, 240));
+    int green = 0;
+    const QRect writtenText = inkBox(frame, isMarkGreen, &green);
+    const QRect writtenLogo = inkBox(frame, isLogoRed);
+    QVERIFY2(green > 40, qPrintable(QString::number(green)));
+    QVERIFY2(sameBox(shownText, writtenText), qPrintable(boxText(shownText) + " shown, " + boxText(writtenText) + " written"));
+    QVERIFY2(sameBox(shownLogo, writtenLogo), qPrintable(boxText(shownLogo) + " shown, " + boxText(writtenLogo) + " written"));
 }
 
 E2E_TEST_MAIN(TestE2eTools)
