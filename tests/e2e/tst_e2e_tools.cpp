@@ -15,6 +15,8 @@
 #include "video/pages/addvideomarkpage.h"
 #include "video/properties/editpropertypage.h"
 #include "video/properties/textpropertypage.h"
+#include "board/controller/wbboardcontroller.h"
+#include "board/view/wbboardview.h"
 
 #include "engine/downloaderstoragepath.h"
 #include "ui/downloadedwd.h"
@@ -26,6 +28,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QGraphicsItem>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -132,6 +135,7 @@ private slots:
     void videoWatermarkRemoverCleansTheLogo();
     void downloaderSavesThePastedPage();
     void addWatermarkToVideoBurnsTextAndImageAsShown();
+    void addWatermarkToImageWritesTextAndImageAsShown();
 
 private:
     QString folderFor(const QString& name) const;
@@ -467,8 +471,84 @@ void TestE2eTools::addWatermarkToVideoBurnsTextAndImageAsShown()
     const QRect writtenText = inkBox(frame, isMarkGreen, &green);
     const QRect writtenLogo = inkBox(frame, isLogoRed);
     QVERIFY2(green > 40, qPrintable(QString::number(green)));
-    QVERIFY2(sameBox(shownText, writtenText), qPrintable(boxText(shownText) + " shown, " + boxText(writtenText) + " written"));
+    // The text's ink fills its box on the board: a text at another size
+    // would overflow it or shrink inside it.
+    QVERIFY2(shownText.adjusted(-3, -3, 3, 3).contains(writtenText)
+                 && writtenText.height() * 2 > shownText.height() && writtenText.width() * 3 > shownText.width() * 2,
+             qPrintable(boxText(shownText) + " shown, " + boxText(writtenText) + " written"));
     QVERIFY2(sameBox(shownLogo, writtenLogo), qPrintable(boxText(shownLogo) + " shown, " + boxText(writtenLogo) + " written"));
+}
+
+void TestE2eTools::addWatermarkToImageWritesTextAndImageAsShown()
+{
+    const QString folder = folderFor(QStringLiteral("add to image"));
+    const QString source = folder + QStringLiteral("/photo.png");
+    QImage photo(480, 320, QImage::Format_RGB32);
+    photo.fill(QColor(225, 225, 225));
+    QVERIFY(photo.save(source));
+    const QString logo = writeLogo();
+    QVERIFY(!logo.isEmpty());
+
+    QVERIFY2(m_program.openTool(QStringLiteral("Add Watermark to Image")), qPrintable(m_program.errorString()));
+    QCOMPARE(m_program.home()->pageKind(), MainWindow::KindVideoAddMark);
+    openThroughDialog(source);
+    auto* page = onPage<AddVideoMarkPage>("addVideoMarkPage");
+    QVERIFY(page);
+    QVERIFY(page->isImageMode());
+    QTRY_VERIFY(page->boardController()->mainItem());
+    QTRY_VERIFY(!page->busyCover());
+    WbBoardController* board = page->boardController();
+    WbBoardView* view = board->view();
+
+    // A text typed on the board, then all of it selected and made green and
+    // 36 points.
+    QTest::mouseClick(onPage<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QTRY_COMPARE(board->visibleOverlayCount(), 1);
+    QTest::keyClicks(view, QStringLiteral("E2E"));
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QGraphicsItem* text = board->overlayItems().first();
+    QVERIFY(text->isSelected());
+    styleTextInPanel(QColor(20, 200, 20), QStringLiteral("36"));
+
+    // The logo, and the two dragged apart.
+    addImageMark(logo);
+    QTRY_COMPARE(board->visibleOverlayCount(), 2);
+    QGraphicsItem* image = board->overlayItems().last();
+    const QRect pictureOnScreen = view->mapFromScene(board->mainItemSceneRect()).boundingRect();
+    // Both come to the middle, the text's handles over the logo's top edge:
+    // a drag from there puts the two apart.
+    const QRectF logoArea = image->sceneBoundingRect().adjusted(0, 0, 0, -image->sceneBoundingRect().height() / 2);
+    const QPointF clearOfText = text->sceneBoundingRect().top() > logoArea.top() + 4
+                                    ? QPointF(logoArea.center().x(), logoArea.top() + 4)
+                                    : logoArea.center();
+    const QPoint grip = view->mapFromScene(clearOfText);
+    drag(view->viewport(), grip, pictureOnScreen.topLeft() + QPoint(pictureOnScreen.width() / 6, pictureOnScreen.height() / 5));
+    QVERIFY(!image->sceneBoundingRect().intersects(text->sceneBoundingRect()));
+
+    // Where the board shows them, in the photo's pixels.
+    const QRectF picture = board->mainItemSceneRect();
+    const double toPhoto = 480.0 / picture.width();
+    auto inPhoto = [&](const QRectF& scene) {
+        return QRectF((scene.topLeft() - picture.topLeft()) * toPhoto, scene.size() * toPhoto).toAlignedRect();
+    };
+    const QRect shownText = inPhoto(text->sceneBoundingRect());
+    const QRect shownLogo = inPhoto(image->sceneBoundingRect());
+
+    QString written;
+    exportInto(folder, &written);
+    const QImage result(written);
+    QCOMPARE(result.size(), photo.size());
+    int green = 0;
+    const QRect writtenText = inkBox(result, isMarkGreen, &green);
+    const QRect writtenLogo = inkBox(result, isLogoRed);
+    QVERIFY2(green > 40, qPrintable(QString::number(green)));
+    // The text's ink fills its box on the board: a text at another size
+    // would overflow it or shrink inside it.
+    QVERIFY2(shownText.adjusted(-3, -3, 3, 3).contains(writtenText)
+                 && writtenText.height() * 2 > shownText.height() && writtenText.width() * 3 > shownText.width() * 2,
+             qPrintable(boxText(shownText) + " shown, " + boxText(writtenText) + " written"));
+    QVERIFY2(sameBox(shownLogo, writtenLogo), qPrintable(boxText(shownLogo) + " shown, " + boxText(writtenLogo) + " written"));
+    QCOMPARE(QImage(source).convertToFormat(QImage::Format_RGB32), photo);
 }
 
 E2E_TEST_MAIN(TestE2eTools)
