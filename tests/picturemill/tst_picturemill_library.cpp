@@ -3,9 +3,11 @@
 #include "picturemill_api.h"
 #include "testpictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -61,6 +63,34 @@ const char* const kEntryPoints[] = {
     "setImageMattingResultCallback", "initAliSDK", "closeAliSDK", "fullSegmentationByAliApi",
     "setFullSegmentationResultCallback", "scribbleSegmentationByAliApi", "setScribbleSegmentationResultCallback"};
 
+// Four coloured quarters of unequal size, so every turn and mirror shows.
+QImage quarters()
+{
+    QImage img(160, 100, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.fillRect(0, 0, 60, 40, QColor(220, 30, 30));
+    p.fillRect(60, 0, 100, 40, QColor(30, 200, 40));
+    p.fillRect(0, 40, 60, 60, QColor(30, 40, 220));
+    p.fillRect(60, 40, 100, 60, QColor(240, 220, 30));
+    return img;
+}
+
+// img as a JPEG whose EXIF block carries the orientation tag.
+QByteArray jpegWithOrientation(const QImage& img, int orientation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 95);
+    QByteArray exif("Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif += char(0);
+    exif += char(orientation);
+    exif += QByteArray(6, '\0'); // value padding, no next directory
+    const int length = exif.size() + 2;
+    jpeg.insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif);
+    return jpeg;
+}
+
 } // namespace
 
 class TestPicturemillLibrary : public QObject
@@ -77,6 +107,9 @@ private slots:
     void cloudStartAndStopAreIdempotent();
     void missingStepsAnswerWithAFailure();
     void programEndsCleanlyWhileJobsRun();
+    void photosAreReadUpright_data();
+    void photosAreReadUpright();
+    void cutOutOfATurnedPhotoIsUpright();
     void cleanupTestCase();
 
 private:
@@ -290,6 +323,68 @@ void TestPicturemillLibrary::programEndsCleanlyWhileJobsRun()
     QVERIFY2(host.waitForFinished(240000), "the host did not end");
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
+}
+
+void TestPicturemillLibrary::photosAreReadUpright_data()
+{
+    QTest::addColumn<int>("orientation");
+    for (int tag = 1; tag <= 8; ++tag)
+        QTest::addRow("orientation %d", tag) << tag;
+}
+
+// Every request reads a photo the way the boards show it: with its EXIF
+// orientation applied. An erase with nothing marked hands the picture back.
+void TestPicturemillLibrary::photosAreReadUpright()
+{
+    QFETCH(int, orientation);
+    const QString photo = m_dir.filePath(QStringLiteral("phone-%1.jpg").arg(orientation));
+    {
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(jpegWithOrientation(quarters(), orientation));
+    }
+    QImageReader reader(photo);
+    reader.setAutoTransform(true);
+    const QImage upright = reader.read();
+    QVERIFY(!upright.isNull());
+
+    const QString mask = m_dir.filePath(QStringLiteral("nothing-%1.png").arg(orientation));
+    QImage none(upright.size(), QImage::Format_RGB32);
+    none.fill(Qt::black);
+    QVERIFY(none.save(mask));
+    const int id = entry<PmRemoveWatermarkBymask>("removeWatermarkBymask")(photo.toLocal8Bit().constData(),
+                                                                           mask.toLocal8Bit().constData());
+    const Answer a = waitFor(id);
+    QCOMPARE(a.code, 0);
+    const QImage result(a.file);
+    QCOMPARE(result.size(), upright.size());
+    // The middle of each block of colour, far from JPEG's blurred edges.
+    for (int y = 10; y < upright.height(); y += 20) {
+        for (int x = 10; x < upright.width(); x += 20) {
+            const QColor want = upright.pixelColor(x, y);
+            const QColor got = result.pixelColor(x, y);
+            QVERIFY2(qAbs(want.red() - got.red()) < 40 && qAbs(want.green() - got.green()) < 40
+                         && qAbs(want.blue() - got.blue()) < 40,
+                     qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                                    .arg(x).arg(y).arg(got.name(), want.name())));
+        }
+    }
+}
+
+// A phone photo turned by its tag is cut out upright, not sideways.
+void TestPicturemillLibrary::cutOutOfATurnedPhotoIsUpright()
+{
+    const QString photo = m_dir.filePath(QStringLiteral("turned-disc.jpg"));
+    {
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Stored 320 x 240 and turned a quarter clockwise by its tag.
+        file.write(jpegWithOrientation(testpictures::disc(), 6));
+    }
+    const int id = entry<PmMattingByAliApi>("mattingByAliApi")(photo.toLocal8Bit().constData(), 5);
+    const Answer a = waitFor(id);
+    QCOMPARE(a.code, 0);
+    QCOMPARE(QImage(a.file).size(), QSize(240, 320));
 }
 
 QTEST_GUILESS_MAIN(TestPicturemillLibrary)

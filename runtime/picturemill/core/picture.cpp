@@ -1,4 +1,5 @@
 #include "picture.h"
+#include "pictureheader.h"
 #include "siblingfile.h"
 
 #include "codecs/picturemill_codecs.h"
@@ -67,11 +68,30 @@ const Codecs& codecs()
     return table;
 }
 
-cv::Mat readUnchanged(const std::string& path)
+// The same turn the program's image reader gives the picture for its tag.
+void applyOrientation(cv::Mat& img, int orientation)
 {
+    switch (orientation) {
+    case 2: cv::flip(img, img, 1); break;
+    case 3: cv::flip(img, img, -1); break;
+    case 4: cv::flip(img, img, 0); break;
+    case 5: cv::transpose(img, img); break;
+    case 6: cv::transpose(img, img); cv::flip(img, img, 1); break;
+    case 7: cv::transpose(img, img); cv::flip(img, img, -1); break;
+    case 8: cv::transpose(img, img); cv::flip(img, img, 0); break;
+    default: break;
+    }
+}
+
+// Decodes path upright.
+cv::Mat readUpright(const std::string& path)
+{
+    const PictureHeader header = readPictureHeader(path);
     cv::Mat raw;
     if (!codecs().read(path.c_str(), &raw))
         raw.release();
+    if (!raw.empty())
+        applyOrientation(raw, header.orientation);
     return raw;
 }
 
@@ -81,7 +101,7 @@ Picture loadPicture(const std::string& path)
 {
     if (path.empty() || !fileExists(path))
         throw RequestError{MissingFile, "The image file does not exist."};
-    cv::Mat raw = readUnchanged(path);
+    cv::Mat raw = readUpright(path);
     if (raw.empty())
         throw RequestError{UnreadableImage, "The image file cannot be read."};
     raw = to8Bit(raw);
@@ -113,7 +133,7 @@ cv::Mat loadMask(const std::string& path, cv::Size size)
 {
     if (path.empty() || !fileExists(path))
         throw RequestError{MissingFile, "The mask file does not exist."};
-    cv::Mat raw = readUnchanged(path);
+    cv::Mat raw = readUpright(path);
     if (raw.empty())
         throw RequestError{UnreadableMask, "The mask file cannot be read."};
     raw = to8Bit(raw);

@@ -16,8 +16,8 @@ struct Picture
     cv::Mat alpha; // CV_8U, empty when the file was opaque
 };
 
-// Decodes path in its stored orientation (no orientation tag applied, the way
-// the program's boards show it). Throws RequestError.
+// Decodes path upright (its orientation tag applied, the way the program's
+// boards show it). Throws RequestError.
 Picture loadPicture(const std::string& path);
 
 // A black-and-white or stroke mask as 0/255, scaled to size. A mask with a
