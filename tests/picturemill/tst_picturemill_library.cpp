@@ -1,6 +1,7 @@
 // The picture library loaded by hand, the way any host would: entry points,
 // ids, threads, the log and the cache folder.
 #include "picturemill_api.h"
+#include "picture_files.h"
 #include "testpictures.h"
 
 #include <QBuffer>
@@ -75,21 +76,6 @@ QImage quarters()
     return img;
 }
 
-// img as a JPEG whose EXIF block carries the orientation tag.
-QByteArray jpegWithOrientation(const QImage& img, int orientation)
-{
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "JPEG", 95);
-    QByteArray exif("Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
-    exif += char(0);
-    exif += char(orientation);
-    exif += QByteArray(6, '\0'); // value padding, no next directory
-    const int length = exif.size() + 2;
-    jpeg.insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif);
-    return jpeg;
-}
 
 } // namespace
 
@@ -110,6 +96,9 @@ private slots:
     void photosAreReadUpright_data();
     void photosAreReadUpright();
     void cutOutOfATurnedPhotoIsUpright();
+    void pictureBombsAreRefusedFromTheHeader_data();
+    void pictureBombsAreRefusedFromTheHeader();
+    void largestAcceptedSideStillWorks();
     void cleanupTestCase();
 
 private:
@@ -341,7 +330,7 @@ void TestPicturemillLibrary::photosAreReadUpright()
     {
         QFile file(photo);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(jpegWithOrientation(quarters(), orientation));
+        file.write(picture_files::jpegWithOrientation(quarters(), orientation));
     }
     QImageReader reader(photo);
     reader.setAutoTransform(true);
@@ -379,12 +368,68 @@ void TestPicturemillLibrary::cutOutOfATurnedPhotoIsUpright()
         QFile file(photo);
         QVERIFY(file.open(QIODevice::WriteOnly));
         // Stored 320 x 240 and turned a quarter clockwise by its tag.
-        file.write(jpegWithOrientation(testpictures::disc(), 6));
+        file.write(picture_files::jpegWithOrientation(testpictures::disc(), 6));
     }
     const int id = entry<PmMattingByAliApi>("mattingByAliApi")(photo.toLocal8Bit().constData(), 5);
     const Answer a = waitFor(id);
     QCOMPARE(a.code, 0);
     QCOMPARE(QImage(a.file).size(), QSize(240, 320));
+}
+
+void TestPicturemillLibrary::pictureBombsAreRefusedFromTheHeader_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("png 30000 x 30000") << picture_files::pngHeader(30000, 30000) << "png";
+    QTest::newRow("png 10000 x 10") << picture_files::pngHeader(10000, 10) << "png";
+    QTest::newRow("jpeg 30000 x 30000") << picture_files::jpegHeader(30000, 30000) << "jpg";
+    QTest::newRow("bmp 30000 x 30000") << picture_files::bmpHeader(30000, 30000) << "bmp";
+}
+
+// A picture larger than any page accepts is refused before it is decoded,
+// through the failure callback of every kind of request.
+void TestPicturemillLibrary::pictureBombsAreRefusedFromTheHeader()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, suffix);
+    const QString bomb = m_dir.filePath(QStringLiteral("bomb-%1.%2").arg(QTest::currentDataTag()).arg(suffix)
+                                            .replace(QLatin1Char(' '), QLatin1Char('_')));
+    {
+        QFile file(bomb);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(header);
+    }
+    const QByteArray path = bomb.toLocal8Bit();
+    const int matting = entry<PmMattingByAliApi>("mattingByAliApi")(path.constData(), 5);
+    const int regions = entry<PmFullSegmentationByAliApi>("fullSegmentationByAliApi")(path.constData());
+    const int erase = entry<PmRemoveWatermarkBymask>("removeWatermarkBymask")(path.constData(), path.constData());
+    for (int id : {matting, regions}) {
+        const Answer a = waitFor(id);
+        QCOMPARE(a.code, -6);
+        QVERIFY(a.file.isEmpty());
+        QVERIFY2(a.info.contains(QStringLiteral("The image resolution is up to 9999 x 9999 px.")), qPrintable(a.info));
+    }
+    const Answer erased = waitFor(erase);
+    QCOMPARE(erased.code, -6);
+    QVERIFY(erased.file.isEmpty());
+}
+
+void TestPicturemillLibrary::largestAcceptedSideStillWorks()
+{
+    // 9999 px is the largest side any page accepts; a thin strip keeps the test small.
+    QImage strip(9999, 24, QImage::Format_RGB32);
+    strip.fill(QColor(90, 120, 200));
+    const QString file = m_dir.filePath(QStringLiteral("strip.png"));
+    QVERIFY(strip.save(file));
+    QImage none(strip.size(), QImage::Format_RGB32);
+    none.fill(Qt::black);
+    const QString mask = m_dir.filePath(QStringLiteral("strip-mask.png"));
+    QVERIFY(none.save(mask));
+    const int id = entry<PmRemoveWatermarkBymask>("removeWatermarkBymask")(file.toLocal8Bit().constData(),
+                                                                           mask.toLocal8Bit().constData());
+    const Answer a = waitFor(id);
+    QCOMPARE(a.code, 0);
+    QCOMPARE(QImage(a.file).size(), strip.size());
 }
 
 QTEST_GUILESS_MAIN(TestPicturemillLibrary)

@@ -32,6 +32,8 @@ namespace {
 const int kToastMsecs = 2000;
 const int kMaxWatermarks = 10;
 const int kReloadDelayMsecs = 10;
+// The largest side any tool accepts; a larger picture could take gigabytes to decode.
+const int kMaxPictureSide = 9999;
 const char kBoardName[] = "board_wd";
 // A board export of the overlay board.
 const int kOverlayExportTask = 1;
@@ -139,11 +141,23 @@ bool AddVideoMarkPage::passesFileTest(const QString& path)
         toast(tr("The format is not supported."));
         return false;
     }
+    if (image && !fitsFromHeader(path))
+        return false;
     if (image && !pictureDecodes(path)) {
         toast(tr("Invalid file."));
         return false;
     }
     return true;
+}
+
+// Read from the header alone, before anything is decoded.
+bool AddVideoMarkPage::fitsFromHeader(const QString& path)
+{
+    const QSize size = image_size(path);
+    if (size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide)
+        return true;
+    toast(tr("The image resolution is up to %1 x %2px.").arg(kMaxPictureSide).arg(kMaxPictureSide));
+    return false;
 }
 
 bool AddVideoMarkPage::acceptFile(QString path)

@@ -88,6 +88,7 @@ protected:
 
 private:
     bool passesFileTest(const QString& path);
+    bool fitsFromHeader(const QString& path);
     void toast(const QString& text);
     bool hasUnsavedWork() const;
     bool atItemLimit();

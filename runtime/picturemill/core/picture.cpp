@@ -83,10 +83,12 @@ void applyOrientation(cv::Mat& img, int orientation)
     }
 }
 
-// Decodes path upright.
+// Decodes path upright. A picture larger than any page accepts is refused
+// from its header, before a single pixel is allocated.
 cv::Mat readUpright(const std::string& path)
 {
     const PictureHeader header = readPictureHeader(path);
+    refuseOversizedPicture(header);
     cv::Mat raw;
     if (!codecs().read(path.c_str(), &raw))
         raw.release();

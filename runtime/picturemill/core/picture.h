@@ -17,7 +17,8 @@ struct Picture
 };
 
 // Decodes path upright (its orientation tag applied, the way the program's
-// boards show it). Throws RequestError.
+// boards show it). Throws RequestError, also for a picture with a side above
+// kMaxPictureSide.
 Picture loadPicture(const std::string& path);
 
 // A black-and-white or stroke mask as 0/255, scaled to size. A mask with a

@@ -1,5 +1,7 @@
 #include "pictureheader.h"
 
+#include "requesterror.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -232,6 +234,12 @@ PictureHeader readPictureHeader(const std::string& path)
     else if (b.at(0) == 'P' && b.at(1) >= '1' && b.at(1) <= '7')
         readPnm(b, &h);
     return h;
+}
+
+void refuseOversizedPicture(const PictureHeader& header)
+{
+    if (header.width > kMaxPictureSide || header.height > kMaxPictureSide)
+        throw RequestError{TooLarge, "The image resolution is up to 9999 x 9999 px."};
 }
 
 } // namespace picturemill

@@ -14,8 +14,14 @@ struct PictureHeader
     int orientation = 1; // EXIF orientation 1..8; 1 when there is none
 };
 
+// The largest side any page of the program accepts.
+constexpr int kMaxPictureSide = 9999;
+
 // Reads the header of path (PNG, JPEG, BMP, WebP, TIFF, GIF, PNM). Formats
 // not known here answer a size of 0 x 0 and orientation 1.
 PictureHeader readPictureHeader(const std::string& path);
+
+// Throws RequestError when the header names a side above kMaxPictureSide.
+void refuseOversizedPicture(const PictureHeader& header);
 
 } // namespace picturemill

@@ -19,6 +19,7 @@ enum ErrorCode {
     UnreadableMask = -3,
     StepFailed = -4,
     WriteFailed = -5,
+    TooLarge = -6,
     NoSubject = -1028,
 };
 

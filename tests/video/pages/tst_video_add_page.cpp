@@ -22,6 +22,7 @@
 #include "services_fixture.h"
 #include "usage_events.h"
 #include "file_dialog_pick.h"
+#include "picture_files.h"
 #include "pagetestenv.h"
 #include "../export/clips.h"
 
@@ -191,6 +192,8 @@ void TestVideoAddPage::landingRefusesOrOpens_data()
     QTest::addColumn<QString>("toast");
     QTest::newRow("PDF") << "paper.pdf" << QByteArray("pdf") << "Invalid file.";
     QTest::newRow("truncated PNG") << "cut.png" << QByteArray("cut") << "Invalid file.";
+    // Refused from its header: decoding it would take gigabytes.
+    QTest::newRow("30000 x 30000 PNG") << "bomb.png" << QByteArray("bomb") << "The image resolution is up to 9999 x 9999px.";
     QTest::newRow("video under an unlisted suffix") << "stream.ts" << QByteArray("ts") << "The format is not supported.";
     QTest::newRow("image under an unlisted suffix") << "picture.dat" << QByteArray("png") << "";
 }
@@ -205,6 +208,8 @@ void TestVideoAddPage::landingRefusesOrOpens()
     QVERIFY(file.open(QIODevice::WriteOnly));
     if (kind == "pdf") {
         file.write("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n");
+    } else if (kind == "bomb") {
+        file.write(picture_files::pngHeader(30000, 30000));
     } else if (kind == "ts") {
         QFile clip(m_long);
         QVERIFY(clip.open(QIODevice::ReadOnly));

@@ -326,6 +326,10 @@ aus dem Video entfernen</translation>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Sie haben ungespeicherte Änderungen. Möchten Sie die Seite wirklich verlassen?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>Die Bildauflösung darf höchstens %1 x %2 px betragen.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

@@ -326,6 +326,10 @@ Video in 1 Click</translation>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>You have unsaved changes. Are you sure you want to leave?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>The image resolution is up to %1 x %2px.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

@@ -326,6 +326,10 @@ del vídeo con un clic</translation>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Tiene cambios sin guardar. ¿Seguro que desea salir?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>La resolución máxima de la imagen es %1 x %2 px.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

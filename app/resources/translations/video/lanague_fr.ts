@@ -326,6 +326,10 @@ d&apos;une vidéo en un clic</translation>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment quitter ?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>La résolution de l'image est limitée à %1 x %2 px.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

@@ -326,6 +326,10 @@ dal video con un clic</translation>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Ci sono modifiche non salvate. Vuoi davvero uscire?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>La risoluzione massima dell'immagine è %1 x %2 px.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

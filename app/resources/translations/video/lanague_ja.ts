@@ -326,6 +326,10 @@ Video in 1 Click</source>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>保存されていない変更があります。本当に移動しますか？</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>画像の解像度は最大 %1 x %2px です。</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

@@ -326,6 +326,10 @@ Video in 1 Click</source>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>저장되지 않은 변경 사항이 있습니다. 정말 나가시겠습니까?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>이미지 해상도는 최대 %1 x %2px입니다.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

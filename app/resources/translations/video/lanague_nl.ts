@@ -326,6 +326,10 @@ uit video verwijderen</translation>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>U hebt niet-opgeslagen wijzigingen. Weet u zeker dat u wilt vertrekken?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>De resolutie mag maximaal %1 x %2 px zijn.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

@@ -326,6 +326,10 @@ z wideo jednym kliknięciem</translation>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Masz niezapisane zmiany. Czy na pewno chcesz wyjść?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>Rozdzielczość obrazu może wynosić maksymalnie %1 x %2 px.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

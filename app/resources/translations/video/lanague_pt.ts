@@ -326,6 +326,10 @@ do vídeo com um clique</translation>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Você tem alterações não salvas. Tem certeza de que deseja sair?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>A resolução máxima da imagem é %1 x %2 px.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

@@ -326,6 +326,10 @@ från video med ett klick</translation>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Du har osparade ändringar. Vill du verkligen lämna?</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>Bildens upplösning får vara högst %1 x %2 px.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

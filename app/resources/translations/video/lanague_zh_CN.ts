@@ -326,6 +326,10 @@ Video in 1 Click</source>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>您有未保存的更改，确定要离开吗？</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>图片分辨率上限为 %1 x %2px。</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

@@ -326,6 +326,10 @@ Video in 1 Click</source>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>您有尚未儲存的變更，確定要離開嗎？</translation>
     </message>
+    <message>
+        <source>The image resolution is up to %1 x %2px.</source>
+        <translation>圖片解析度上限為 %1 x %2px。</translation>
+    </message>
 </context>
 <context>
     <name>VideoAddPage</name>

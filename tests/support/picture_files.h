@@ -1,0 +1,84 @@
+#ifndef TESTS_SUPPORT_PICTURE_FILES_H
+#define TESTS_SUPPORT_PICTURE_FILES_H
+
+// Picture files a camera or an attacker would make and Qt cannot write:
+// photos with an EXIF orientation tag, and headers of huge pictures
+// without their pixels.
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+namespace picture_files {
+
+// img as a JPEG whose EXIF block carries the orientation tag.
+inline QByteArray jpegWithOrientation(const QImage& img, int orientation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 95);
+    QByteArray exif("Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif += char(0);
+    exif += char(orientation);
+    exif += QByteArray(6, '\0'); // value padding, no next directory
+    const int length = exif.size() + 2;
+    jpeg.insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + exif);
+    return jpeg;
+}
+
+inline QByteArray bigEndian32(quint32 v)
+{
+    return QByteArray(1, char(v >> 24)) + char((v >> 16) & 0xFF) + char((v >> 8) & 0xFF) + char(v & 0xFF);
+}
+
+inline quint32 crc32Of(const QByteArray& data)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (const char byte : data) {
+        c ^= quint8(byte);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+// Only the header of a huge PNG: its declared size, no pixels.
+inline QByteArray pngHeader(quint32 width, quint32 height)
+{
+    QByteArray ihdr = QByteArray("IHDR") + bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x00\x00\x00\x00", 5);
+    const quint32 crc = crc32Of(ihdr);
+    // The start of the pixel data, so readers find the header complete.
+    const QByteArray idat = QByteArray("IDAT") + QByteArray("\x78\x9c", 2);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian32(13) + ihdr + bigEndian32(crc) + bigEndian32(2) + idat
+           + bigEndian32(crc32Of(idat)) + bigEndian32(0) + QByteArray("IEND") + bigEndian32(0xAE426082);
+}
+
+// A JPEG frame header declaring the size, without scan data.
+inline QByteArray jpegHeader(quint16 width, quint16 height)
+{
+    QByteArray out("\xFF\xD8\xFF\xC0\x00\x0B\x08", 7);
+    out += char(height >> 8);
+    out += char(height & 0xFF);
+    out += char(width >> 8);
+    out += char(width & 0xFF);
+    out += QByteArray("\x01\x01\x11\x00\xFF\xD9", 6);
+    return out;
+}
+
+inline QByteArray littleEndian(quint32 v, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char((v >> (8 * i)) & 0xFF);
+    return out;
+}
+
+inline QByteArray bmpHeader(quint32 width, quint32 height)
+{
+    return QByteArray("BM") + littleEndian(0, 8) + littleEndian(54, 4) + littleEndian(40, 4) + littleEndian(width, 4)
+           + littleEndian(height, 4) + littleEndian(1, 2) + littleEndian(24, 2) + littleEndian(0, 24);
+}
+
+} // namespace picture_files
+
+#endif // TESTS_SUPPORT_PICTURE_FILES_H
