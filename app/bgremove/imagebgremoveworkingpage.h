@@ -124,6 +124,7 @@ public:
     static QString noSubjectMessage(int modelId, int largeModelId);
 
     void updateEditWdsEnabled();
+    bool lastResultFailed() const;
     void resetIndexItems();
     void leaveCropMode();
     void applyCropInPlace();

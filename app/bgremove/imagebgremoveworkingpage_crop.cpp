@@ -116,7 +116,7 @@ void ImageBgRemoveWorkingPage::enableAfterCrop()
 {
     setToolBtnsEnabled(true);
     ui->toolStacked_wd->setEnabled(true);
-    ui->exportBtn->setEnabled(true);
+    ui->exportBtn->setEnabled(!lastResultFailed());
     ui->bg_edit_wd->setWdsEnabled(true);
     if (isSingleMode() && homeType() != RemoveBg::IdPhoto)
         updateEditWdsEnabled();
@@ -261,7 +261,7 @@ void ImageBgRemoveWorkingPage::onReloadEditImg()
         updateEditWdsEnabled();
     else
         m_destBoard->setItemLocked(false);
-    ui->exportBtn->setEnabled(true);
+    ui->exportBtn->setEnabled(!lastResultFailed());
     if (homeType() == RemoveBg::GenerateBackground)
         ui->addfileBtn->setEnabled(true);
 }

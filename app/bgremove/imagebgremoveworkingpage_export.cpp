@@ -25,6 +25,8 @@ const char* const kNoPendingEvent = "default";
 
 void ImageBgRemoveWorkingPage::onExportBtnClicked()
 {
+    if (lastResultFailed())
+        return;
     sendExportEditEvents();
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();

@@ -180,7 +180,7 @@ void ImageBgRemoveWorkingPage::clearForNewImage()
 void ImageBgRemoveWorkingPage::setEditEnabled(bool on)
 {
     ui->toolStacked_wd->setEnabled(on);
-    ui->exportBtn->setEnabled(on);
+    ui->exportBtn->setEnabled(on && !lastResultFailed());
     ui->bg_edit_wd->setWdsEnabled(on);
     if (isSingleMode() && homeType() != RemoveBg::IdPhoto)
         updateEditWdsEnabled();
@@ -244,6 +244,13 @@ QString ImageBgRemoveWorkingPage::textBetween(const QString& text, const QString
     if (stop < 0 || stop <= begin)
         return QString();
     return text.mid(begin, stop - begin);
+}
+
+// The page called the last cut-out failed: the canvas shown is no result,
+// and nothing may export it.
+bool ImageBgRemoveWorkingPage::lastResultFailed() const
+{
+    return isSingleMode() && m_lastResultCode != -1 && m_lastResultCode != 0 && m_lastResultCode != 66666666;
 }
 
 void ImageBgRemoveWorkingPage::updateEditWdsEnabled()

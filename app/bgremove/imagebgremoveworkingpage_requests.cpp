@@ -298,7 +298,6 @@ void ImageBgRemoveWorkingPage::onAddImageComplete(int state)
     m_srcBoard->setItemLocked(true);
     m_destBoard->setItemLocked(false);
     setToolBtnsEnabled(true);
-    ui->exportBtn->setEnabled(true);
     setEditEnabled(true);
     const int type = homeType();
     const bool single = isSingleMode();

@@ -16,10 +16,12 @@
 #include "dialogs/questiondialog.h"
 #include "shell/settings/config.h"
 #include "shell/settings/runningstate.h"
+#include "shell/widgets/loadingwd.h"
 #include "shell/widgets/newloadingwd.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -241,6 +243,37 @@ private slots:
         const QStringList sent = events.take();
         QVERIFY2(!sent.contains(QStringLiteral("cutout_failed")), qPrintable(sent.join(',')));
         GAnalytics::instance()->enable(false);
+        leave();
+    }
+
+    // A 16-bit grey gradient holds no subject: the empty canvas that stands
+    // for the failed result is never exported, however Export is reached.
+    void failedResultIsNeverExported()
+    {
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        FailureDialogs dialogs;
+        QDir folder(m_env.path());
+        QVERIFY(folder.mkpath(QStringLiteral("gradient")));
+        QVERIFY(folder.cd(QStringLiteral("gradient")));
+        QImage gradient(240, 180, QImage::Format_Grayscale16);
+        for (int y = 0; y < gradient.height(); ++y) {
+            auto* line = reinterpret_cast<quint16*>(gradient.scanLine(y));
+            for (int x = 0; x < gradient.width(); ++x)
+                line[x] = quint16(x * 65535 / (gradient.width() - 1));
+        }
+        const QString path = folder.filePath(QStringLiteral("gradient.png"));
+        QVERIFY(gradient.save(path));
+        emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), 30000);
+        QVERIFY2(dialogs.texts.first().contains(QStringLiteral("no valid content")), qPrintable(dialogs.texts.first()));
+        // The empty canvas standing for the result arrives after the message.
+        QTRY_VERIFY(resultBoard()->editImage() && child("editBtn")->isEnabled());
+        QTRY_VERIFY(!overlayShown() && !m_work->findChild<LoadingWd*>());
+        QVERIFY(!child("exportBtn")->isEnabled());
+        page()->onExportBtnClicked();
+        QVERIFY(!m_work->findChild<LoadingWd*>());
+        QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("gradient.png")});
         leave();
     }
 
