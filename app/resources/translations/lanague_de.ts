@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>Das Programm läuft noch. Möchten Sie es schließen?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Sie haben ungespeicherte Änderungen. Möchten Sie die Seite wirklich verlassen?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>The program is still running. Do you want to close it?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>You have unsaved changes. Are you sure you want to leave?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>El programa sigue en ejecución. ¿Desea cerrarlo?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Tiene cambios sin guardar. ¿Seguro que desea salir?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

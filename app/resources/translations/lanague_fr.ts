@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>Le programme est encore en cours d&apos;exécution. Voulez-vous le fermer ?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment quitter ?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

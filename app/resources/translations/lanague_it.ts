@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>Il programma è ancora in esecuzione. Vuoi chiuderlo?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Ci sono modifiche non salvate. Vuoi davvero uscire?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>プログラムはまだ実行中です。閉じますか？</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>保存されていない変更があります。終了してもよろしいですか？</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

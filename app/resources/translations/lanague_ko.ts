@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>프로그램이 아직 실행 중입니다. 닫으시겠습니까?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>저장되지 않은 변경 사항이 있습니다. 정말 나가시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>Het programma is nog actief. Wilt u het sluiten?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>U hebt niet-opgeslagen wijzigingen. Weet u zeker dat u wilt vertrekken?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

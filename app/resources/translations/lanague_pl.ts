@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>Program nadal działa. Czy chcesz go zamknąć?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Masz niezapisane zmiany. Czy na pewno chcesz wyjść?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

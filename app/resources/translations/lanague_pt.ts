@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>O programa ainda está em execução. Deseja fechá-lo?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Você tem alterações não salvas. Tem certeza de que deseja sair?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>Programmet körs fortfarande. Vill du stänga det?</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>Du har osparade ändringar. Vill du verkligen lämna?</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

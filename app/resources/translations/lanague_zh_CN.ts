@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>程序仍在运行。是否要关闭？</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>您有未保存的更改。确定要离开吗？</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

@@ -101,6 +101,10 @@
         <source>The program is still running. Do you want to close it?</source>
         <translation>程式仍在執行。是否要關閉？</translation>
     </message>
+    <message>
+        <source>You have unsaved changes. Are you sure you want to leave?</source>
+        <translation>您有尚未儲存的變更。確定要離開嗎？</translation>
+    </message>
 </context>
 <context>
     <name>LoadingWd</name>

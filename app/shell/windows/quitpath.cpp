@@ -11,11 +11,16 @@
 
 namespace quit_path {
 
-Question questionFor(const RunningState &state, bool manualServiceTicked)
+Question questionFor(const RunningState &state)
 {
-    if (!manualServiceTicked && !state.batchRetryUsed && state.bgRemoveUnsaved)
-        return Question::ManualService;
+    if (state.bgRemoveUnsaved)
+        return Question::UnsavedCutout;
     return state.isBusy() ? Question::StillRunning : Question::None;
+}
+
+bool offersManualService(const RunningState &state, bool manualServiceTicked)
+{
+    return !manualServiceTicked && !state.batchRetryUsed && state.bgRemoveUnsaved;
 }
 
 void releaseWork(int waitMsecs)

@@ -8,13 +8,16 @@ namespace quit_path {
 
 enum class Question {
     None,           // quit at once
-    ManualService,  // an unsaved cut-out: offer the manual service first
+    UnsavedCutout,  // an unsaved cut-out: ask before it is lost
     StillRunning,   // a tool is busy or holds an unsaved result
 };
 
-// Which question comes before quitting. manualServiceTicked: the user ticked
-// the manual-service offer away.
-Question questionFor(const RunningState &state, bool manualServiceTicked);
+// Which question comes before quitting.
+Question questionFor(const RunningState &state);
+
+// Whether the manual service is offered once the user agreed to leave an
+// unsaved cut-out. manualServiceTicked: the user ticked the offer away.
+bool offersManualService(const RunningState &state, bool manualServiceTicked);
 
 // Lets the video exports unlock their lock files, stops the program's own
 // children, the exports' ffmpeg first among them (waiting at most waitMsecs), deletes the files still listed

@@ -24,6 +24,7 @@ public:
     QPushButton *optionButton() const;
     // The manual-service question; true when accepted and the page opened.
     bool offerManualService();
+    bool confirmQuit();
     void showMaximizeButton();
     void showRestoreButton();
     void refreshToolTips();

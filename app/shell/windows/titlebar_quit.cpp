@@ -28,22 +28,33 @@ bool TitleBar::offerManualService()
     return true;
 }
 
-void TitleBar::onCloseBtnClicked()
+// True when the user agreed to quit. An unsaved cut-out is asked about
+// first; only then is the manual service offered, and taking it keeps the
+// program open.
+bool TitleBar::confirmQuit()
 {
-    switch (quit_path::questionFor(*RunningState::instance(), Config::instance()->getManualService())) {
-    case quit_path::Question::ManualService:
-        if (offerManualService())
-            return;
-        break;
+    const RunningState &state = *RunningState::instance();
+    switch (quit_path::questionFor(state)) {
+    case quit_path::Question::UnsavedCutout: {
+        QuestionDialog question(tr("You have unsaved changes. Are you sure you want to leave?"), window(), false);
+        if (question.exec() != QDialog::Accepted)
+            return false;
+        return !(quit_path::offersManualService(state, Config::instance()->getManualService()) && offerManualService());
+    }
     case quit_path::Question::StillRunning: {
         QuestionDialog question(tr("The program is still running. Do you want to close it?"), window(), false);
-        if (question.exec() != QDialog::Accepted)
-            return;
-        break;
+        return question.exec() == QDialog::Accepted;
     }
     case quit_path::Question::None:
         break;
     }
+    return true;
+}
+
+void TitleBar::onCloseBtnClicked()
+{
+    if (!confirmQuit())
+        return;
 
     quit_program();
 }

@@ -21,6 +21,7 @@
 
 namespace {
 const char kStillRunning[] = "The program is still running. Do you want to close it?";
+const char kUnsaved[] = "You have unsaved changes. Are you sure you want to leave?";
 const char kManualService[] =
     "The manual service offers a considerate solution for your needs. Do you want to try it?";
 
@@ -142,27 +143,36 @@ private slots:
         QTest::addColumn<QString>("flag");
         QTest::addColumn<bool>("manualTicked");
         QTest::addColumn<bool>("batchRetryUsed");
-        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QList<QStringList>>("clicks");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("quits");
 
-        const QStringList yes{"yesBtn"};
-        const QStringList no{"cancelBtn"};
+        const QList<QStringList> yes{{"yesBtn"}};
+        const QList<QStringList> no{{"cancelBtn"}};
+        const QList<QStringList> leaveThenYes{{"yesBtn"}, {"yesBtn"}};
+        const QList<QStringList> leaveThenNo{{"yesBtn"}, {"cancelBtn"}};
         const QStringList running{kStillRunning};
+        const QStringList unsaved{kUnsaved};
+        const QStringList unsavedThenOffer{kUnsaved, kManualService};
         QTest::newRow("idle") << QString() << false << false << yes << QStringList() << true;
         for (const char *flag : {"videoRemoveRunning", "imageEraseRunning", "imageTextRemoveRunning",
                                  "imageEraseUnsaved", "addMarkRunning", "bgRemoveProcessing"}) {
             QTest::addRow("%s, declined", flag) << flag << false << false << no << running << false;
             QTest::addRow("%s, accepted", flag) << flag << false << false << yes << running << true;
         }
+        // An unsaved cut-out is asked about before anything else; Cancel keeps it.
+        QTest::newRow("unsaved cut-out, kept")
+            << "bgRemoveUnsaved" << false << false << no << unsaved << false;
         QTest::newRow("unsaved cut-out, service accepted")
-            << "bgRemoveUnsaved" << false << false << yes << QStringList{kManualService} << false;
+            << "bgRemoveUnsaved" << false << false << leaveThenYes << unsavedThenOffer << false;
         QTest::newRow("unsaved cut-out, service declined")
-            << "bgRemoveUnsaved" << false << false << no << QStringList{kManualService} << true;
-        QTest::newRow("unsaved cut-out, offer ticked away")
-            << "bgRemoveUnsaved" << true << false << no << running << false;
+            << "bgRemoveUnsaved" << false << false << leaveThenNo << unsavedThenOffer << true;
+        QTest::newRow("unsaved cut-out, offer ticked away, kept")
+            << "bgRemoveUnsaved" << true << false << no << unsaved << false;
+        QTest::newRow("unsaved cut-out, offer ticked away, left")
+            << "bgRemoveUnsaved" << true << false << yes << unsaved << true;
         QTest::newRow("unsaved cut-out after a batch retry")
-            << "bgRemoveUnsaved" << false << true << yes << running << true;
+            << "bgRemoveUnsaved" << false << true << yes << unsaved << true;
     }
 
     void questions()
@@ -170,7 +180,7 @@ private slots:
         QFETCH(QString, flag);
         QFETCH(bool, manualTicked);
         QFETCH(bool, batchRetryUsed);
-        QFETCH(QStringList, clicks);
+        QFETCH(QList<QStringList>, clicks);
         QFETCH(QStringList, asked);
         QFETCH(bool, quits);
 
@@ -201,7 +211,7 @@ private slots:
         }
         // The finished export's output is never deleted.
         QVERIFY(QFile::exists(m_keptOutput));
-        const bool serviceOpened = asked == QStringList{kManualService} && clicks == QStringList{"yesBtn"};
+        const bool serviceOpened = asked.contains(kManualService) && clicks.last() == QStringList{"yesBtn"};
         QCOMPARE(browser.urls.size(), serviceOpened ? 1 : 0);
         if (serviceOpened)
             QVERIFY(browser.urls.first().path().endsWith("/background-remover/manual-services/"));
@@ -210,9 +220,9 @@ private slots:
     void tickingTheOfferIsStored()
     {
         RunningState::instance()->bgRemoveUnsaved = true;
-        QuestionAnswerer answerer({"checkBox", "cancelBtn"});
+        QuestionAnswerer answerer(QList<QStringList>{{"yesBtn"}, {"checkBox", "cancelBtn"}});
         QVERIFY(clickClose());
-        QCOMPARE(answerer.texts, QStringList{kManualService});
+        QCOMPARE(answerer.texts, (QStringList{kUnsaved, kManualService}));
         QVERIFY(Config::instance()->getManualService());
         QVERIFY(quitRan());
     }
@@ -290,10 +300,12 @@ private slots:
     void questionForMatchesState()
     {
         RunningState *state = RunningState::instance();
-        QCOMPARE(quit_path::questionFor(*state, false), quit_path::Question::None);
+        QCOMPARE(quit_path::questionFor(*state), quit_path::Question::None);
+        QVERIFY(!quit_path::offersManualService(*state, false));
         state->bgRemoveUnsaved = true;
-        QCOMPARE(quit_path::questionFor(*state, false), quit_path::Question::ManualService);
-        QCOMPARE(quit_path::questionFor(*state, true), quit_path::Question::StillRunning);
+        QCOMPARE(quit_path::questionFor(*state), quit_path::Question::UnsavedCutout);
+        QVERIFY(quit_path::offersManualService(*state, false));
+        QVERIFY(!quit_path::offersManualService(*state, true));
     }
 };
 

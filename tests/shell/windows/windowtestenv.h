@@ -16,11 +16,18 @@
 // Answers the question dialogs the code under test runs modally: every
 // 20 ms it looks for a visible QuestionDialog, records its text and clicks
 // the given button ("yesBtn", "cancelBtn", or "checkBox" then "cancelBtn").
+// Given one list per dialog, the n-th dialog gets the n-th list (the last
+// list answers any further ones).
 class QuestionAnswerer : public QObject
 {
 public:
     explicit QuestionAnswerer(QStringList clicks)
-        : m_clicks(std::move(clicks))
+        : QuestionAnswerer(QList<QStringList>{std::move(clicks)})
+    {
+    }
+
+    explicit QuestionAnswerer(QList<QStringList> perDialog)
+        : m_perDialog(std::move(perDialog))
     {
         connect(&m_timer, &QTimer::timeout, this, &QuestionAnswerer::poll);
         m_timer.start(20);
@@ -37,13 +44,14 @@ private:
                 continue;
             m_answered = question;
             texts.append(question->findChild<QLabel *>(QStringLiteral("msgLabel"))->text());
-            for (const QString &name : m_clicks)
+            const QStringList clicks = m_perDialog.value(qMin(texts.size(), m_perDialog.size()) - 1);
+            for (const QString &name : clicks)
                 question->findChild<QAbstractButton *>(name)->click();
             return;
         }
     }
 
-    QStringList m_clicks;
+    QList<QStringList> m_perDialog;
     QTimer m_timer;
     QPointer<QuestionDialog> m_answered;
 };
