@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QIntValidator>
+#include <QValidator>
 #include <QSlider>
 
 #include <cmath>
@@ -27,15 +27,45 @@ int textToInt(const QString& text)
     return ok ? value : 0;
 }
 
-// The Angle edit's integer validator. The "°" the panel writes makes the text
-// invalid for QIntValidator, and QLineEdit keeps any keystroke made from an
-// invalid text; the shown "<slider value>°" therefore counts as intermediate,
-// so a keystroke that would keep the sign is refused.
-class AngleValidator : public QIntValidator
+// Whole numbers with as many digits as the row's widest bound. QIntValidator
+// refuses a keystroke that goes past the range, so "250" typed key by key
+// stopped at "25"; here it is typed in full and the slider clamps it.
+class RowValidator : public QValidator
+{
+public:
+    RowValidator(int minimum, int maximum, QObject* parent)
+        : QValidator(parent)
+        , m_negative(minimum < 0)
+        , m_digits(qMax(QString::number(qAbs(minimum)).size(), QString::number(qAbs(maximum)).size()))
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        const QString digits = m_negative && input.startsWith(QLatin1Char('-')) ? input.mid(1) : input;
+        if (digits.size() > m_digits)
+            return Invalid;
+        for (const QChar c : digits) {
+            if (!c.isDigit())
+                return Invalid;
+        }
+        return digits.isEmpty() ? Intermediate : Acceptable;
+    }
+
+private:
+    bool m_negative;
+    int m_digits;
+};
+
+// The Angle edit's validator. The "°" the panel writes makes the text
+// invalid, and QLineEdit keeps any keystroke made from an invalid text; the
+// shown "<slider value>°" therefore counts as intermediate, so a keystroke
+// that would keep the sign is refused.
+class AngleValidator : public RowValidator
 {
 public:
     AngleValidator(QSlider* slider, QObject* parent)
-        : QIntValidator(slider->minimum(), slider->maximum(), parent)
+        : RowValidator(slider->minimum(), slider->maximum(), parent)
         , m_slider(slider)
     {
     }
@@ -43,7 +73,7 @@ public:
     State validate(QString& input, int& pos) const override
     {
         if (!input.contains(kDegree))
-            return QIntValidator::validate(input, pos);
+            return RowValidator::validate(input, pos);
         return input == QString::number(m_slider->value()) + kDegree ? Intermediate : Invalid;
     }
 
@@ -150,7 +180,7 @@ void Image_bg_effect_wd::resetToDefaults()
         r.edit->setText(text);
         if (!r.edit->validator()) {
             r.edit->setValidator(which == Row::Angle ? new AngleValidator(r.slider, r.edit)
-                                                     : new QIntValidator(r.minimum, r.maximum, r.edit));
+                                                     : new RowValidator(r.minimum, r.maximum, r.edit));
         }
         setAccent(r.slider, textToInt(QString(text).remove(kDegree)));
     }

@@ -41,6 +41,8 @@ private slots:
     void newPanelShowsDefaults();
     void opacityTypedAsPercent_data();
     void opacityTypedAsPercent();
+    void typedPastTheRangeReachesTheBound_data();
+    void typedPastTheRangeReachesTheBound();
     void typedTextThroughSlots_data();
     void typedTextThroughSlots();
     void angleKeepsDegreeSign();
@@ -128,6 +130,33 @@ void TestImageBgEffectWd::opacityTypedAsPercent()
     QCOMPARE(panel.m_opacity, alpha);
     QCOMPARE(child<QSlider>(&panel, "horizontalSlider_4")->value(), alpha);
     QCOMPARE(edit->text(), shown);
+}
+
+void TestImageBgEffectWd::typedPastTheRangeReachesTheBound_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("distance 250") << "distanceEdit" << "horizontalSlider" << "250" << 200;
+    QTest::newRow("blur 999") << "blurEdit" << "horizontalSlider_3" << "999" << 100;
+    QTest::newRow("angle 400") << "angleEdit" << "horizontalSlider_2" << "400" << 360;
+    QTest::newRow("brightness -300") << "brightnessEdit" << "horizontalSlider_7" << "-300" << -100;
+    QTest::newRow("a fourth digit is refused") << "distanceEdit" << "horizontalSlider" << "1500" << 150;
+}
+
+// Typed key by key as a user does: a number past the range is typed in full
+// and lands on the bound.
+void TestImageBgEffectWd::typedPastTheRangeReachesTheBound()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, slider);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    Image_bg_effect_wd panel;
+    showPanel(panel);
+    typeInto(child<QLineEdit>(&panel, qPrintable(edit)), typed);
+    QCOMPARE(child<QSlider>(&panel, qPrintable(slider))->value(), value);
 }
 
 void TestImageBgEffectWd::typedTextThroughSlots_data()
