@@ -742,6 +742,9 @@ void ImageBgRemoveWorkingPage::showLoading(bool bNew, int mode, bool flag, QStri
     QWidget* host = parentWidget() && parentWidget()->parentWidget() ? parentWidget()->parentWidget() : this;
     if (bNew && !m_newLoadingWd) {
         m_newLoadingWd = new NewLoadingWd(host, mode, flag, m_workFile, text);
+        // Mode 0 with the Boost offer is a local cut-out: nothing is uploaded.
+        if (mode == 0 && flag)
+            m_newLoadingWd->skipUpload();
         if (text.isEmpty()) {
             connect(m_newLoadingWd, &NewLoadingWd::sRemoveBgFileCancel, this,
                     &ImageBgRemoveWorkingPage::onRemoveBgFileCancel);

@@ -80,19 +80,22 @@ private:
     QTimer m_timer;
 };
 
-// Counts the progress overlays that show.
+// Counts the progress overlays that show and keeps what each first said.
 class OverlayWatch : public QObject
 {
 public:
     OverlayWatch() { qApp->installEventFilter(this); }
     ~OverlayWatch() override { qApp->removeEventFilter(this); }
     int shown = 0;
+    QStringList firstTexts;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<NewLoadingWd*>(watched))
+        if (event->type() == QEvent::Show && qobject_cast<NewLoadingWd*>(watched)) {
             ++shown;
+            firstTexts << watched->findChild<QLabel*>(QStringLiteral("label"))->text();
+        }
         return false;
     }
 };
@@ -274,6 +277,21 @@ private slots:
         page()->onExportBtnClicked();
         QVERIFY(!m_work->findChild<LoadingWd*>());
         QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("gradient.png")});
+        leave();
+    }
+
+    // The local cut-out uploads nothing: its overlay never counts an upload.
+    void localCutOutShowsNoUpload()
+    {
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        OverlayWatch overlays;
+        QVERIFY(openAndCutOut(writePicture("local.png", true)));
+        QCOMPARE(overlays.shown, 1);
+        QVERIFY2(!overlays.firstTexts.first().contains(QStringLiteral("Uploading")),
+                 qPrintable(overlays.firstTexts.first()));
+        QVERIFY2(overlays.firstTexts.first().contains(QStringLiteral("several minutes")),
+                 qPrintable(overlays.firstTexts.first()));
         leave();
     }
 

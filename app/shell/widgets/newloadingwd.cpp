@@ -273,6 +273,18 @@ void NewLoadingWd::onUploadTick()
     }
 }
 
+void NewLoadingWd::skipUpload()
+{
+    if (!m_uploadTimer)
+        return;
+    m_uploadTimer->stop();
+    delete m_uploadTimer;
+    m_uploadTimer = nullptr;
+    m_progress = 0;
+    m_ticks = 0;
+    enterProcessingView(m_boostOffered);
+}
+
 void NewLoadingWd::enterProcessingView(bool boostOffered)
 {
     m_spinner->setType(Loading_Rotate);

@@ -33,6 +33,9 @@ public:
     NewLoadingWd(QWidget* parent, int type, bool boostOffered, const QString& srcPath, const QString& text);
 
     void setBoostVisible(bool visible);
+    // A job that uploads nothing: the processing view at once, without the
+    // upload count (type 0 only).
+    void skipUpload();
     int type() const { return m_type; }
     QString srcPath() const { return m_srcPath; }
 
