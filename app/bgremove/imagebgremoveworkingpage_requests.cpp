@@ -39,6 +39,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -53,6 +54,18 @@ const int kPreparedCode = 66666666;
 bool isLocalJobId(int id)
 {
     return id >= 2 && id <= 946656000;
+}
+
+// A JPEG cut short decodes without an error, its missing part grey: the
+// last scan must be followed by the end-of-image marker.
+bool jpegCutShort(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(2) != QByteArray("\xFF\xD8", 2))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const int lastScan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    return lastScan < 0 || bytes.indexOf(QByteArray("\xFF\xD9", 2), lastScan) < 0;
 }
 
 bool isNoSubject(int code)
@@ -214,7 +227,8 @@ bool ImageBgRemoveWorkingPage::openImageFile(QString path, bool bNewOpen)
     const QSize size = image_size(work);
     const int w = size.width();
     const int h = size.height();
-    if (work.isEmpty() || bytes <= 0)
+    // A header no reader understands is a damaged file, not a size problem.
+    if (work.isEmpty() || bytes <= 0 || !size.isValid())
         return refuseImport(tr("Invalid file."));
     if ((w > 0 && w < limits->minWidth) || (h > 0 && h < limits->minHeight))
         return refuseImport(tr("Invalid file."));
@@ -223,6 +237,8 @@ bool ImageBgRemoveWorkingPage::openImageFile(QString path, bool bNewOpen)
     if (w > limits->maxWidth || h > limits->maxHeight || w <= 0 || h <= 0)
         return refuseImport(
             tr("The image resolution is up to %1 x %2 px.").arg(limits->maxWidth).arg(limits->maxHeight));
+    if (jpegCutShort(work))
+        return refuseImport(tr("Invalid file."));
 
     clearForNewImage();
     m_workFile = work;

@@ -21,6 +21,7 @@
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -518,21 +519,40 @@ private slots:
         leave();
     }
 
-    void unreadableHeaderIsAResolutionRefusal()
+    void damagedPictureIsAnInvalidFile_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("garbled PNG") << "garbled.png" << QByteArray(4096, 'x');
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage photo(240, 180, QImage::Format_RGB32);
+        photo.fill(QColor(200, 60, 40));
+        photo.save(&buffer, "JPEG");
+        QTest::newRow("JPEG cut short") << "cut.jpg" << jpeg.left(jpeg.size() * 2 / 3);
+    }
+
+    // A damaged file is refused as one, not as a picture of the wrong size,
+    // and a JPEG cut short is not shown with its missing part grey.
+    void damagedPictureIsAnInvalidFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         enterWorkspace(RemoveBg::General);
-        const QString path = m_env.path() + QStringLiteral("/garbled.png");
+        const QString path = m_env.path() + QLatin1Char('/') + name;
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
+        file.write(bytes);
         file.close();
         bgtest::ToastCatcher toasts;
         QSignalSpy stubb(page(), &ImageBgRemoveWorkingPage::sStubbComplete);
+        QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
         page()->onOpenFile(path, false);
         QCOMPARE(stubb.count(), 1);
         QTRY_VERIFY(!toasts.texts.isEmpty());
-        QVERIFY2(toasts.texts.first().startsWith(QStringLiteral("The image resolution is up to")),
-                 qPrintable(toasts.texts.first()));
+        QCOMPARE(toasts.texts.first(), QStringLiteral("Invalid file."));
+        QCOMPARE(sent.count(), 0);
         leave();
     }
 
