@@ -19,6 +19,8 @@ const Page kPages[] = {
     {"/background-remover/manual-services/", "Vantorix manual service",
      "Send us the pictures you need cut out by hand; we answer by e-mail."},
     {"/account", "Your Vantorix account", "Your plan, devices and sign-in details."},
+    {"/recommendations-for-better-cutout-result/", "Recommendations for a better cut-out",
+     "Choose a photo with a sharp subject, good lighting and a background that stands apart from the subject."},
     {"/contact/", "Contact Vantorix", "Write to us with your question and a screenshot; we help you solve it."},
     {"/pro-watermark-remover/download-win/", "Download Vantorix for Windows", "The latest Vantorix installer."},
     {"/pro-watermark-remover/download-mac/", "Download Vantorix for macOS", "The latest Vantorix installer."},

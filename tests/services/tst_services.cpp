@@ -330,6 +330,7 @@ private slots:
         QTest::newRow("manual service") << "/background-remover/manual-services/" << "manual service";
         QTest::newRow("account") << "/account" << "account";
         QTest::newRow("contact") << "/contact/" << "Contact";
+        QTest::newRow("cut-out recommendations") << "/recommendations-for-better-cutout-result/" << "better cut-out";
         QTest::newRow("installer, Windows") << "/pro-watermark-remover/download-win/" << "Windows";
         QTest::newRow("installer, macOS") << "/pro-watermark-remover/download-mac/" << "macOS";
     }
