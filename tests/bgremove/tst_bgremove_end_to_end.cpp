@@ -1,0 +1,277 @@
+#include "shell/windows/windowtestenv.h"
+#include "picture_files.h"
+#include "program_driver.h"
+
+#include "backends/removebg.h"
+#include "bgremove/batch_result_preview.h"
+#include "bgremove/imagebgremovehomepage.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "bgremove/single_remove_bg_home_page.h"
+#include "board/controller/wbboardcontroller.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "board/view/wbboardview.h"
+#include "cutout_panels/default_image_size_wd.h"
+#include "cutout_panels/manually_edit_wd.h"
+#include "shell/settings/imagesetting.h"
+#include "shell/settings/runningstate.h"
+#include "shell/widgets/loadingwd.h"
+#include "shell/widgets/newloadingwd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QColor kSubject(200, 30, 40);
+const QColor kBackdrop(225, 232, 238);
+
+// A portrait photo as it should look: a red disc in its upper half.
+QImage uprightPortrait()
+{
+    QImage img(240, 320, QImage::Format_RGB32);
+    img.fill(kBackdrop);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSubject);
+    p.drawEllipse(QPoint(120, 100), 55, 55);
+    return img;
+}
+
+// The same photo as a phone stores it: lying on its side, with orientation 6
+// ("turn a quarter clockwise to show").
+QByteArray phonePhoto()
+{
+    return picture_files::jpegWithOrientation(uprightPortrait().transformed(QTransform().rotate(-90)), 6);
+}
+
+bool isRed(QColor c)
+{
+    return c.red() > 150 && c.green() < 90 && c.blue() < 100 && c.alpha() > 200;
+}
+
+} // namespace
+
+// The background remover end to end, as a user drives it: from the home
+// window into the tool, a phone photo added through the file dialog, the
+// local cut-out, a brush stroke, a background colour, a size preset and the
+// export, then the exported file itself.
+class TestBgRemoveEndToEnd : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestBgRemoveEndToEnd(ShellTestEnv& env)
+        : m_env(env)
+    {
+    }
+
+private:
+    ShellTestEnv& m_env;
+    e2e::ProgramDriver m_program;
+
+    ImageBgRemoveWorkingPage* page() const { return m_program.work()->imageBgRemovePage(); }
+    WbBoardController* resultBoard() const { return page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd")); }
+    bool overlayShown() const
+    {
+        return m_program.work()->findChild<LoadingWd*>() || m_program.work()->findChild<NewLoadingWd*>();
+    }
+    QString write(const QString& folder, const QString& name, const QByteArray& bytes)
+    {
+        QDir().mkpath(folder);
+        QFile file(folder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(bytes);
+        return file.fileName();
+    }
+    QAbstractButton* buttonWithText(QWidget* root, const QString& text) const
+    {
+        for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+            if (b->text() == text)
+                return b;
+        }
+        return nullptr;
+    }
+    QAbstractButton* colourButton(const QString& color) const
+    {
+        for (QAbstractButton* b : m_program.find("bg_change_wd")->findChildren<QAbstractButton*>()) {
+            if (b->property("color").toString() == color)
+                return b;
+        }
+        return nullptr;
+    }
+    default_image_size_wd* presetTile(const QString& name) const
+    {
+        for (default_image_size_wd* tile : m_program.find("bg_size_wd")->findChildren<default_image_size_wd*>()) {
+            for (QLabel* label : tile->findChildren<QLabel*>()) {
+                if (label->text() == name)
+                    return tile;
+            }
+        }
+        return nullptr;
+    }
+    // A mouse stroke over the result board between two points of the picture.
+    bool strokeOnResult(QPointF from, QPointF to)
+    {
+        WbBoardController* board = resultBoard();
+        WbBoardView* view = board->view();
+        QSignalSpy merged(board, &WbBoardController::sMergeChanged);
+        const auto at = [&](QPointF picturePoint) {
+            return view->mapFromScene(board->mainItem()->mapToScene(picturePoint));
+        };
+        const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton which, Qt::MouseButtons held) {
+            QMouseEvent event(type, local, view->viewport()->mapToGlobal(local), which, held, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &event);
+        };
+        send(QEvent::MouseButtonPress, at(from), Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i)
+            send(QEvent::MouseMove, at(from + (to - from) * i / 8.0), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
+        return merged.wait(60000) || !merged.isEmpty();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_program.start());
+        // As the program's "bgremove" start argument does.
+        m_program.home()->gotoImageRemoveBgPage(RemoveBg::General);
+        QVERIFY(QTest::qWaitForWindowExposed(m_program.work()));
+    }
+
+    void cleanupTestCase()
+    {
+        RunningState::instance()->bgRemoveUnsaved = false;
+        m_program.stop();
+    }
+
+    void phonePhotoThroughEveryTab()
+    {
+        const QString folder = m_env.path() + QStringLiteral("/single");
+        const QString photo = write(folder, QStringLiteral("phone.jpg"), phonePhoto());
+        e2e::DialogAnswerer dialogs;
+        dialogs.pickNext(photo);
+        QVERIFY(e2e::ProgramDriver::click(
+            page()->homePage()->singleHomePage()->findChild<QPushButton*>(QStringLiteral("pushButton"))));
+
+        // The local cut-out arrives upright.
+        QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->editImage() && m_program.find("changeSizeBtn")->isEnabled()
+                                     && !overlayShown() && m_program.find<QToolButton>("editBtn")->isChecked(),
+                                 60000);
+        const QImage cutOut = *resultBoard()->editImage();
+        QCOMPARE(cutOut.size(), QSize(240, 320));
+        QVERIFY2(isRed(cutOut.pixelColor(120, 80)), qPrintable(cutOut.pixelColor(120, 80).name()));
+        QCOMPARE(qAlpha(cutOut.pixel(120, 260)), 0);
+        QCOMPARE(qAlpha(cutOut.pixel(5, 5)), 0);
+
+        // Cutout: erase a stripe through the lower part of the disc with the brush.
+        auto* manual = m_program.work()->findChild<Manually_edit_wd*>();
+        QVERIFY(manual);
+        auto* arrow = manual->findChild<QPushButton*>(QStringLiteral("arrowBtn"));
+        if (!m_program.work()->findChild<QWidget*>(QStringLiteral("brushBtn"))->isVisible())
+            QVERIFY(e2e::ProgramDriver::click(arrow));
+        QVERIFY(e2e::ProgramDriver::click(buttonWithText(manual, QStringLiteral("- Erase"))));
+        QVERIFY(e2e::ProgramDriver::click(manual->findChild<QWidget*>(QStringLiteral("brushBtn"))));
+        QTRY_VERIFY(!overlayShown());
+        QVERIFY(strokeOnResult(QPointF(40, 140), QPointF(200, 140)));
+        QTRY_VERIFY(!overlayShown());
+
+        // Background colour, then a size preset.
+        QVERIFY(e2e::ProgramDriver::click(m_program.find("changeBgBtn")));
+        QVERIFY(e2e::ProgramDriver::click(colourButton(QStringLiteral("#5BB1FF"))));
+        QTRY_COMPARE(resultBoard()->backgroundColorName(), QStringLiteral("#5BB1FF"));
+        QTRY_VERIFY(!overlayShown());
+        QVERIFY(e2e::ProgramDriver::click(m_program.find("changeSizeBtn")));
+        QVERIFY(e2e::ProgramDriver::click(m_program.find("presetBtn")));
+        default_image_size_wd* facebook = presetTile(QStringLiteral("Facebook Post"));
+        QVERIFY(facebook);
+        if (!QTest::qWaitFor([facebook] { return facebook->isVisible(); }, 1000))
+            QVERIFY(e2e::ProgramDriver::click(m_program.find("socialMediaBtn")));
+        QVERIFY(e2e::ProgramDriver::click(facebook));
+        QTRY_COMPARE(resultBoard()->targetSize(), QSize(1200, 628));
+        QTRY_VERIFY(!overlayShown());
+
+        // Export: the file lands beside the photo.
+        QVERIFY(e2e::ProgramDriver::click(m_program.find("exportBtn")));
+        const QString exported = folder + QStringLiteral("/phone.png");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(exported) && dialogs.classes.contains(QStringLiteral("OpenFolderOrFileDialog")),
+                                 60000);
+        QVERIFY2(dialogs.texts.contains(QStringLiteral("Congratulations! The file has been successfully exported.")),
+                 qPrintable(dialogs.texts.join('|')));
+
+        const QImage out(exported);
+        QCOMPARE(out.size(), QSize(1200, 628));
+        // Nothing is see-through, and the new background fills the frame.
+        for (const QPoint corner : {QPoint(2, 2), QPoint(1197, 2), QPoint(2, 625), QPoint(1197, 625)}) {
+            QCOMPARE(qAlpha(out.pixel(corner)), 255);
+            const QColor c = out.pixelColor(corner);
+            QVERIFY2(qAbs(c.red() - 0x5B) < 12 && qAbs(c.green() - 0xB1) < 12 && qAbs(c.blue() - 0xFF) < 12,
+                     qPrintable(c.name()));
+        }
+        // The portrait fills the height, centred, at 628 / 320 of its size.
+        const double scale = 628.0 / 320.0;
+        const auto mapped = [scale](double x, double y) {
+            return QPoint(qRound(600 + (x - 120) * scale), qRound(y * scale));
+        };
+        // The stroke took the stripe through the lower part of the disc.
+        QVERIFY2(!isRed(out.pixelColor(mapped(120, 140))), qPrintable(out.pixelColor(mapped(120, 140)).name()));
+        // Seen in the program: the picture lands at the left edge of the
+        // preset's frame, and the stroke wipes the whole opaque subject.
+        QEXPECT_FAIL("", "The resized export is not centred and the stroke erases the whole subject", Continue);
+        QVERIFY2(isRed(out.pixelColor(mapped(120, 80))), qPrintable(out.pixelColor(mapped(120, 80)).name()));
+    }
+
+    // Three photos in a batch, one a phone photo lying on its side: each
+    // exported cut-out is upright, full size and see-through around its subject.
+    void batchOfThreeWithAPhonePhoto()
+    {
+        RunningState::instance()->bgRemoveUnsaved = false;
+        page()->resetPage();
+        m_program.home()->gotoImageRemoveBgPage(RemoveBg::General);
+        const QString folder = m_env.path() + QStringLiteral("/batch");
+        QImage plain = uprightPortrait();
+        QStringList files;
+        files << write(folder, QStringLiteral("phone.jpg"), phonePhoto());
+        for (const QString& name : {QStringLiteral("a.png"), QStringLiteral("b.png")}) {
+            QDir().mkpath(folder);
+            QVERIFY(plain.save(folder + QLatin1Char('/') + name));
+            files << folder + QLatin1Char('/') + name;
+        }
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        emit page()->homePage()->sSelectFiles(files);
+        QVERIFY(done.wait(120000));
+        QCOMPARE(done.first().first().toInt(), 3);
+
+        const QString out = m_env.path() + QStringLiteral("/batch_out");
+        QDir().mkpath(out);
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(out);
+        e2e::DialogAnswerer dialogs;
+        QSignalSpy exported(grid, &Batch_result_preview::sExportComplete);
+        QVERIFY(e2e::ProgramDriver::click(m_program.find("exportBtn")));
+        QVERIFY(exported.wait(120000));
+        ImageSetting::instance()->setLocationType(0);
+        const QStringList written = QDir(out).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written.size(), 3);
+        for (const QString& name : written) {
+            const QImage cut(out + QLatin1Char('/') + name);
+            QVERIFY2(cut.size() == QSize(240, 320), qPrintable(name + QStringLiteral(": %1 x %2").arg(cut.width()).arg(cut.height())));
+            QVERIFY2(isRed(cut.pixelColor(120, 100)), qPrintable(name + QLatin1Char(' ') + cut.pixelColor(120, 100).name()));
+            QCOMPARE(qAlpha(cut.pixel(120, 260)), 0);
+            QCOMPARE(qAlpha(cut.pixel(5, 5)), 0);
+        }
+        emit grid->sCleanResult();
+    }
+};
+
+WINDOW_TEST_MAIN(TestBgRemoveEndToEnd)
+
+#include "tst_bgremove_end_to_end.moc"
