@@ -50,6 +50,9 @@ private:
     ShellTestEnv m_home;
 };
 
+// The program's attributes that must be set before the application object.
+void prepareApplication();
+
 // Answers the program's modal dialogs as a user would: a file dialog gets the
 // next queued path, a colour dialog the next queued colour, a question the
 // set answer; every other dialog is closed once its texts are read. Each
@@ -140,7 +143,6 @@ private:
     bool m_running = false;
 };
 
-// Image helpers for the checks on written files.
 // Pixels of a that differ from b by more than tolerance in any channel,
 // counted inside area (whole picture when empty) and outside it.
 struct PixelDiff
@@ -176,10 +178,5 @@ bool runFfmpeg(const QStringList& arguments);
         }                                                                                                            \
         return result;                                                                                               \
     }
-
-namespace e2e {
-// The program's attributes that must be set before the application object.
-void prepareApplication();
-} // namespace e2e
 
 #endif // VANTORIX_TESTS_E2E_HARNESS_H
