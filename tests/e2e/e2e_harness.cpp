@@ -246,11 +246,8 @@ QWidget* Program::homeTile(const QString& title) const
         if (tile->title() == title)
             return tile->pushButton();
     }
-    // The big tile's class has no meta-object of its own, so findChildren
-    // cannot tell it from other StdWidgets.
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        auto* tile = dynamic_cast<HomePageMainBtn*>(widget);
-        if (tile && tile->batchButton()->text() == title)
+    for (HomePageMainBtn* tile : page->findChildren<HomePageMainBtn*>()) {
+        if (tile->batchButton()->text() == title)
             return tile->batchButton();
     }
     for (HomePageItemBtn* tile : page->findChildren<HomePageItemBtn*>()) {

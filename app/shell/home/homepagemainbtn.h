@@ -15,6 +15,8 @@ class HomePageMainBtn;
 // through StdWidget::sClicked, clicks on the buttons through their clicked.
 class HomePageMainBtn : public StdWidget
 {
+    Q_OBJECT
+
 public:
     explicit HomePageMainBtn(QWidget* parent = nullptr);
     ~HomePageMainBtn() override;
