@@ -101,7 +101,7 @@ private slots:
             press(Qt::Key_Tab);
             reached.append(focusedName(order));
         }
-        QCOMPARE(reached, order.mid(1) + order.mid(0, 1));
+        QVERIFY2(reached == order.mid(1) + order.mid(0, 1), qPrintable(reached.join(QLatin1Char(' '))));
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focusedName(order), order.last());
     }
@@ -145,6 +145,7 @@ private slots:
         QFETCH(QString, opens);
         open(new LoginWindow);
         tabTo(loginOrder(), control);
+        QVERIFY(!QTest::currentTestFailed());
         QString opened;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {

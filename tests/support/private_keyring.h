@@ -2,6 +2,7 @@
 #define TESTS_SUPPORT_PRIVATE_KEYRING_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
@@ -42,11 +43,13 @@ public:
         if (!m_keyring.waitForStarted())
             return fail("gnome-keyring-daemon did not start");
         m_keyring.write("test-keyring-password");
+        m_keyring.waitForBytesWritten(10000);
         m_keyring.closeWriteChannel();
         const QDeadlineTimer deadline(60000);
         while (!QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"))) {
             if (deadline.hasExpired())
                 return fail("no secret service on the private bus");
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(20);
         }
         return true;

@@ -29,7 +29,7 @@ namespace {
 const char *const kIconNames[] = {"feedback", "option", "min", "max", "restore", "close"};
 const char kLogoFile[] = ":/image/logo/vantorix_logo.png";
 // The signed-in account is elided to this width where "Login" stood.
-constexpr int kAccountTextWidth = 180;
+constexpr int kAccountTextWidth = 240;
 // Half the account popup's width with its shadow margins: it opens centred
 // under the entry.
 constexpr int kAccountPopupHalfWidth = 144;

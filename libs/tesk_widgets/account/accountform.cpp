@@ -4,13 +4,20 @@
 #include "widgets/stdloading.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QRegularExpression>
 
 namespace {
+
+// The address of the first link of a rich text.
+QString firstLink(const QString& text)
+{
+    static const QRegularExpression href(QStringLiteral("href\\s*=\\s*[\"']([^\"']*)[\"']"));
+    return href.match(text).captured(1);
+}
 
 bool isActivationKey(int key)
 {
@@ -37,23 +44,58 @@ protected:
             button->click();
             return true;
         }
-        if (key->key() == Qt::Key_Space && qobject_cast<QLabel*>(watched)) {
-            // A label opens its focused link on Enter only.
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QCoreApplication::sendEvent(watched, &enter);
+        if (auto* label = qobject_cast<QLabel*>(watched)) {
+            emit label->linkActivated(firstLink(label->text()));
             return true;
         }
         return false;
     }
 };
 
+// Keeps a field's text and hint colours: a style sheet set again later
+// (the e-mail drop-down's is, as its rows come and go) polishes the field
+// anew and would bring the style sheet's colours back.
+class FieldColours : public QObject
+{
+public:
+    using QObject::QObject;
+
+    void apply(QWidget* field)
+    {
+        QPalette palette = field->palette();
+        bool changed = false;
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            changed |= setColour(&palette, group, QPalette::Text, QColor(0x10, 0x14, 0x17));
+            changed |= setColour(&palette, group, QPalette::PlaceholderText, QColor(0xBA, 0xBA, 0xBA, 128));
+        }
+        if (changed)
+            field->setPalette(palette);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::PaletteChange || type == QEvent::StyleChange)
+            apply(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static bool setColour(QPalette* palette, QPalette::ColorGroup group, QPalette::ColorRole role, const QColor& colour)
+    {
+        if (palette->color(group, role) == colour)
+            return false;
+        palette->setColor(group, role, colour);
+        return true;
+    }
+};
+
 void takeFocusByTab(QWidget* control, QObject* activation)
 {
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        label->setFocusPolicy(Qt::TabFocus);
-        label->installEventFilter(activation);
-    } else if (qobject_cast<QAbstractButton*>(control)) {
+    // A link label is one stop for Tab, as a button is; its link opens
+    // through the filter rather than the label's own link navigation.
+    if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
         control->setFocusPolicy(Qt::TabFocus);
         control->installEventFilter(activation);
     }
@@ -97,6 +139,15 @@ void setupFrame(BaseDialog* window, QFrame* mainFrame, const QString& captionTex
     window->setBorderRadius(8);
     window->setShadowEffect(mainFrame, 0.15);
     window->setNoUseMaskLayer(true);
+}
+
+void setFieldColours(const QList<QWidget*>& fields)
+{
+    for (QWidget* field : fields) {
+        auto* keeper = new FieldColours(field);
+        field->installEventFilter(keeper);
+        keeper->apply(field);
+    }
 }
 
 StdLoading* createSpinner(BaseDialog* window)

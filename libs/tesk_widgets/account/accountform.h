@@ -32,6 +32,12 @@ bool isPasswordLengthValid(const QString& checked);
 void setupFrame(BaseDialog* window, QFrame* mainFrame, const QString& captionText,
                 const std::function<void()>& buildForm);
 
+// Typed text #101417, the hint #BABABA at half opacity. Set through the
+// palette: a colour in a style sheet would also paint the hint, in the
+// typed text's colour.
+// An editable drop-down's line edit takes the drop-down's colours: pass both.
+void setFieldColours(const QList<QWidget*>& fields);
+
 // A hidden turning spinner, at most 24 x 24, centred in window.
 StdLoading* createSpinner(BaseDialog* window);
 // Waiting: a transparent layer blocks the window's input and the spinner turns.
@@ -47,8 +53,8 @@ void detachChildren(QWidget* window);
 // Keyboard reach: Tab and Backtab walk the controls in this order, round
 // again from the last to the first (nothing else in the window takes the
 // focus by Tab); buttons and links take the focus by
-// Tab only, so a mouse click leaves no focus frame. A focused button or
-// check box answers Space and Enter, a link label Enter and Space.
+// Tab only, so a mouse click leaves no focus frame. A focused button, check
+// box or link label answers Space and Enter.
 void chainKeyboardFocus(const QList<QWidget*>& order);
 
 } // namespace account_form

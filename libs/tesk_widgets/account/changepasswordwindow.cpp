@@ -33,6 +33,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
     ui->changePwdLabel->hide();
     ui->changeNewPwdLabel->hide();
     ui->changeNewPwd2Label->hide();
+    account_form::setFieldColours({ui->changePwdEdit, ui->changeNewPwdEdit, ui->changeNewPwd2Edit});
 
     connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->changePwdEdit, &StdLineEdit::sStdLineEditFocusOut, this, &ChangePasswordWindow::onChangePwdEditFocusOut);

@@ -37,6 +37,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
 
     ui->forgetEmailLabel->hide();
     m_spinner = account_form::createSpinner(this);
+    account_form::setFieldColours({ui->forgetEmailEdit});
 
     connect(ui->closeBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->signupToLoginBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onToLoginBtn);

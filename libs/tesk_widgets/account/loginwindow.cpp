@@ -28,7 +28,7 @@ const char kEmailListStyle[] =
     "background:#f7f7f7;}";
 const char kEmailComboStyle[] =
     "QComboBox { background: #FFFFFF; border: 1px solid #E9E9E8; border-radius: 4px; padding-left: 12px; "
-    "font-size: 14px; color: #101417; }"
+    "font-size: 14px; }"
     "QComboBox:focus { border: 1px solid #1897FF; }"
     "QComboBox::drop-down { border: none; width: 34px; }"
     "QComboBox::down-arrow { image: url(:/image/userCenter/dropdown.png); width: 16px; height: 16px; }"
@@ -80,11 +80,8 @@ LoginWindow::LoginWindow(QWidget* parent)
     connect(center, &UserCenter::sCheckEmailResponse, this, &LoginWindow::onCheckEmailFinished);
 
     m_emailEdit->setPlaceholderText(tr("Email"));
-    QPalette palette = m_emailEdit->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::PlaceholderText, QColor(QStringLiteral("#BABABA")));
-    m_emailEdit->setPalette(palette);
     ui->loginEmailComboBox->setStyleSheet(QString::fromLatin1(kEmailComboStyle));
+    account_form::setFieldColours({ui->loginEmailComboBox, m_emailEdit, ui->loginPwdEdit});
     m_savedComboStyle = ui->loginEmailComboBox->styleSheet();
     createEmailList();
     showLoginEmail(manager->getRememberUserAccount());

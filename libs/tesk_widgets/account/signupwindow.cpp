@@ -35,6 +35,7 @@ SignupWindow::SignupWindow(QWidget* parent)
     ui->signupEmailLabel->hide();
     ui->signupPwdLabel->hide();
     m_spinner = account_form::createSpinner(this);
+    account_form::setFieldColours({ui->signupEmailEdit, ui->signupPwdEdit});
 
     auto* completer = new EmailDomainCompleter(ui->signupEmailEdit);
     ui->signupEmailEdit->setCompleter(completer);

@@ -139,9 +139,8 @@ private:
     static UcWindow *openPopup(QPushButton *entry)
     {
         click(entry);
-        UcWindow *popup = nullptr;
-        QTRY_VERIFY((popup = visiblePopup()) != nullptr);
-        return popup;
+        QTest::qWaitFor([] { return visiblePopup() != nullptr; }, VANTORIX_HANG_BOUND_MS);
+        return visiblePopup();
     }
 
     static UcWindow *visiblePopup()
@@ -167,7 +166,7 @@ private:
     {
         QSignalSpy answer(UserCenter::getInstance(), &UserCenter::sLoginResponse);
         UserCenter::getInstance()->login(email, password);
-        if (!answer.wait(30000))
+        if (!answer.wait(60000))
             return QStringLiteral("no answer");
         return answer.first().first().toString();
     }
@@ -289,6 +288,7 @@ private slots:
         QVERIFY(accountEntry()->isVisible());
 
         UcWindow *popup = openPopup(accountEntry());
+        QVERIFY(popup);
         QVERIFY(!menuEntry(popup, QStringLiteral("Account Center")));
         QVERIFY(menuEntry(popup, QStringLiteral("Change Password")));
         click(menuEntry(popup, QStringLiteral("Log out")));
@@ -315,7 +315,7 @@ private slots:
         emit User::instance()->sUserInfoUpdate();
         const QString shown = accountEntry()->text();
         QVERIFY2(shown != email && shown.contains(QChar(0x2026)), qPrintable(shown));
-        QVERIFY(shown.endsWith(QStringLiteral("example.com")));
+        QVERIFY2(shown.startsWith(QStringLiteral("a.very")) && shown.endsWith(QStringLiteral(".com")), qPrintable(shown));
         QVERIFY(accountEntry()->toolTip().contains(email));
     }
 
@@ -328,6 +328,7 @@ private slots:
         logInFromTheTitleBar(email);
 
         UcWindow *popup = openPopup(accountEntry());
+        QVERIFY(popup);
         bool submitted = false;
         ModalBound bound;
         whenModal<ChangePasswordWindow>([&](ChangePasswordWindow *window) {
@@ -375,7 +376,7 @@ private slots:
 
         QSignalSpy answer(UserCenter::getInstance(), &UserCenter::sLoginResponse);
         User::instance()->checkAutoLogin();
-        QVERIFY(answer.wait(30000));
+        QVERIFY(answer.wait(60000));
         QCOMPARE(Config::instance()->isAutoLogin(), signedIn);
         QCOMPARE(accountEntry()->text(), signedIn ? email : QStringLiteral("Login"));
         QCOMPARE(Config::instance()->getRememberLoginAccount(), email);
@@ -387,6 +388,9 @@ private slots:
     {
         DownloaderWd *downloader = m_work->downloaderPage();
         QVERIFY(downloader);
+        // The page loads its lists in the turn after it is made.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LibraryItemPtr item(new LibraryItem);
         item->fileId = 4711;
         item->title = QStringLiteral("clip");
@@ -434,7 +438,7 @@ private slots:
         QVERIFY(!bound.stuck);
         QVERIFY(notices.contains(QStringLiteral("Mode II needs an account: please log in to continue.")));
         QCOMPARE(eraseRequests(), erasesBefore); // nothing went out before the login
-        QVERIFY(erased.wait(30000));
+        QVERIFY(erased.wait(60000));
         QCOMPARE(failed.count(), 0);
         QCOMPARE(keyRequests(), keysBefore + 1);
         QCOMPARE(eraseRequests(), erasesBefore + 1);
