@@ -29,8 +29,9 @@ inline QString sqlite_damage(const QSqlDatabase& db)
         return query.lastError().text();
     if (!query.next())
         return QStringLiteral("no answer to the integrity check");
-    const QString answer = query.value(0).toString();
-    return answer == QLatin1String("ok") ? QString() : answer;
+    QString answer = query.value(0).toString();
+    // One line for the log, however many problems SQLite lists.
+    return answer == QLatin1String("ok") ? QString() : answer.replace(QLatin1Char('\n'), QLatin1String("; "));
 }
 #endif // QT_SQL_LIB
 

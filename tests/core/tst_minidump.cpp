@@ -150,7 +150,9 @@ private slots:
         QVERIFY(folder.isDir());
         QVERIFY(QDir(folder.filePath()).isEmpty());
         // Only the user may write there.
-        QCOMPARE(int(folder.permissions() & 0x0777), int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const int ownerGroupOther = 0x7077;
+        QCOMPARE(int(folder.permissions() & ownerGroupOther),
+                 int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QDir(cwd_of(work)).isEmpty());
         QVERIFY(!run.stderrText.contains("crashed"));
     }

@@ -121,32 +121,6 @@ private slots:
         QCOMPARE(dump(peek), afterFirst);
     }
 
-    void damagedFileIsMovedAside()
-    {
-        // A file that is no database: kept aside once with the cause, and
-        // the history goes on in a fresh one.
-        const QString path = newPath();
-        {
-            QFile garbage(path);
-            QVERIFY(garbage.open(QIODevice::WriteOnly));
-            garbage.write(QByteArray(8192, 'x'));
-        }
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-            "^\\[DownloaderDataBase\\] the download history .* is damaged \\(.+\\); kept as .*"
-            "\\.broken-\\d{8}-\\d{6}, starting with a fresh one$")));
-        db()->open(path);
-        QVERIFY(insert(1, 0, QStringLiteral("after")) > 0);
-        SqlInspect peek(path);
-        QCOMPARE(tables(peek),
-                 QStringList({QStringLiteral("config"), QStringLiteral("downloaded_subtitles"), QStringLiteral("library")}));
-        const QFileInfo info(path);
-        const QStringList aside = info.dir().entryList({info.fileName() + QStringLiteral(".broken-*")}, QDir::Files);
-        QCOMPARE(aside.size(), 1);
-        QFile kept(info.dir().filePath(aside.first()));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray(8192, 'x'));
-    }
-
     void updateStatementOrder()
     {
         QCOMPARE(DownloaderDataBase::updateLibraryStatement(TeskComponent::kMaskCompletion),
@@ -323,8 +297,10 @@ private slots:
         QCOMPARE(db()->getConfig(QStringLiteral("missing")), QString());
     }
 
-    void notSqliteFileIsLeftAlone()
+    void notSqliteFileIsKeptAside()
     {
+        // A file that is no database: kept aside untouched, with the cause
+        // logged once, and the history goes on in a fresh file.
         const QString path = newPath();
         const QByteArray junk("this is not a database, just some words\n", 40);
         {
@@ -332,14 +308,20 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(junk.repeated(100));
         }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+            "^\\[DownloaderDataBase\\] the download history .* is damaged \\(.+\\); kept as .*"
+            "\\.broken-\\d{8}-\\d{6}, starting with a fresh one$")));
         db()->open(path);
         QVERIFY(db()->getDownloadingItems().isEmpty());
         QVERIFY(db()->getDownloadedItems().isEmpty());
-        QCOMPARE(insert(2, 0), 0);
-        QCOMPARE(db()->getConfig(QStringLiteral("dbversion")), QString());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), junk.repeated(100));
+        QVERIFY(insert(2, 0) > 0);
+        QCOMPARE(db()->getConfig(QStringLiteral("dbversion")), QStringLiteral("4"));
+        const QFileInfo info(path);
+        const QStringList aside = info.dir().entryList({info.fileName() + QStringLiteral(".broken-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(info.dir().filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), junk.repeated(100));
     }
 
     void unopenableFileIsLogged()
