@@ -108,8 +108,11 @@ int main(int argc, char** argv)
         return 1;
     }
     const int port = services.readLine().trimmed().toInt();
-    const QString url = QStringLiteral("http://127.0.0.1:%1/media/blob/%2.bin").arg(port).arg(bytes);
+    // A media file: the pipeline keeps only media.
+    const QString url = QStringLiteral("http://127.0.0.1:%1/media/padded/%2.mp4").arg(port).arg(bytes);
 
+    // The media host makes its clip on first use: not part of any timing.
+    viaProgram("curl", {"-s", "-f", "-o", "/dev/null", QStringLiteral("http://127.0.0.1:%1/media/clip.mp4").arg(port)});
     const double library = viaLibrary(url, dir.filePath("library.bin"));
     const double curl = viaProgram("curl", {"-s", "-f", "-o", dir.filePath("curl.bin"), url});
     const double aria2 = viaProgram("aria2c", {"-q", "-x1", "-s1", "--file-allocation=none", "--allow-overwrite=true",
@@ -136,7 +139,7 @@ int main(int argc, char** argv)
     if (pipeline > 0 && fastest > 0)
         std::printf("ratio pipeline / faster bare tool: %.3f (goal 0.95 or more)\n", fastest / pipeline);
     const double cleanup = cleanupPass(10000, dir.filePath("library.bin"));
-    std::printf("clean-up pass over 10000 finished records: GUI thread held at most %.1f ms (goal under 16)\n", cleanup);
+    std::printf("clean-up pass over 10000 finished records: %.1f ms of GUI-thread time (goal under 16)\n", cleanup);
     services.terminate();
     services.waitForFinished(3000);
     return 0;

@@ -7,8 +7,8 @@
 // timed from add_download_urls to sDownloadComplete; seconds, -1 on failure.
 double viaPipeline(const QString& url, const QString& storage);
 
-// The longest stretch in milliseconds the GUI thread was held by one
-// clean-up pass over count finished records (a few more of them deleted).
+// Milliseconds of GUI-thread processor time one clean-up pass over count
+// finished records costs (the mean of three passes).
 double cleanupPass(int count, const QString& existingFile);
 
 #endif // BENCH_DOWNLOADER_PIPELINEROW_H

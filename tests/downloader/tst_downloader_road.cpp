@@ -106,6 +106,9 @@ private slots:
         QCOMPARE(row->filesize, qint64(media.size()));
         QCOMPARE(row->source_url, url);
         QVERIFY(!QFile::exists(item->downloading_path));
+        // The file's facts follow once it is in the storage folder.
+        QTRY_COMPARE(DownloaderDataBase::Instance()->getLibraryItem(item->fileId)->duration, QStringLiteral("00:02"));
+        QCOMPARE(DownloaderDataBase::Instance()->getLibraryItem(item->fileId)->quality, 240);
         QVERIFY(!manage->isFilesDownloading());
         QCOMPARE(manage->getDownloadedItems().size(), 1);
         QVERIFY(manage->getDownloadingItems().isEmpty());
@@ -123,8 +126,9 @@ private slots:
         QFile file(item->downloaded_path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), served(QStringLiteral("/media/clip.mp4")));
-        QCOMPARE(item->quality, 240);
-        QCOMPARE(item->duration, QStringLiteral("00:02"));
+        // Read from the file once it is in the storage folder.
+        QTRY_COMPARE(item->quality, 240);
+        QTRY_COMPARE(item->duration, QStringLiteral("00:02"));
         QCOMPARE(DownloaderDataBase::Instance()->getLibraryItem(item->fileId)->download_state, 1);
         // Its subtitles end up beside it, whichever download finished first.
         const QString subtitles = DownloaderStoragePath::getStoragePath() + item->title + QStringLiteral(".vtt");

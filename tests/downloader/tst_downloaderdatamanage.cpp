@@ -407,7 +407,9 @@ private slots:
         QCOMPARE(row->download_state, 1);
         QCOMPARE(row->downloaded_path, item->downloaded_path);
         QCOMPARE(row->filesize, qint64(media("movie bytes").size()));
-        QCOMPARE(row->duration, QStringLiteral("00:42"));
+        // The duration is read after the file reached the storage folder.
+        QTRY_COMPARE(db()->getLibraryItem(item->fileId)->duration, QStringLiteral("00:42"));
+        QCOMPARE(item->duration, QStringLiteral("00:42"));
         QVERIFY(!manage()->getLibraryItem(item->fileId, true));
         QVERIFY(!manage()->isFilesDownloading());
         QCOMPARE(row->display_state, 1);

@@ -2,15 +2,43 @@
 #include "shell/windows/titlebar.h"
 
 #include "shell/settings/config.h"
+#include "shell/windows/detailwindow.h"
 #include "shell/settings/product.h"
 #include "shell/windows/programquit.h"
 #include "shell/windows/quitpath.h"
 #include "shell/settings/runningstate.h"
 
 #include "dialogs/questiondialog.h"
+#include "ui/downloaderwd.h"
 #include "utils.h"
 
 #include <QCheckBox>
+
+namespace {
+
+// Downloads run only once the downloader page has been built.
+DownloaderWd *downloaderPage()
+{
+    DetailWindow *work = DetailWindow::instance();
+    if (!work || !work->isPageBuilt(DetailWindow::DownloaderIndex))
+        return nullptr;
+    return work->downloaderPage();
+}
+
+bool downloadsRunning()
+{
+    DownloaderWd *downloader = downloaderPage();
+    return downloader && downloader->isFilesDownloading();
+}
+
+// Paused downloads keep their bytes on disk and go on from there next time.
+void pauseDownloads()
+{
+    if (DownloaderWd *downloader = downloaderPage())
+        downloader->pauseAll();
+}
+
+} // namespace
 
 bool TitleBar::offerManualService()
 {
@@ -34,7 +62,10 @@ bool TitleBar::offerManualService()
 bool TitleBar::confirmQuit()
 {
     const RunningState &state = *RunningState::instance();
-    switch (quit_path::questionFor(state)) {
+    quit_path::Question ask = quit_path::questionFor(state);
+    if (ask == quit_path::Question::None && downloadsRunning())
+        ask = quit_path::Question::StillRunning;
+    switch (ask) {
     case quit_path::Question::UnsavedCutout: {
         QuestionDialog question(tr("You have unsaved changes. Are you sure you want to leave?"), window(), false);
         if (question.exec() != QDialog::Accepted)
@@ -56,5 +87,6 @@ void TitleBar::onCloseBtnClicked()
     if (!confirmQuit())
         return;
 
+    pauseDownloads();
     quit_program();
 }

@@ -700,7 +700,6 @@ void DownloaderDataManage::finishDownload(int fileId)
     if (item->title.isEmpty())
         item->title = QStringLiteral("unknown");
     item->filesize = QFileInfo(item->downloaded_path).size();
-    readMediaFacts(item);
     item->download_state = 1;
     item->progressState = Initial;
     updateLibraryItem(item, kMaskCompletion);
@@ -714,6 +713,7 @@ void DownloaderDataManage::finishDownload(int fileId)
         emit sArchivesLibraryItem(item);
         emit sDownloadComplete(item);
     }
+    readMediaFactsLater(item);
 }
 
 // A server may answer a media address with a web page (a sign-in or error
@@ -725,19 +725,40 @@ bool DownloaderDataManage::holdsMedia(const LibraryItem &item) const
     return file_has_media_signature(item.downloading_path);
 }
 
-// Starting ffprobe costs about as much as downloading tens of megabytes
-// here, so it runs once: the probe reads media files, and the library's
-// duration is asked only when the probe gave nothing. A file that opens like
-// no media format is not probed (ffprobe would refuse it).
-void DownloaderDataManage::readMediaFacts(const LibraryItemPtr &item)
+// Starting ffprobe costs about as much as downloading hundreds of megabytes
+// here, more on a busy machine: the finished file's quality and duration are
+// read after it is in the storage folder, off the GUI thread, and follow as
+// an update of the task. The probe reads media files; the library's duration
+// is asked only when the probe gave nothing.
+void DownloaderDataManage::readMediaFactsLater(const LibraryItemPtr &item)
 {
-    item->duration.clear();
-    if (file_has_media_signature(item->downloaded_path) && item->probeMediaInfo())
-        return;
-    Teskmobileutil *bridge = Teskmobileutil::Instance();
-    const int seconds = bridge ? bridge->GetMediaDuration(item->downloaded_path) : 0;
-    if (seconds > 0)
+    const QString path = item->downloaded_path;
+    QThreadPool::globalInstance()->start([this, item, path] {
+        LibraryItem facts;
+        facts.downloaded_path = path;
+        const bool probed = file_has_media_signature(path) && facts.probeMediaInfo();
+        Teskmobileutil *bridge = Teskmobileutil::Instance();
+        const int seconds = probed || !bridge ? 0 : bridge->GetMediaDuration(path);
+        QMetaObject::invokeMethod(
+            this, [this, item, facts, probed, seconds] { applyMediaFacts(item, facts, probed, seconds); },
+            Qt::QueuedConnection);
+    });
+}
+
+void DownloaderDataManage::applyMediaFacts(const LibraryItemPtr &item, const LibraryItem &facts, bool probed,
+                                           int seconds)
+{
+    if (probed) {
+        if (facts.quality > 0)
+            item->quality = facts.quality;
+        item->duration = facts.duration;
+    } else if (seconds > 0) {
         item->duration = format_duration_string(seconds);
+    } else {
+        return;
+    }
+    updateLibraryItem(item, ColumnQuality | ColumnDuration);
+    emit sUpdateLibraryItem(item);
 }
 
 void DownloaderDataManage::removeLibraryItem(int fileId, bool deleteFile)

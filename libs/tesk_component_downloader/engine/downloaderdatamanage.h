@@ -69,7 +69,8 @@ private:
     void failParse(int fileId, int code, const QString &redirectUrl = QString());
     bool holdsMedia(const LibraryItem &item) const;
     bool moveIntoStorage(const LibraryItemPtr &item);
-    void readMediaFacts(const LibraryItemPtr &item);
+    void readMediaFactsLater(const LibraryItemPtr &item);
+    void applyMediaFacts(const LibraryItemPtr &item, const LibraryItem &facts, bool probed, int seconds);
     QString safeSaveLocation(const QString &saveLocation) const;
     void removeDeletedFiles(const QVector<int> &fileIds);
 

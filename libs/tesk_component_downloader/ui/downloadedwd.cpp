@@ -33,6 +33,7 @@ DownloadedWd::DownloadedWd(QWidget *parent)
     DownloaderDataManage *manage = DownloaderDataManage::Instance();
     connect(manage, &DownloaderDataManage::sArchivesLibraryItem, this, &DownloadedWd::onArchiveLibraryItem);
     connect(manage, &DownloaderDataManage::sRemoveLibraryItem, this, &DownloadedWd::onRemoveLibraryItem);
+    connect(manage, &DownloaderDataManage::sUpdateLibraryItem, this, &DownloadedWd::onUpdateLibraryItem);
     connect(ui->downloadedSearchEdit, &QLineEdit::textChanged, this, &DownloadedWd::onSearchEditChanged);
     connect(ui->downloadedSearchEdit, &StdSearchInput::sEnterIconClicked, this, &DownloadedWd::onSearch);
 
@@ -77,6 +78,26 @@ void DownloadedWd::loadItems()
     ui->stackedWidget->setCurrentWidget(ui->downloaded_page);
 }
 
+void DownloadedWd::showQualityAndDuration(DownloadedOperateWd *row, const LibraryItem &item)
+{
+    const bool showQuality = item.isVideo() && item.quality > 0;
+    if (showQuality)
+        row->setQuality(QString::number(item.quality) + QLatin1Char('P'));
+    row->setQualityVisible(showQuality);
+    row->setDuration(item.duration);
+}
+
+// A finished file's quality and duration are read after it joined the list.
+void DownloadedWd::onUpdateLibraryItem(LibraryItemPtr item)
+{
+    if (!item || item->isDownloading())
+        return;
+    for (DownloadedOperateWd *row : rows()) {
+        if (row->fileId() == item->fileId)
+            showQualityAndDuration(row, *item);
+    }
+}
+
 DownloadedOperateWd *DownloadedWd::addLibraryItem(LibraryItemPtr item)
 {
     if (!item)
@@ -92,12 +113,8 @@ DownloadedOperateWd *DownloadedWd::addLibraryItem(LibraryItemPtr item)
     row->setTitle(item->title);
     row->setSize(item->sizeText());
     row->setFormat(item->format);
-    if (item->isVideo() && item->quality > 0) {
-        row->setQualityVisible(true);
-        row->setQuality(QString::number(item->quality) + QLatin1Char('P'));
-    }
+    showQualityAndDuration(row, *item);
     row->setCcVisible(item->has_cc == 1);
-    row->setDuration(item->duration);
     if (item->show_snapshot == 1)
         row->setThumbnail(item->snapshot);
     row->setFavicon(item->favicon);

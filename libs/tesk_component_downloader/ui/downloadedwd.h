@@ -37,6 +37,7 @@ public:
 public slots:
     void onArchiveLibraryItem(LibraryItemPtr item);
     void onRemoveLibraryItem(LibraryItemPtr item);
+    void onUpdateLibraryItem(LibraryItemPtr item);
     void onSearchEditChanged(QString text);
     void onSearch();
 
@@ -54,6 +55,7 @@ protected:
 
 private:
     void refresh();
+    void showQualityAndDuration(DownloadedOperateWd *row, const LibraryItem &item);
     void filter(const QString &text);
     LibraryItemPtr touch(int fileId);
     void showFileDeleted();

@@ -147,7 +147,10 @@ void DownloadingWd::loadItems()
     if (m_loaded)
         return;
     m_loaded = true;
-    ui->downloading_tab->clear();
+    // A task added before the load (a paste right after the page was built)
+    // keeps its row: clearing would leave the entry with a deleted row.
+    if (itemCount() == 0)
+        ui->downloading_tab->clear();
     const QVector<LibraryItemPtr> items = DownloaderDataManage::Instance()->getDownloadingItems();
     for (int i = items.size() - 1; i >= 0; --i) {
         if (addLibraryItem(items.at(i)))

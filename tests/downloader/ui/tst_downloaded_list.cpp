@@ -160,6 +160,22 @@ private slots:
         QCOMPARE(!label(list.rows().first(), "downloadedDuration")->isHidden(), shown);
     }
 
+    // Quality and duration are read from the file after it joined the list.
+    void lateFactsReachTheRow()
+    {
+        const LibraryItemPtr record = finished(QStringLiteral("direct link"), true, QString());
+        DownloadedWd list;
+        list.loadItems();
+        DownloadedOperateWd *row = list.rows().first();
+        QVERIFY(label(row, "downloadedDuration")->isHidden());
+        record->duration = QStringLiteral("00:02");
+        record->quality = 240;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(record);
+        QVERIFY(!label(row, "downloadedDuration")->isHidden());
+        QCOMPARE(label(row, "downloadedDuration")->text(), QStringLiteral("00:02"));
+        QCOMPARE(label(row, "downloadedQuality")->text(), QStringLiteral("240P"));
+    }
+
     // The clean-up pass runs off the GUI thread; what it finds still leaves
     // the list within about a second.
     void deletedFileLeavesTheList()

@@ -83,6 +83,20 @@ private slots:
         QCOMPARE(list.itemCount(), 3);
     }
 
+    // The page loads its tasks a moment after it is built; a task pasted in
+    // between keeps its one row, which follows the task's updates.
+    void taskAddedBeforeTheLoadKeepsItsRow()
+    {
+        DownloadingWd list;
+        const LibraryItemPtr task = insertTask(QStringLiteral("early"));
+        QCOMPARE(list.itemCount(), 1);
+        list.loadItems();
+        QCOMPARE(list.itemCount(), 1);
+        task->progressState = TeskComponent::Paused;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        QCOMPARE(label(list.rows().first(), "downloadingStatus")->text(), QStringLiteral("Paused"));
+    }
+
     void emptyListShowsGuideUntilFirstRow()
     {
         DownloadingWd list;

@@ -10,6 +10,11 @@
 
 #include "core/url_recorder.h"
 #include "platform/child_process.h"
+#include "services_fixture.h"
+
+#include "engine/downloaderdatamanage.h"
+#include "engine/downloadrequest.h"
+#include "engine/teskmobileutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +111,7 @@ private:
 private slots:
     void initTestCase()
     {
+        new Teskmobileutil(this); // the downloader's library, as start-up makes it
         m_work = new DetailWindow;
         m_home = new MainWindow;
         QTest::qWait(20); // the home window's first-show set-up
@@ -251,6 +257,48 @@ private slots:
         QCOMPARE(stranger.state(), QProcess::Running);
         stranger.kill();
         stranger.waitForFinished();
+    }
+
+    void downloadsRunningAskFirst_data()
+    {
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("declined") << QStringLiteral("cancelBtn") << false;
+        QTest::newRow("accepted") << QStringLiteral("yesBtn") << true;
+    }
+
+    void downloadsRunningAskFirst()
+    {
+        QFETCH(QString, click);
+        QFETCH(bool, quits);
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        QVERIFY(m_work->downloaderPage());
+        DownloaderDataManage *manage = DownloaderDataManage::Instance();
+        const QString blob = services.baseUrl() + QStringLiteral("/media/blob/50000000.bin?rate=500000");
+        QCOMPARE(add_download_urls({blob, 1080, QStringLiteral("mp4"), QString()}), 3);
+        LibraryItemPtr task;
+        QTRY_VERIFY((task = manage->getDownloadingItems().value(0)) && !task->download_url.isEmpty());
+        QTRY_VERIFY(QFileInfo(task->downloading_path).size() > 0);
+        QVERIFY(manage->isFilesDownloading());
+
+        QuestionAnswerer answerer({click});
+        const bool quitCalled = clickClose();
+        QCOMPARE(answerer.texts, QStringList{kStillRunning});
+        QCOMPARE(quitCalled, quits);
+        const LibraryItemPtr held = manage->getLibraryItem(task->fileId, true);
+        QVERIFY(held);
+        if (quits) {
+            // Stopped, with the bytes and what the next run needs to go on from them.
+            QCOMPARE(held->progressState, int(TeskComponent::Paused));
+            QVERIFY(!manage->isFilesDownloading());
+            QVERIFY(QFileInfo(task->downloading_path).size() > 0);
+            QVERIFY(QFile::exists(task->downloading_path + QStringLiteral(".resume")));
+        } else {
+            QVERIFY(manage->isFilesDownloading());
+            QVERIFY(untouched());
+        }
+        manage->removeLibraryItem(task->fileId, true);
     }
 
     void windowManagerCloseTakesTheQuitPath_data()
