@@ -10,6 +10,7 @@
 
 #include <service_endpoints.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -88,7 +89,7 @@ QList<Completion> TestDownloadTask::runAll(const QStringList& urls, QThreadPool&
         auto* task = new DownloadTask(url);
         connect(task, &DownloadTask::taskCompleted, this,
                 [&done](const QString& u, const QString& f) {
-                    done.append({u, f, QThread::currentThread() == qApp->thread()});
+                    done.append({u, f, QThread::currentThread() == QCoreApplication::instance()->thread()});
                 },
                 Qt::QueuedConnection);
         pool.start(task);
