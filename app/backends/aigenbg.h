@@ -13,7 +13,9 @@ class AiGenBg : public QObject, public ToolLimits
 {
     Q_OBJECT
 public:
-    enum AiGenBgHomeType {
+    // Any int is a category (an unnamed one gets the default row), so the
+    // type is fixed: such values pass through the signal and stay valid.
+    enum AiGenBgHomeType : int {
         General = 0,
     };
     Q_ENUM(AiGenBgHomeType)

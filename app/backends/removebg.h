@@ -14,7 +14,9 @@ class RemoveBg : public QObject, public ToolLimits
 {
     Q_OBJECT
 public:
-    enum RemoveBgHomeType {
+    // Any int is a category (an unnamed one gets the default row), so the
+    // type is fixed: such values pass through the signal and stay valid.
+    enum RemoveBgHomeType : int {
         General = 0,
         People = 1,
         Product = 2,

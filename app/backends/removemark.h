@@ -14,7 +14,9 @@ class RemoveMark : public QObject, public ToolLimits
 {
     Q_OBJECT
 public:
-    enum RemoveMarkHomeType {
+    // Any int is a category (an unnamed one gets the default row), so the
+    // type is fixed: such values pass through the signal and stay valid.
+    enum RemoveMarkHomeType : int {
         Watermark = 0,
         People = 1,
         Object = 2,
