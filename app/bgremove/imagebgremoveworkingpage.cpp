@@ -16,6 +16,7 @@
 #include "shell/widgets/shell_utils.h"
 
 #include "utils.h"
+#include "widgets/childconnections.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -103,6 +104,8 @@ ImageBgRemoveWorkingPage::~ImageBgRemoveWorkingPage()
     }
     m_destBoard = nullptr;
     m_srcBoard = nullptr;
+    // The setting button under the pointer gets its leave while the base destructor runs.
+    disconnect_children(this);
     delete ui;
 }
 

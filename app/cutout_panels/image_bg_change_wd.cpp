@@ -9,6 +9,7 @@
 #include "shell/home/imageonefeedbackdialog.h"
 #include "shell/widgets/qeleventfilter.h"
 #include "shell/widgets/shell_utils.h"
+#include "widgets/childconnections.h"
 #include "widgets/stdloading.h"
 
 #include <analytics/ganalytics.h>
@@ -194,6 +195,8 @@ image_bg_change_wd::~image_bg_change_wd()
     clearPhotoList(ui->listWidget);
     clearPhotoList(ui->searchListWidget);
     pendingTasks.clear();
+    // The rating button under the pointer gets its leave while the base destructor runs.
+    disconnect_children(this);
     delete ui;
 }
 

@@ -5,6 +5,7 @@
 #include "cutout_panels/collapsiblesection.h"
 #include "shell/widgets/bubbletipswidget.h"
 #include "shell/widgets/shell_utils.h"
+#include "widgets/childconnections.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,6 +56,8 @@ Local_Matting_wd::Local_Matting_wd(QWidget* parent)
 
 Local_Matting_wd::~Local_Matting_wd()
 {
+    // The crop button under the pointer gets its leave while the base destructor runs.
+    disconnect_children(this);
     delete ui;
 }
 

@@ -104,6 +104,9 @@ MPVPlayer::MPVPlayer(QWidget* parent, std::unique_ptr<MpvCore> mpvCore)
 
 MPVPlayer::~MPVPlayer()
 {
+    // The base destructor deletes the context, whose going would call releaseRenderer.
+    if (QOpenGLContext* gl = context())
+        disconnect(gl, nullptr, this, nullptr);
     if (context())
         makeCurrent();
     destroyContext();
