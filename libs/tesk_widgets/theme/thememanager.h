@@ -7,7 +7,9 @@
 
 class Theme;
 
-enum ThemeStyle {
+// Any int is a style (an unnamed one selects a blue theme of its own), so
+// the type is fixed and such values stay valid.
+enum ThemeStyle : int {
     ThemeStyleBlue = 0,
     ThemeStylePurple = 1,
 };
