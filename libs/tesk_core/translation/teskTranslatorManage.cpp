@@ -3,6 +3,7 @@
 #include "translation/languagenotify.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ void TeskTranslatorManage::changeLanguage(const QString& language)
     loadInto(m_widgetsTranslator, QStringLiteral(":/ts/tesk_widgets_%1.qm").arg(code));
     loadInto(m_downloaderTranslator, QStringLiteral(":/ts/tesk_component_downloader_%1.qm").arg(code));
     loadInto(m_bareTranslator, QStringLiteral(":/ts/%1.qm").arg(code));
+    loadQtTranslation(code);
     m_language = code;
     notify();
 }
@@ -44,6 +46,23 @@ void TeskTranslatorManage::loadInto(QTranslator*& translator, const QString& res
         QCoreApplication::removeTranslator(translator);
         QCoreApplication::installTranslator(translator);
     }
+}
+
+// Qt's own texts (file chooser, colour picker, standard buttons) from the
+// system's Qt translations, so those dialogs speak the chosen language too.
+void TeskTranslatorManage::loadQtTranslation(const QString& code)
+{
+    if (!m_qtTranslator)
+        m_qtTranslator = new QTranslator(this);
+    // The program's Portuguese is Brazilian, the only Portuguese qtbase file.
+    const QString qtCode = code == QLatin1String("pt") ? QStringLiteral("pt_BR") : code;
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    // Some languages (Swedish) come only as the older single "qt_" catalogue.
+    const bool loaded = m_qtTranslator->load(QStringLiteral("qtbase_") + qtCode, folder)
+                        || m_qtTranslator->load(QStringLiteral("qt_") + qtCode, folder);
+    QCoreApplication::removeTranslator(m_qtTranslator);
+    if (loaded)
+        QCoreApplication::installTranslator(m_qtTranslator);
 }
 
 void TeskTranslatorManage::addLanguageNotifyWidget(LanguageNotify* observer)

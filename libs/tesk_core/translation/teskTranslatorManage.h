@@ -31,10 +31,12 @@ private:
     void notify();
 
     void loadInto(QTranslator*& translator, const QString& resource);
+    void loadQtTranslation(const QString& code);
 
     QTranslator* m_widgetsTranslator = nullptr;
     QTranslator* m_downloaderTranslator = nullptr;
     QTranslator* m_bareTranslator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;
     std::vector<LanguageNotify*> m_observers;
     QString m_language;
 };

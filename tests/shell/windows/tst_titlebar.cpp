@@ -6,6 +6,9 @@
 #include "shell/windows/titlebar.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QTranslator>
 #include <QtTest>
@@ -43,6 +46,22 @@ private:
                 actions.append(action);
         }
         return actions;
+    }
+
+    // What Qt's own file chooser shows: the "Look in" label, the accept and
+    // the cancel button.
+    static QStringList fileDialogTexts()
+    {
+        QFileDialog dialog(nullptr, QString(), QDir::tempPath());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        auto *lookIn = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        if (!buttons || !lookIn)
+            return {};
+        QStringList texts{lookIn->text()};
+        for (QAbstractButton *button : buttons->buttons())
+            texts.append(button->text());
+        return texts;
     }
 
     static void closeMenus(TitleBar *bar)
@@ -91,11 +110,20 @@ private slots:
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("minimize");
         QTest::addColumn<QString>("libraryYes");
-        QTest::newRow("ja") << "lanague_ja.qm" << "ja_JP" << "ログイン" << "最小化" << "はい";
-        QTest::newRow("de") << "lanague_de.qm" << "de_DE" << "Anmelden" << "Minimieren" << "Ja";
-        QTest::newRow("zh_CN") << "lanague_zh_CN.qm" << "zh_CN" << "登录" << "最小化" << "是";
-        QTest::newRow("pt") << "lanague_pt.qm" << "pt_BR" << "Entrar" << "Minimizar" << "Sim";
-        QTest::newRow("en") << "lanague_en.qm" << "en_US" << "Login" << "Minimize" << "Yes";
+        QTest::addColumn<QStringList>("fileDialog");
+        QTest::newRow("ja") << "lanague_ja.qm" << "ja_JP" << "ログイン" << "最小化" << "はい"
+                            << QStringList{"アドレス:", "開く(&O)", "キャンセル"};
+        QTest::newRow("de") << "lanague_de.qm" << "de_DE" << "Anmelden" << "Minimieren" << "Ja"
+                            << QStringList{"Suchen in:", "&Öffnen", "Abbrechen"};
+        QTest::newRow("zh_CN") << "lanague_zh_CN.qm" << "zh_CN" << "登录" << "最小化" << "是"
+                               << QStringList{"查找范围：", "打开(&O)", "取消"};
+        QTest::newRow("pt") << "lanague_pt.qm" << "pt_BR" << "Entrar" << "Minimizar" << "Sim"
+                            << QStringList{"Procurar em:", "&Abrir", "Cancelar"};
+        // Swedish exists only in Qt's older catalogue, which has the file chooser's own buttons only.
+        QTest::newRow("sv") << "lanague_sv.qm" << "sv_SE" << "Logga in" << "Minimera" << "Ja"
+                            << QStringList{"Look in:", "&Öppna", "Cancel"};
+        QTest::newRow("en") << "lanague_en.qm" << "en_US" << "Login" << "Minimize" << "Yes"
+                            << QStringList{"Look in:", "&Open", "Cancel"};
     }
 
     // Choosing a language in the menu stores the file, passes its code to the
@@ -128,6 +156,9 @@ private slots:
         QCOMPARE(loginText(&other), login);
         QVERIFY(other.findChild<QPushButton *>(QStringLiteral("minBtn"))->toolTip().contains(minimize));
         QCOMPARE(QCoreApplication::translate("QuestionDialog", "Yes"), libraryYes);
+        // Qt's own dialogs follow the choice too.
+        QFETCH(QStringList, fileDialog);
+        QCOMPARE(fileDialogTexts(), fileDialog);
 
         // The next menu ticks the new language.
         for (QAction *action : openLanguageMenu(&bar))
