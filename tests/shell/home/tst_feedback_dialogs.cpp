@@ -6,6 +6,7 @@
 #include "shell/home/feedbackform.h"
 #include "shell/home/imagenewfunctiondialog.h"
 #include "shell/home/imageonefeedbackdialog.h"
+#include "shell/settings/languages.h"
 
 #include <QButtonGroup>
 #include <QJsonDocument>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTextEdit>
+#include <QTranslator>
 
 namespace {
 
@@ -382,6 +384,22 @@ private slots:
         QTRY_COMPARE(toasts.texts, QStringList{kNetworkError});
         FeedbackClient::instance()->setTimeout(30000);
         delete dialog;
+    }
+
+    // The operation question names this program, in every language.
+    void satisfactionQuestionNamesTheProgram()
+    {
+        for (const LanguageEntry& language : interface_languages()) {
+            QTranslator translator;
+            QVERIFY(translator.load(language.file, ":/translations"));
+            QCoreApplication::installTranslator(&translator);
+            ImageOneFeedbackDialog dialog(m_window, "good");
+            const QString question = dialog.findChild<QLabel*>("label_2")->text();
+            QCoreApplication::removeTranslator(&translator);
+            QVERIFY2(question.contains("Vantorix"), qPrintable(language.code + ": " + question));
+            if (language.code != "en")
+                QVERIFY2(!question.startsWith("How would"), qPrintable(language.code + ": " + question));
+        }
     }
 
     void closeButtons()

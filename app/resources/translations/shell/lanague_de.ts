@@ -184,8 +184,8 @@
         <translation>Wie zufrieden sind Sie mit dem fertigen Ausschnitt?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>Wie würden Sie die Bedienung in Tarnellor beschreiben?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>Wie würden Sie die Bedienung in Vantorix beschreiben?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

@@ -184,8 +184,8 @@
         <translation>How satisfied are you with the final cutout?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>How would you describe the operation in Tarnellor?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>How would you describe the operation in Vantorix?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

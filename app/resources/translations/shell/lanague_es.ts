@@ -184,8 +184,8 @@
         <translation>¿Qué tan satisfecho está con el recorte final?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>¿Cómo describiría el manejo de Tarnellor?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>¿Cómo describiría el manejo de Vantorix?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

@@ -184,8 +184,8 @@
         <translation>Êtes-vous satisfait du détourage final ?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>Comment décririez-vous l&apos;utilisation de Tarnellor ?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>Comment décririez-vous l&apos;utilisation de Vantorix ?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

@@ -184,8 +184,8 @@
         <translation>Quanto sei soddisfatto del ritaglio finale?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>Come descriveresti l&apos;uso di Tarnellor?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>Come descriveresti l&apos;uso di Vantorix?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

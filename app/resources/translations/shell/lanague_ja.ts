@@ -184,8 +184,8 @@
         <translation>最終的な切り抜きにどのくらい満足していますか？</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>Tarnellor の操作性はいかがでしたか？</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>Vantorix の操作性はいかがでしたか？</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

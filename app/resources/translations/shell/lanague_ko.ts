@@ -184,8 +184,8 @@
         <translation>최종 누끼 결과에 얼마나 만족하시나요?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>Tarnellor의 사용감은 어떠셨나요?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>Vantorix의 사용감은 어떠셨나요?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

@@ -184,8 +184,8 @@
         <translation>Hoe tevreden ben je met de uiteindelijke uitsnede?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>Hoe zou je de bediening van Tarnellor omschrijven?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>Hoe zou je de bediening van Vantorix omschrijven?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

@@ -184,8 +184,8 @@
         <translation>Jak bardzo jesteś zadowolony z końcowego wycięcia?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>Jak opisałbyś obsługę Tarnellor?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>Jak opisałbyś obsługę Vantorix?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

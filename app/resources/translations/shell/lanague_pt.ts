@@ -184,8 +184,8 @@
         <translation>Qual é o seu nível de satisfação com o recorte final?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>Como você descreveria o uso do Tarnellor?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>Como você descreveria o uso do Vantorix?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

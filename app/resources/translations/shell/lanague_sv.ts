@@ -184,8 +184,8 @@
         <translation>Hur nöjd är du med den slutliga urklippningen?</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>Hur skulle du beskriva hanteringen i Tarnellor?</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>Hur skulle du beskriva hanteringen i Vantorix?</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

@@ -184,8 +184,8 @@
         <translation>您对最终的抠图效果满意吗？</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>您觉得 Tarnellor 的操作体验如何？</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>您觉得 Vantorix 的操作体验如何？</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>

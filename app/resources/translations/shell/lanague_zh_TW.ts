@@ -184,8 +184,8 @@
         <translation>您對最終的去背效果滿意嗎？</translation>
     </message>
     <message>
-        <source>How would you describe the operation in Tarnellor?</source>
-        <translation>您覺得 Tarnellor 的操作體驗如何？</translation>
+        <source>How would you describe the operation in Vantorix?</source>
+        <translation>您覺得 Vantorix 的操作體驗如何？</translation>
     </message>
     <message>
         <source>Need helpful instructions</source>
