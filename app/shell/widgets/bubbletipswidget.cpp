@@ -43,28 +43,47 @@ BubbleTipsWidget::BubbleTipsWidget(QWidget* parent, bool closable)
         emit sTipResult();
     });
 
+    // The body is painted kBodyInset in from the edges (room for the arrow):
+    // the margins count from the body, so the text stays on it.
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_label);
     layout->addWidget(m_closeButton);
-    layout->setContentsMargins(m_horizontalMargin, m_verticalMargin, closable ? 4 : m_horizontalMargin,
-                               m_verticalMargin);
+    layout->setContentsMargins(kBodyInset + m_horizontalMargin, kBodyInset + m_verticalMargin,
+                               kBodyInset + (closable ? 4 : m_horizontalMargin), kBodyInset + m_verticalMargin);
+}
+
+QRect BubbleTipsWidget::bodyRect() const
+{
+    return rect().adjusted(kBodyInset, kBodyInset, -kBodyInset, -kBodyInset);
 }
 
 void BubbleTipsWidget::setText(const QString& text, const QColor& colour)
 {
-    m_label->setWordWrap(false);
+    // A fixed text width wraps, whichever of the two calls came first.
+    m_label->setWordWrap(m_textWidth > 0);
     m_label->setText(text);
     m_label->setStyleSheet(QStringLiteral("background-color:transparent;color: rgb(%1, %2, %3);font-size: 12px;"
                                           "line-height: 18px; text-align: left;")
                                .arg(colour.red())
                                .arg(colour.green())
                                .arg(colour.blue()));
+    fitToText();
 }
 
 void BubbleTipsWidget::setTextWidth(int width)
 {
+    m_textWidth = width;
     m_label->setFixedWidth(width);
     m_label->setWordWrap(true);
+    fitToText();
+}
+
+// A shorter text after a longer one (another language) shrinks the bubble.
+void BubbleTipsWidget::fitToText()
+{
+    m_label->ensurePolished();
+    layout()->invalidate();
+    adjustSize();
 }
 
 void BubbleTipsWidget::setTextAlignment(Qt::Alignment alignment)
@@ -162,7 +181,7 @@ void BubbleTipsWidget::paintEvent(QPaintEvent*)
     painter.setBrush(m_colour);
     const qreal w = width();
     const qreal h = height();
-    painter.drawRoundedRect(QRectF(10, 10, w - 20, h - 20), m_radius, m_radius);
+    painter.drawRoundedRect(QRectF(bodyRect()), m_radius, m_radius);
 
     const qreal r = m_arrowRatio;
     const qreal s = m_arrowShift;

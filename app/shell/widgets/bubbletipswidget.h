@@ -28,6 +28,8 @@ public:
     int arrowShift() const { return m_arrowShift; }
     QLabel* label() const { return m_label; }
     QPushButton* closeButton() const { return m_closeButton; }
+    // The painted box, without the room the arrow takes around it.
+    QRect bodyRect() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,6 +40,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int kBodyInset = 10;
+
+    void fitToText();
+
     bool m_closable;
     QColor m_colour = QColor(92, 92, 92);
     int m_arrowSide = 4;
@@ -49,6 +55,7 @@ private:
     QWidget* m_target = nullptr;
     QPushButton* m_closeButton = nullptr;
     int m_arrowShift = 0;
+    int m_textWidth = 0;
 };
 
 #endif // SHELL_BUBBLETIPSWIDGET_H

@@ -52,6 +52,8 @@ private slots:
     void bubblePlacement();
     void bubbleFollowsEnabledTargetOnly();
     void closableBubble();
+    void bubbleTextStaysOnItsBody_data();
+    void bubbleTextStaysOnItsBody();
     void switchToggles();
     void switchRefusesWhenNotClickable();
     void switchSecondClickReverses();
@@ -246,7 +248,8 @@ void TestShellWidgets::closableBubble()
     bubble->setTarget(&target);
     QVERIFY(bubble->isClosable());
     QVERIFY(!bubble->closeButton()->isHidden());
-    QCOMPARE(bubble->layout()->contentsMargins(), QMargins(8, 4, 4, 4));
+    // Margins counted from the painted body, 10 px in from the edges.
+    QCOMPARE(bubble->layout()->contentsMargins(), QMargins(18, 14, 14, 14));
     QVERIFY(bubble->closeButton()->styleSheet().contains("rgba(92, 92, 92, 255)"));
 
     sendPlain(&target, QEvent::Enter);
@@ -263,6 +266,73 @@ void TestShellWidgets::closableBubble()
 
     bubble->setClosable(false);
     QVERIFY(bubble->closeButton()->isHidden());
+}
+
+void TestShellWidgets::bubbleTextStaysOnItsBody_data()
+{
+    QTest::addColumn<int>("textWidth");
+    QTest::addColumn<bool>("widthFirst");
+    QTest::addColumn<bool>("closable");
+    QTest::addColumn<QString>("text");
+    const QString sentence = "The AI module recognises what you mark and fills it in from its surroundings "
+                             "automatically, so nothing has to be painted by hand.";
+    QTest::newRow("one line") << 0 << false << false << "Operational Tips";
+    QTest::newRow("three lines") << 0 << false << false
+                                 << "\u2460 Use the brush.\n     Use the rectangle.\n\u2461 Click erase.";
+    QTest::newRow("width, then text") << 374 << true << false << sentence;
+    QTest::newRow("text, then width") << 374 << false << false << sentence;
+    QTest::newRow("closable") << 0 << false << true << "Click here for quick operation instructions.";
+}
+
+// The text is laid out on the painted box, whole: wrapped at the fixed width
+// whichever call came first, and again after a new text (a language change).
+void TestShellWidgets::bubbleTextStaysOnItsBody()
+{
+    QFETCH(int, textWidth);
+    QFETCH(bool, widthFirst);
+    QFETCH(bool, closable);
+    QFETCH(QString, text);
+
+    QWidget window;
+    QWidget target(&window);
+    target.setGeometry(300, 300, 16, 16);
+    window.resize(800, 600);
+    window.show();
+    BubbleTipsWidget bubble(nullptr, closable);
+    bubble.setAttribute(Qt::WA_DeleteOnClose, false);
+    bubble.setTarget(&target);
+    bubble.setTextAlignment(Qt::AlignCenter);
+    if (widthFirst)
+        bubble.setTextWidth(textWidth);
+    bubble.setText("Short", Qt::white);
+    bubble.setText(text, Qt::white);
+    if (textWidth && !widthFirst)
+        bubble.setTextWidth(textWidth);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        bubble.showAtTarget();
+        QVERIFY(bubble.isVisible());
+        QLabel* label = bubble.label();
+        const QRect body = bubble.bodyRect();
+        QCOMPARE(body, bubble.rect().adjusted(10, 10, -10, -10));
+        QVERIFY2(body.contains(label->geometry()), qPrintable(QStringLiteral("label %1,%2 %3x%4 outside body")
+                                                                  .arg(label->x()).arg(label->y())
+                                                                  .arg(label->width()).arg(label->height())));
+        if (closable)
+            QVERIFY(body.contains(bubble.closeButton()->geometry()));
+        QCOMPARE(label->wordWrap(), textWidth > 0);
+        if (textWidth) {
+            QCOMPARE(label->width(), textWidth);
+            QVERIFY(label->heightForWidth(textWidth) <= label->height());
+            QVERIFY(label->height() > label->fontMetrics().height()); // wrapped onto several lines
+        } else {
+            QVERIFY(label->sizeHint().width() <= label->width());
+            QVERIFY(label->sizeHint().height() <= label->height());
+        }
+        // Another language: a new text in the same bubble.
+        bubble.hide();
+        bubble.setText(text + " " + text.left(20), Qt::white);
+    }
 }
 
 void TestShellWidgets::switchToggles()
