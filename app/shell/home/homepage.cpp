@@ -3,7 +3,6 @@
 #include "ui_homepage.h"
 
 #include "analytics/ganalytics.h"
-#include "shell/startup/customstyle.h"
 #include "shell/home/homepagesecondbtn.h"
 #include "shell/home/imagenewfunctiondialog.h"
 #include "shell/widgets/shell_utils.h"
@@ -12,16 +11,22 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 
 namespace {
 
 const QSize kMoreToolSize(268, 48);
 const QSize kSecondTileSize(405, 120);
-const QSize kBadgeSize(71, 20);
 const int kMoreToolTextWidth = 208;
+// Where a More Tools title starts: left padding, icon and the gap after it.
+const int kMoreToolTextStart = 12 + 28 + 8;
+const int kBadgeGap = 4;
+// An announced tool's badge: a small label in its button's top-right corner.
+const char kSoonBadgeStyle[] =
+    "QLabel#soonBadge{background:#FF7A45;color:#FFFFFF;font-size:10px;font-weight:600;padding:0px 6px;"
+    "border-top-right-radius:8px;border-bottom-left-radius:8px;}";
 
 const char kSecondNormalStyle[] = "QWidget#widget_all{border-radius:8px;background:#FFFFFF;}";
 const char kSecondHoverStyle[] = "QWidget#widget_all{border-radius:8px;background:#FFFFFF;border:1px solid %1;}";
@@ -108,7 +113,7 @@ void HomePage::fillMoreToolEntries()
         e.action = std::move(action);
         m_moreTools.append(e);
     };
-    const char* upcoming = ":/image/home/upcoming.png";
+    const char* upcoming = QT_TR_NOOP("SOON");
     entry(QT_TR_NOOP("Add Watermark to Image"), ":/image/home/image_VX_add_n.png", ":/image/home/image_VX_add_h.png",
           "", [this] { onAddWaterMarkBtn_Image(); });
     entry(QT_TR_NOOP("Add Watermark to Video"), ":/image/home/video_VX_add_n.png", ":/image/home/video_VX_add_h.png",
@@ -150,12 +155,11 @@ void HomePage::buildMoreTools()
                            "QPushButton:hover,QPushButton:checked{color:#6989FF;icon:url(%2);}")
                 .arg(e.icon, e.hoverIcon));
         if (!e.badge.isEmpty()) {
-            // Owned by the page: it must outlive the button that draws with it.
-            auto* style = new CustomStyle(QStyleFactory::create(QApplication::style()->objectName()));
-            style->setParent(this);
-            button->setStyle(style);
-            button->repaint();
-            add_corner_badge(button, e.badge, kBadgeSize);
+            auto* badge = new QLabel(button);
+            badge->setObjectName(QStringLiteral("soonBadge"));
+            badge->setStyleSheet(QString::fromLatin1(kSoonBadgeStyle));
+            badge->setAlignment(Qt::AlignCenter);
+            badge->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
         const std::function<void()> action = e.action;
         connect(button, &QPushButton::clicked, this, [action] { action(); });
@@ -282,9 +286,17 @@ void HomePage::retranslateTiles()
         if (!e.button)
             continue;
         const QString title = QCoreApplication::translate("HomePage", e.sourceTitle.toUtf8().constData());
-        // Wrap in the style sheet's font, not the default one.
+        // Wrap in the style sheet's font, not the default one, and clear of the badge.
         e.button->ensurePolished();
-        e.button->setText(wrap_text_to_width(title, e.button->font(), kMoreToolTextWidth));
+        int textWidth = kMoreToolTextWidth;
+        if (auto* badge = e.button->findChild<QLabel*>(QStringLiteral("soonBadge"))) {
+            badge->setText(QCoreApplication::translate("HomePage", e.badge.toUtf8().constData()));
+            badge->ensurePolished();
+            badge->setFixedSize(badge->sizeHint().width(), 18);
+            badge->move(e.button->width() - badge->width(), 0);
+            textWidth = qMin(textWidth, e.button->width() - kMoreToolTextStart - badge->width() - kBadgeGap);
+        }
+        e.button->setText(wrap_text_to_width(title, e.button->font(), textWidth));
     }
 
     for (HomePageSecondBtn* tile : ui->widget_second->findChildren<HomePageSecondBtn*>()) {

@@ -304,21 +304,24 @@ private slots:
         QVERIFY(!firstRow->itemAt(firstRow->count() - 1)->spacerItem());
     }
 
+    // A translated text badge in the top-right corner, clear of the title.
     void upcomingToolsWearBadges()
     {
         for (const HomePage::MoreToolEntry& e : m_page->moreToolEntries()) {
-            QLabel* badge = e.button->findChild<QLabel*>();
+            QLabel* badge = e.button->findChild<QLabel*>("soonBadge");
             const bool upcoming = e.sourceTitle == "Replace Unwanted Items" || e.sourceTitle == "AI Image Enhancer"
                 || e.sourceTitle == "AI Photo Colorizer";
             QCOMPARE(!e.badge.isEmpty(), upcoming);
             QCOMPARE(badge != nullptr, upcoming);
             if (!badge)
                 continue;
-            QTRY_COMPARE(badge->size(), QSize(71, 20));
-            // Top-right corner of its button.
+            QCOMPARE(badge->text(), QString("SOON"));
             QCOMPARE(badge->geometry().right(), e.button->width() - 1);
             QCOMPARE(badge->geometry().top(), 0);
-            QVERIFY(badge->styleSheet().contains(":/image/home/upcoming.png"));
+            // Every line of the title ends before the badge begins.
+            const QFontMetrics metrics(e.button->font());
+            for (const QString& line : e.button->text().split('\n'))
+                QVERIFY2(12 + 28 + 8 + metrics.horizontalAdvance(line) < badge->x(), qPrintable(line));
         }
     }
 
@@ -336,7 +339,7 @@ private slots:
         QCOMPARE(secondTile("Video Watermark Remover")->y(), secondTile("Tiktok Logo Remover")->y());
         QVERIFY(secondTile("Video Watermark Remover")->x() < secondTile("Tiktok Logo Remover")->x());
         for (const HomePage::MoreToolEntry& e : m_page->moreToolEntries())
-            QCOMPARE(e.button->text().remove('\n').simplified(), e.sourceTitle);
+            QCOMPARE(e.button->text().replace('\n', ' ').simplified(), e.sourceTitle);
     }
 
     void languageChangeRetranslatesAndRewraps()
@@ -347,6 +350,7 @@ private slots:
         translator.add("HomePage", "Tiktok Logo Remover", "Tiktok-Logo entfernen");
         translator.add("HomePage", "Erase Unwanted Items", "Unerwuenschtes entfernen");
         translator.add("HomePage", "People", "Personen");
+        translator.add("HomePage", "SOON", QString::fromUtf8("DEMNÄCHST"));
         QCoreApplication::installTranslator(&translator);
 
         // The language change reaches widgets through a posted event.
@@ -358,13 +362,21 @@ private slots:
         QPushButton* enhancer = moreToolButton("AI Image Enhancer");
         const QStringList lines = enhancer->text().split('\n');
         QVERIFY2(lines.size() > 1, qPrintable(enhancer->text()));
-        QCOMPARE(lines.join(' ').simplified(), QString("KI-Bildverbesserung mit sehr langer Beschreibung"));
+        // Lines break at blanks or after a hyphen.
+        QCOMPARE(lines.join(' ').replace("- ", "-").simplified(), QString("KI-Bildverbesserung mit sehr langer Beschreibung"));
         const QFontMetrics metrics(enhancer->font());
-        for (const QString& line : lines)
+        // The longer badge text takes its room from the title, which still ends before it.
+        QLabel* badge = enhancer->findChild<QLabel*>("soonBadge");
+        QCOMPARE(badge->text(), QString::fromUtf8("DEMNÄCHST"));
+        QCOMPARE(badge->geometry().right(), enhancer->width() - 1);
+        for (const QString& line : lines) {
             QVERIFY(metrics.horizontalAdvance(line) <= 208);
+            QVERIFY2(12 + 28 + 8 + metrics.horizontalAdvance(line) < badge->x(), qPrintable(line));
+        }
 
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(enhancer->text(), QString("AI Image Enhancer"));
+        QCOMPARE(badge->text(), QString("SOON"));
         QCOMPARE(m_page->findChild<QLabel*>("label")->text(), QString("More Tools"));
     }
 

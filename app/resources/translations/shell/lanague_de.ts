@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>BALD</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>KI-Bildverbesserer</translation>
     </message>

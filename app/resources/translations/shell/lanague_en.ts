@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>SOON</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>AI Image Enhancer</translation>
     </message>

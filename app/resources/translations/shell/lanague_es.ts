@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>PRONTO</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>Mejorador de imágenes con IA</translation>
     </message>

@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>BIENTÔT</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>Amélioration d&apos;image par IA</translation>
     </message>

@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>PRESTO</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>Miglioramento immagini IA</translation>
     </message>

@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>近日公開</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>AI画像高画質化</translation>
     </message>

@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>출시 예정</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>AI 이미지 향상</translation>
     </message>

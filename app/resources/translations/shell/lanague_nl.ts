@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>BINNENKORT</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>AI-beeldverbeteraar</translation>
     </message>

@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>WKRÓTCE</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>Ulepszanie obrazów AI</translation>
     </message>

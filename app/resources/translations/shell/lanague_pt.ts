@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>EM BREVE</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>Melhorador de imagens com IA</translation>
     </message>

@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>SNART</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>AI-bildförbättring</translation>
     </message>

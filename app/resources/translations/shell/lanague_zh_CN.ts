@@ -25,6 +25,10 @@
 <context>
     <name>HomePage</name>
     <message>
+        <source>SOON</source>
+        <translation>即将推出</translation>
+    </message>
+    <message>
         <source>AI Image Enhancer</source>
         <translation>AI 图片增强</translation>
     </message>
