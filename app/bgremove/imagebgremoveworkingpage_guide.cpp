@@ -17,6 +17,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMovie>
 #include <QPointer>
@@ -109,18 +110,30 @@ void ImageBgRemoveWorkingPage::retranslateTips()
         if (button->text() != button->property("wrappedText").toString())
             button->setProperty("sourceText", button->text());
         QString text = button->property("sourceText").toString();
-        wrapButtonText(text, button->font(), tab.second);
+        wrapButtonText(text, button->font(), qMin(tab.second, tool_button_text_room(button)));
         button->setText(text);
         button->setProperty("wrappedText", text);
     }
     updateTipLabel();
 }
 
+// Narrower until every line fits: the word breaker lets a line run a letter over.
 void ImageBgRemoveWorkingPage::wrapButtonText(QString& text, QFont font, int width)
 {
     const QString plain = text.simplified();
-    text = plain.contains(QLatin1Char(' ')) ? wrap_text_to_width(plain, font, width)
-                                            : break_long_words(plain, font, width);
+    const QFontMetrics metrics(font);
+    const auto widest = [&metrics](const QString& lines) {
+        int widest = 0;
+        for (const QString& line : lines.split(QLatin1Char('\n')))
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    for (int room = width; room > 0; room -= 2) {
+        text = plain.contains(QLatin1Char(' ')) ? wrap_text_to_width(plain, font, room)
+                                                : break_long_words(plain, font, room);
+        if (widest(text) <= width)
+            return;
+    }
 }
 
 void ImageBgRemoveWorkingPage::setBubbleTip(QWidget* widget, QString text)

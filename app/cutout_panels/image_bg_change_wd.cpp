@@ -720,8 +720,12 @@ void image_bg_change_wd::retranslateExtra()
         wrap_text_to_width(tr("No related backgrounds yet"), ui->noRelatedLab->font(), ui->noRelatedLab->width()));
     ui->noRelatedLab->setMinimumHeight(2 * noRelated.lineSpacing());
     const QFontMetrics feed(ui->label_feed->font());
-    ui->label_feed->setText(wrap_text_to_width(tr("Rate this result:"), ui->label_feed->font(), 102));
-    ui->label_feed->setMinimumHeight(3 * feed.lineSpacing());
+    const QString rate = wrap_text_to_width(tr("Rate this result:"), ui->label_feed->font(), 102);
+    ui->label_feed->setText(rate);
+    // As tall as its lines, and its row with it, so no line is cut off.
+    const int feedHeight = (rate.count(QLatin1Char('\n')) + 1) * feed.lineSpacing();
+    ui->label_feed->setMinimumHeight(feedHeight);
+    ui->widget_face->setMaximumHeight(qMax(ui->widget_face->minimumHeight(), feedHeight));
     updateSearchMessageTexts();
     placeSearchMessages();
 }

@@ -74,10 +74,12 @@ QList<QPushButton*> buildOptionRows(QWidget* container, const QStringList& texts
         auto* button = new QPushButton(text, container);
         button->setFixedHeight(30);
         button->setStyleSheet(QString::fromLatin1(kOptionStyle));
-        // Measure in the style sheet's font, not the default one.
+        // Measure in the style sheet's font, not the default one; the row
+        // never squeezes a chip below its text.
         button->ensurePolished();
         const int width = QFontMetrics(button->font()).horizontalAdvance(text) + 28;
-        used += width;
+        button->setMinimumWidth(width);
+        used += (row->count() > 0 ? row->spacing() : 0) + width;
         // A row never stays empty, however narrow the container.
         if (used >= available && row->count() > 0) {
             addTrailingSpacer(row);

@@ -38,7 +38,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr int kButtonGap = 16;
+    static constexpr int kTitleGap = 8;
+    static constexpr int kTitleLineHeight = 27;
+
+    void fitTitle();
+
     Ui::HomePageSecondBtn* ui;
+    QString m_title;
     QString m_sourceTitle;
     QString m_normalStyle;
     QString m_hoverStyle;

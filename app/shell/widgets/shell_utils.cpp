@@ -24,7 +24,9 @@
 #include <QState>
 #include <QStateMachine>
 #include <QTemporaryDir>
+#include <QStyleOptionToolButton>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QWidget>
 
 Q_DECLARE_METATYPE(QPointer<QStateMachine>)
@@ -79,6 +81,17 @@ QString break_long_words(const QString& text, const QFont& font, int width)
         result = result.trimmed();
     }
     return result;
+}
+
+int tool_button_text_room(const QToolButton* button)
+{
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.toolButtonStyle = button->toolButtonStyle();
+    option.subControls = QStyle::SC_ToolButton;
+    const QSize frame =
+        button->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(0, 0), button);
+    return qMax(button->width(), button->minimumWidth()) - frame.width();
 }
 
 namespace {

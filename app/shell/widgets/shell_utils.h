@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QObject;
+class QToolButton;
 class QWidget;
 
 // Image, text and widget functions shared by the tool pages. None keeps state.
@@ -21,6 +22,8 @@ class QWidget;
 QString wrap_text_to_width(const QString& text, const QFont& font, int width);
 // Splits words wider than width; each continuation starts with "-".
 QString break_long_words(const QString& text, const QFont& font, int width);
+// The width a tool button's style leaves for its text (at least its minimum width).
+int tool_button_text_room(const QToolButton* button);
 
 // Writes image to path in the format named by suffix ("svg" and "bmp" go
 // through MagickWand). Never leaves a partial target. 0 on success, -1 on failure.

@@ -233,17 +233,19 @@ private slots:
         int rows = 0;
         for (QPushButton* button : buttons) {
             const int width = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 28;
+            // Never squeezed below its text and padding.
+            QVERIFY(button->width() >= width);
             if (button->parentWidget() != row) {
-                // A new row starts only when the button would have reached the width.
+                // A new row starts only when the button (after the gap) would have reached the width.
                 if (row)
-                    QVERIFY(used + width >= container->width());
+                    QVERIFY(used + 8 + width >= container->width());
                 row = button->parentWidget();
-                used = 0;
+                used = -8;
                 ++rows;
                 QLayout* layout = row->layout();
                 QVERIFY(layout->itemAt(layout->count() - 1)->spacerItem());
             }
-            used += width;
+            used += 8 + width;
             QVERIFY(used < container->width() || used == width);
         }
         QVERIFY(rows >= 2);

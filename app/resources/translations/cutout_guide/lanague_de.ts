@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Shift + scroll up/down</source>
-        <translation>Umschalt + nach oben/unten scrollen</translation>
+        <translation>Umschalt + auf/ab scrollen</translation>
     </message>
     <message>
         <source>Drag canvas:</source>

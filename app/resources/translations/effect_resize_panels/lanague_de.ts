@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Preset</source>

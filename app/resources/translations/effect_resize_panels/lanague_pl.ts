@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Preset</source>
-        <translation>Predefiniowany</translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Width</source>
