@@ -5,9 +5,12 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -122,6 +125,33 @@ bool anyChecked(const QButtonGroup* group)
 {
     const QList<QAbstractButton*> buttons = group->buttons();
     return std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isChecked(); });
+}
+
+void setUpKeyboard(const QButtonGroup* group, QTextEdit* text, QLineEdit* email, QPushButton* submit)
+{
+    text->setTabChangesFocus(true);
+    text->setAlignment(Qt::AlignLeft);
+    QTextOption option = text->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignLeft);
+    text->document()->setDefaultTextOption(option);
+
+    QWidget* previous = nullptr;
+    const auto chain = [&previous](QWidget* next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QAbstractButton* button : group->buttons()) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setAutoDefault(false);
+        chain(button);
+    }
+    chain(text);
+    chain(email);
+    submit->setFocusPolicy(Qt::StrongFocus);
+    submit->setDefault(true);
+    chain(submit);
 }
 
 QString submitButtonStyle(bool enabled)

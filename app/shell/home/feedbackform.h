@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QButtonGroup;
+class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QWidget;
@@ -42,6 +43,11 @@ QString checkedOptionsText(const QButtonGroup* group);
 bool anyChecked(const QButtonGroup* group);
 
 QString submitButtonStyle(bool enabled);
+
+// Keyboard use: Tab leaves the text box, the option buttons come first in
+// the Tab order, then the text, the e-mail line and Submit, which Enter in
+// the e-mail line presses (an option button never does).
+void setUpKeyboard(const QButtonGroup* group, QTextEdit* text, QLineEdit* email, QPushButton* submit);
 
 } // namespace feedback_form
 

@@ -71,6 +71,7 @@ void ImageNewFunctionDialog::initButtonGroup()
 {
     m_group = feedback_form::groupOptions(this, {ui->widget_one});
     updateSubmitButton();
+    feedback_form::setUpKeyboard(m_group, ui->textEdit, ui->lineEdit, ui->submitBtn);
     connect(m_group, &QButtonGroup::idClicked, this, &ImageNewFunctionDialog::onOptionClicked);
 }
 

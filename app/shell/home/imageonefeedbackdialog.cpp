@@ -66,6 +66,7 @@ void ImageOneFeedbackDialog::initButtonGroup()
 {
     m_group = feedback_form::groupOptions(this, {ui->widget_one, ui->widget_two});
     updateSubmitButton();
+    feedback_form::setUpKeyboard(m_group, ui->textEdit, ui->lineEdit, ui->submitBtn);
     connect(m_group, &QButtonGroup::idClicked, this, &ImageOneFeedbackDialog::onOptionClicked);
 }
 

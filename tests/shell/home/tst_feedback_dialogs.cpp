@@ -285,6 +285,48 @@ private slots:
                  QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Indented)));
     }
 
+    // Keys alone: Space picks a focused option, Tab leaves the text for the
+    // e-mail line and Submit, Enter in the e-mail line submits.
+    void keyboardReachesEveryPart()
+    {
+        ToastWatcher toasts;
+        QPointer<ImageNewFunctionDialog> dialog = new ImageNewFunctionDialog(m_window);
+        QVERIFY(ready(dialog.data(), 6));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        const QList<QPushButton*> options = optionButtons(dialog);
+        auto* text = dialog->findChild<QTextEdit*>("textEdit");
+        auto* email = dialog->findChild<QLineEdit*>("lineEdit");
+
+        // The option buttons take focus; Space picks one.
+        options.last()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), options.last());
+        QTest::keyClick(options.last(), Qt::Key_Space);
+        QVERIFY(options.last()->isChecked());
+        QVERIFY(submitLooksEnabled(dialog));
+
+        QTest::keyClick(options.last(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), text);
+        QTest::keyClicks(text, "Tab me out");
+        QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(text->toPlainText(), QString("Tab me out"));
+        QCOMPARE(text->alignment(), Qt::AlignLeft);
+        QCOMPARE(QApplication::focusWidget(), email);
+        QTest::keyClick(email, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), submitButton(dialog));
+        QTest::keyClick(submitButton(dialog), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), email);
+
+        QTest::keyClicks(email, "me@example.org");
+        QTest::keyClick(email, Qt::Key_Return);
+        QVERIFY(m_services.waitForRequests(kModulePath, 1));
+        const QJsonObject body =
+            QJsonDocument::fromJson(m_services.requests(kModulePath).first().value("body").toString().toUtf8()).object();
+        QCOMPARE(body.value("options").toString(), QString("AI Image Extender,"));
+        QCOMPARE(body.value("description").toString(), QString("Tab me out"));
+        QTRY_VERIFY(!dialog);
+    }
+
     void resultBodyWithNothingChecked()
     {
         ImageOneFeedbackDialog dialog(m_window, "good");
