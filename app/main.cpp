@@ -19,9 +19,10 @@ int main(int argc, char *argv[])
 
     QSharedMemory *singleInstance = new QSharedMemory(single_instance_key());
     if (!check_single_instance(singleInstance)) {
+        // Nothing failed: the running instance comes to the front.
         delete singleInstance;
         std::fprintf(stderr, "%s\n", kAlreadyRunningMessage);
-        return -1;
+        return 0;
     }
 
     // Before any other thread runs: it changes the environment, which the

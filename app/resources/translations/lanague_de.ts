@@ -70,8 +70,8 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>Sprache &gt;</translation>
+        <source>Language</source>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Help Center</source>

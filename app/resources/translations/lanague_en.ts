@@ -70,8 +70,8 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>Language &gt;</translation>
+        <source>Language</source>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Help Center</source>

@@ -70,8 +70,8 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>Langue &gt;</translation>
+        <source>Language</source>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Help Center</source>

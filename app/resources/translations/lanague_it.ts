@@ -70,8 +70,8 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>Lingua &gt;</translation>
+        <source>Language</source>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Help Center</source>

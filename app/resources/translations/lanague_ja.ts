@@ -70,8 +70,8 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>言語 &gt;</translation>
+        <source>Language</source>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Help Center</source>

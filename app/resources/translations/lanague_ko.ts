@@ -70,8 +70,8 @@
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>언어 &gt;</translation>
+        <source>Language</source>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Help Center</source>

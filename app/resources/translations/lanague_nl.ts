@@ -70,8 +70,8 @@
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>Taal &gt;</translation>
+        <source>Language</source>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Help Center</source>

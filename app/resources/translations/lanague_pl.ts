@@ -70,8 +70,8 @@
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>Język &gt;</translation>
+        <source>Language</source>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Help Center</source>

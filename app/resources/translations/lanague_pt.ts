@@ -70,8 +70,8 @@
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>Idioma &gt;</translation>
+        <source>Language</source>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Help Center</source>

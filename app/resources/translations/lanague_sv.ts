@@ -70,8 +70,8 @@
         <translation>Stäng</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>Språk &gt;</translation>
+        <source>Language</source>
+        <translation>Språk</translation>
     </message>
     <message>
         <source>Help Center</source>

@@ -70,8 +70,8 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>语言 &gt;</translation>
+        <source>Language</source>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Help Center</source>

@@ -70,8 +70,8 @@
         <translation>關閉</translation>
     </message>
     <message>
-        <source>Language &gt;</source>
-        <translation>語言 &gt;</translation>
+        <source>Language</source>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Help Center</source>

@@ -307,8 +307,15 @@ void HomePage::retranslateTiles()
 
 void HomePage::openRequestDialog()
 {
-    auto* dialog = new ImageNewFunctionDialog(this);
-    dialog->show();
+    // One form at a time: another click brings the open one forward. A form
+    // already sent (hidden while its answer comes) is not shown again.
+    if (m_requestDialog && m_requestDialog->isVisible()) {
+        m_requestDialog->raise();
+        m_requestDialog->activateWindow();
+        return;
+    }
+    m_requestDialog = new ImageNewFunctionDialog(this);
+    m_requestDialog->show();
 }
 
 void HomePage::onVideoEraserBtn()

@@ -6,11 +6,13 @@
 #include "bgremove/removepage.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
+class ImageNewFunctionDialog;
 class QPushButton;
 
 namespace Ui {
@@ -84,6 +86,7 @@ private:
     Ui::HomePage* ui;
     QList<SecondTileEntry> m_secondTiles;
     QList<MoreToolEntry> m_moreTools;
+    QPointer<ImageNewFunctionDialog> m_requestDialog;
 };
 
 #endif // SHELL_HOMEPAGE_H

@@ -14,7 +14,7 @@ void TitleBar::onOptionBtnClicked()
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("option_menu"));
-    auto *languageMenu = new QMenu(tr("Language >"), menu);
+    auto *languageMenu = new QMenu(tr("Language"), menu);
     languageMenu->setObjectName(QStringLiteral("option_menu"));
 
     auto *group = new QActionGroup(languageMenu);

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Updated:</translation>
+        <translation>Updated: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Updated: </source>
-        <translation>Updated:</translation>
+        <translation>Updated: </translation>
     </message>
     <message>
         <source>Check for Updates &gt;</source>

@@ -238,14 +238,26 @@ private slots:
         QCOMPARE(collectedEvents(), QStringList{});
     }
 
-    void everyRequestOpensItsOwnDialog()
+    // Clicks on the announced tools raise the one open form instead of stacking forms.
+    void requestsShareOneDialog()
     {
-        QPushButton* button = moreToolButton("Replace Unwanted Items");
-        button->click();
-        button->click();
-        QCOMPARE(requestDialogs().size(), 2);
-        QVERIFY(requestDialogs().first()->testAttribute(Qt::WA_DeleteOnClose));
-        QVERIFY(!requestDialogs().first()->isModal());
+        moreToolButton("Replace Unwanted Items")->click();
+        QCOMPARE(requestDialogs().size(), 1);
+        ImageNewFunctionDialog* dialog = requestDialogs().first();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(!dialog->isModal());
+        moreToolButton("Replace Unwanted Items")->click();
+        moreToolButton("AI Photo Colorizer")->click();
+        QCOMPARE(requestDialogs(), QList<ImageNewFunctionDialog*>{dialog});
+
+        // Once closed, the next click opens a fresh one.
+        QPointer<ImageNewFunctionDialog> closed = dialog;
+        dialog->close();
+        QTRY_VERIFY(!closed);
+        moreToolButton("AI Image Enhancer")->click();
+        QCOMPARE(requestDialogs().size(), 1);
+        QVERIFY(requestDialogs().first()->isVisible());
     }
 
     void moreToolsFlowIntoRows()

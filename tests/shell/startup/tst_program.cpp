@@ -65,7 +65,7 @@ void TestProgram::secondInstanceExitsWithoutWindow()
     QVERIFY2(first.waitShown(), qPrintable(first.errorOutput()));
 
     ProgramRun second(world);
-    QCOMPARE(second.finish(), 255); // main returned -1
+    QCOMPARE(second.finish(), 0); // nothing failed: the running one comes forward
     QVERIFY(!second.errorOutput().contains(QLatin1String("start app time:")));
     // One line tells the user where the program went.
     QCOMPARE(second.errorOutput().trimmed(), QString::fromLatin1(kAlreadyRunningMessage));
@@ -177,7 +177,7 @@ void TestProgram::crashKeepsCacheAndDoesNotBlockNextStart()
     QVERIFY(QFileInfo::exists(marker));
 
     ProgramRun second(world);
-    QCOMPARE(second.finish(), 255);
+    QCOMPARE(second.finish(), 0);
     QCOMPARE(next.terminate(), 0);
 }
 

@@ -51,7 +51,8 @@ private:
         dialog.show();
         auto text = [&dialog](const char *name) { return dialog.template findChild<QLabel *>(name)->text(); };
         QCOMPARE(text("label_3"), QStringLiteral("Version:"));
-        QCOMPARE(text("label_4"), QStringLiteral("Updated:"));
+        // A space between the word and the date.
+        QCOMPARE(text("label_4"), QStringLiteral("Updated: "));
 
         TeskTranslatorManage::Instance()->changeLanguage(QStringLiteral("ja"));
         QTRY_COMPARE(text("label_3"), QStringLiteral("バージョン："));

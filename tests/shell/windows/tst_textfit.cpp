@@ -146,6 +146,10 @@ private:
             std::unique_ptr<QWidget> dialog(make());
             dialog->setAttribute(Qt::WA_DeleteOnClose, false);
             checkDialog(dialog.get(), faults);
+            // A window is named for the task bar and window lists, never after its form's default.
+            const QString title = dialog->windowTitle();
+            if (title == QLatin1String("Dialog") || title == QLatin1String("Form"))
+                faults->insert(QStringLiteral("%1 is titled \"%2\"").arg(dialog->metaObject()->className(), title));
         }
     }
 

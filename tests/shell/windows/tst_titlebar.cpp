@@ -100,6 +100,10 @@ private slots:
         QCOMPARE(checked.size(), 1);
         QCOMPARE(checked.first()->text(), QStringLiteral("中文繁體"));
         QVERIFY(!checked.first()->icon().isNull());
+        // The submenu's own arrow is the only one: no ">" in its title.
+        QMenu *languages = qobject_cast<QMenu *>(checked.first()->parent()->parent());
+        QVERIFY(languages);
+        QCOMPARE(languages->title(), QStringLiteral("語言"));
         closeMenus(&bar);
     }
 
