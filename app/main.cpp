@@ -19,8 +19,14 @@ int main(int argc, char *argv[])
 
     QSharedMemory *singleInstance = new QSharedMemory(single_instance_key());
     if (!check_single_instance(singleInstance)) {
-        // Nothing failed: the running instance comes to the front.
+        // Another instance is a normal end (it comes to the front); a block
+        // that cannot be made is a failure, named as such.
+        const QString failure = single_instance_failure(singleInstance);
         delete singleInstance;
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
+            return 1;
+        }
         std::fprintf(stderr, "%s\n", kAlreadyRunningMessage);
         return 0;
     }

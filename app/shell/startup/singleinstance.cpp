@@ -1,5 +1,6 @@
 #include "shell/startup/singleinstance.h"
 
+#include <QDir>
 #include <QSharedMemory>
 
 #include <unistd.h>
@@ -47,4 +48,15 @@ bool check_single_instance(QSharedMemory *&memory)
     // running.
     memory->detach();
     return createAndMark(memory);
+}
+
+QString single_instance_failure(const QSharedMemory *memory)
+{
+    if (!memory)
+        return QStringLiteral("Vantorix cannot start: no single-instance block.");
+    if (memory->error() == QSharedMemory::AlreadyExists)
+        return {};
+    return QStringLiteral("Vantorix cannot start: its single-instance block could not be made in the temporary "
+                          "folder %1 (%2).")
+        .arg(QDir::toNativeSeparators(QDir::tempPath()), memory->errorString());
 }

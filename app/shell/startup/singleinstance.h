@@ -27,4 +27,9 @@ constexpr char kInstanceAsked = 'o';
 // instance that died without releasing it is taken over.
 bool check_single_instance(QSharedMemory *&memory);
 
+// After check_single_instance said no: empty when another instance runs,
+// else the line that says why the block could not be made (an unwritable
+// temporary folder, for one).
+QString single_instance_failure(const QSharedMemory *memory);
+
 #endif // SHELL_SINGLEINSTANCE_H

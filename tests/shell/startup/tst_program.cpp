@@ -18,6 +18,7 @@ class TestProgram : public QObject
 private slots:
     void initTestCase();
     void secondInstanceExitsWithoutWindow();
+    void unusableTemporaryFolderSaysSo();
     void stressTestArgument_data();
     void stressTestArgument();
     void bgremoveWord_data();
@@ -83,6 +84,21 @@ void TestProgram::secondInstanceExitsWithoutWindow()
     ProgramRun third(world);
     QVERIFY2(third.waitShown(), qPrintable(third.errorOutput()));
     QCOMPARE(third.terminate(), 0);
+}
+
+// The single-instance block's key file cannot be made: the program says so
+// and fails, instead of claiming another instance runs.
+void TestProgram::unusableTemporaryFolderSaysSo()
+{
+    ProgramWorld world;
+    QVERIFY(QDir(world.tempPath()).removeRecursively());
+    putFile(world.tempPath()); // a file where the folder should be
+    ProgramRun run(world);
+    QCOMPARE(run.finish(), 1);
+    const QString said = run.errorOutput().trimmed();
+    QVERIFY2(said.startsWith(QLatin1String("Vantorix cannot start")), qPrintable(said));
+    QVERIFY2(said.contains(world.tempPath()), qPrintable(said));
+    QVERIFY(!said.contains(QLatin1String("already running")));
 }
 
 void TestProgram::stressTestArgument_data()
