@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +26,7 @@ const int kMoreToolTextStart = 12 + 28 + 8;
 const int kBadgeGap = 4;
 // An announced tool's badge: a small label in its button's top-right corner.
 const char kSoonBadgeStyle[] =
-    "QLabel#soonBadge{background:#FF7A45;color:#FFFFFF;font-size:10px;font-weight:600;padding:0px 6px;"
+    "QLabel#soonBadge{background:#FF7A45;color:#FFFFFF;font-size:9px;font-weight:600;padding:0px 4px;"
     "border-top-right-radius:8px;border-bottom-left-radius:8px;}";
 
 const char kSecondNormalStyle[] = "QWidget#widget_all{border-radius:8px;background:#FFFFFF;}";
@@ -296,7 +297,17 @@ void HomePage::retranslateTiles()
             badge->move(e.button->width() - badge->width(), 0);
             textWidth = qMin(textWidth, e.button->width() - kMoreToolTextStart - badge->width() - kBadgeGap);
         }
-        e.button->setText(wrap_text_to_width(title, e.button->font(), textWidth));
+        // Two lines fill the button; what a third would hold is elided.
+        QString text = wrap_text_to_width(title, e.button->font(), textWidth);
+        const int firstBreak = text.indexOf(QLatin1Char('\n'));
+        const int secondBreak = firstBreak < 0 ? -1 : text.indexOf(QLatin1Char('\n'), firstBreak + 1);
+        if (secondBreak >= 0) {
+            const QString rest = text.mid(firstBreak + 1).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            text = text.left(firstBreak + 1)
+                   + QFontMetrics(e.button->font()).elidedText(rest, Qt::ElideRight, textWidth);
+        }
+        e.button->setText(text);
+        e.button->setToolTip(secondBreak >= 0 ? title : QString());
     }
 
     for (HomePageSecondBtn* tile : ui->widget_second->findChildren<HomePageSecondBtn*>()) {

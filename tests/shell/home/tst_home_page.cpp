@@ -374,8 +374,18 @@ private slots:
         QPushButton* enhancer = moreToolButton("AI Image Enhancer");
         const QStringList lines = enhancer->text().split('\n');
         QVERIFY2(lines.size() > 1, qPrintable(enhancer->text()));
-        // Lines break at blanks or after a hyphen.
-        QCOMPARE(lines.join(' ').replace("- ", "-").simplified(), QString("KI-Bildverbesserung mit sehr langer Beschreibung"));
+        // Lines break at blanks or after a hyphen; two fill the button, and
+        // what does not fit ends in "…" with the whole title as tool tip.
+        const QString full("KI-Bildverbesserung mit sehr langer Beschreibung");
+        QVERIFY2(lines.size() <= 2, qPrintable(enhancer->text()));
+        QString shown = lines.join(' ').replace("- ", "-").simplified();
+        if (shown.endsWith(QChar(0x2026))) {
+            shown.chop(1);
+            QVERIFY(full.startsWith(shown));
+            QCOMPARE(enhancer->toolTip(), full);
+        } else {
+            QCOMPARE(shown, full);
+        }
         const QFontMetrics metrics(enhancer->font());
         // The longer badge text takes its room from the title, which still ends before it.
         QLabel* badge = enhancer->findChild<QLabel*>("soonBadge");
@@ -389,6 +399,7 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(enhancer->text(), QString("AI Image Enhancer"));
         QCOMPARE(badge->text(), QString("SOON"));
+        QVERIFY(enhancer->toolTip().isEmpty());
         QCOMPARE(m_page->findChild<QLabel*>("label")->text(), QString("More Tools"));
     }
 
