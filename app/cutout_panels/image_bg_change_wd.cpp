@@ -33,6 +33,9 @@
 
 namespace {
 
+// The rating row as the form has it, for a one- or two-line question.
+const int kFaceRowHeight = 40;
+
 const char kThumbSuffix[] = "&w=72&h=72&fit=clamp";
 const char kDefaultEvent[] = "default";
 constexpr int kSearchWatchMs = 10000;
@@ -725,7 +728,7 @@ void image_bg_change_wd::retranslateExtra()
     // As tall as its lines, and its row with it, so no line is cut off.
     const int feedHeight = (rate.count(QLatin1Char('\n')) + 1) * feed.lineSpacing();
     ui->label_feed->setMinimumHeight(feedHeight);
-    ui->widget_face->setMaximumHeight(qMax(ui->widget_face->minimumHeight(), feedHeight));
+    ui->widget_face->setFixedHeight(qMax(kFaceRowHeight, feedHeight));
     updateSearchMessageTexts();
     placeSearchMessages();
 }

@@ -15,9 +15,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
+
+namespace {
+const int kGuideButtonHeight = 21;
+}
 
 Image_bg_edit_wd::Image_bg_edit_wd(QWidget* parent)
     : QWidget(parent)
@@ -31,6 +36,8 @@ Image_bg_edit_wd::Image_bg_edit_wd(QWidget* parent)
     const QSize iconSize = ui->guideBtn->iconSize();
     icon.addPixmap(pixmap_with_opacity(icon.pixmap(iconSize), 0.5), QIcon::Disabled);
     ui->guideBtn->setIcon(icon);
+    // Wrapped in the language the form was built in, not only after a change.
+    updateGuideText();
 
     ui->ai_wd->setApiType(Ai_recognition_wd::API_TYPE_GENERAL);
     ui->labMore->installEventFilter(this);
@@ -176,10 +183,20 @@ QString Image_bg_edit_wd::hintText() const
     return modeTwoUsed ? refine : another;
 }
 
+void Image_bg_edit_wd::updateGuideText()
+{
+    // The button's own width before it is laid out is not yet its width;
+    // the text starts after the icon and its gap, and may take two lines.
+    const int width = qMin(ui->guideBtn->width(), ui->guideBtn->maximumWidth()) - ui->guideBtn->iconSize().width() - 4;
+    const QString guide = wrap_text_to_width(tr(" How to get the best result?"), ui->guideBtn->font(), width);
+    ui->guideBtn->setText(guide);
+    const int lines = guide.count(QLatin1Char('\n')) + 1;
+    ui->guideBtn->setMinimumHeight(qMax(kGuideButtonHeight, lines * QFontMetrics(ui->guideBtn->font()).lineSpacing()));
+}
+
 void Image_bg_edit_wd::updateMoreTips()
 {
-    const int width = ui->guideBtn->width() - ui->guideBtn->iconSize().width();
-    ui->guideBtn->setText(wrap_text_to_width(tr(" How to get the best result?"), ui->guideBtn->font(), width));
+    updateGuideText();
     if (!m_aiOpened && !m_manOpened) {
         ui->labMore->hide();
         return;

@@ -51,6 +51,7 @@ public:
     void setToolType(int type);
     void setSingleMode(bool single);
     void updateMoreTips();
+    void updateGuideText();
 
 signals:
     void sToolBtnClicked(EMTOOLBTN type, bool bEarser);

@@ -56,7 +56,12 @@ public:
             // Across: the text stays in the contents (inside padding and border).
             // Down: its ink stays in the widget, which is where painting is cut.
             const bool tooWide = m.text.left() < m.area.left() - kSlack || m.text.right() > m.area.right() + kSlack;
-            const bool tooTall = m.ink.top() < -kSlack || m.ink.bottom() > widget->height() - 1 + kSlack;
+            // Several lines need their whole line boxes: glyph ink alone lets
+            // a third line pass that is cut at both ends.
+            const int lineSpacing = widget->fontMetrics().lineSpacing();
+            const bool severalLines = m.text.height() > 1.5 * lineSpacing;
+            const bool tooTall = m.ink.top() < -kSlack || m.ink.bottom() > widget->height() - 1 + kSlack
+                                 || (severalLines && m.text.height() > widget->height() + lineSpacing / 4);
             if (tooWide || tooTall) {
                 found(widget, describe(widget, text)
                                   + QStringLiteral(" needs %1x%2, has %3x%4")

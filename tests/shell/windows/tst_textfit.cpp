@@ -8,6 +8,7 @@
 #include "shell/home/homepage.h"
 #include "shell/home/imagenewfunctiondialog.h"
 #include "shell/home/imageonefeedbackdialog.h"
+#include "shell/settings/config.h"
 #include "shell/settings/languages.h"
 #include "shell/widgets/imagesettingdialog.h"
 #include "shell/widgets/video_setting_dialog.h"
@@ -20,7 +21,6 @@
 #include "dialogs/openfolderorfiledialog.h"
 #include "dialogs/questiondialog.h"
 
-#include <QAction>
 #include <QSet>
 #include <QStackedWidget>
 #include <QtTest>
@@ -29,8 +29,8 @@
 
 // Every text of every page fits where it is drawn, in every language: the
 // home window, each tool page of the work window with every page of its
-// stacks, and the dialogs the tools open. Both windows stand at their
-// smallest size, where the room is least.
+// stacks, and the dialogs the tools open, all built in that language. Both
+// windows stand at their smallest size, where the room is least.
 class TestTextFit : public QObject
 {
     Q_OBJECT
@@ -58,14 +58,6 @@ private:
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
         }
-    }
-
-    void chooseLanguage(const QString &file)
-    {
-        QAction action;
-        action.setData(file);
-        m_home->titleBar()->onChangeLanguage(&action);
-        settle();
     }
 
     // Faults found and left open for now: the text tool's Font/Size/Color row
@@ -174,8 +166,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
+    // The windows are built anew in each language, as a user who starts
+    // the program in it gets them.
+    void init()
     {
+        QFETCH(QString, file);
+        Config::instance()->setLanguageFile(file);
         m_work = new DetailWindow;
         m_home = new MainWindow;
         m_home->show();
@@ -184,10 +180,13 @@ private slots:
         settle();
     }
 
-    void cleanupTestCase()
+    void cleanup()
     {
         delete m_home;
         delete m_work;
+        m_home = nullptr;
+        m_work = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void everyTextFits_data()
@@ -199,14 +198,12 @@ private slots:
 
     void everyTextFits()
     {
-        QFETCH(QString, file);
         // TEXTFIT_SHOTS=<folder> leaves a picture of each fault there, by language.
         const QString shots = qEnvironmentVariable("TEXTFIT_SHOTS");
         if (!shots.isEmpty()) {
             m_shots = shots + QLatin1Char('/') + QLatin1String(QTest::currentDataTag());
             m_check.setShotFolder(m_shots);
         }
-        chooseLanguage(file);
         QSet<QString> faults;
         m_home->gotoHome();
         walk(m_home, &faults);

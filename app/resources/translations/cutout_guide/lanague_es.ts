@@ -52,7 +52,7 @@
     <name>Image_bg_edit_wd</name>
     <message>
         <source> How to get the best result?</source>
-        <translation> ¿Cómo obtener el mejor resultado?</translation>
+        <translation> ¿Cómo lograr el mejor resultado?</translation>
     </message>
     <message>
         <source>Wanna optimal result? &lt;a style=&apos;color: #128CF1;text-decoration:underline;&apos; href=&quot;1&quot;&gt;Try another AI mode&lt;/a&gt; to get the best result.</source>
