@@ -174,12 +174,6 @@ void setWaiting(BaseDialog* window, StdLoading* spinner, bool waiting)
     }
 }
 
-void detachChildren(QWidget* window)
-{
-    for (QObject* child : window->findChildren<QObject*>())
-        child->disconnect(window);
-}
-
 void chainKeyboardFocus(const QList<QWidget*>& order)
 {
     if (order.isEmpty())

@@ -43,12 +43,6 @@ StdLoading* createSpinner(BaseDialog* window);
 // Waiting: a transparent layer blocks the window's input and the spinner turns.
 void setWaiting(BaseDialog* window, StdLoading* spinner, bool waiting);
 
-// Cuts every connection from a signal of window's children to window (its
-// slots and the lambdas it is the context of). Run first in the window's
-// destructor: while the base classes destroy the children, a child's signal
-// (a field losing the focus, the drop-down's activated) must not reach a
-// window that is no longer whole.
-void detachChildren(QWidget* window);
 
 // Keyboard reach: Tab and Backtab walk the controls in this order, round
 // again from the last to the first (nothing else in the window takes the

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QTimer>
+#include "widgets/childconnections.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
 
 ChangePasswordWindow::~ChangePasswordWindow()
 {
-    account_form::detachChildren(this);
+    disconnect_children(this);
     delete ui;
 }
 

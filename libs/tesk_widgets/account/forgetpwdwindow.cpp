@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include "widgets/childconnections.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
 
 ForgetpwdWindow::~ForgetpwdWindow()
 {
-    account_form::detachChildren(this);
+    disconnect_children(this);
     delete ui;
 }
 

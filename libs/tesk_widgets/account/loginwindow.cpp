@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QTimer>
+#include "widgets/childconnections.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ LoginWindow::LoginWindow(QWidget* parent)
 
 LoginWindow::~LoginWindow()
 {
-    account_form::detachChildren(this);
+    disconnect_children(this);
     delete ui;
 }
 

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QTimer>
+#include "widgets/childconnections.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ SignupWindow::SignupWindow(QWidget* parent)
 
 SignupWindow::~SignupWindow()
 {
-    account_form::detachChildren(this);
+    disconnect_children(this);
     delete ui;
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include "widgets/childconnections.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ UcWindow::UcWindow(QWidget* parent)
 
 UcWindow::~UcWindow()
 {
-    account_form::detachChildren(this);
+    disconnect_children(this);
     delete ui;
 }
 
