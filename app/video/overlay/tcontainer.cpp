@@ -452,6 +452,13 @@ QRect TContainer::imageSourceRect(QImage* loaded) const
     const QSize box(roundAway(width() * scale), roundAway(height() * scale));
     QImage picture;
     image_from_file(picture, imagePath, box);
+    // The item is drawn with the picture fitted into it, larger than the file
+    // as well as smaller: the export takes that size.
+    if (!picture.isNull() && !box.isEmpty()) {
+        const QSize fitted = picture.size().scaled(box, Qt::KeepAspectRatio);
+        if (fitted != picture.size())
+            picture = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (loaded)
         *loaded = picture;
     const int x = roundAway(drawnTopLeft.x() * scale + (width() * scale - picture.width()) * 0.5);

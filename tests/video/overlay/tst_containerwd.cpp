@@ -251,6 +251,15 @@ void TestContainerWd::imageItems()
     QCOMPARE(overlays[0].path, path);
     QCOMPARE(overlays[0].rect, QRect(item->pos() * 2, QSize(256, 128)));
     QVERIFY(!overlays[0].image.isNull());
+
+    // Enlarged past the picture's own 400 x 200 by its bottom-right corner:
+    // the export takes the size drawn, 640 x 320 in video pixels.
+    press(item, QPoint(item->width() - 3, item->height() - 3));
+    moveHeld(item, QPoint(320, 160));
+    release(item, QPoint(item->width() - 3, item->height() - 3));
+    QCOMPARE(item->size(), QSize(320, 160));
+    m_host->repaint();
+    QCOMPARE(m_surface->overlayItems().at(0).rect, QRect(item->pos() * 2, QSize(640, 320)));
 }
 
 void TestContainerWd::brokenImageRefused()
