@@ -104,8 +104,10 @@ void PlayerWd::openFile(const QString& file)
 void PlayerWd::loadVideoInfo(const QString& file)
 {
     videoSize = QSize(0, 0);
+    probedDuration = 0;
     MediaProbe probe;
-    if (probe.run(file, kProbeMsecs)) {
+    const bool ok = probe.run(file, kProbeMsecs);
+    if (ok) {
         const int storedWidth = probe.videoWidth();
         const int storedHeight = probe.videoHeight();
         // A turned video (a phone's portrait clip) is shown, and exported, turned.
@@ -116,14 +118,29 @@ void PlayerWd::loadVideoInfo(const QString& file)
         const qint64 d = static_cast<qint64>(probe.getMediaInfo().file.duration * 1000);
         if (d > 0) {
             duration = d;
+            probedDuration = d;
             durationText = format_play_time(d / 1000);
         }
         ui->playSlider->setValue(0);
         ui->playSlider->setMaximum(static_cast<int>(std::max<qint64>(d, 0)));
         if (storedHeight != 0)
             player->setVideoAspect(double(storedWidth) / storedHeight);
+    } else {
+        forgetVideoSize();
     }
     fitVideoArea();
+    emit sVideoInfoLoaded(ok);
+}
+
+void PlayerWd::forgetVideoSize()
+{
+    // As on a fresh panel: no picture size, so no item lands on a frame
+    // that is not there and nothing can be exported against it.
+    container->sourceWidth = 0;
+    container->sourceHeight = 0;
+    container->setGeometry(ui->frame->rect());
+    ui->playSlider->setValue(0);
+    ui->playSlider->setMaximum(0);
 }
 
 void PlayerWd::fitVideoArea()

@@ -47,6 +47,8 @@ public:
     ContainerWd* overlay() const { return container; }
     QSize probedVideoSize() const { return videoSize; }
     qint64 durationMillis() const { return duration; }
+    // The duration ffprobe read from the file's header; 0 when unknown.
+    qint64 probedDurationMillis() const { return probedDuration; }
     qint64 positionMillis() const { return position; }
 
     // "hh:mm:ss" of a number of seconds; hours may have more digits.
@@ -69,6 +71,8 @@ signals:
     void sPlayFile(QString fileName);
     void sSetSliderPosition(int64_t millisecond);
     void sSetVideoPosition(int64_t millisecond);
+    // The probe of the opened file has ended; ok is false when it failed.
+    void sVideoInfoLoaded(bool ok);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -94,6 +98,7 @@ private:
     friend class PlayerWdTestAccess;
 
     void loadVideoInfo(const QString& file);
+    void forgetVideoSize();
     void fitVideoArea();
     void updateTimeLabel(qint64 millisecond);
     void loadNow();
@@ -106,6 +111,7 @@ private:
     qint64 position = 0;
     qint64 pressPosition = 0;
     qint64 duration = 0;
+    qint64 probedDuration = 0;
     bool sliderPressed = false;
     bool sliderMoved = false;
     bool seekArmed = false;

@@ -68,6 +68,7 @@ private slots:
     void staleSeekReleased();
     void openProbesAndReports();
     void rotatedClipFitsTurned();
+    void failedProbeKeepsZero_data();
     void failedProbeKeepsZero();
     void notAVideoDropped();
 
@@ -297,20 +298,40 @@ void TestPlayerWd::rotatedClipFitsTurned()
     QCOMPARE(overlayInArea(), QRect(237, 0, 525, 700));
 }
 
+void TestPlayerWd::failedProbeKeepsZero_data()
+{
+    QTest::addColumn<bool>("goodFirst");
+    QTest::newRow("fresh panel") << false;
+    QTest::newRow("after a good probe") << true;
+}
+
 void TestPlayerWd::failedProbeKeepsZero()
 {
+    QFETCH(bool, goodFirst);
+    QSignalSpy probed(m_panel, &PlayerWd::sVideoInfoLoaded);
+    if (goodFirst) {
+        m_panel->openFile(openClip("clip.mp4"));
+        QVERIFY(probed.wait());
+        QCOMPARE(m_panel->probedVideoSize(), QSize(320, 240));
+        probed.clear();
+    }
     const QString fake = m_dir.filePath("fake.mp4");
     QFile file(fake);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("no video here");
     file.close();
     m_panel->openFile(fake);
-    QTest::qWait(200);
+    QVERIFY(probed.wait());
+    QCOMPARE(probed.at(0).at(0).toBool(), false);
     QCOMPARE(m_panel->probedVideoSize(), QSize(0, 0));
     QCOMPARE(m_panel->durationMillis(), 0);
+    QCOMPARE(m_panel->probedDurationMillis(), 0);
+    // Nothing of the earlier video's size is left to place items on.
     m_panel->addRegion();
     m_panel->addTextItem();
     QCOMPARE(m_panel->itemCount(), 0);
+    QCOMPARE(m_panel->overlay()->sourceWidth, 0);
+    QCOMPARE(m_panel->overlay()->sourceHeight, 0);
 }
 
 void TestPlayerWd::notAVideoDropped()
