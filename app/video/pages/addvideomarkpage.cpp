@@ -212,8 +212,6 @@ void AddVideoMarkPage::loadFile(QString path)
     // The canvas column would keep a sliver of its white strip beside the player.
     ui->widget_3->setVisible(image);
     player->setVisible(!image);
-    if (!imageMode && image)
-        adjustSize();
     imageMode = image;
     ui->editWd->setFilePath(path);
     GAnalytics* analytics = GAnalytics::instance();

@@ -465,6 +465,13 @@ void TestVideoAddPage::tenWatermarksThenTheToast()
 
 void TestVideoAddPage::addFileFromVideoToImage()
 {
+    // How an image lays out on a fresh start.
+    openImage(m_png);
+    const QRect freshPage = m_mark->geometry();
+    const QRect freshBoard = child<QWidget>("board_wd")->geometry();
+    const QRect freshPanel = child<EditPropertyPage>("editWd")->geometry();
+    m_page->cleanPage();
+
     openVideo(m_clip);
     QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
     auto* player = child<PlayerWd>("playerWd");
@@ -493,6 +500,10 @@ void TestVideoAddPage::addFileFromVideoToImage()
     QCOMPARE(child<EditPropertyPage>("editWd")->filePath(), m_png);
     QVERIFY(!child<QPushButton>("exportBtn")->isEnabled());
     QVERIFY(!RunningState::instance()->addMarkRunning);
+    // The same layout as on a fresh start, without a resize of the window.
+    QCOMPARE(m_mark->geometry(), freshPage);
+    QTRY_COMPARE(child<QWidget>("board_wd")->geometry(), freshBoard);
+    QCOMPARE(child<EditPropertyPage>("editWd")->geometry(), freshPanel);
     m_window->grab().save(QDir::temp().filePath("vantorix_add_watermark_board.png"));
 }
 
