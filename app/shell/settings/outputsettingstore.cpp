@@ -14,6 +14,12 @@ QString folder(const char *key, const QString &fallback)
     return fallback;
 }
 
+QString lostFolder(const char *key)
+{
+    const QString stored = DataBase::instance()->getValue(QString::fromLatin1(key));
+    return !stored.isEmpty() && !dir_exists(stored) ? stored : QString();
+}
+
 void setFolder(const char *key, const QString &folder)
 {
     if (folder.isEmpty())

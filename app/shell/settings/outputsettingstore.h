@@ -9,6 +9,8 @@ namespace OutputSettingStore {
 // The stored folder while it exists, else the fallback; the stored text is
 // left as it is.
 QString folder(const char *key, const QString &fallback);
+// The stored folder when one is stored and it no longer exists; else empty.
+QString lostFolder(const char *key);
 // Empty text is ignored; otherwise stored with "/" separators and a final "/".
 void setFolder(const char *key, const QString &folder);
 int integer(const char *key);

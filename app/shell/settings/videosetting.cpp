@@ -24,6 +24,16 @@ QString VideoSetting::getLocation() const
     return folder("video_setting_location", StoragePath::instance()->moviesPath());
 }
 
+QString VideoSetting::lostAddVideoLocation() const
+{
+    return lostFolder("add_video_setting_location");
+}
+
+QString VideoSetting::lostLocation() const
+{
+    return lostFolder("video_setting_location");
+}
+
 int VideoSetting::getFormatType() const { return integer("video_setting_format_type"); }
 int VideoSetting::getLocationType() const { return integer("video_setting_location_type"); }
 void VideoSetting::setAddVideoLocation(const QString &folder) { setFolder("add_video_setting_location", folder); }

@@ -14,6 +14,10 @@ public:
 
     QString getAddVideoLocation() const;
     QString getLocation() const;
+    // A custom output folder stored earlier that no longer exists; empty
+    // while it exists or none is stored. The getters above then give Movies.
+    QString lostAddVideoLocation() const;
+    QString lostLocation() const;
     int getFormatType() const;
     int getLocationType() const;
 

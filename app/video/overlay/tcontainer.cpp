@@ -188,7 +188,8 @@ void TContainer::init(QWidget* parent, int id, QSize sourceFrame, QSize displayF
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
-    setMinimumSize(kMinSide, kMinSide);
+    // The 30 x 30 minimum holds for resizing by the handles only (see
+    // dragResize): a widget minimum would make a drawn 50 x 26 region taller.
 }
 
 void TContainer::recordGeometry(QPoint pos, QSize size)

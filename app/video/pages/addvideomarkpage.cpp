@@ -250,7 +250,8 @@ bool AddVideoMarkPage::hasUnsavedWork() const
 
 void AddVideoMarkPage::onAddfileBtnClicked()
 {
-    if (hasUnsavedWork()) {
+    // Watermarks an export has just written are saved.
+    if (!ui->editWd->bExported && hasUnsavedWork()) {
         QuestionDialog question(tr("You have unsaved changes that will be lost if you decide to continue."), window(),
                                 false);
         question.setYesButtonText(tr("Continue"));

@@ -44,6 +44,7 @@ public:
 
     QWidget* addFileButton() const override;
     PlayerWd* playerPanel() const override;
+    bool hasUnsavedWork() const override;
 
     Ui::AddVideoMarkPage* ui;
 
@@ -90,7 +91,6 @@ private:
     bool passesFileTest(const QString& path);
     bool fitsFromHeader(const QString& path);
     void toast(const QString& text);
-    bool hasUnsavedWork() const;
     bool atItemLimit();
     void createBoard();
     void holdSource(const QString& path);

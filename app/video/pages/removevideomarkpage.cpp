@@ -1,6 +1,8 @@
 #include "video/pages/removevideomarkpage.h"
 #include "ui_removevideomarkpage.h"
 
+#include "video/export/exportlengthcheck.h"
+#include "video/export/lostoutputfolder.h"
 #include "video/export/removeprocess.h"
 #include "video/player/playerwd.h"
 #include "shell/settings/config.h"
@@ -136,6 +138,8 @@ void RemoveVideoMarkPage::on_markBtn_clicked()
 
 void RemoveVideoMarkPage::on_playerWd_sWidgetCount(int count)
 {
+    // Other regions than the last export cleaned: unsaved again.
+    isExportStarted = false;
     ui->undoBtn->setEnabled(count != 0);
     RunningState::instance()->videoRemoveRunning = count != 0 || isExporting;
     setExportEnabled(count != 0);
@@ -170,22 +174,23 @@ void RemoveVideoMarkPage::onAddfileBtnClicked()
 {
     if (!ui->addfileBtn->isEnabled())
         return;
-    if (ui->playerWd->itemCount() > 0) {
+    if (!isExportStarted && ui->playerWd->itemCount() > 0) {
         QuestionDialog question(tr("You have unsaved changes that will be lost if you decide to continue."), window(),
                                 false);
         question.setYesButtonText(tr("Continue"));
         if (question.exec() != QDialog::Accepted)
             return;
     }
-    sourceFile.close();
-    resetExportState();
     QString folder = Config::instance()->getOpenVideoDir();
     if (!dir_exists(folder))
         folder = StoragePath::instance()->moviesPath();
     const QString file = QFileDialog::getOpenFileName(this, tr("Open file"), folder,
                                                       tr("Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)"));
+    // A cancelled dialog leaves the regions and the video as they were.
     if (file.isEmpty())
         return;
+    sourceFile.close();
+    resetExportState();
     Config::instance()->setOpenVideoDir(file_dir(file));
     emit sOpenFile(file);
     GAnalytics::instance()->sendEvent(QStringLiteral("erase_watermark_video_import_files"));
@@ -229,6 +234,7 @@ void RemoveVideoMarkPage::on_exportBtn_clicked()
     GAnalytics::instance()->sendEvent(QStringLiteral("erase_watermark_video_export_files"));
     const QVector<QRect> rects = ui->playerWd->regionRects();
     const QString source = ui->playerWd->fileName;
+    report_lost_output_folder(VideoTool::Remove, window());
     const QString output = outputPathFor(source);
     if (!check_disk_has_free_space(output)) {
         MessageDialog::information(tr("The process failed due to insufficient disk space."), window());
@@ -276,16 +282,31 @@ void RemoveVideoMarkPage::onRemoveProcesssFinish(int retCode, bool bCancel, QStr
     ui->exportBtn->show();
     ui->addfileBtn->setEnabled(true);
     setWindowMovable(true);
-    // The regions are still drawn: the tool stays busy with them.
-    RunningState::instance()->videoRemoveRunning = ui->playerWd->itemCount() > 0;
-    if (!bCancel && retCode == 0) {
-        OpenFolderOrFileDialog dialog(destPath, window(), 0);
-        dialog.setMessage(tr("Congratulations! The file has been successfully exported."));
-        dialog.exec();
+    // Saved only by a finished export; otherwise the drawn regions are
+    // still unsaved work.
+    const bool saved = !bCancel && retCode == 0;
+    isExportStarted = saved;
+    RunningState::instance()->videoRemoveRunning = !saved && ui->playerWd->itemCount() > 0;
+    if (saved) {
+        auto* check = new ExportLengthCheck(this);
+        connect(check, &ExportLengthCheck::finished, this,
+                [this, check, destPath](qint64 outputMillis, qint64 sourceMillis, bool shorter) {
+                    check->deleteLater();
+                    showExported(destPath, shorter ? ExportLengthCheck::shortMessage(outputMillis, sourceMillis)
+                                                   : tr("Congratulations! The file has been successfully exported."));
+                });
+        check->start(destPath, ui->playerWd->probedDurationMillis());
     } else if (!bCancel && !isUserCancelled) {
         show_error_dialog(QString::number(retCode), window());
     }
     isUserCancelled = false;
+}
+
+void RemoveVideoMarkPage::showExported(const QString& destPath, const QString& message)
+{
+    OpenFolderOrFileDialog dialog(destPath, window(), 0);
+    dialog.setMessage(message);
+    dialog.exec();
 }
 
 void RemoveVideoMarkPage::on_cancelBtn_clicked()

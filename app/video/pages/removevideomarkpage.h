@@ -55,6 +55,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void showExported(const QString& destPath, const QString& message);
     void setExportEnabled(bool enabled);
     QString outputPathFor(const QString& source) const;
     void reopenSource(const QString& fileName);

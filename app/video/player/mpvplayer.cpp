@@ -137,7 +137,8 @@ void MPVPlayer::initMpv()
         core->terminateDestroy();
         return;
     }
-    core->setOptionString(QStringLiteral("terminal"), nullOutput ? QStringLiteral("no") : QStringLiteral("yes"));
+    // Our window shows the state; a status line on the terminal is noise in the user's log.
+    core->setOptionString(QStringLiteral("terminal"), QStringLiteral("no"));
     core->setOptionString(QStringLiteral("msg-level"), QStringLiteral("all=v"));
     core->setOption(QStringLiteral("hwdec"), QStringLiteral("auto"));
     connect(this, &QOpenGLWidget::frameSwapped, this, &MPVPlayer::swapped, Qt::UniqueConnection);

@@ -2,6 +2,8 @@
 #include "ui_editpropertypage.h"
 
 #include "video/export/addprocess.h"
+#include "video/export/exportlengthcheck.h"
+#include "video/export/lostoutputfolder.h"
 #include "video/player/playerwd.h"
 #include "video/properties/editpropertyhost.h"
 #include "video/properties/watermarkexportpaths.h"
@@ -205,14 +207,22 @@ void EditPropertyPage::setExportEnabled(bool enabled)
     setBusy(enabled);
 }
 
+void EditPropertyPage::markChanged()
+{
+    // The watermarks now differ from what the last export wrote.
+    bExported = false;
+    setBusy(true);
+}
+
 void EditPropertyPage::onAddVideoMarkPagesCanStart(bool bCanStart)
 {
     setExportEnabled(bCanStart);
+    bExported = false;
 }
 
 void EditPropertyPage::on_addTextBtn_clicked()
 {
-    setBusy(true);
+    markChanged();
     paintExportButton(true);
     ui->exportBtn->setEnabled(true);
     ui->addTextBtn->clearFocus();
@@ -238,7 +248,7 @@ void EditPropertyPage::on_addImageBtn_clicked()
         return;
     }
     Config::instance()->setOpenImageDir(file_dir(file));
-    setBusy(true);
+    markChanged();
     paintExportButton(true);
     ui->exportBtn->setEnabled(true);
     emit sNewImage(file);
@@ -277,6 +287,8 @@ void EditPropertyPage::on_exportBtn_clicked()
 {
     const QString source = sourcePath;
     const bool image = is_image_file(source);
+    if (!image)
+        report_lost_output_folder(VideoTool::Add, window());
     const QString output = watermark_output_path(source);
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
     if (!file_exists(source)) {
@@ -351,26 +363,44 @@ void EditPropertyPage::onAddProcesssFinish(int retCode, bool bCancel, QString de
 void EditPropertyPage::finishExport(int retCode, bool bCancel, QString destPath)
 {
     setHostAddFileEnabled(true);
-    setBusy(false);
     setWindowMovable(true);
     ui->stackWd_expprog->setCurrentWidget(ui->page_exp);
-    if (bCancel) {
-        bExported = false;
+    // Saved only by a finished export; after a cancel or a failure the
+    // watermarks on the page are still unsaved work.
+    const bool saved = !bCancel && retCode == 0;
+    bExported = saved;
+    setBusy(!saved && host && host->hasUnsavedWork());
+    if (bCancel)
         return;
-    }
     if (retCode == 0) {
         GAnalytics* analytics = GAnalytics::instance();
         analytics->sendEvent(QStringLiteral("G_export_") + QFileInfo(destPath).suffix().toUpper());
         analytics->sendEvent(QStringLiteral("add_watermark_video_export_files"));
-        OpenFolderOrFileDialog dialog(destPath, window(), 0);
-        dialog.setMessage(tr("Congratulations! The file has been successfully exported."));
-        dialog.exec();
+        PlayerWd* player = host ? host->playerPanel() : nullptr;
+        if (!player || is_image_file(destPath)) {
+            showExported(destPath, tr("Congratulations! The file has been successfully exported."));
+            return;
+        }
+        auto* check = new ExportLengthCheck(this);
+        connect(check, &ExportLengthCheck::finished, this,
+                [this, check, destPath](qint64 outputMillis, qint64 sourceMillis, bool shorter) {
+                    check->deleteLater();
+                    showExported(destPath, shorter ? ExportLengthCheck::shortMessage(outputMillis, sourceMillis)
+                                                   : tr("Congratulations! The file has been successfully exported."));
+                });
+        check->start(destPath, player->probedDurationMillis());
         return;
     }
-    bExported = false;
     if (retCode == -2)
         return;
     show_error_dialog(QString::number(retCode), window());
+}
+
+void EditPropertyPage::showExported(const QString& destPath, const QString& message)
+{
+    OpenFolderOrFileDialog dialog(destPath, window(), 0);
+    dialog.setMessage(message);
+    dialog.exec();
 }
 
 void EditPropertyPage::on_cancelBtn_clicked()
@@ -383,12 +413,13 @@ void EditPropertyPage::on_cancelBtn_clicked()
 
 void EditPropertyPage::onAddVideoMarkPagesResetState()
 {
-    setBusy(false);
     paintExportButton(false);
     ui->exportBtn->setEnabled(false);
     sourcePath.clear();
     emit sCancelProcess();
     releaseProcess();
+    // The work is discarded, whatever the end of a cancelled export said.
+    setBusy(false);
 }
 
 void EditPropertyPage::onAddImageMarkProgressTimerTimeout()

@@ -44,6 +44,8 @@ public:
     void resetSelection();
 
     void setExportEnabled(bool enabled);
+    // Watermarks were added or removed: unsaved work again.
+    void markChanged();
     void finishExport(int retCode, bool bCancel, QString destPath);
 
     int currentItemId = 0;
@@ -81,6 +83,7 @@ private slots:
     void on_exportBtn_clicked();
 
 private:
+    void showExported(const QString& destPath, const QString& message);
     enum class Tile { None, Text, Image };
 
     void showTiles(Tile active);

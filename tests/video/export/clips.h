@@ -35,6 +35,25 @@ inline bool patternClip(const QString& path, int seconds, const QString& size = 
                    "-c:v", "libx264", "-preset", "ultrafast", "-crf", "40", "-pix_fmt", "yuv420p", path});
 }
 
+// A clip whose header promises `seconds` while its data stops about halfway,
+// as a download cut short leaves it.
+inline bool truncatedClip(const QString& path, int seconds)
+{
+    const QString full = path + QStringLiteral(".full.mp4");
+    if (!ffmpeg({"-f", "lavfi", "-i", QStringLiteral("testsrc=size=160x120:rate=10:duration=%1").arg(seconds), "-c:v",
+                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-movflags", "+faststart", full}))
+        return false;
+    QFile in(full);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    in.close();
+    QFile::remove(full);
+    QFile out(path);
+    const QByteArray half = bytes.left(bytes.size() / 2);
+    return out.open(QIODevice::WriteOnly) && out.write(half) == half.size();
+}
+
 inline bool gif(const QString& path, const QString& color, const QString& size)
 {
     return ffmpeg({"-f", "lavfi", "-i", QStringLiteral("color=c=%1:s=%2:r=5:d=0.4").arg(color, size), path});

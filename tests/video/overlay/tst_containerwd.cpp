@@ -89,7 +89,16 @@ void TestContainerWd::clickMakesMinimumRegion()
     QTest::mouseClick(m_surface, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
     QCOMPARE(m_surface->itemCount(), 1);
     QCOMPARE(m_surface->itemList().first()->pos(), QPoint(400, 300));
-    QCOMPARE(m_surface->itemList().first()->lastMappedSize(), QSize(50, 26));
+    TContainer* item = m_surface->itemList().first();
+    QCOMPARE(item->lastMappedSize(), QSize(50, 26));
+    // The widget is the region: no minimum of the resize handles makes it taller,
+    // and a move keeps the size it was drawn with.
+    QCOMPARE(item->size(), QSize(50, 26));
+    press(item, QPoint(25, 13));
+    moveHeld(item, QPoint(45, 33));
+    release(item, QPoint(45, 33));
+    QCOMPARE(item->geometry(), QRect(420, 320, 50, 26));
+    QCOMPARE(item->sourceRect(false), QRect(840, 640, 100, 52));
 }
 
 void TestContainerWd::eleventhRegionRefused()

@@ -53,6 +53,7 @@ private slots:
     void busyToolIgnoresFiles();
     void videoExportBurnsTextAndImage();
     void homeDuringVideoExportAsksAndCancels();
+    void cancelledExportStaysUnsaved();
     void imageExportWritesBesideTheSource();
     void boardEditsReachTheActiveText();
     void tenWatermarksThenTheToast_data();
@@ -310,6 +311,13 @@ void TestVideoAddPage::videoExportBurnsTextAndImage()
     QVERIFY2(changedInImage > image.width() * image.height() / 2, qPrintable(QString::number(changedInImage)));
     QVERIFY2(changedInText > 20, qPrintable(QString::number(changedInText)));
 
+    // The watermarks are saved: neither quitting nor Add File calls them unsaved.
+    QVERIFY(!RunningState::instance()->addMarkRunning);
+    {
+        DialogAnswerer closes;
+        QTest::mouseClick(child<QWidget>("addfileBtn"), Qt::LeftButton);
+        QCOMPARE(closes.classes, QStringList{"QFileDialog"});
+    }
     // Home right after the export asks nothing and leaves for the landing page.
     DialogAnswerer answerer;
     QTest::mouseClick(child<QPushButton>("homeBtn"), Qt::LeftButton);
@@ -352,6 +360,27 @@ void TestVideoAddPage::homeDuringVideoExportAsksAndCancels()
     QVERIFY(QDir(out).entryList(QDir::Files).isEmpty());
     QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
     QVERIFY(child<QWidget>("addfileBtn")->isEnabled());
+}
+
+void TestVideoAddPage::cancelledExportStaysUnsaved()
+{
+    openVideo(m_clip);
+    addPanelImage(m_logo);
+    QTRY_COMPARE(child<PlayerWd>("playerWd")->itemCount(), 1);
+    clips::SlowSource slow(m_dir.filePath("slowcancel.ts"));
+    QVERIFY(slow.start(m_long));
+    child<EditPropertyPage>("editWd")->setFilePath(slow.path());
+    QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
+    QTest::qWait(300);
+    DialogAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("cancelBtn"), Qt::LeftButton);
+    QTRY_VERIFY(child<QWidget>("addfileBtn")->isEnabled());
+    QTRY_VERIFY(child<QPushButton>("exportBtn")->isVisible());
+    // Nothing was written: quitting and Add File still ask for the watermark.
+    QVERIFY(RunningState::instance()->addMarkRunning);
+    QVERIFY(!child<EditPropertyPage>("editWd")->bExported);
+    QTest::mouseClick(child<QWidget>("addfileBtn"), Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList{"You have unsaved changes that will be lost if you decide to continue."});
 }
 
 void TestVideoAddPage::imageExportWritesBesideTheSource()

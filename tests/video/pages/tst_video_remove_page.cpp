@@ -9,6 +9,7 @@
 #include "video/player/playerwd.h"
 #include "video/player/mpvplayer.h"
 #include "shell/settings/runningstate.h"
+#include "shell/settings/storagepath.h"
 #include "shell/settings/videosetting.h"
 #include "volume_space.h"
 #include "services_fixture.h"
@@ -50,10 +51,13 @@ private slots:
     void refusedFilesKeepTheLandingPage();
     void exportCleansTheLogo();
     void exportAsMov();
+    void deletedOutputFolderSaidOnce();
+    void truncatedSourceSaysSo();
     void cancelLeavesNothing();
     void homeDuringExportAsksThenCancels();
     void homeAfterExportDoesNotAsk();
     void addFileWithRegionsAsks();
+    void addFileContinueThenCancelKeepsRegions();
     void markToolWithoutPictureEnablesNothing();
     void vanishedSource();
     void fullDisk();
@@ -231,6 +235,51 @@ void TestVideoRemovePage::exportAsMov()
     QVERIFY(QFileInfo(folder + "/clip.mov").size() > 0);
 }
 
+void TestVideoRemovePage::deletedOutputFolderSaidOnce()
+{
+    const QString gone = m_dir.filePath("gone");
+    QDir().mkpath(gone);
+    VideoSetting::instance()->setLocationType(1);
+    VideoSetting::instance()->setLocation(gone);
+    QVERIFY(QDir(gone).removeRecursively());
+    const QString movies = StoragePath::instance()->moviesPath();
+    QDir().mkpath(movies);
+    const QString message = QStringLiteral("The output folder \"%1\" no longer exists. The video is saved in \"%2\" instead.")
+                                .arg(QDir::toNativeSeparators(gone), QDir::toNativeSeparators(QDir::cleanPath(movies)));
+    openClip(m_box);
+    drawOverBox();
+    for (int round = 0; round < 2; ++round) {
+        DialogAnswerer answerer;
+        QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+        // Said before the first export only.
+        QCOMPARE(answerer.texts.contains(message), round == 0);
+    }
+    QVERIFY(QFileInfo(movies + "/clip.mp4").size() > 0);
+    QVERIFY(QFileInfo(movies + "/clip(1).mp4").size() > 0);
+    QVERIFY(!QFileInfo::exists(gone));
+}
+
+void TestVideoRemovePage::truncatedSourceSaysSo()
+{
+    // The header says 20 s, the data stops near 10 s: ffmpeg exits with 0.
+    const QString cut = m_dir.filePath("src/cut.mp4");
+    QVERIFY(clips::truncatedClip(cut, 20));
+    openClip(cut);
+    QTest::mouseClick(button("markBtn"), Qt::LeftButton);
+    QVERIFY(button("exportBtn")->isEnabled());
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+    QVERIFY2(!answerer.texts.contains("Congratulations! The file has been successfully exported."),
+             qPrintable(answerer.texts.join('|')));
+    const QStringList said = answerer.texts.filter("shorter than the source video");
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains("of 00:00:20"), qPrintable(said.first()));
+    // The part that could be read is kept.
+    QVERIFY(QFileInfo(m_dir.filePath("src/cut(1).mp4")).size() > 0);
+}
+
 void TestVideoRemovePage::cancelLeavesNothing()
 {
     clips::SlowSource slow(m_dir.filePath("slow.ts"));
@@ -286,6 +335,13 @@ void TestVideoRemovePage::homeAfterExportDoesNotAsk()
         QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
     }
+    // The regions are saved: neither quitting nor Add File calls them unsaved.
+    QVERIFY(!RunningState::instance()->videoRemoveRunning);
+    {
+        DialogAnswerer answerer; // closes the file dialog
+        QTest::mouseClick(m_mark->findChild<QWidget*>("addfileBtn"), Qt::LeftButton);
+        QCOMPARE(answerer.classes, QStringList{"QFileDialog"});
+    }
     DialogAnswerer answerer;
     QTest::mouseClick(button("homeBtn"), Qt::LeftButton);
     QTest::qWait(100);
@@ -304,6 +360,21 @@ void TestVideoRemovePage::addFileWithRegionsAsks()
     QCOMPARE(answerer.classes, QStringList{"QuestionDialog"});
     QCOMPARE(m_mark->findChild<PlayerWd*>("playerWd")->itemCount(), 1);
     QVERIFY(RunningState::instance()->videoRemoveRunning);
+}
+
+void TestVideoRemovePage::addFileContinueThenCancelKeepsRegions()
+{
+    openClip(m_box);
+    drawOverBox();
+    // Continue, then the file dialog is cancelled.
+    DialogAnswerer answerer([](QDialog* dialog) { return !qobject_cast<QFileDialog*>(dialog); });
+    QTest::mouseClick(m_mark->findChild<QWidget*>("addfileBtn"), Qt::LeftButton);
+    QCOMPARE(answerer.classes, (QStringList{"QuestionDialog", "QFileDialog"}));
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    QCOMPARE(player->itemCount(), 1);
+    QVERIFY(button("exportBtn")->isEnabled());
+    QVERIFY(RunningState::instance()->videoRemoveRunning);
+    QCOMPARE(player->fileName, m_box);
 }
 
 void TestVideoRemovePage::markToolWithoutPictureEnablesNothing()

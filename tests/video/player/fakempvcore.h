@@ -15,6 +15,7 @@
 struct FakeMpvLog
 {
     QList<QPair<QString, QVariant>> properties;
+    QList<QPair<QString, QString>> options;
     QList<QVariantList> commands;
     QVariantMap readable;          // answers of getProperty
     int commandError = 0;          // error code of every command
@@ -37,7 +38,11 @@ public:
     }
     int initialize() override { return m_log->initializeResult; }
     bool exists() const override { return m_exists; }
-    int setOptionString(const QString&, const QString&) override { return 0; }
+    int setOptionString(const QString& name, const QString& value) override
+    {
+        m_log->options.append({name, value});
+        return 0;
+    }
     int setOption(const QString&, const QVariant&) override { return 0; }
     int setProperty(const QString& name, const QVariant& value) override
     {

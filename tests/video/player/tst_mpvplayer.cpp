@@ -33,6 +33,7 @@ private slots:
     void endOfFileReadsPosition();
     void shutDownAndEnsureContext();
     void coreThatCannotStart();
+    void noTerminalOutput();
     void realCoreWithNullOutputs();
 
 private:
@@ -56,6 +57,14 @@ void TestMpvPlayer::cleanup()
 {
     delete m_player;
     m_player = nullptr;
+}
+
+void TestMpvPlayer::noTerminalOutput()
+{
+    // The player draws into our window: its status line has no terminal to go to.
+    QVERIFY(m_log.options.contains(qMakePair(QStringLiteral("vo"), QStringLiteral("libmpv"))));
+    QVERIFY(m_log.options.contains(qMakePair(QStringLiteral("terminal"), QStringLiteral("no"))));
+    QVERIFY(!m_log.options.contains(qMakePair(QStringLiteral("terminal"), QStringLiteral("yes"))));
 }
 
 void TestMpvPlayer::deliver(const char* name, mpv_format format, void* data)

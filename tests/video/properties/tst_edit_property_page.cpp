@@ -91,6 +91,8 @@ public:
     }
     QWidget* addFileButton() const override { return addFile; }
     PlayerWd* playerPanel() const override { return player; }
+    // The watermarks on the player are the work an export saves.
+    bool hasUnsavedWork() const override { return player->itemCount() > 0; }
 
     QPushButton* addFile = nullptr;
     PlayerWd* player = nullptr;
@@ -479,7 +481,8 @@ void TestEditPropertyPage::finishByCode()
         DialogAnswerer answerer;
         panel->bExported = true;
         panel->finishExport(0, false, output);
-        QCOMPARE(answerer.classes, QStringList{"OpenFolderOrFileDialog"});
+        // After the output's length is checked.
+        QTRY_COMPARE(answerer.classes, QStringList{"OpenFolderOrFileDialog"});
         QVERIFY(answerer.texts.contains("Congratulations! The file has been successfully exported."));
         QVERIFY(panel->bExported);
         QVERIFY(m_services.waitForRequests("/mp/collect", 1, 60000));
@@ -655,7 +658,8 @@ void TestEditPropertyPage::cancelRunningExport()
     QTRY_VERIFY(!m_host->panel->bExported);
     QTest::qWait(200);
     QVERIFY(answerer.classes.isEmpty());
-    QVERIFY(!RunningState::instance()->addMarkRunning);
+    // Nothing was written: the watermark on the player is still unsaved work.
+    QVERIFY(RunningState::instance()->addMarkRunning);
     QVERIFY(!QFileInfo::exists(out + "/slow.mp4"));
     QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
     QVERIFY(QDir(out).entryList({"temp*"}).isEmpty());
@@ -696,13 +700,14 @@ void TestEditPropertyPage::unmakeableOutputFolderShowsFfmpegCode()
     m_host->player->addImageItem(m_png);
     DialogAnswerer answerer;
     QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!answerer.texts.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.join(' ').contains("[Error "), 60000);
     QFile::remove(videos);
-    QVERIFY2(answerer.texts.join(' ').contains("[Error "), qPrintable(answerer.texts.join('|')));
+    // The lost folder was said first.
+    QVERIFY2(answerer.texts.first().startsWith("The output folder"), qPrintable(answerer.texts.join('|')));
     QVERIFY(!onProgressPage());
     QVERIFY(m_host->addFile->isEnabled());
     QVERIFY(!m_host->panel->bExported);
-    QVERIFY(!RunningState::instance()->addMarkRunning);
+    QVERIFY(RunningState::instance()->addMarkRunning);
 }
 
 void TestEditPropertyPage::noWorkFolderGivesTheWindowBack()
@@ -728,7 +733,7 @@ void TestEditPropertyPage::noWorkFolderGivesTheWindowBack()
     QVERIFY2(answerer.texts.join(' ').contains("[Error -1]"), qPrintable(answerer.texts.join('|')));
     QVERIFY(m_host->addFile->isEnabled());
     QVERIFY(!m_host->panel->bExported);
-    QVERIFY(!RunningState::instance()->addMarkRunning);
+    QVERIFY(RunningState::instance()->addMarkRunning);
     QCOMPARE(QDir(m_dir.filePath("src")).entryList(QDir::Files), before);
 }
 

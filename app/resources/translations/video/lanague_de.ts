@@ -338,4 +338,18 @@ aus dem Video entfernen</translation>
         <translation>Formular</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>Die Datei wurde exportiert, ist aber kürzer als das Quellvideo (%1 von %2). Die Quelldatei ist möglicherweise unvollständig oder beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>Der Ausgabeordner „%1“ existiert nicht mehr. Das Video wird stattdessen in „%2“ gespeichert.</translation>
+    </message>
+</context>
 </TS>

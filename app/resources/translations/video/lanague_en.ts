@@ -338,4 +338,18 @@ Video in 1 Click</translation>
         <translation>Form</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</translation>
+    </message>
+</context>
 </TS>

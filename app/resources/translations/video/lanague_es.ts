@@ -338,4 +338,18 @@ del vídeo con un clic</translation>
         <translation>Formulario</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>El archivo se ha exportado, pero es más corto que el vídeo de origen (%1 de %2). Es posible que el archivo de origen esté incompleto o dañado.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>La carpeta de salida «%1» ya no existe. El vídeo se guarda en «%2» en su lugar.</translation>
+    </message>
+</context>
 </TS>

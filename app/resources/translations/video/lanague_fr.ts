@@ -338,4 +338,18 @@ d&apos;une vidéo en un clic</translation>
         <translation>Formulaire</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>Le fichier a été exporté, mais il est plus court que la vidéo source (%1 sur %2). Le fichier source est peut-être incomplet ou endommagé.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>Le dossier de sortie « %1 » n’existe plus. La vidéo est enregistrée dans « %2 » à la place.</translation>
+    </message>
+</context>
 </TS>

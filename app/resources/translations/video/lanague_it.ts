@@ -338,4 +338,18 @@ dal video con un clic</translation>
         <translation>Modulo</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>Il file è stato esportato, ma è più corto del video di origine (%1 di %2). Il file di origine potrebbe essere incompleto o danneggiato.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>La cartella di destinazione &quot;%1&quot; non esiste più. Il video viene salvato in &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>

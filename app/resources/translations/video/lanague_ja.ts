@@ -338,4 +338,18 @@ Video in 1 Click</source>
         <translation>フォーム</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>ファイルはエクスポートされましたが、元の動画より短くなっています（%2 のうち %1）。元のファイルが不完全か破損している可能性があります。</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>出力フォルダー「%1」は存在しなくなりました。動画は代わりに「%2」に保存されます。</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,18 @@ Video in 1 Click</source>
         <translation>양식</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>파일을 내보냈지만 원본 동영상보다 짧습니다(%2 중 %1). 원본 파일이 불완전하거나 손상되었을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>출력 폴더 &quot;%1&quot;이(가) 더 이상 존재하지 않습니다. 동영상은 대신 &quot;%2&quot;에 저장됩니다.</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,18 @@ uit video verwijderen</translation>
         <translation>Formulier</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>Het bestand is geëxporteerd, maar het is korter dan de bronvideo (%1 van %2). Het bronbestand is mogelijk onvolledig of beschadigd.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>De uitvoermap &quot;%1&quot; bestaat niet meer. De video wordt in plaats daarvan opgeslagen in &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,18 @@ z wideo jednym kliknięciem</translation>
         <translation>Formularz</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>Plik został wyeksportowany, ale jest krótszy niż wideo źródłowe (%1 z %2). Plik źródłowy może być niekompletny lub uszkodzony.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>Folder wyjściowy „%1” już nie istnieje. Wideo zostanie zapisane w „%2”.</translation>
+    </message>
+</context>
 </TS>

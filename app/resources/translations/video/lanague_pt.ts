@@ -338,4 +338,18 @@ do vídeo com um clique</translation>
         <translation>Formulário</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>O arquivo foi exportado, mas é mais curto que o vídeo de origem (%1 de %2). O arquivo de origem pode estar incompleto ou danificado.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>A pasta de saída &quot;%1&quot; não existe mais. O vídeo será salvo em &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>

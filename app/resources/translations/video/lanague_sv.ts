@@ -338,4 +338,18 @@ från video med ett klick</translation>
         <translation>Formulär</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>Filen har exporterats, men den är kortare än källvideon (%1 av %2). Källfilen kan vara ofullständig eller skadad.</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>Utdatamappen &quot;%1&quot; finns inte längre. Videon sparas i &quot;%2&quot; i stället.</translation>
+    </message>
+</context>
 </TS>

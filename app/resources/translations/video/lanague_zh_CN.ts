@@ -338,4 +338,18 @@ Video in 1 Click</source>
         <translation>窗体</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>文件已导出，但比源视频短（%1 / %2）。源文件可能不完整或已损坏。</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>输出文件夹“%1”已不存在。视频将改为保存到“%2”。</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,18 @@ Video in 1 Click</source>
         <translation>表單</translation>
     </message>
 </context>
+<context>
+    <name>ExportLengthCheck</name>
+    <message>
+        <source>The file has been exported, but it is shorter than the source video (%1 of %2). The source file may be incomplete or damaged.</source>
+        <translation>檔案已匯出，但比來源影片短（%1 / %2）。來源檔案可能不完整或已損毀。</translation>
+    </message>
+</context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>輸出資料夾「%1」已不存在。影片將改為儲存到「%2」。</translation>
+    </message>
+</context>
 </TS>
