@@ -1,10 +1,14 @@
-// bench_video_export [seconds]: makes a 1080p30 clip with a logo (default 20 s)
-// and times, alternating, three rounds each of RemoveProcess against bare
-// ffmpeg with the same delogo filter, and of AddProcess (a text PNG and a GIF)
-// against bare ffmpeg with the same inputs and graph. Prints medians and ratios.
+// bench_video_export [seconds] [rounds]: makes a 1080p30 clip with a logo
+// (default 20 s) and times, alternating, rounds (default 5) of RemoveProcess
+// against bare ffmpeg with the same delogo filter, and of AddProcess (a text
+// PNG and a GIF) against bare ffmpeg with the same inputs and graph. Ours is
+// timed from the user's click: the export object's construction (encoder
+// probe included) to its end; bare ffmpeg runs at the same lowered priority.
+// Prints each round, the medians and the delogo and overlay ratios.
 
 #include "video/export/addprocess.h"
 #include "video/export/encoderchoice.h"
+#include "video/export/niceprocess.h"
 #include "video/export/overlaygraph.h"
 #include "video/export/removeprocess.h"
 
@@ -28,16 +32,27 @@ bool runFfmpeg(const QStringList& args)
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }
 
+// At the priority the exports give their ffmpeg.
+bool runNiceFfmpeg(const QStringList& args)
+{
+    NiceProcess process;
+    process.start(QStringLiteral("ffmpeg"), args);
+    return process.waitForFinished(-1) && process.exitCode() == 0;
+}
+
 double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-double timeExport(VideoExportProcess* process)
+// From the click: the process is made (and starts ffmpeg) inside the timing.
+template<typename Make>
+double timeExport(Make make)
 {
     QElapsedTimer timer;
     timer.start();
+    VideoExportProcess* process = make();
     QEventLoop loop;
     QObject::connect(process, &VideoExportProcess::sFinish, &loop, [&loop](int code, bool, QString) {
         if (code != 0)
@@ -45,14 +60,18 @@ double timeExport(VideoExportProcess* process)
         loop.quit();
     });
     loop.exec();
-    return timer.elapsed() / 1000.0;
+    const double seconds = timer.elapsed() / 1000.0;
+    // The eraser's process deletes itself; the add-watermark one is its creator's.
+    if (qobject_cast<AddProcess*>(process))
+        process->deleteLater();
+    return seconds;
 }
 
 double timeBare(const QStringList& args)
 {
     QElapsedTimer timer;
     timer.start();
-    if (!runFfmpeg(args))
+    if (!runNiceFfmpeg(args))
         std::fprintf(stderr, "bare ffmpeg failed\n");
     return timer.elapsed() / 1000.0;
 }
@@ -64,6 +83,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     QTemporaryDir dir;
     const QString clip = dir.filePath("clip.mp4");
     std::printf("making a %d s 1080p30 clip...\n", seconds);
@@ -93,14 +113,14 @@ int main(int argc, char** argv)
     const QString lock = dir.filePath("temp1");
 
     QVector<double> removeOurs, removeBare, addOurs, addBare;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const QString out = dir.filePath(QStringLiteral("r%1.mp4").arg(round));
-        removeOurs << timeExport(new RemoveProcess(out, clip, rects, lock, lock));
+        removeOurs << timeExport([&] { return new RemoveProcess(out, clip, rects, lock, lock); });
         removeBare << timeBare(RemoveProcess::buildArguments(clip, dir.filePath("bare_r.mp4"), rects, encoder));
 
-        auto* add = new AddProcess(dir.filePath(QStringLiteral("a%1.mp4").arg(round)), clip, overlays, lock, lock);
-        addOurs << timeExport(add);
-        delete add;
+        const QString added = dir.filePath(QStringLiteral("a%1.mp4").arg(round));
+        addOurs << timeExport([&] { return new AddProcess(added, clip, overlays, lock, lock); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTemporaryDir work;
         const OverlayGraph graph = OverlayGraph::build(overlays, work.path());
         addBare << timeBare(
@@ -110,9 +130,9 @@ int main(int argc, char** argv)
     }
     const double r = median(removeOurs) / median(removeBare);
     const double a = median(addOurs) / median(addBare);
-    std::printf("RemoveProcess median %.2f s, bare ffmpeg %.2f s, ratio %.3f (goal <= 1.05)\n", median(removeOurs),
-                median(removeBare), r);
-    std::printf("AddProcess    median %.2f s, bare ffmpeg %.2f s, ratio %.3f (goal <= 1.05)\n", median(addOurs),
-                median(addBare), a);
+    std::printf("delogo:  RemoveProcess median %.2f s, bare ffmpeg %.2f s, ratio %.3f (goal <= 1.05)\n",
+                median(removeOurs), median(removeBare), r);
+    std::printf("overlay: AddProcess    median %.2f s, bare ffmpeg %.2f s, ratio %.3f (goal <= 1.05)\n",
+                median(addOurs), median(addBare), a);
     return 0;
 }
