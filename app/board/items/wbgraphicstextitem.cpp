@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -128,7 +129,11 @@ void WbGraphicsTextItem::copyParametersTo(WbItem* copy) const
     auto* target = dynamic_cast<WbGraphicsTextItem*>(copy);
     if (!target)
         return;
+    // The item's own font and colour show wherever the text sets none.
+    target->setFont(font());
+    target->document()->setDefaultTextOption(document()->defaultTextOption());
     target->setHtml(toHtml());
+    target->setDefaultTextColor(defaultTextColor());
     target->setPos(pos());
     target->setTransform(transform());
     target->setFlag(ItemIsMovable, true);
@@ -183,6 +188,23 @@ void WbGraphicsTextItem::updatePlaceholderSize()
         const QFontMetricsF metrics(font());
         resize(metrics.horizontalAdvance(m_placeholder) + 4, metrics.height());
     }
+}
+
+void WbGraphicsTextItem::growToText()
+{
+    if (document()->isEmpty())
+        return;
+    const qreal width = document()->textWidth();
+    qreal natural = 0;
+    {
+        // A measurement only: the layout's size reports would resize the item.
+        const QSignalBlocker quiet(document()->documentLayout());
+        document()->setTextWidth(-1);
+        natural = document()->size().width();
+        document()->setTextWidth(width);
+    }
+    if (natural > width)
+        resize(natural, document()->size().height());
 }
 
 void WbGraphicsTextItem::applyDefaultStyle(QGraphicsTextItem* item)

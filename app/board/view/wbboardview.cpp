@@ -434,6 +434,8 @@ void WbBoardView::finishTextChange(WbGraphicsTextItem* item, const QTextCursor& 
 {
     item->setTextCursor(cursor);
     item->updatePlaceholderSize();
+    // Larger text widens its box instead of breaking into a column.
+    item->growToText();
     item->setFocus(Qt::OtherFocusReason);
 }
 
@@ -456,16 +458,31 @@ void WbBoardView::changeTextAlign(int align)
     finishTextChange(item, cursor);
 }
 
+QTextCursor WbBoardView::styleText(WbGraphicsTextItem* item, const QTextCharFormat& format)
+{
+    QTextCursor cursor = item->textCursor();
+    if (!cursor.hasSelection()) {
+        QTextCursor all(item->document());
+        all.select(QTextCursor::Document);
+        all.mergeCharFormat(format);
+    }
+    // With a selection: that text; without one: what is typed next.
+    cursor.mergeCharFormat(format);
+    return cursor;
+}
+
 void WbBoardView::changeTextFont(const QFont& font)
 {
     auto* item = static_cast<WbGraphicsTextItem*>(activeTextItem());
     if (!item)
         return;
     setFocus(Qt::OtherFocusReason);
-    QTextCursor cursor = item->textCursor();
+    const bool whole = !item->textCursor().hasSelection();
     QTextCharFormat format;
     format.setFont(font);
-    cursor.mergeCharFormat(format);
+    const QTextCursor cursor = styleText(item, format);
+    if (whole)
+        item->setFont(font);
     finishTextChange(item, cursor);
 }
 
@@ -475,12 +492,11 @@ void WbBoardView::changeTextColor(const QColor& color)
     if (!item)
         return;
     setFocus(Qt::OtherFocusReason);
-    QTextCursor cursor = item->textCursor();
+    const QTextCursor before = item->textCursor();
     QTextCharFormat format;
     format.setForeground(QBrush(color));
-    cursor.mergeCharFormat(format);
-    if (!cursor.hasSelection()
-        || cursor.selectedText().size() == item->toPlainText().size())
+    const QTextCursor cursor = styleText(item, format);
+    if (!before.hasSelection() || before.selectedText().size() == item->toPlainText().size())
         item->setDefaultTextColor(color);
     finishTextChange(item, cursor);
     activateWindow();
@@ -492,13 +508,16 @@ void WbBoardView::changeTextSize(int size)
     if (!item || size <= 0)
         return;
     setFocus(Qt::OtherFocusReason);
-    QTextCursor cursor = item->textCursor();
-    QFont font = cursor.charFormat().font();
-    font.setPointSize(size);
+    const bool whole = !item->textCursor().hasSelection();
+    // The size alone: each run keeps its family and its colour.
     QTextCharFormat format;
-    format.setFont(font);
-    format.setForeground(cursor.charFormat().foreground());
-    cursor.mergeCharFormat(format);
+    format.setFontPointSize(size);
+    const QTextCursor cursor = styleText(item, format);
+    if (whole) {
+        QFont font = item->font();
+        font.setPointSize(size);
+        item->setFont(font);
+    }
     finishTextChange(item, cursor);
 }
 

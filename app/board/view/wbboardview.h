@@ -117,6 +117,10 @@ protected:
 private:
     class QGraphicsTextItem* activeTextItem() const;
     void finishTextChange(class WbGraphicsTextItem* item, const class QTextCursor& cursor);
+    // Merges a character format into the selection, or with nothing selected
+    // into the whole text (the item is what the user picked), keeping the
+    // cursor where it was; returns the cursor to hand back.
+    static class QTextCursor styleText(class WbGraphicsTextItem* item, const class QTextCharFormat& format);
     void resizeToContainer();
     void selectionPress(QMouseEvent* event, int tool);
     bool holdsPress(QGraphicsItem* item, int tool) const;

@@ -26,10 +26,12 @@
 #include "pagetestenv.h"
 #include "../export/clips.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGraphicsItem>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -56,6 +58,7 @@ private slots:
     void cancelledExportStaysUnsaved();
     void imageExportWritesBesideTheSource();
     void boardEditsReachTheActiveText();
+    void imageExportMatchesTheBoard();
     void tenWatermarksThenTheToast_data();
     void tenWatermarksThenTheToast();
     void addFileFromVideoToImage();
@@ -447,6 +450,86 @@ void TestVideoAddPage::boardEditsReachTheActiveText()
     auto* sizes = panel->textPage()->findChild<QComboBox*>("fontSizeCombo");
     sizes->setCurrentText("48");
     QCOMPARE(board->view()->activeTextStyle().pointSize, 48);
+}
+
+namespace {
+
+// The box around the pixels of a colour close to `colour`, and their number.
+QRect inkOf(const QImage& image, const QColor& colour, int* count)
+{
+    QRect box;
+    *count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) < 50 && qAbs(c.green() - colour.green()) < 50
+                && qAbs(c.blue() - colour.blue()) < 50) {
+                box |= QRect(x, y, 1, 1);
+                ++*count;
+            }
+        }
+    }
+    return box;
+}
+
+} // namespace
+
+void TestVideoAddPage::imageExportMatchesTheBoard()
+{
+    openImage(m_png);
+    WbBoardController* board = m_mark->boardController();
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QTest::keyClicks(board->view(), "Hi there");
+    auto* text = dynamic_cast<QGraphicsTextItem*>(board->overlayItems().first());
+    QVERIFY(text);
+    // Colour and size chosen with no text selected: they are the item's.
+    QVERIFY(!text->textCursor().hasSelection());
+    EditPropertyPage* panel = child<EditPropertyPage>("editWd");
+    const QColor yellow(255, 220, 0);
+    {
+        DialogAnswerer answerer([&](QDialog* dialog) {
+            auto* colours = qobject_cast<QColorDialog*>(dialog);
+            if (colours)
+                colours->setCurrentColor(yellow);
+            return colours != nullptr;
+        });
+        QTest::mouseClick(panel->textPage()->findChild<QPushButton*>("colorBtn"), Qt::LeftButton);
+        QTRY_COMPARE(answerer.classes, QStringList{"QColorDialog"});
+    }
+    panel->textPage()->findChild<QComboBox*>("fontSizeCombo")->setCurrentText("48");
+    const QRectF main = board->mainItemSceneRect();
+    text->setPos(main.topLeft() + QPointF(4, 4));
+
+    // The board as drawn, at the picture's own size.
+    QImage shown(400, 300, QImage::Format_RGB32);
+    {
+        QPainter painter(&shown);
+        board->view()->scene()->render(&painter, QRectF(0, 0, 400, 300), main);
+    }
+    int shownInk = 0;
+    const QRect shownBox = inkOf(shown, yellow, &shownInk);
+    // One line, as typed: the larger text did not wrap into a column.
+    QVERIFY2(shownBox.width() > 2 * shownBox.height(), qPrintable(QString("%1 x %2").arg(shownBox.width()).arg(shownBox.height())));
+
+    // The name the export takes, free of an earlier case's output.
+    QFile::remove(m_dir.filePath("src/photo(1).png"));
+    DialogAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 30000);
+    const QImage written = QImage(m_dir.filePath("src/photo(1).png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(QFile::remove(m_dir.filePath("src/photo(1).png")));
+    int writtenInk = 0;
+    const QRect writtenBox = inkOf(written, yellow, &writtenInk);
+    const QString figures = QString("board %1,%2 %3x%4 (%5 px), export %6,%7 %8x%9 (%10 px)")
+                                .arg(shownBox.x()).arg(shownBox.y()).arg(shownBox.width()).arg(shownBox.height())
+                                .arg(shownInk)
+                                .arg(writtenBox.x()).arg(writtenBox.y()).arg(writtenBox.width()).arg(writtenBox.height())
+                                .arg(writtenInk);
+    QVERIFY2(shownInk > 200, qPrintable(figures));
+    QVERIFY2(qAbs(writtenBox.left() - shownBox.left()) <= 3 && qAbs(writtenBox.top() - shownBox.top()) <= 3
+                 && qAbs(writtenBox.width() - shownBox.width()) <= 4 && qAbs(writtenBox.height() - shownBox.height()) <= 4,
+             qPrintable(figures));
+    QVERIFY2(writtenInk > shownInk * 0.8 && writtenInk < shownInk * 1.25, qPrintable(figures));
 }
 
 void TestVideoAddPage::tenWatermarksThenTheToast_data()
