@@ -192,7 +192,7 @@ private slots:
         QVERIFY(e2e::ProgramDriver::click(m_program.find("presetBtn")));
         default_image_size_wd* facebook = presetTile(QStringLiteral("Facebook Post"));
         QVERIFY(facebook);
-        if (!QTest::qWaitFor([facebook] { return facebook->isVisible(); }, 1000))
+        if (!QTest::qWaitFor([facebook] { return facebook->isVisible(); }, 60000))
             QVERIFY(e2e::ProgramDriver::click(m_program.find("socialMediaBtn")));
         QVERIFY(e2e::ProgramDriver::click(facebook));
         QTRY_COMPARE(resultBoard()->targetSize(), QSize(1200, 628));

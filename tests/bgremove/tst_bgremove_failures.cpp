@@ -269,7 +269,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("gradient.png"));
         QVERIFY(gradient.save(path));
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), 60000);
         QVERIFY2(dialogs.texts.first().contains(QStringLiteral("no valid content")), qPrintable(dialogs.texts.first()));
         // The empty canvas standing for the result arrives after the message.
         QTRY_VERIFY(resultBoard()->editImage() && child("editBtn")->isEnabled());

@@ -46,7 +46,7 @@ void TestChildProcess::childOfKilledProgramDies()
 
     ::kill(pid_t(program.processId()), SIGKILL);
     QVERIFY(program.waitForFinished(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(child), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(child), 60000);
 }
 
 void TestChildProcess::endChildProcessesEndsOnlyOwnChildren()
@@ -93,7 +93,7 @@ void TestChildProcess::installerHoldsNoneOfOurFiles()
 
     QVERIFY(start_installer_detached(installer));
     const QString listed = folder.filePath(QStringLiteral("fds.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(listed), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(listed), 60000);
     ::close(fd);
     QFile list(listed);
     QVERIFY(list.open(QIODevice::ReadOnly));

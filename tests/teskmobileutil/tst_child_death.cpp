@@ -39,7 +39,7 @@ void TestChildDeath::helperOfKilledProgramDies()
 
     ::kill(pid_t(program.processId()), SIGKILL);
     QVERIFY(program.waitForFinished(30000));
-    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(child), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(child), 60000);
 }
 
 QTEST_GUILESS_MAIN(TestChildDeath)

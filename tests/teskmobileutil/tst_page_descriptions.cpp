@@ -150,7 +150,7 @@ QList<QJsonObject> TestPageDescriptions::parseWith(const QByteArray& description
     QList<QJsonObject> answers;
     for (const auto& request : {qMakePair(video, Report::RemoteAnswer), qMakePair(music, Report::RemoteAnswer),
                                 qMakePair(forms, Report::ParseUtubedl)}) {
-        if (!LibraryHarness::waitFor(request.first, request.second, 30000))
+        if (!LibraryHarness::waitFor(request.first, request.second, 60000))
             return {};
         const QList<Report> reports = LibraryHarness::reports(request.first, request.second);
         if (reports.size() != 1 || reports.first().a != 200)

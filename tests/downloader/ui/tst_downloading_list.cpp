@@ -10,6 +10,7 @@
 #include "ui/downloadingmenu.h"
 #include "ui/downloadingoperatewd.h"
 #include "ui/downloadingwd.h"
+#include "ui/reportanissue.h"
 #include "ui/snapshotfetch.h"
 
 #include "dialogs/questiondialog.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 
 using namespace uitest;
 
@@ -205,6 +207,34 @@ private slots:
         emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
         QVERIFY(!badge->isHidden());
         QCOMPARE(badge->text(), QStringLiteral("720P"));
+    }
+
+    void reportNamesTheRealSystem()
+    {
+        // The makers' backend sorts problem reports by the system they name.
+        DownloadingWd list;
+        list.loadItems();
+        const LibraryItemPtr task = insertTask(QStringLiteral("row"));
+        task->progressState = 64;
+        task->httpCode = 404;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        DownloadingOperateWd *row = list.rows().first();
+        QString shown;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, row, [row, &shown] {
+            if (auto *report = row->findChild<ReportAnIssue *>()) {
+                if (!report->isVisible())
+                    return;
+                shown = report->findChild<QLabel *>(QStringLiteral("label"))->text();
+                report->reject();
+            }
+        });
+        watcher.start(10);
+        QTest::mouseClick(label(row, "report_lab"), Qt::LeftButton);
+        QTRY_VERIFY(!shown.isEmpty());
+        const QString product = QStringLiteral("Product: %1 Linux %2")
+                                    .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+        QVERIFY2(shown.startsWith(product), qPrintable(shown));
     }
 
     void updateOfAFinishedTaskChangesNothingShown()

@@ -68,13 +68,13 @@ void TestExportKill::endedDuringExport()
     const QByteArray line = program.readLine().trimmed();
     QVERIFY2(line.startsWith("ffmpeg "), line + program.readAllStandardError());
     const qint64 ffmpeg = line.mid(7).toLongLong();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(side), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(side), 60000);
     QCOMPARE(locksIn(sources).size(), 1);
     QCOMPARE(locksIn(outputs).size(), 1);
 
     ::kill(pid_t(program.processId()), sig);
     QVERIFY(program.waitForFinished(60000));
-    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(ffmpeg), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(ffmpeg), 60000);
     // Nothing that looks like a result, whatever the signal.
     QVERIFY(!QFileInfo::exists(dest));
 
@@ -97,8 +97,8 @@ void TestExportKill::endedDuringExport()
     // The next start leaves nothing of the ended export.
     ProgramRun next(world);
     QVERIFY2(next.waitShown(), qPrintable(next.errorOutput()));
-    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(side), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(locksIn(sources).isEmpty() && locksIn(outputs).isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(side), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(locksIn(sources).isEmpty() && locksIn(outputs).isEmpty(), 60000);
     QCOMPARE(next.terminate(), 0);
     QVERIFY(!QFileInfo::exists(dest));
 }

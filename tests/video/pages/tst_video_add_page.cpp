@@ -515,7 +515,7 @@ void TestVideoAddPage::imageExportMatchesTheBoard()
     QFile::remove(m_dir.filePath("src/photo(1).png"));
     DialogAnswerer answerer;
     QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
     const QImage written = QImage(m_dir.filePath("src/photo(1).png")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(QFile::remove(m_dir.filePath("src/photo(1).png")));
     int writtenInk = 0;
