@@ -396,7 +396,7 @@ private slots:
         QVERIFY(cell);
         events.take();
         QTest::mouseClick(cell->findChild<QLabel*>(QStringLiteral("photoLab")), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(board->backgroundImage() && board->backgroundImage()->size() == QSize(2400, 60000),
+        QTRY_VERIFY_WITH_TIMEOUT(board->backgroundImage() && board->backgroundImage()->size() == QSize(2400, 1600),
                                  30000);
         QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 60000);
         QVERIFY(!board->isColourBackground());
