@@ -8,7 +8,7 @@
 
 #include "video/export/addprocess.h"
 #include "video/export/encoderchoice.h"
-#include "video/export/niceprocess.h"
+#include "platform/child_process.h"
 #include "video/export/overlaygraph.h"
 #include "video/export/removeprocess.h"
 
@@ -35,7 +35,8 @@ bool runFfmpeg(const QStringList& args)
 // At the priority the exports give their ffmpeg.
 bool runNiceFfmpeg(const QStringList& args)
 {
-    NiceProcess process;
+    ChildProcess process;
+    process.setChildPriority(ProcessPriority::BelowNormal);
     process.start(QStringLiteral("ffmpeg"), args);
     return process.waitForFinished(-1) && process.exitCode() == 0;
 }

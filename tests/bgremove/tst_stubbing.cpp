@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(label("fail_lab"), QStringLiteral("1"));
         QCOMPARE(label("finish_lab"), QStringLiteral("1"));
         // The broken file was refused with its toast.
-        QVERIFY(!toasts.texts.filter(QStringLiteral("The image resolution is up to")).isEmpty());
+        QVERIFY2(toasts.texts.contains(QStringLiteral("Invalid file.")), qPrintable(toasts.texts.join(" / ")));
         auto* board = page.findChild<WbBoardController*>(QStringLiteral("destImg_wd"));
         QVERIFY(board && board->editImage());
         QCOMPARE(board->editImage()->size(), picture.size());

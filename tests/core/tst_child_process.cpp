@@ -31,15 +31,10 @@ void TestChildProcess::childOfKilledProgramDies()
     QVERIFY(held.open());
 
     QProcess program;
-    program.start(QStringLiteral(VANTORIX_BIN_DIR "/vantorix_child_helper"), {held.fileName()});
-    QVERIFY(program.waitForStarted(30000));
-    while (!program.canReadLine() && program.waitForReadyRead(30000)) {
-    }
-    const QByteArray line = program.readLine().trimmed();
-    QVERIFY2(line.startsWith("child "), line.constData());
-    const qint64 child = line.mid(6).toLongLong();
+    const qint64 child =
+        child_watch::startHelperChild(program, QStringLiteral(VANTORIX_BIN_DIR "/vantorix_child_helper"), held.fileName());
     QVERIFY(child > 0);
-    QVERIFY(!child_watch::isGone(child));
+    QTRY_COMPARE(child_watch::command(child), QStringLiteral("sleep"));
 
     // Standard input, output and error only: the program's open file stays home.
     QCOMPARE(child_watch::descriptors(child), (QList<int>{0, 1, 2}));

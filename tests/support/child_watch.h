@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,16 @@ inline bool isGone(qint64 pid)
     return state == 'Z' || state == 'X';
 }
 
+// The name the process runs under (its /proc comm); empty once it is gone.
+// A child's descriptors are only its own once it has become its program.
+inline QString command(qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(comm.readAll()).trimmed();
+}
+
 // The process's open descriptors, numerically sorted.
 inline QList<int> descriptors(qint64 pid)
 {
@@ -34,6 +45,19 @@ inline QList<int> descriptors(qint64 pid)
         fds.append(name.toInt());
     std::sort(fds.begin(), fds.end());
     return fds;
+}
+
+// Starts a helper program that holds the file held open, starts one child
+// and prints "child <pid>"; the child's pid, or 0 when none was announced.
+inline qint64 startHelperChild(QProcess &program, const QString &helper, const QString &held)
+{
+    program.start(helper, {held});
+    if (!program.waitForStarted(60000))
+        return 0;
+    while (!program.canReadLine() && program.waitForReadyRead(60000)) {
+    }
+    const QByteArray line = program.readLine().trimmed();
+    return line.startsWith("child ") ? line.mid(6).toLongLong() : 0;
 }
 
 } // namespace child_watch

@@ -23,15 +23,10 @@ void TestChildDeath::helperOfKilledProgramDies()
     QVERIFY(held.open());
 
     QProcess program;
-    program.start(QStringLiteral(VANTORIX_BIN_DIR "/teskmobileutil_runchild_helper"), {held.fileName()});
-    QVERIFY(program.waitForStarted(30000));
-    while (!program.canReadLine() && program.waitForReadyRead(30000)) {
-    }
-    const QByteArray line = program.readLine().trimmed();
-    QVERIFY2(line.startsWith("child "), line.constData());
-    const qint64 child = line.mid(6).toLongLong();
+    const qint64 child =
+        child_watch::startHelperChild(program, QStringLiteral(VANTORIX_BIN_DIR "/teskmobileutil_runchild_helper"), held.fileName());
     QVERIFY(child > 0);
-    QVERIFY(!child_watch::isGone(child));
+    QTRY_COMPARE(child_watch::command(child), QStringLiteral("sleep"));
 
     // The shell has become sleep: its descriptors are the runner's doing.
     QTRY_VERIFY(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(child)).endsWith(QLatin1String("sleep")));
