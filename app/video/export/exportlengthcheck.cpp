@@ -41,3 +41,15 @@ void ExportLengthCheck::onProbed()
     const qint64 output = probe.error() ? 0 : static_cast<qint64>(probe.mediaDuration() * 1000);
     emit finished(output, source, isShort(output, source));
 }
+
+void ExportLengthCheck::report(QObject* owner, const QString& output, qint64 sourceMillis, const QString& successText,
+                               std::function<void(const QString&)> done)
+{
+    auto* check = new ExportLengthCheck(owner);
+    connect(check, &ExportLengthCheck::finished, owner,
+            [check, successText, done](qint64 outputMillis, qint64 sourceMillis, bool shorter) {
+                check->deleteLater();
+                done(shorter ? shortMessage(outputMillis, sourceMillis) : successText);
+            });
+    check->start(output, sourceMillis);
+}

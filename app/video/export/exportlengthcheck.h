@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // After an export ffmpeg called a success: a source whose data ends before
 // its header says (a download cut short) gives an output shorter than the
 // source's probed duration, and ffmpeg still exits with 0. The output is
@@ -18,6 +20,11 @@ public:
 
     // finished() follows once, also when nothing can be compared.
     void start(const QString& output, qint64 sourceMillis);
+
+    // Checks output and hands done the after-export message: successText, or
+    // what a short output says instead. The check belongs to owner.
+    static void report(QObject* owner, const QString& output, qint64 sourceMillis, const QString& successText,
+                       std::function<void(const QString&)> done);
 
     // More than 5 % short of a known source duration.
     static bool isShort(qint64 outputMillis, qint64 sourceMillis);

@@ -288,14 +288,9 @@ void RemoveVideoMarkPage::onRemoveProcesssFinish(int retCode, bool bCancel, QStr
     isExportStarted = saved;
     RunningState::instance()->videoRemoveRunning = !saved && ui->playerWd->itemCount() > 0;
     if (saved) {
-        auto* check = new ExportLengthCheck(this);
-        connect(check, &ExportLengthCheck::finished, this,
-                [this, check, destPath](qint64 outputMillis, qint64 sourceMillis, bool shorter) {
-                    check->deleteLater();
-                    showExported(destPath, shorter ? ExportLengthCheck::shortMessage(outputMillis, sourceMillis)
-                                                   : tr("Congratulations! The file has been successfully exported."));
-                });
-        check->start(destPath, ui->playerWd->probedDurationMillis());
+        ExportLengthCheck::report(this, destPath, ui->playerWd->probedDurationMillis(),
+                                  tr("Congratulations! The file has been successfully exported."),
+                                  [this, destPath](const QString& message) { showExported(destPath, message); });
     } else if (!bCancel && !isUserCancelled) {
         show_error_dialog(QString::number(retCode), window());
     }

@@ -381,14 +381,9 @@ void EditPropertyPage::finishExport(int retCode, bool bCancel, QString destPath)
             showExported(destPath, tr("Congratulations! The file has been successfully exported."));
             return;
         }
-        auto* check = new ExportLengthCheck(this);
-        connect(check, &ExportLengthCheck::finished, this,
-                [this, check, destPath](qint64 outputMillis, qint64 sourceMillis, bool shorter) {
-                    check->deleteLater();
-                    showExported(destPath, shorter ? ExportLengthCheck::shortMessage(outputMillis, sourceMillis)
-                                                   : tr("Congratulations! The file has been successfully exported."));
-                });
-        check->start(destPath, player->probedDurationMillis());
+        ExportLengthCheck::report(this, destPath, player->probedDurationMillis(),
+                                  tr("Congratulations! The file has been successfully exported."),
+                                  [this, destPath](const QString& message) { showExported(destPath, message); });
         return;
     }
     if (retCode == -2)

@@ -48,13 +48,7 @@ bool spawn_detached(const QByteArray& program, const QByteArray& folder)
     }
     close(report[1]);
     waitpid(child, nullptr, 0);
-    int error = 0;
-    ssize_t got;
-    do {
-        got = read(report[0], &error, sizeof error);
-    } while (got < 0 && errno == EINTR);
-    close(report[0]);
-    return got == 0;
+    return child_exec_result(report[0]) == 0;
 }
 
 } // namespace

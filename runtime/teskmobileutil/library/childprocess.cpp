@@ -144,13 +144,8 @@ int startChild(char* const* argv, char* const* envp, const ChildPipes& pipes, pi
         execChild(argv, envp, pipes, parent, report[1]);
     close(report[1]);
     setpgid(child, child); // also here, so a stop right away finds the group
-    int error = 0;
-    ssize_t got;
-    do {
-        got = read(report[0], &error, sizeof error);
-    } while (got < 0 && errno == EINTR);
-    close(report[0]);
-    if (got == ssize_t(sizeof error)) {
+    const int error = child_exec_result(report[0]);
+    if (error > 0) {
         waitpid(child, nullptr, 0);
         return error;
     }

@@ -1,5 +1,6 @@
 #include "child_guard.h"
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -39,4 +40,17 @@ bool child_guard_arm(pid_t parent)
         return false;
     child_close_inherited_at_exec();
     return true;
+}
+
+int child_exec_result(int reportFd)
+{
+    int error = 0;
+    ssize_t got;
+    do {
+        got = read(reportFd, &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    close(reportFd);
+    if (got == 0)
+        return 0;
+    return got == ssize_t(sizeof error) && error > 0 ? error : -1;
 }

@@ -18,4 +18,10 @@ bool child_guard_arm(pid_t parent);
 // exec. For a child meant to outlive the program (the installer).
 void child_close_inherited_at_exec();
 
+// Reads and closes the pipe a forked child reports a failed exec on (its
+// errno, written just before it exits; the pipe is close-on-exec, so a
+// successful exec closes it empty). 0: the program runs; > 0: exec failed
+// with that error; -1: the report could not be read.
+int child_exec_result(int reportFd);
+
 #endif // TESK_CHILD_GUARD_H
