@@ -37,7 +37,8 @@ void TestChildProcess::childOfKilledProgramDies()
     QTRY_COMPARE(child_watch::command(child), QStringLiteral("sleep"));
 
     // Standard input, output and error only: the program's open file stays home.
-    QCOMPARE(child_watch::descriptors(child), (QList<int>{0, 1, 2}));
+    // sleep opens its locale files for a moment at start; what stays is inherited.
+    QTRY_COMPARE(child_watch::descriptors(child), (QList<int>{0, 1, 2}));
 
     ::kill(pid_t(program.processId()), SIGKILL);
     QVERIFY(program.waitForFinished(30000));

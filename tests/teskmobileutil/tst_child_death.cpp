@@ -30,7 +30,8 @@ void TestChildDeath::helperOfKilledProgramDies()
 
     // The shell has become sleep: its descriptors are the runner's doing.
     QTRY_VERIFY(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(child)).endsWith(QLatin1String("sleep")));
-    QCOMPARE(child_watch::descriptors(child), (QList<int>{0, 1, 2}));
+    // sleep opens its locale files for a moment at start; what stays is inherited.
+    QTRY_COMPARE(child_watch::descriptors(child), (QList<int>{0, 1, 2}));
 
     ::kill(pid_t(program.processId()), SIGKILL);
     QVERIFY(program.waitForFinished(30000));
