@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,51 @@ const char kOptionStyle[] =
     "QPushButton{background:#EAEFF3;border-radius:4px;padding:6px 14px;font-weight:400;font-size:12px;"
     "color:#5C5C5C;line-height:18px;border:none;}"
     "QPushButton:hover,QPushButton:checked{background:#128CF1;color:#FFFFFF;}";
+
+// Qt passes over all but one button of a group on Tab and leaves the arrow
+// keys to exclusive groups; the chips are independent choices, so Tab,
+// Shift+Tab and the arrows go from chip to chip here.
+class ChipKeys : public QObject
+{
+public:
+    ChipKeys(const QList<QAbstractButton*>& chips, QWidget* after, QObject* parent)
+        : QObject(parent), m_chips(chips), m_after(after)
+    {
+        for (QAbstractButton* chip : m_chips)
+            chip->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int index = m_chips.indexOf(static_cast<QAbstractButton*>(watched));
+        if (index < 0)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool forward = (key == Qt::Key_Tab && !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier))
+                             || key == Qt::Key_Right || key == Qt::Key_Down;
+        const bool backward = key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Up;
+        if (forward && index + 1 < m_chips.size()) {
+            m_chips.at(index + 1)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (forward && key == Qt::Key_Tab && m_after) {
+            m_after->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (backward && index > 0) {
+            m_chips.at(index - 1)->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QList<QAbstractButton*> m_chips;
+    QWidget* m_after;
+};
 
 QHBoxLayout* addRow(QWidget* container)
 {
@@ -149,6 +196,7 @@ void setUpKeyboard(const QButtonGroup* group, QTextEdit* text, QLineEdit* email,
     }
     chain(text);
     chain(email);
+    new ChipKeys(group->buttons(), text, text);
     submit->setFocusPolicy(Qt::StrongFocus);
     submit->setDefault(true);
     chain(submit);

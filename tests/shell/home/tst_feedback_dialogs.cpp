@@ -298,9 +298,21 @@ private slots:
         auto* text = dialog->findChild<QTextEdit*>("textEdit");
         auto* email = dialog->findChild<QLineEdit*>("lineEdit");
 
-        // The option buttons take focus; Space picks one.
-        options.last()->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), options.last());
+        // Tab goes from option to option (an arrow key too); Space picks one.
+        options.first()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), options.first());
+        for (int i = 1; i < options.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i == 2 ? Qt::Key_Right : Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused == options.at(i),
+                     qPrintable(QStringLiteral("option %1 expected, %2 \"%3\" has the focus")
+                                    .arg(i)
+                                    .arg(QString::fromLatin1(focused ? focused->metaObject()->className() : "nothing"),
+                                         focused ? focused->property("text").toString() : QString())));
+        }
+        QTest::keyClick(options.last(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), options.at(options.size() - 2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(options.last(), Qt::Key_Space);
         QVERIFY(options.last()->isChecked());
         QVERIFY(submitLooksEnabled(dialog));
