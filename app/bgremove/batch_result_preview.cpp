@@ -7,6 +7,7 @@
 #include "bgremove/thumbnail_for_graphics_wd.h"
 #include "board/controller/wbboardcontroller.h"
 #include "board/view/wbboardview.h"
+#include "shell/backendlink/signingate.h"
 #include "shell/settings/runningstate.h"
 #include "shell/widgets/shell_utils.h"
 
@@ -17,6 +18,7 @@
 #include <QImageReader>
 #include <QListWidget>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QScrollBar>
 #include <QThread>
 #include <QVariant>
@@ -429,6 +431,16 @@ void Batch_result_preview::onTryAgain(QString srcpath, Thumbnail_for_graphics_wd
 {
     if (!isLiveCell(thumbnailGraphicsWd))
         return;
+    // Try again goes to the web cut-out, which needs an account; the cell
+    // keeps its failure until the user has logged in.
+    if (!SignInGate::isSignedIn()) {
+        QPointer<Thumbnail_for_graphics_wd> cell(thumbnailGraphicsWd);
+        SignInGate::run(this, [this, srcpath, cell] {
+            if (cell)
+                onTryAgain(srcpath, cell);
+        });
+        return;
+    }
     thumbnailGraphicsWd->setCurrentCallbackId(-2);
     BatchJob job;
     job.type = TryAgain;

@@ -370,6 +370,7 @@ private:
     void createGotItPanel();
     // A Bria 429 asked for fresh keys; the cut-out waits for them.
     bool m_waitingForKeys = false;
+    bool m_keysRefetchedAfter401 = false;
     int m_keyWaitId = -1;
     QString m_keyWaitSource;
     QString m_keyWaitInfo;

@@ -16,6 +16,7 @@
 #include "board/tools/wbdrawingcontroller.h"
 #include "cutout_panels/ai_recognition_wd.h"
 #include "cutout_panels/manually_edit_wd.h"
+#include "shell/backendlink/signingate.h"
 #include "shell/settings/config.h"
 #include "shell/settings/firstrun.h"
 #include "shell/settings/imagesetting.h"
@@ -351,6 +352,15 @@ void ImageBgRemoveWorkingPage::onAIWdClicked()
 {
     Ai_recognition_wd* ai = ui->bg_edit_wd->getAiWd();
     const bool isClip = ai->getApiType() == Ai_recognition_wd::API_TYPE_CLIP;
+    if (isClip && !SignInGate::isSignedIn()) {
+        // The web mode is chosen for real once the user has logged in.
+        ai->setApiType(ai->getLastApiType());
+        SignInGate::run(this, [this, ai] {
+            ai->setApiType(Ai_recognition_wd::API_TYPE_CLIP);
+            onAIWdClicked();
+        });
+        return;
+    }
     if (!isSingleMode()) {
         ui->bottom_wd->setCurrentWidget(isClip ? ui->bottom_wdPageStart : ui->bottom_wdPageExport);
         emit sBatchUseMode(isClip);
@@ -462,6 +472,11 @@ bool ImageBgRemoveWorkingPage::abandonLocalRequest(QString path)
 
 void ImageBgRemoveWorkingPage::onRemoveBgFileBoost()
 {
+    if (!SignInGate::isSignedIn()) {
+        // The local cut-out goes on meanwhile; Boost follows the login.
+        SignInGate::run(this, [this] { onRemoveBgFileBoost(); });
+        return;
+    }
     {
         QMutexLocker lock(&m_requestMutex);
         if (!abandonLocalRequest(m_workFile))
@@ -565,8 +580,12 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
         dropFinishedRequest(key);
         return;
     }
-    if (isClip && homeType() != RemoveBg::Signature && !TeskImgProcessor::instance()->briaLimit()
-        && errorCode == 429) {
+    // A busy key (429) is fetched again until the backend says limit; a
+    // refused one (401) once per cut-out.
+    const bool providerKeys = isClip && homeType() != RemoveBg::Signature;
+    const bool refused = providerKeys && errorCode == 401 && !m_keysRefetchedAfter401;
+    m_keysRefetchedAfter401 = refused;
+    if (refused || (providerKeys && !TeskImgProcessor::instance()->briaLimit() && errorCode == 429)) {
         if (!single) {
             m_workFile = srcImgfile;
             batchRemoveInit(callbackid, srcImgfile, false);
@@ -628,16 +647,18 @@ void ImageBgRemoveWorkingPage::applyFailure(int errorCode, const QString& errorI
     emit sStubbComplete(-1);
 }
 
-// No fresh keys came: the cut-out that waited for them ends as the 429 it was.
+// No fresh keys came: the cut-out that waited for them ends as the 429 or 401 it was.
 void ImageBgRemoveWorkingPage::failWaitingForKeys(int retryKind)
 {
     if (retryKind != 0 || !m_waitingForKeys)
         return;
     m_waitingForKeys = false;
     RunningState::instance()->bgRemoveProcessing = false;
-    applyFailure(429, m_keyWaitInfo, true);
+    const int code = m_keysRefetchedAfter401 ? 401 : 429;
+    m_keysRefetchedAfter401 = false;
+    applyFailure(code, m_keyWaitInfo, true);
     if (!isSingleMode())
-        forwardBatchResult(m_keyWaitId, m_keyWaitSource, QString(), 429, m_keyWaitInfo);
+        forwardBatchResult(m_keyWaitId, m_keyWaitSource, QString(), code, m_keyWaitInfo);
 }
 
 void ImageBgRemoveWorkingPage::dropFinishedRequest(const QString& key)

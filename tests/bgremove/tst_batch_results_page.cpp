@@ -1,6 +1,7 @@
 #include "shell/windows/windowtestenv.h"
 #include "workingpage_harness.h"
 #include "services_fixture.h"
+#include "login_answer.h"
 
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
@@ -65,8 +66,7 @@ private slots:
 
     void threePicturesAreCutOutByTheLocalLibrary()
     {
-        m_home->gotoImageRemoveBgPage(RemoveBg::General);
-        QCoreApplication::processEvents();
+        enterWorkspace(RemoveBg::General);
         auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
         QVERIFY(grid);
         QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
@@ -112,20 +112,29 @@ private slots:
         ImageSetting::instance()->setLocationType(0);
     }
 
+    void failedCellTriesAgainThroughTheWebService_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("signed in") << true;
+        QTest::newRow("signed out: after a login") << false;
+    }
+
     // A picture without a subject fails in Mode I; its Try again goes to
-    // the web cut-out of the local services.
+    // the web cut-out of the local services, signed out once the user has
+    // logged in.
     void failedCellTriesAgainThroughTheWebService()
     {
+        QFETCH(bool, signedIn);
         ServicesFixture services;
         QVERIFY2(services.start(), qPrintable(services.errorString()));
         m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
         emit page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"))->sCleanResult();
-        m_home->gotoImageRemoveBgPage(RemoveBg::General);
-        QCoreApplication::processEvents();
+        enterWorkspace(RemoveBg::General);
         auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
-        QImage plain(200, 150, QImage::Format_RGB32);
+        // A picture of its own per row: a cut-out of the same picture is not sent again.
+        QImage plain(signedIn ? 200 : 208, 150, QImage::Format_RGB32);
         plain.fill(QColor(128, 128, 128));
-        const QString path = m_env.path() + QStringLiteral("/plain.png");
+        const QString path = m_env.path() + (signedIn ? QStringLiteral("/plain.png") : QStringLiteral("/plain-out.png"));
         QVERIFY(plain.save(path));
         QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
         emit page()->homePage()->sSelectFiles({path});
@@ -135,11 +144,22 @@ private slots:
         QVERIFY(!cell->infoWidget()->isHidden());
         QCOMPARE(cell->infoWidget()->shownLayout(), 0);
         done.clear();
+        Config::instance()->setAutoLogin(signedIn);
+        m_processor->setServiceKey(QStringLiteral("loaded"));
+        int sentBeforeLogin = -1;
+        bgtest::LoginAnswer login([&]() {
+            sentBeforeLogin = services.requests(QStringLiteral("/v1/background/remove")).size();
+        });
         cell->infoWidget()->actionButton()->click();
+        if (!signedIn) {
+            QCOMPARE(login.windows, 1);
+            QCOMPARE(sentBeforeLogin, 0);
+        }
         QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, 60000));
         QVERIFY(done.wait(60000));
         QVERIFY(cell->isClipMode());
         QVERIFY(cell->isCompleted());
+        QCOMPARE(login.windows, signedIn ? 0 : 1);
         services.reset();
     }
 };

@@ -1,6 +1,7 @@
 #include "shell/windows/windowtestenv.h"
 #include "workingpage_harness.h"
 #include "services_fixture.h"
+#include "login_answer.h"
 #include "toasts.h"
 #include "usage_events.h"
 
@@ -12,6 +13,7 @@
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "bgremove/single_remove_bg_home_page.h"
 #include "board/controller/wbboardcontroller.h"
+#include "cutout_panels/ai_recognition_wd.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/questiondialog.h"
 #include "shell/settings/config.h"
@@ -340,6 +342,96 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 60000);
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(m_services.requests(QString::fromLatin1(kRecords)).isEmpty());
+        leave();
+    }
+
+    void refusedKeyIsFetchedAgainOnce_data()
+    {
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("stale key") << 1 << true;
+        QTest::newRow("refused twice") << 2 << false;
+    }
+
+    // A 401 of the web cut-out fetches the keys once and sends again; a
+    // second 401 is shown.
+    void refusedKeyIsFetchedAgainOnce()
+    {
+        QFETCH(int, refusals);
+        QFETCH(bool, succeeds);
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        // A picture of its own per row: a cut-out of the same picture is not sent again.
+        QVERIFY(openAndCutOut(writePicture(QStringLiteral("refused%1.png").arg(refusals), true, QSize(240 + 8 * refusals, 180))));
+        QVERIFY(m_services.fail(QString::fromLatin1(kBria), 401, 0, refusals));
+        FailureDialogs dialogs;
+        clickMode("proBtn");
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 2, 60000));
+        if (succeeds) {
+            QTRY_VERIFY(!slot("PRO").isEmpty() && !overlayShown());
+            QVERIFY(dialogs.shown.isEmpty());
+        } else {
+            QTRY_COMPARE(dialogs.shown.size(), 1);
+            QVERIFY(slot("PRO").isEmpty());
+            QVERIFY(!child("exportBtn")->isEnabled());
+            // The failure's record goes out before the dialog is closed.
+            QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
+            dialogs.last()->close();
+            QTRY_VERIFY(dialogs.last() == nullptr || !dialogs.last()->isVisible());
+        }
+        QCOMPARE(m_services.requests(QString::fromLatin1(kKeys)).size(), 1);
+        QCOMPARE(m_services.requests(QString::fromLatin1(kBria)).size(), 2);
+        leave();
+    }
+
+    // Signed out, Mode II says an account is needed and opens the Login
+    // window; nothing is sent before the login, and the cut-out goes out by
+    // itself after it.
+    void webCutOutWaitsForALogin()
+    {
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        QVERIFY(openAndCutOut(writePicture("signedout.png", true)));
+        Config::instance()->setAutoLogin(false);
+        m_processor->setServiceKey(QStringLiteral("loaded"));
+        bgtest::ToastCatcher toasts;
+        int sentBeforeLogin = -1;
+        bgtest::LoginAnswer login([&]() {
+            sentBeforeLogin = m_services.requests(QString::fromLatin1(kBria)).size();
+        });
+        clickMode("proBtn");
+        QCOMPARE(login.windows, 1);
+        QCOMPARE(sentBeforeLogin, 0);
+        QVERIFY(toasts.texts.contains(QStringLiteral("Mode II needs an account: please log in to continue.")));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 60000));
+        QTRY_VERIFY(!slot("PRO").isEmpty() && !overlayShown());
+        QCOMPARE(page()->findChild<Ai_recognition_wd*>()->getApiType(), int(Ai_recognition_wd::API_TYPE_CLIP));
+        leave();
+    }
+
+    // Closing the Login window without logging in keeps Mode I and sends nothing.
+    void webCutOutWithoutLoginSendsNothing()
+    {
+        enterWorkspace(RemoveBg::General);
+        m_work->show();
+        QVERIFY(openAndCutOut(writePicture("stayout.png", true)));
+        Config::instance()->setAutoLogin(false);
+        const QString local = slot("NORMAL");
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, []() {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window->inherits("LoginWindow"))
+                    window->close();
+            }
+        });
+        closer.start(10);
+        clickMode("proBtn");
+        QCOMPARE(page()->findChild<Ai_recognition_wd*>()->getApiType(), int(Ai_recognition_wd::API_TYPE_GENERAL));
+        QVERIFY(!overlayShown());
+        QCOMPARE(slot("NORMAL"), local);
+        QTest::qWait(200);
+        QVERIFY(m_services.requests(QString::fromLatin1(kBria)).isEmpty());
         leave();
     }
 

@@ -1,6 +1,7 @@
 #include "shell/windows/windowtestenv.h"
 #include "workingpage_harness.h"
 #include "services_fixture.h"
+#include "login_answer.h"
 #include "usage_events.h"
 
 #include "backends/cbriaapi.h"
@@ -244,6 +245,24 @@ private slots:
         QCOMPARE(slot("PRO"), web);
         QCOMPARE(resultBoard()->editPath(), web);
         QVERIFY(!processing());
+    }
+
+    // Signed out, Boost asks for a login first; the web request follows it.
+    void boostWaitsForALogin()
+    {
+        const QString work = openWithLocalJob(33);
+        QVERIFY(!work.isEmpty());
+        Config::instance()->setAutoLogin(false);
+        m_processor->setServiceKey(QStringLiteral("loaded"));
+        int sentBeforeLogin = -1;
+        bgtest::LoginAnswer login([&]() { sentBeforeLogin = m_requests->count(); });
+        page()->onRemoveBgFileBoost();
+        QCOMPARE(login.windows, 1);
+        QCOMPARE(sentBeforeLogin, 1);
+        QCOMPARE(m_requests->count(), 2);
+        QCOMPARE(lastRequestPath(), work);
+        QVERIFY(lastRequestIsWeb());
+        QCOMPARE(ai()->getApiType(), int(Ai_recognition_wd::API_TYPE_CLIP));
     }
 
     void webResultNeedsItsRequest_data()

@@ -5,6 +5,7 @@
 #include "backends/teskimgprocessor.h"
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "board/controller/wbboardcontroller.h"
+#include "shell/settings/config.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
 
@@ -64,8 +65,11 @@ protected:
     // Object name of the page's current sub-page (start screen or working area).
     QString subPage() const { return child<QStackedWidget>("stackedWidget")->currentWidget()->objectName(); }
 
+    // Signed in: the web modes ask a signed-out user to log in first, which
+    // only the tests of that sign-in want.
     void enterWorkspace(RemoveBg::RemoveBgHomeType type)
     {
+        Config::instance()->setAutoLogin(true);
         m_home->gotoImageRemoveBgPage(type);
         QCoreApplication::processEvents();
     }
