@@ -1,24 +1,44 @@
-// bench_aria2 [MiB]: downloads one file from a local HTTP server through
-// ManagerAria (the in-process engine) and through a bare aria2c process, and
-// prints both throughputs and their ratio.
+// bench_aria2 [--rounds N] [--sizes 256,1024,4x1024] [--disk-cache SIZE]:
+// downloads from a local HTTP server through ManagerAria (the in-process
+// engine) and through a bare aria2c, both long-running engines started once
+// with the same options and driven over JSON-RPC, and prints both times and
+// the throughput ratio per set of files, over rotated rounds.
+#include "../common/rounds.h"
+#include "ariasettings.h"
 #include "fileserver.h"
 #include "loadaria.h"
 #include "manageraria.h"
 
+#include <httplib.h>
 #include <json/reader.h>
 #include <json/value.h>
+#include <json/writer.h>
 
+#include <arpa/inet.h>
+#include <dlfcn.h>
+#include <netinet/in.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <sstream>
+#include <thread>
 
 extern char **environ;
 
@@ -27,17 +47,88 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
+// Both sides ask for the status this often; the manager adds its own hold.
+constexpr auto pollInterval = std::chrono::milliseconds(10);
+
+// A port nobody listens on right now, on the loopback interface.
+int freePort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = -1;
+    if (bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0
+        && getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    close(probe);
+    return port;
+}
+
+// Waits until something accepts connections on the loopback port.
+bool waitForPort(int port)
+{
+    for (int i = 0; i < 500; ++i) {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool open = connect(probe, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+        close(probe);
+        if (open)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+Json::Value parse(const std::string &text)
+{
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    reader->parse(text.data(), text.data() + text.size(), &value, &errors);
+    return value;
+}
+
+// The program's engine settings.
+std::string confPath()
+{
+    return LoadAria::libraryFolder() + "/aria2.conf";
+}
+
+// The engine options both sides start with besides the conf file and the
+// secret; only the RPC port differs.
+std::vector<std::string> engineOptions(const std::string &diskCache, int port)
+{
+    return {"--async-dns=false",
+            "--http-accept-gzip=true",
+            "--disk-cache=" + diskCache,
+            "--enable-rpc=true",
+            "--rpc-listen-all=false",
+            "--rpc-listen-port=" + std::to_string(port)};
+}
+
+// One way to drive an engine: add a download, read its state.
+struct Driver
+{
+    std::function<std::string(const std::string &url, const fs::path &dir, const std::string &out)> add;
+    std::function<std::string(const std::string &gid)> state;
+};
+
+// --- The program's side: ManagerAria over the in-process engine -------------
+
 std::mutex repliesMutex;
 std::condition_variable replied;
 std::map<std::string, Json::Value> replies;
 
 void collect(AriaQueueData<std::string> result)
 {
-    Json::Value reply;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(result.data.data(), result.data.data() + result.data.size(), &reply, &errors))
+    Json::Value reply = parse(result.data);
+    if (!reply.isObject())
         return;
     {
         std::lock_guard<std::mutex> lock(repliesMutex);
@@ -46,7 +137,7 @@ void collect(AriaQueueData<std::string> result)
     replied.notify_all();
 }
 
-Json::Value call(aridMethod method, RequestMethod request, bool high = false)
+Json::Value managerCall(aridMethod method, RequestMethod request, bool high = false)
 {
     AriaQueueData<RequestMethod> element{static_cast<int>(method), request};
     ManagerAria *manager = ManagerAria::Instance();
@@ -56,115 +147,385 @@ Json::Value call(aridMethod method, RequestMethod request, bool high = false)
         id += ":" + request.gid;
     std::unique_lock<std::mutex> lock(repliesMutex);
     replied.wait_for(lock, std::chrono::seconds(30), [&] { return replies.count(id) != 0; });
-    return replies.count(id) ? replies[id] : Json::Value();
+    Json::Value reply = replies.count(id) ? replies[id] : Json::Value();
+    replies.erase(id);
+    return reply;
 }
 
-double viaManager(const std::string &url, const fs::path &dir, uintmax_t size)
+// Starts the engine library the program loads, in this process, with the
+// given options (the program's loader takes its options from the conf file
+// only, which cannot switch the disk cache off).
+std::future<int> startEngine(const std::vector<std::string> &options, int port)
 {
-    RequestMethod add;
-    add.uri = url;
-    add.dir = dir.string();
-    add.out = "big.bin";
-    const auto begin = Clock::now();
-    const std::string gid = call(aridMethod::addUri, add)["result"].asString();
-    if (gid.empty())
-        return -1;
-    RequestMethod status;
-    status.gid = gid;
-    for (;;) {
-        const Json::Value reply = call(aridMethod::tellStatus, status, true);
-        const std::string state = reply["result"]["status"].asString();
-        if (state == "complete")
-            break;
-        if (state != "active" && state != "waiting")
-            return -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    void *module = dlopen((LoadAria::libraryFolder() + "/libaria2-0.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto entry = module ? reinterpret_cast<int (*)(int, char **)>(dlsym(module, "LoadAria2")) : nullptr;
+    if (!entry) {
+        std::cerr << "cannot load the aria2 engine library" << std::endl;
+        return {};
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    return fs::file_size(dir / "big.bin") == size ? seconds : -1;
+    std::packaged_task<int()> run([entry, options] {
+        std::vector<std::string> arguments = options;
+        arguments.insert(arguments.begin(), {"A", "--conf-path=" + confPath()});
+        arguments.push_back("--rpc-secret=" + AriaSettings::rpcSecret());
+        std::vector<char *> argv;
+        for (std::string &argument : arguments)
+            argv.push_back(&argument[0]);
+        argv.push_back(nullptr);
+        return entry(static_cast<int>(arguments.size()), argv.data());
+    });
+    std::future<int> ended = run.get_future();
+    std::thread(std::move(run)).detach();
+    if (!waitForPort(port))
+        return {};
+
+    ManagerAria *manager = ManagerAria::Instance();
+    manager->SetOutResultCall(collect, nullptr);
+    manager->InitAria();
+    manager->InitThread();
+    for (int i = 0; i < 300; ++i) {
+        if (managerCall(aridMethod::listMethods, RequestMethod())["result"].isArray())
+            return ended;
+        if (ended.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready)
+            break;
+    }
+    return {};
 }
 
-double viaAria2c(const std::string &url, const fs::path &dir, uintmax_t size)
+Driver managerDriver()
 {
-    const std::string conf = "--conf-path=" + LoadAria::libraryFolder() + "/aria2.conf";
-    const std::string out = "--dir=" + dir.string();
-    std::vector<std::string> arguments = {"aria2c", conf, "--async-dns=false", out,
-                                          "--out=big.bin", "--quiet=true", url};
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(&argument[0]);
-    argv.push_back(nullptr);
+    return {[](const std::string &url, const fs::path &dir, const std::string &out) {
+                RequestMethod add;
+                add.uri = url;
+                add.dir = dir.string();
+                add.out = out;
+                return managerCall(aridMethod::addUri, add)["result"].asString();
+            },
+            [](const std::string &gid) {
+                RequestMethod status;
+                status.gid = gid;
+                return managerCall(aridMethod::tellStatus, status, true)["result"]["status"].asString();
+            }};
+}
 
+// --- The bare side: an aria2c process serving JSON-RPC ----------------------
+
+struct Aria2c
+{
+    pid_t pid = 0;
+    int port = 0;
+    std::unique_ptr<httplib::Client> client;
+
+    Json::Value call(const std::string &method, Json::Value params)
+    {
+        Json::Value request(Json::objectValue);
+        request["jsonrpc"] = "2.0";
+        request["id"] = "b";
+        request["method"] = "aria2." + method;
+        Json::Value all(Json::arrayValue);
+        all.append("token:" + AriaSettings::rpcSecret());
+        for (const Json::Value &param : params)
+            all.append(param);
+        request["params"] = all;
+        auto reply = client->Post("/jsonrpc", Json::writeString(Json::StreamWriterBuilder(), request),
+                                  "application/json");
+        return reply && reply->status == 200 ? parse(reply->body) : Json::Value();
+    }
+
+    // The secret goes in a private copy of the program's conf file, not on a
+    // command line every local user can read.
+    bool start(const std::vector<std::string> &options, int rpcPort, const fs::path &folder)
+    {
+        port = rpcPort;
+        const fs::path conf = folder / "aria2c.conf";
+        {
+            std::ofstream out(conf);
+            fs::permissions(conf, fs::perms::owner_read | fs::perms::owner_write);
+            out << std::ifstream(confPath()).rdbuf() << "\nrpc-secret=" << AriaSettings::rpcSecret() << "\n";
+            if (!out)
+                return false;
+        }
+        std::vector<std::string> arguments = options;
+        arguments.insert(arguments.begin(), {"aria2c", "--conf-path=" + conf.string()});
+        arguments.push_back("--quiet=true");
+        std::vector<char *> argv;
+        for (std::string &argument : arguments)
+            argv.push_back(&argument[0]);
+        argv.push_back(nullptr);
+        if (posix_spawnp(&pid, "aria2c", nullptr, nullptr, argv.data(), environ) != 0 || !waitForPort(port))
+            return false;
+        client = std::make_unique<httplib::Client>("127.0.0.1", port);
+        for (int i = 0; i < 300; ++i) {
+            if (call("getVersion", Json::Value(Json::arrayValue))["result"].isObject())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    void shutDown()
+    {
+        call("forceShutdown", Json::Value(Json::arrayValue));
+    }
+
+    void wait()
+    {
+        int status = 0;
+        if (pid && waitpid(pid, &status, 0) < 0)
+            kill(pid, SIGKILL);
+        pid = 0;
+    }
+
+    Driver driver()
+    {
+        return {[this](const std::string &url, const fs::path &dir, const std::string &out) {
+                    Json::Value params(Json::arrayValue);
+                    Json::Value uris(Json::arrayValue);
+                    uris.append(url);
+                    Json::Value options(Json::objectValue);
+                    options["dir"] = dir.string();
+                    options["out"] = out;
+                    params.append(uris);
+                    params.append(options);
+                    return call("addUri", params)["result"].asString();
+                },
+                [this](const std::string &gid) {
+                    Json::Value params(Json::arrayValue);
+                    params.append(gid);
+                    return call("tellStatus", params)["result"]["status"].asString();
+                }};
+    }
+};
+
+// --- One round of one side ---------------------------------------------------
+
+// Seconds from the first add until every file is complete and whole; -1 on
+// failure. statusMs gets the milliseconds of one more status call.
+double download(const Driver &driver, const std::vector<std::string> &urls, const fs::path &dir, uintmax_t size,
+                double &statusMs)
+{
+    statusMs = NAN;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
     const auto begin = Clock::now();
-    pid_t child = 0;
-    if (posix_spawnp(&child, "aria2c", nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return fs::file_size(dir / "big.bin") == size ? seconds : -1;
+    std::vector<std::string> gids;
+    for (size_t i = 0; i < urls.size(); ++i) {
+        gids.push_back(driver.add(urls[i], dir, "file" + std::to_string(i) + ".bin"));
+        if (gids.back().empty())
+            return -1;
+    }
+    std::vector<bool> done(gids.size(), false);
+    for (size_t left = gids.size(); left > 0;) {
+        for (size_t i = 0; i < gids.size(); ++i) {
+            if (done[i])
+                continue;
+            const std::string state = driver.state(gids[i]);
+            if (state == "complete") {
+                done[i] = true;
+                --left;
+            } else if (state != "active" && state != "waiting") {
+                std::cerr << "download ended as \"" << state << "\"" << std::endl;
+                return -1;
+            }
+        }
+        if (left)
+            std::this_thread::sleep_for(pollInterval);
+    }
+    const auto end = Clock::now();
+    const double seconds = std::chrono::duration<double>(end - begin).count();
+    driver.state(gids.front());
+    statusMs = std::chrono::duration<double, std::milli>(Clock::now() - end).count();
+    for (size_t i = 0; i < urls.size(); ++i) {
+        if (fs::file_size(dir / ("file" + std::to_string(i) + ".bin")) != size)
+            return -1;
+    }
+    fs::remove_all(dir);
+    return seconds;
+}
+
+// Bytes that differ along the file, made quickly: nothing on the way compresses.
+std::shared_ptr<const std::string> fileBytes(uintmax_t size)
+{
+    auto bytes = std::make_shared<std::string>(size, '\0');
+    uint64_t state = 0x9e3779b97f4a7c15ull;
+    for (uintmax_t offset = 0; offset < size; offset += sizeof state) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        std::memcpy(&(*bytes)[offset], &state, std::min<uintmax_t>(sizeof state, size - offset));
+    }
+    return bytes;
+}
+
+// The server's first send of a body costs far more than later ones (seconds
+// for 1 GiB): paid here for every body, before any side is timed.
+void warmUp(const std::string &url)
+{
+    httplib::Client client(url.substr(0, url.find('/', 7)));
+    client.Get(url.substr(url.find('/', 7)).c_str(), [](const char *, size_t) { return true; });
+}
+
+struct FileSet
+{
+    int count = 1;
+    uintmax_t mebibytes = 256;
+    std::string label() const
+    {
+        return (count > 1 ? std::to_string(count) + " x " : std::string()) + std::to_string(mebibytes) + " MiB";
+    }
+};
+
+std::vector<FileSet> parseSets(const std::string &text)
+{
+    std::vector<FileSet> sets;
+    std::stringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        FileSet set;
+        const auto x = item.find('x');
+        if (x != std::string::npos) {
+            set.count = std::max(1, std::atoi(item.substr(0, x).c_str()));
+            item = item.substr(x + 1);
+        }
+        set.mebibytes = std::strtoul(item.c_str(), nullptr, 10);
+        if (set.mebibytes > 0)
+            sets.push_back(set);
+    }
+    return sets;
+}
+
+std::string option(int &argc, char **argv, const std::string &name, const std::string &fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (argv[i] == name) {
+            const std::string value = argv[i + 1];
+            for (int j = i; j + 2 <= argc; ++j)
+                argv[j] = argv[j + 2];
+            argc -= 2;
+            return value;
+        }
+    }
+    return fallback;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const uintmax_t mebibytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 256;
-    const uintmax_t size = (mebibytes ? mebibytes : 256) * 1024 * 1024;
+    const int rounds = bench::roundsOption(argc, argv, 5);
+    const std::vector<FileSet> sets = parseSets(option(argc, argv, "--sizes", "256,1024,4x1024"));
+    const std::string diskCache = option(argc, argv, "--disk-cache", "0");
+    // Memory-backed by default: the disk is the same for both sides and only adds noise.
+    const std::string folder = option(argc, argv, "--dir", fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
+    if (argc > 1 || sets.empty()) {
+        std::cerr << "usage: bench_aria2 [--rounds N] [--sizes 256,1024,4x1024] [--disk-cache SIZE] [--dir FOLDER]" << std::endl;
+        return 2;
+    }
 
-    char pattern[] = "/tmp/bench_aria2_XXXXXX";
-    if (!mkdtemp(pattern)) {
+    bench::describe(
+        "Downloads over HTTP from a local in-memory server on 127.0.0.1, per set of files:\n"
+        "  manager: ManagerAria (request queues, call slots, paced status replies) driving the\n"
+        "           aria2 engine library inside this process;\n"
+        "  aria2c:  a bare aria2c process driven by a plain JSON-RPC client.\n"
+        "Both engines are started once before timing (start-up counted on neither side) with the same\n"
+        "options: the program's aria2.conf, --disk-cache=" + diskCache + ", RPC on a private free port;\n"
+        "aria2c inherits this process's priority and processor set. A round times addUri of every\n"
+        "file until tellStatus says all are complete (polled every 10 ms), then checks the sizes.\n"
+        "The server sends every body once before the first round; the sides alternate who goes\n"
+        "first from round to round.\n"
+        "ratio = aria2c time / manager time, i.e. manager throughput / aria2c throughput (goal >= 0.95).\n"
+        "Files land under " + folder + " and are deleted after each round.\n"
+        "status reply = one tellStatus call after the files are complete, per side (the manager\n"
+        "holds each status reply on purpose).\n"
+        "Priority: nice " + std::to_string(getpriority(PRIO_PROCESS, 0)) + " on both sides.");
+
+    std::string pattern = folder + "/bench_aria2_XXXXXX";
+    if (!mkdtemp(&pattern[0])) {
         std::cerr << "cannot make a temporary folder" << std::endl;
         return 1;
     }
     const fs::path work = pattern;
-    fs::create_directories(work / "manager");
-    fs::create_directories(work / "aria2c");
 
+    // The program's client reads its port from here.
+    const int managerPort = freePort();
+    setenv("VANTORIX_ARIA2_RPC_PORT", std::to_string(managerPort).c_str(), 1);
+    std::future<int> engine = startEngine(engineOptions(diskCache, managerPort), managerPort);
+    if (!engine.valid()) {
+        std::cerr << "the in-process engine did not answer" << std::endl;
+        return 1;
+    }
+    Aria2c bare;
+    const int barePort = freePort();
+    if (!bare.start(engineOptions(diskCache, barePort), barePort, work)) {
+        std::cerr << "aria2c did not start or answer" << std::endl;
+        return 1;
+    }
+    const Driver manager = managerDriver();
+    const Driver aria2c = bare.driver();
+
+    // One server for every set; files of one size share one body.
     FileServer server;
-    server.addFile("/big.bin", std::make_shared<const std::string>(patternBytes(size)));
+    std::map<uintmax_t, std::shared_ptr<const std::string>> bodies;
+    std::vector<std::vector<std::string>> pathsOfSet;
+    std::vector<std::string> firstPaths;
+    for (size_t k = 0; k < sets.size(); ++k) {
+        auto &data = bodies[sets[k].mebibytes];
+        const bool fresh = !data;
+        if (fresh)
+            data = fileBytes(sets[k].mebibytes * 1024 * 1024);
+        pathsOfSet.emplace_back();
+        for (int i = 0; i < sets[k].count; ++i) {
+            pathsOfSet[k].push_back("/set" + std::to_string(k) + "/file" + std::to_string(i) + ".bin");
+            server.addFile(pathsOfSet[k].back(), data);
+        }
+        if (fresh)
+            firstPaths.push_back(pathsOfSet[k].front());
+    }
     if (!server.start()) {
         std::cerr << "cannot start the local HTTP server" << std::endl;
         return 1;
     }
-    const std::string url = server.url("/big.bin");
+    for (const std::string &path : firstPaths)
+        warmUp(server.url(path));
 
-    LoadAria engine;
-    engine.start();
-    ManagerAria *manager = ManagerAria::Instance();
-    manager->SetOutResultCall(collect, nullptr);
-    manager->InitAria();
-    manager->InitThread();
-    bool up = false;
-    for (int i = 0; i < 100 && !up && !engine.wait(0); ++i) {
-        up = call(aridMethod::listMethods, RequestMethod())["result"].isArray();
-        if (!up)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (size_t k = 0; k < sets.size(); ++k) {
+        const FileSet &set = sets[k];
+        const uintmax_t size = set.mebibytes * 1024 * 1024;
+        std::vector<std::string> urls;
+        for (const std::string &path : pathsOfSet[k])
+            urls.push_back(server.url(path));
+        bench::Series managerStatus{"status reply, manager " + set.label(), "ms"};
+        bench::Series aria2cStatus{"status reply, aria2c  " + set.label(), "ms"};
+        std::vector<bench::Series> times = bench::runRounds(rounds, {
+            {"manager " + set.label(), "s",
+             [&] {
+                 double statusMs;
+                 const double seconds = download(manager, urls, work / "manager", size, statusMs);
+                 managerStatus.next(statusMs);
+                 return seconds;
+             }},
+            {"aria2c  " + set.label(), "s",
+             [&] {
+                 double statusMs;
+                 const double seconds = download(aria2c, urls, work / "aria2c", size, statusMs);
+                 aria2cStatus.next(statusMs);
+                 return seconds;
+             }},
+        });
+        bench::print(times[0]);
+        bench::print(times[1]);
+        bench::print(managerStatus, std::string(), 1);
+        bench::print(aria2cStatus, std::string(), 1);
+        bench::print(bench::ratio("ratio manager / aria2c throughput, " + set.label(), times[1], times[0]),
+                     "(goal >= 0.95)");
     }
 
-    const double managerSeconds = up ? viaManager(url, work / "manager", size) : -1;
-    if (up) {
-        call(aridMethod::forceShutdown, RequestMethod());
-        engine.wait(20000);
-    }
-    manager->exitAria();
-    const double aria2cSeconds = viaAria2c(url, work / "aria2c", size);
+    // Both engines end together; their connections closed, the server stops at once.
+    managerCall(aridMethod::forceShutdown, RequestMethod());
+    bare.shutDown();
+    engine.wait_for(std::chrono::seconds(30));
+    bare.wait();
+    ManagerAria::Instance()->exitAria();
     server.stop();
     fs::remove_all(work);
-
-    const double mib = static_cast<double>(size) / (1024.0 * 1024.0);
-    std::printf("file: %.0f MiB over HTTP on 127.0.0.1\n", mib);
-    if (managerSeconds > 0)
-        std::printf("ManagerAria (in-process engine): %8.3f s  %9.1f MiB/s\n", managerSeconds, mib / managerSeconds);
-    else
-        std::printf("ManagerAria (in-process engine): failed\n");
-    if (aria2cSeconds > 0)
-        std::printf("aria2c (separate process):       %8.3f s  %9.1f MiB/s\n", aria2cSeconds, mib / aria2cSeconds);
-    else
-        std::printf("aria2c (separate process):       failed or not installed\n");
-    if (managerSeconds > 0 && aria2cSeconds > 0)
-        std::printf("ratio ManagerAria / aria2c throughput: %.3f\n", aria2cSeconds / managerSeconds);
     return 0;
 }

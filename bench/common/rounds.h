@@ -40,14 +40,23 @@ namespace bench {
 // round order. A failed round is NaN, so per-round pairs stay aligned.
 struct Series
 {
+    Series() = default;
+    Series(std::string name, std::string unit)
+        : name(std::move(name))
+        , unit(std::move(unit))
+    {
+    }
+
     std::string name;
     std::string unit;
     double first = NAN;
     std::vector<double> counted;
+    int rounds = 0;
 
     // round 0 is the first round; rounds 1..N are counted.
     void add(int round, double value)
     {
+        rounds = std::max(rounds, round + 1);
         if (round == 0) {
             first = value;
             return;
@@ -56,6 +65,10 @@ struct Series
             counted.resize(size_t(round), NAN);
         counted[size_t(round - 1)] = value;
     }
+
+    // The value of the round after the last one added: a bench that records
+    // more figures per round than runRounds returns calls it once per round.
+    void next(double value) { add(rounds, value); }
 };
 
 struct Stats
@@ -104,7 +117,7 @@ inline std::vector<Series> runRounds(int rounds, const std::vector<Side>& sides)
 {
     std::vector<Series> result;
     for (const Side& side : sides)
-        result.push_back(Series{side.name, side.unit, NAN, {}});
+        result.emplace_back(side.name, side.unit);
     const size_t n = sides.size();
     for (int round = 0; round <= rounds && n > 0; ++round) {
         for (size_t k = 0; k < n; ++k) {
@@ -121,13 +134,15 @@ inline std::vector<Series> runRounds(int rounds, const std::vector<Side>& sides)
 // round's load touches both figures of the pair alike.
 inline Series ratio(const std::string& name, const Series& a, const Series& b)
 {
-    Series out{name, "", a.first / b.first, {}};
+    Series out(name, "");
+    out.first = a.first / b.first;
     const size_t n = std::max(a.counted.size(), b.counted.size());
     for (size_t i = 0; i < n; ++i) {
         const double x = i < a.counted.size() ? a.counted[i] : NAN;
         const double y = i < b.counted.size() ? b.counted[i] : NAN;
         out.counted.push_back(y > 0 ? x / y : NAN);
     }
+    out.rounds = int(out.counted.size()) + 1;
     return out;
 }
 
