@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
@@ -22,8 +23,10 @@ double viaPipeline(const QString& url, const QString& storage)
     DownloaderDataManage* manage = DownloaderDataManage::Instance();
     QEventLoop loop;
     bool completed = false;
-    QObject::connect(manage, &DownloaderDataManage::sDownloadComplete, &loop, [&] {
+    QString saved;
+    QObject::connect(manage, &DownloaderDataManage::sDownloadComplete, &loop, [&](LibraryItemPtr item) {
         completed = true;
+        saved = item->downloaded_path;
         loop.quit();
     });
     QObject::connect(manage, &DownloaderDataManage::sUpdateLibraryItem, &loop, [&](LibraryItemPtr item) {
@@ -34,8 +37,13 @@ double viaPipeline(const QString& url, const QString& storage)
     timer.start();
     if (add_download_urls({url, 1080, QStringLiteral("mp4"), QString()}) != 3)
         return -1;
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit); // only against a hang
     loop.exec();
-    return completed ? timer.elapsed() / 1000.0 : -1;
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    // The next round downloads the same blob again; one copy on disk is enough.
+    if (!saved.isEmpty())
+        QFile::remove(saved);
+    return completed ? seconds : -1;
 }
 
 namespace {

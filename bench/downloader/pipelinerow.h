@@ -5,6 +5,7 @@
 
 // The same blob pasted as a direct link into the downloader's pipeline,
 // timed from add_download_urls to sDownloadComplete; seconds, -1 on failure.
+// The downloaded file is removed afterwards.
 double viaPipeline(const QString& url, const QString& storage);
 
 // Milliseconds of GUI-thread processor time one clean-up pass over count
