@@ -1,9 +1,11 @@
-// bench_board [--rounds N] [width height]: writes a generated photo-like PNG
+// bench_board [--rounds N] [--colour #rrggbb] [width height]: writes a generated photo-like PNG
 // (4000 x 3000 unless given), then in each round loads it onto a fresh
 // cut-out board until the view has drawn it and exports it at full
 // resolution (tasks 8 and 3, PNG), against ImageMagick's `convert in.png
 // out.png` on the same file. Prints times, their ratio, and the peak memory
 // growth of the load and of the export against the picture's raw pixel bytes.
+// With --colour the export draws the picture over that colour, as the working
+// page does once a colour is chosen behind the cut-out.
 // Run under `xvfb-run -a` to include the OpenGL viewport.
 #include "../common/peakmemory.h"
 #include "../common/rounds.h"
@@ -216,7 +218,7 @@ bool waitFor(QEventLoop& loop, const std::function<bool()>& done)
 }
 
 // One board from nothing: the picture loaded until drawn, then exported.
-BoardRound boardRound(const QString& picture, const QString& exported)
+BoardRound boardRound(const QString& picture, const QString& exported, const QString& colour)
 {
     BoardRound result;
     QFile::remove(exported);
@@ -260,6 +262,8 @@ BoardRound boardRound(const QString& picture, const QString& exported)
         exportedNow = true;
         loop.quit();
     });
+    if (!colour.isEmpty())
+        board->setBgColorName(colour);
     before = startPeakCount();
     timer.restart();
     board->startExport(exported, 8, 0);
@@ -287,10 +291,16 @@ int main(int argc, char** argv)
     const int rounds = bench::roundsOption(argc, argv, 5);
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    QString colour;
+    const int colourAt = args.indexOf(QStringLiteral("--colour"));
+    if (colourAt > 0 && colourAt + 1 < args.size()) {
+        colour = args.at(colourAt + 1);
+        args.erase(args.begin() + colourAt, args.begin() + colourAt + 2);
+    }
     const QSize size = args.size() >= 3 ? QSize(args.at(1).toInt(), args.at(2).toInt()) : QSize(4000, 3000);
     if (size.isEmpty() || (args.size() != 1 && args.size() != 3)) {
-        std::fprintf(stderr, "usage: bench_board [--rounds N] [width height]\n");
+        std::fprintf(stderr, "usage: bench_board [--rounds N] [--colour #rrggbb] [width height]\n");
         return 2;
     }
 
@@ -309,7 +319,7 @@ int main(int argc, char** argv)
         "A generated photo-like picture (textured backdrop and subject, grain), %1 x %2 PNG, %3 MB on disk;\n"
         "raw pixels %4 MB (4 bytes a pixel).\n"
         "  board:   a fresh cut-out board in this process loads it as its edit picture until the view has\n"
-        "           drawn it, then exports it at full resolution (tasks 8 and 3) as PNG;\n"
+        "           drawn it, then exports it at full resolution (tasks 8 and 3) as PNG%7;\n"
         "  convert: %5 in.png out.png on the same file, its process start included.\n"
         "time ratio = (board load + export) / convert, per round (goal at most 1.0).\n"
         "peak growth = highest resident size during the phase minus the resident size at its start\n"
@@ -321,6 +331,7 @@ int main(int argc, char** argv)
                         .arg(raw / 1e6, 0, 'f', 1)
                         .arg(convertProgram().isEmpty() ? QStringLiteral("convert (missing)") : convertProgram())
                         .arg(getpriority(PRIO_PROCESS, 0))
+                        .arg(colour.isEmpty() ? QString() : QStringLiteral(" over the colour ") + colour)
                         .toStdString());
 
     bench::Series load("board load until shown", "s");
@@ -333,7 +344,7 @@ int main(int argc, char** argv)
     std::vector<bench::Series> s = bench::runRounds(rounds, {
         {"board (load + export)", "s",
          [&] {
-             const BoardRound r = boardRound(path, exported);
+             const BoardRound r = boardRound(path, exported, colour);
              load.next(r.loadSeconds);
              exportTime.next(r.exportSeconds);
              loadGrowth.next(r.loadGrowthBytes / raw);
