@@ -25,6 +25,10 @@
 
 namespace {
 constexpr int kPauseSliceMs = 20;
+// A request reaches its service a little after the grid asks for it, not
+// always equally late: this much more between two keeps the spacing the
+// service sees at the full pause.
+constexpr int kSendJitterMs = 50;
 }
 
 Batch_result_preview::Batch_result_preview(QWidget* parent)
@@ -46,6 +50,7 @@ Batch_result_preview::Batch_result_preview(QWidget* parent)
         "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{ background:none; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{ background:#F1F4F8; }"));
     m_thread->setRunClass(this);
+    m_pacingClock.start();
     connect(this, &Batch_result_preview::sShowLimit, this, &Batch_result_preview::onShowLimit);
     connect(this, &Batch_result_preview::sCleanResult, this, &Batch_result_preview::onCleanResult);
 }
@@ -260,6 +265,20 @@ bool Batch_result_preview::pause(int milliseconds) const
     return !isStopRequested();
 }
 
+int Batch_result_preview::pacingLeft() const
+{
+    const qint64 last = m_lastRequestAt.loadAcquire();
+    if (last < 0)
+        return m_removalPauseMs;
+    const qint64 gap = m_removalPauseMs + kSendJitterMs;
+    return int(qBound<qint64>(0, last + gap - m_pacingClock.elapsed(), gap));
+}
+
+void Batch_result_preview::markRequestSent()
+{
+    m_lastRequestAt.storeRelease(m_pacingClock.elapsed());
+}
+
 void Batch_result_preview::post(std::function<void()> fn)
 {
     const int generation = m_generation.loadAcquire();
@@ -302,7 +321,7 @@ bool Batch_result_preview::runJob(const BatchJob& job)
         post([this, job]() { loadCellThumbnail(job); });
         return true;
     case RemoveBackground:
-        if (pause(m_removalPauseMs))
+        if (pause(pacingLeft()))
             post([this, job]() { dispatchRemoval(job); });
         return true;
     case BackgroundPhoto: {
@@ -345,7 +364,10 @@ bool Batch_result_preview::runJob(const BatchJob& job)
     case TryAgain:
         if (isStopRequested())
             return false;
-        post([this, job]() { emit sBatchTryAgain(job.sourcePath); });
+        post([this, job]() {
+            markRequestSent();
+            emit sBatchTryAgain(job.sourcePath);
+        });
         return pause(m_retryPauseMs);
     case CloseCell:
         if (isStopRequested())
@@ -379,10 +401,12 @@ void Batch_result_preview::dispatchRemoval(const BatchJob& job)
         queueNextWaiting();
         return;
     }
-    if (job.cell->isClipMode())
+    if (job.cell->isClipMode()) {
         onTryAgain(job.sourcePath, job.cell);
-    else
+    } else {
+        markRequestSent();
         emit sDoRemoveBg(job.sourcePath);
+    }
     ++m_dispatchedCount;
 }
 

@@ -5,6 +5,7 @@
 #include "widgets/stdwidget.h"
 
 #include <QAtomicInt>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QQueue>
@@ -129,6 +130,10 @@ private:
     void enqueue(const BatchJob& job);
     void startWorker();
     bool pause(int milliseconds) const;
+    // Time left until the next cut-out request may go out: the pacing runs
+    // from the previous request, beside its work, not after its result.
+    int pacingLeft() const;
+    void markRequestSent();
     bool isStopRequested() const;
     // Runs fn on the GUI thread later, unless the batch was cleared meanwhile.
     void post(std::function<void()> fn);
@@ -176,6 +181,8 @@ private:
     int m_checkedPendingCount = 0;
     bool m_limitDialogOpen = false;
     QAtomicInt m_generation {0};
+    QElapsedTimer m_pacingClock;
+    QAtomicInteger<qint64> m_lastRequestAt {-1};
     int m_removalPauseMs = 1000;
     int m_retryPauseMs = 500;
     int m_perCellPauseMs = 100;

@@ -262,6 +262,7 @@ void Batch_result_preview::clearAll()
     ui->listWidget->clear();
     m_retiredBackgrounds.clear();
     m_dispatchedCount = 0;
+    m_lastRequestAt.storeRelease(-1);
     m_finishedBackgroundCount.storeRelease(0);
     m_checkedCount = 0;
     m_checkedPendingCount = 0;

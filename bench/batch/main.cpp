@@ -1,14 +1,16 @@
-// bench_batch [count]: writes `count` (50 unless given) generated 2000 x 1500
-// photos, opens them as one batch on the cut-out working page in Mode I and
-// waits until every cell shows its cut-out. Prints the wall time, the pacing
-// floor (one request a second), the bare library time for the same photos
-// one after another, the ratio of the time beyond the floor to the bare
-// time, how many progress updates arrived, and the longest gap of a 10 ms
-// heartbeat on the GUI thread from the batch's start (goal: under a quarter
-// second). The page is on screen before the batch starts, as it is for a
-// user; its first show is measured and printed on its own.
+// bench_batch [count] [--rounds N]: a batch cut-out of `count` (50 unless
+// given) generated 2000 x 1500 photos through the working page in Mode I
+// with the local library, against the pacing floor (one request a second:
+// count x 1 s) and against the bare library doing the same photos one after
+// another. Rounds rotate which side runs first; the first round is printed
+// apart. Each round writes fresh photos, so no cached copy or result is
+// reused. Also prints the longest gap of a 10 ms heartbeat on the GUI thread
+// while the batch runs. The page is on screen before the batch starts, as it
+// is for a user; its first show is measured on its own.
 // Runs with a private HOME in a temporary folder; run under `xvfb-run -a`
 // or with QT_QPA_PLATFORM=offscreen.
+#include "../common/rounds.h"
+
 #include "analytics/ganalytics.h"
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
@@ -28,16 +30,24 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
+// A photo-like picture: soft gradient, grain, one subject that moves a
+// little from photo to photo.
 QString writePhoto(const QString& folder, int index)
 {
     QImage image(2000, 1500, QImage::Format_RGB32);
+    quint32 seed = 977u * quint32(index + 1);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb(170 + x / 40, 180 + y / 30, 190 - (index % 5) * 6);
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int grain = int((seed >> 16) % 13) - 6;
+            line[x] = qRgb(qBound(0, 170 + x / 40 + grain, 255), qBound(0, 180 + y / 30 + grain, 255),
+                           qBound(0, 190 - (index % 5) * 6 + grain, 255));
+        }
     }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -50,59 +60,30 @@ QString writePhoto(const QString& folder, int index)
     return path;
 }
 
-// The library alone: one cut-out after another, each waited for.
-double bareSeconds(TeskImgProcessor& processor, const QStringList& files)
+QStringList writePhotos(const QString& folder, int count)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString& file : files) {
-        QEventLoop loop;
-        int wanted = 0;
-        QObject::connect(&processor, &TeskImgProcessor::sUpdateImageMattingResult, &loop,
-                         [&](int id, int, QString, QString) {
-                             if (id == wanted)
-                                 loop.quit();
-                         });
-        wanted = processor.mattingByAliApi(file, RemoveBg::instance()->modelId);
-        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return timer.elapsed() / 1000.0;
+    QStringList files;
+    for (int i = 0; i < count; ++i)
+        files.append(writePhoto(folder, i));
+    return files;
 }
 
-// The longest gap between the beats of a 10 ms timer on the GUI thread, and
-// the longest once results have started to come in.
+// The longest gap between the beats of a 10 ms timer on the GUI thread.
 struct Heartbeat {
     QTimer timer;
-    QElapsedTimer clock;
     QElapsedTimer sinceBeat;
     qint64 longest = 0;
-    qint64 longestEndedAt = 0;
-    qint64 longestWhileRunning = 0;
-    bool running = false;
 
     Heartbeat()
     {
         timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this]() { beat(); });
+        QObject::connect(&timer, &QTimer::timeout, [this]() { longest = std::max(longest, sinceBeat.restart()); });
     }
     void start()
     {
-        longest = longestEndedAt = longestWhileRunning = 0;
-        running = false;
-        clock.start();
+        longest = 0;
         sinceBeat.start();
         timer.start();
-    }
-    void beat()
-    {
-        const qint64 gap = sinceBeat.restart();
-        if (running)
-            longestWhileRunning = std::max(longestWhileRunning, gap);
-        if (gap > longest) {
-            longest = gap;
-            longestEndedAt = clock.elapsed();
-        }
     }
 };
 
@@ -124,6 +105,67 @@ qint64 showAndSettle(QWidget* window, Heartbeat& heartbeat)
     return heartbeat.longest;
 }
 
+// The library alone: one cut-out after another, each waited for.
+double bareSeconds(TeskImgProcessor& processor, const QStringList& files)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& file : files) {
+        QEventLoop loop;
+        int wanted = 0;
+        bool failed = true;
+        QObject::connect(&processor, &TeskImgProcessor::sUpdateImageMattingResult, &loop,
+                         [&](int id, int code, QString, QString) {
+                             if (id != wanted)
+                                 return;
+                             failed = code != 0;
+                             loop.quit();
+                         });
+        wanted = processor.mattingByAliApi(file, RemoveBg::instance()->modelId);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (failed)
+            return -1;
+    }
+    return timer.elapsed() / 1000.0;
+}
+
+struct PageRun {
+    double seconds = -1;
+    qint64 longestStall = 0;
+    int progress = 0;
+    int successes = -1;
+};
+
+// The whole batch through the page: the start screen's committed files until
+// the grid reports every cell done.
+PageRun pageBatch(ImageBgRemoveWorkingPage* page, const QStringList& files, Heartbeat& heartbeat)
+{
+    auto* grid = page->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+    emit grid->sCleanResult();
+    PageRun run;
+    QEventLoop done;
+    QMetaObject::Connection counted =
+        QObject::connect(grid, &Batch_result_preview::sCompletedCount, [&run](int, int) { ++run.progress; });
+    QMetaObject::Connection finished = QObject::connect(grid, &Batch_result_preview::sAllComplete, [&](int count) {
+        run.successes = count;
+        done.quit();
+    });
+    QElapsedTimer wall;
+    wall.start();
+    heartbeat.start();
+    emit page->homePage()->sSelectFiles(files);
+    QTimer::singleShot(files.size() * 60000, &done, &QEventLoop::quit);
+    done.exec();
+    heartbeat.timer.stop();
+    QObject::disconnect(counted);
+    QObject::disconnect(finished);
+    if (run.successes == files.size())
+        run.seconds = wall.elapsed() / 1000.0;
+    run.longestStall = heartbeat.longest;
+    return run;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,66 +175,61 @@ int main(int argc, char** argv)
     for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_PICTURES_DIR"})
         qunsetenv(var);
     QStandardPaths::setTestModeEnabled(true);
+    const int rounds = bench::roundsOption(argc, argv, 1);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));
     GAnalytics::instance()->enable(false);
     const int count = argc > 1 ? std::max(1, std::min(50, atoi(argv[1]))) : 50;
+    const double floor = count * 1.0;
 
-    QTemporaryDir photos;
-    QStringList files;
-    for (int i = 0; i < count; ++i)
-        files.append(writePhoto(photos.path(), i));
+    bench::describe(
+        "batch cut-out (Mode I, local library) of " + std::to_string(count)
+        + " generated 2000x1500 photos with grain\n"
+          "page: the working page from the start screen's committed files until the grid reports every cell done\n"
+          "bare: TeskImgProcessor::mattingByAliApi on the same kind of photos, one after another, each waited for\n"
+          "pacing floor: one request a second, "
+        + bench::format(floor, 0)
+        + " s; goal: page time at most 1.15 x the floor\n"
+          "fresh photos each round; sides alternate which runs first; the first round is printed apart\n"
+          "stall: the longest gap of a 10 ms heartbeat on the GUI thread while the batch runs");
 
     TeskImgProcessor processor;
     RemoveBg::instance()->setHomeType(RemoveBg::General);
-    auto* page = new ImageBgRemoveWorkingPage;
+    std::unique_ptr<ImageBgRemoveWorkingPage> page(new ImageBgRemoveWorkingPage);
     page->resize(1400, 900);
     Heartbeat heartbeat;
-    const qint64 firstShowStall = showAndSettle(page, heartbeat);
-    auto* grid = page->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+    const qint64 firstShowStall = showAndSettle(page.get(), heartbeat);
 
-    // The switch to batch mode and the grid's set-up come before any result;
-    // the stalls while cutting out are also counted on their own.
-    int progress = 0;
-    int successes = -1;
-    QObject::connect(grid, &Batch_result_preview::sCompletedCount, [&progress, &heartbeat](int, int) {
-        ++progress;
-        heartbeat.running = true;
-    });
-    QEventLoop done;
-    QObject::connect(grid, &Batch_result_preview::sAllComplete, [&](int count) {
-        successes = count;
-        done.quit();
-    });
+    bench::Series stalls {"longest GUI stall while the batch runs", "ms", NAN, {}};
+    bench::Series progress {"progress updates", "", NAN, {}};
+    int pageRuns = 0;
+    const std::vector<bench::Series> times = bench::runRounds(
+        rounds,
+        {{"page batch", "s",
+          [&]() {
+              QTemporaryDir photos;
+              const PageRun run = pageBatch(page.get(), writePhotos(photos.path(), count), heartbeat);
+              const int thisRound = pageRuns++;
+              stalls.add(thisRound, double(run.longestStall));
+              progress.add(thisRound, double(run.progress));
+              if (run.seconds < 0)
+                  std::fprintf(stderr, "page batch: %d of %d cut out\n", run.successes, count);
+              return run.seconds;
+          }},
+         {"bare library", "s", [&]() {
+              QTemporaryDir photos;
+              return bareSeconds(processor, writePhotos(photos.path(), count));
+          }}});
+    page.reset();
 
-    QElapsedTimer wall;
-    wall.start();
-    heartbeat.start();
-    emit page->homePage()->sSelectFiles(files);
-    QTimer::singleShot(count * 60000, &done, &QEventLoop::quit);
-    done.exec();
-    heartbeat.timer.stop();
-    const double wallSeconds = wall.elapsed() / 1000.0;
-    delete page;
-
-    // Fresh copies, so no cached result is reused.
-    QStringList again;
-    for (int i = 0; i < count; ++i)
-        again.append(writePhoto(home.path(), i));
-    const double bare = bareSeconds(processor, again);
-    const double floor = count * 1.0;
-
-    std::printf("photos: %d x 2000x1500, cut out: %d\n", count, successes);
-    std::printf("wall time: %.2f s\n", wallSeconds);
-    std::printf("pacing floor: %.2f s\n", floor);
-    std::printf("bare library time: %.2f s\n", bare);
-    std::printf("ratio (wall - floor) / bare: %.2f\n", bare > 0 ? (wallSeconds - floor) / bare : 0.0);
-    std::printf("progress updates: %d\n", progress);
-    std::printf("longest GUI stall (10 ms heartbeat): %lld ms, ending %.2f s after the start (goal < 250)\n",
-                static_cast<long long>(heartbeat.longest), heartbeat.longestEndedAt / 1000.0);
-    std::printf("longest GUI stall after the first result: %lld ms\n",
-                static_cast<long long>(heartbeat.longestWhileRunning));
-    std::printf("window's first show, before the batch (not counted above): longest GUI stall %lld ms\n",
+    bench::Series floorSeries {"pacing floor", "s", floor, std::vector<double>(times[0].counted.size(), floor)};
+    bench::print(times[0], "", 2);
+    bench::print(times[1], "", 2);
+    bench::print(bench::ratio("page / pacing floor", times[0], floorSeries), "goal at most 1.15", 3);
+    bench::print(bench::ratio("page / bare library", times[0], times[1]), "", 3);
+    bench::print(stalls, "", 0);
+    bench::print(progress, "", 0);
+    std::printf("window's first show, before any batch (not counted above): longest GUI stall %lld ms\n",
                 static_cast<long long>(firstShowStall));
-    return successes == count ? 0 : 1;
+    return bench::stats(times[0]).failed == 0 && !std::isnan(times[0].first) ? 0 : 1;
 }

@@ -198,6 +198,34 @@ private slots:
         QCOMPARE(grid.undispatchedCount(), 0);
     }
 
+    // The pause between requests runs beside the work: a result that took a
+    // whole pause is followed by the next request at once, not by a second
+    // pause.
+    void pacingCountsFromThePreviousRequest()
+    {
+        constexpr int kPacing = 2000;
+        Batch_result_preview grid;
+        grid.setPacing(kPacing, 10, 0);
+        FakePage page(&grid);
+        page.autoAnswer = false;
+        page.resultFile = m_result;
+        QStringList events;
+        connect(&grid, &Batch_result_preview::sDoRemoveBg, this,
+                [&events]() { events.append(QStringLiteral("request")); });
+        grid.onBatchAddImages(pictures(2, QStringLiteral("beside")));
+        QTRY_COMPARE_WITH_TIMEOUT(page.requests.size(), 1, 60000);
+        QTimer::singleShot(kPacing, this, [&]() {
+            page.answer(0, 0);
+            events.append(QStringLiteral("answer"));
+            QTimer::singleShot(kPacing, this,
+                               [&events]() { events.append(QStringLiteral("pause after the answer")); });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(events.size() == 4, 60000);
+        QCOMPARE(events, QStringList({QStringLiteral("request"), QStringLiteral("answer"), QStringLiteral("request"),
+                                      QStringLiteral("pause after the answer")}));
+        QVERIFY(page.requests.at(1).at - page.requests.at(0).at >= kPacing);
+    }
+
     void codesCountAsSuccessOrFailure()
     {
         Batch_result_preview grid;

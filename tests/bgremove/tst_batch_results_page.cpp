@@ -15,8 +15,11 @@
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -160,6 +163,43 @@ private slots:
         QVERIFY(cell->isClipMode());
         QVERIFY(cell->isCompleted());
         QCOMPARE(login.windows, signedIn ? 0 : 1);
+        services.reset();
+    }
+
+    // Mode II sends the checked cells to the web service one after another;
+    // the service receives at most one request a second.
+    void modeTwoReachesTheServiceAtMostOnceASecond()
+    {
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        emit grid->sCleanResult();
+        m_home->gotoImageRemoveBgPage(RemoveBg::General);
+        QCoreApplication::processEvents();
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        emit page()->homePage()->sSelectFiles({photo(0), photo(1), photo(2)});
+        QVERIFY(done.wait(90000));
+        QCOMPARE(done.last().at(0).toInt(), 3);
+        done.clear();
+
+        page()->findChild<QAbstractButton*>(QStringLiteral("proBtn"))->click();
+        auto* start = page()->findChild<QPushButton*>(QStringLiteral("startBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(start->isVisible() && start->isEnabled(), 60000);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(done.wait(120000));
+        QCOMPARE(done.last().at(0).toInt(), 3);
+        for (Thumbnail_for_graphics_wd* cell : grid->cells()) {
+            QVERIFY(cell->isClipMode());
+            QVERIFY(QFileInfo::exists(cell->currentResultPath()));
+        }
+        const QList<QJsonObject> sent = services.requests(QStringLiteral("/v1/background/remove"));
+        QCOMPARE(sent.size(), 3);
+        for (int i = 1; i < sent.size(); ++i) {
+            const qint64 gap = qint64(sent.at(i).value(QStringLiteral("time_ms")).toDouble()
+                                      - sent.at(i - 1).value(QStringLiteral("time_ms")).toDouble());
+            QVERIFY2(gap >= 1000, qPrintable(QString::number(gap)));
+        }
         services.reset();
     }
 };
