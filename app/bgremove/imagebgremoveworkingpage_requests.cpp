@@ -64,6 +64,19 @@ bool jpegCutShort(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.peek(2) != QByteArray("\xFF\xD8", 2))
         return false;
+    // A whole file ends with the marker; then the first scan is enough and a
+    // large photo is not read in full on the GUI thread.
+    if (file.size() > 4 && file.seek(file.size() - 2) && file.read(2) == QByteArray("\xFF\xD9", 2)
+        && file.seek(0)) {
+        QByteArray tail;
+        while (!file.atEnd()) {
+            const QByteArray chunk = tail + file.read(1 << 16);
+            if (chunk.contains(QByteArray("\xFF\xDA", 2)))
+                return false;
+            tail = chunk.right(1);
+        }
+    }
+    file.seek(0);
     const QByteArray bytes = file.readAll();
     const int lastScan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
     return lastScan < 0 || bytes.indexOf(QByteArray("\xFF\xD9", 2), lastScan) < 0;

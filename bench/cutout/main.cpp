@@ -1,10 +1,16 @@
-// bench_cutout [rounds]: times a Mode I cut-out of a generated 4000 x 3000
-// photo from the working page's onOpenFile to the result board's loaded
-// result, against TeskImgProcessor::mattingByAliApi to its callback followed
-// by decoding the result file. Prints the medians, the ratio and the longest
-// gap of a 10 ms heartbeat on the GUI thread while the page works (the first
-// round, which also paints the working area for the first time, apart).
-#include "../common/benchphoto.h"
+// bench_cutout [--rounds N] [--grab FILE]: a Mode I cut-out through the working page
+// against the bare library, and how long the page's GUI thread stalls.
+// Page: onOpenFile of a generated photo until the result board has loaded
+// the cut-out. Bare: TeskImgProcessor::mattingByAliApi with the model the
+// page picks, until its callback, then decoding the result file. Both sides
+// get a fresh file name each round (no cached copy or result), and the
+// rounds alternate which side runs first; the first round is printed apart.
+// The stall is the longest gap of a 10 ms heartbeat on the GUI thread while
+// the page works and for half a second after (the result's first paint),
+// measured at 1, 12 and 48 megapixels; the working area's first paint
+// happens in a warm-up cut-out that is printed on its own.
+#include "../common/rounds.h"
+
 #include "backends/removebg.h"
 #include "backends/removeimagebgobject.h"
 #include "backends/teskimgprocessor.h"
@@ -22,8 +28,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -33,9 +39,7 @@ class Heartbeat : public QObject
 public:
     Heartbeat()
     {
-        connect(&m_timer, &QTimer::timeout, this, [this]() {
-            longest = qMax(longest, m_clock.restart());
-        });
+        connect(&m_timer, &QTimer::timeout, this, [this]() { longest = qMax(longest, m_clock.restart()); });
     }
     void start()
     {
@@ -43,7 +47,11 @@ public:
         m_clock.start();
         m_timer.start(10);
     }
-    void stop() { m_timer.stop(); }
+    void stop()
+    {
+        m_timer.stop();
+        longest = qMax(longest, m_clock.elapsed());
+    }
     qint64 longest = 0;
 
 private:
@@ -51,58 +59,128 @@ private:
     QElapsedTimer m_clock;
 };
 
-qint64 pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Heartbeat& heart)
+// A photo-like picture of the given size: soft gradient, grain, one dark
+// subject in the middle.
+QImage photo(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    const int w = size.width();
+    const int h = size.height();
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int grain = int((seed >> 16) % 13) - 6;
+            line[x] = qRgb(qBound(0, 170 + 50 * x / w + grain, 255), qBound(0, 150 + 50 * y / h + grain, 255),
+                           190 + grain);
+        }
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(150, 70, 40));
+    painter.drawEllipse(QPoint(w / 2, h * 8 / 15), w * 9 / 40, h * 23 / 60);
+    return image;
+}
+
+struct PageResult {
+    double ms = -1;
+    qint64 stall = 0;
+    qint64 resetMs = 0;
+};
+
+PageResult pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Heartbeat& heart,
+                     const QString& grabTo = QString())
 {
     // The page makes new boards for every picture it opens; its own signal
     // tells when the result board has loaded (or that the cut-out failed).
     QEventLoop loop;
-    QMetaObject::Connection done = QObject::connect(&page, &ImageBgRemoveWorkingPage::sStubbComplete, &loop,
-                                                    [&](int state) {
-        if (state < 0)
-            loop.exit(2);
-        else if (!RunningState::instance()->bgRemoveProcessing)
-            loop.quit();
-    });
-    QTimer::singleShot(120000, &loop, [&loop]() { loop.exit(1); });
+    QMetaObject::Connection done =
+        QObject::connect(&page, &ImageBgRemoveWorkingPage::sStubbComplete, &loop, [&](int state) {
+            if (state < 0)
+                loop.exit(2);
+            else if (!RunningState::instance()->bgRemoveProcessing)
+                loop.quit();
+        });
+    QTimer::singleShot(300000, &loop, [&loop]() { loop.exit(1); });
     heart.start();
     QElapsedTimer timer;
     timer.start();
     page.onOpenFile(picture, false);
     const int outcome = loop.exec();
-    if (outcome == 1)
-        std::fprintf(stderr, "page cut-out timed out\n");
-    else if (outcome == 2)
-        std::fprintf(stderr, "page cut-out failed\n");
-    const qint64 elapsed = timer.elapsed();
+    PageResult result;
+    if (outcome == 0)
+        result.ms = double(timer.elapsed());
+    else
+        std::fprintf(stderr, outcome == 1 ? "page cut-out timed out\n" : "page cut-out failed\n");
+    // The result is painted after the page has reported it: that paint
+    // counts for the stall.
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
     heart.stop();
+    if (!grabTo.isEmpty())
+        page.grab().save(grabTo);
+    result.stall = heart.longest;
     QObject::disconnect(done);
     RunningState::instance()->bgRemoveUnsaved = false;
+    // Leaving the picture (Home, or the next picture) frees it on the GUI thread.
+    QElapsedTimer reset;
+    reset.start();
     page.resetPage();
-    return elapsed;
+    result.resetMs = reset.elapsed();
+    return result;
 }
 
-qint64 bareRound(TeskImgProcessor& processor, const QString& picture, int modelId)
+double bareRound(TeskImgProcessor& processor, const QString& picture, int modelId)
 {
     QEventLoop loop;
     QString result;
-    QMetaObject::Connection done = QObject::connect(
-        &processor, &TeskImgProcessor::sUpdateImageMattingResult, &loop,
-        [&](int, int code, QString file, QString) {
-            result = file;
-            loop.exit(code == 0 ? 0 : 1);
-        });
+    QMetaObject::Connection done =
+        QObject::connect(&processor, &TeskImgProcessor::sUpdateImageMattingResult, &loop,
+                         [&](int, int code, QString file, QString) {
+                             result = file;
+                             loop.exit(code == 0 ? 0 : 1);
+                         });
     QElapsedTimer timer;
     timer.start();
     processor.mattingByAliApi(picture, modelId);
-    if (loop.exec() != 0)
-        std::fprintf(stderr, "bare cut-out failed\n");
+    const int outcome = loop.exec();
     const QImage decoded(result);
     const qint64 elapsed = timer.elapsed();
     QObject::disconnect(done);
-    if (decoded.isNull())
-        std::fprintf(stderr, "bare result not readable\n");
-    return elapsed;
+    if (outcome != 0 || decoded.isNull()) {
+        std::fprintf(stderr, "bare cut-out failed\n");
+        return -1;
+    }
+    return double(elapsed);
 }
+
+// Writes the photo under a name not used before, so neither side finds a
+// cached copy or result of an earlier round.
+class Pictures
+{
+public:
+    Pictures(const QString& folder, const QImage& image)
+        : m_folder(folder)
+        , m_image(image)
+    {
+    }
+    QString next(const char* side)
+    {
+        const QString path =
+            m_folder + QStringLiteral("/%1_%2x%3_%4.jpg")
+                           .arg(QLatin1String(side)).arg(m_image.width()).arg(m_image.height()).arg(m_serial++);
+        m_image.save(path, "JPG", 90);
+        return path;
+    }
+
+private:
+    QString m_folder;
+    QImage m_image;
+    int m_serial = 0;
+};
 
 } // namespace
 
@@ -116,48 +194,69 @@ int main(int argc, char** argv)
                              "VANTORIX_UPDATE_URL", "VANTORIX_BRIA_URL", "VANTORIX_DEEPAI_URL"})
         qputenv(name, "http://127.0.0.1:9");
     QStandardPaths::setTestModeEnabled(true);
+    const int rounds = bench::roundsOption(argc, argv, 3);
+    // "--grab FILE": the page as the largest cut-out left it, to look at.
+    QString grabTo;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--grab") == 0)
+            grabTo = QString::fromLocal8Bit(argv[i + 1]);
+    }
     QApplication app(argc, argv);
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs"));
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+
+    bench::describe(
+        "Mode I cut-out of a generated photo with grain (JPEG), offscreen\n"
+        "page: ImageBgRemoveWorkingPage::onOpenFile until the result board has loaded the cut-out\n"
+        "bare: TeskImgProcessor::mattingByAliApi (the model the page picks) until its callback, then decoding the "
+        "result\n"
+        "ratio page / bare per round at 4000x3000 (goal at most 1.10); fresh file names each round; sides alternate "
+        "which runs first; the first round is printed apart\n"
+        "stall: the longest gap of a 10 ms heartbeat on the GUI thread while the page works and 0.5 s after "
+        "(goal at most 100 ms at every size up to 48 MP)");
 
     TeskImgProcessor processor;
     RemoveBg::instance()->setHomeType(RemoveBg::General);
     const ToolLimits limits = RemoveBg::instance()->limits();
-
-    QList<qint64> pageTimes;
-    QList<qint64> bareTimes;
-    qint64 firstStall = 0;
-    qint64 stall = 0;
     Heartbeat heart;
     ImageBgRemoveWorkingPage page;
     page.resize(1400, 900);
     page.show();
-    const QImage photo = benchPhoto();
-    for (int i = 0; i < rounds; ++i) {
-        // A fresh name each round: neither side may reuse a cached copy.
-        const QString forPage = home.path() + QStringLiteral("/page_%1.jpg").arg(i);
-        const QString forBare = home.path() + QStringLiteral("/bare_%1.jpg").arg(i);
-        photo.save(forPage, "JPG", 92);
-        photo.save(forBare, "JPG", 92);
-        pageTimes.append(pageRound(page, forPage, heart));
-        // The first round also lays out and paints the working area for the
-        // first time; that one-time cost is shown on its own.
-        if (i == 0)
-            firstStall = heart.longest;
-        else
-            stall = qMax(stall, heart.longest);
-        // The model the page's worker picks for this picture (the large one
-        // above the model's size limit), so both sides do the same work.
-        const int modelId = RemoveImageBgObject::chooseModel(forBare, forBare, limits);
-        bareTimes.append(bareRound(processor, forBare, modelId));
+
+    // The working area is laid out and painted for the first time here.
+    Pictures warmUp(home.path(), photo(QSize(1200, 900)));
+    const PageResult first = pageRound(page, warmUp.next("warmup"), heart);
+    std::printf("warm-up cut-out 1200x900 with the working area's first paint: %.0f ms, longest GUI stall %lld ms\n",
+                first.ms, static_cast<long long>(first.stall));
+
+    const QSize ratioSize(4000, 3000);
+    Pictures pictures(home.path(), photo(ratioSize));
+    bench::Series stall12 {"longest GUI stall 4000x3000", "ms", NAN, {}};
+    int pageRuns = 0;
+    const std::vector<bench::Series> times = bench::runRounds(
+        rounds, {{"page 4000x3000", "ms",
+                  [&]() {
+                      const PageResult r = pageRound(page, pictures.next("page"), heart);
+                      stall12.add(pageRuns++, double(r.stall));
+                      return r.ms;
+                  }},
+                 {"bare 4000x3000", "ms", [&]() {
+                      const QString file = pictures.next("bare");
+                      return bareRound(processor, file, RemoveImageBgObject::chooseModel(file, file, limits));
+                  }}});
+    bench::print(times[0], "", 0);
+    bench::print(times[1], "", 0);
+    bench::print(bench::ratio("ratio page / bare", times[0], times[1]), "goal at most 1.10", 3);
+    bench::print(stall12, "goal at most 100", 0);
+
+    // The stall at the smallest and the largest size, one cut-out each.
+    for (const QSize size : {QSize(1200, 900), QSize(8000, 6000)}) {
+        Pictures sized(home.path(), photo(size));
+        const PageResult r = pageRound(page, sized.next("stall"), heart, size.width() > 4000 ? grabTo : QString());
+        std::printf("longest GUI stall %dx%d: %lld ms (page %.0f ms; leaving the picture %lld ms)"
+                    "  goal at most 100\n",
+                    size.width(), size.height(), static_cast<long long>(r.stall), r.ms,
+                    static_cast<long long>(r.resetMs));
+        std::fflush(stdout);
     }
-    const double p = benchMedian(pageTimes);
-    const double b = benchMedian(bareTimes);
-    std::printf("cut-out 4000x3000 (Mode I), %d rounds\n", rounds);
-    std::printf("  working page onOpenFile -> result loaded  median %.0f ms\n", p);
-    std::printf("  mattingByAliApi + decode of the result     median %.0f ms\n", b);
-    std::printf("  ratio %.2f (goal <= 1.1)\n", b > 0 ? p / b : 0.0);
-    std::printf("  longest GUI-thread stall %lld ms (first round, with the working area's first paint: %lld ms)\n",
-                static_cast<long long>(rounds > 1 ? stall : firstStall), static_cast<long long>(firstStall));
-    return 0;
+    return times[0].counted.empty() || std::isnan(times[0].first) ? 1 : 0;
 }

@@ -71,6 +71,7 @@ private slots:
     void nonIndexPressEmitsNothing();
     void hoverOpacity();
     void overlaysNeverOverlap();
+    void largePictureSeenSmallEndsAveraged();
     void pixmapBoundsAndClone();
     void textPlaceholderSize();
     void textHeightFloor();
@@ -234,6 +235,33 @@ void TstBoardItems::overlaysNeverOverlap()
     QCOMPARE(image.pixelColor(45, 45), QColor(Qt::red));
     delete mask;
     QVERIFY(!WbGraphicsPixmapItem::maskOverlayItem());
+}
+
+// Seen at an eighth, the finest columns blend to an even grey once the
+// averaged copy is made; a first frame may show a sampled one.
+void TstBoardItems::largePictureSeenSmallEndsAveraged()
+{
+    QImage columns(4096, 2048, QImage::Format_RGB32);
+    for (int y = 0; y < columns.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(columns.scanLine(y));
+        for (int x = 0; x < columns.width(); ++x)
+            line[x] = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    auto* item = new WbGraphicsPixmapItem();
+    item->setPixmap(QPixmap::fromImage(columns));
+    m_scene->addItem(item);
+    const auto shownRed = [this]() {
+        QImage image(512, 256, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        QPainter painter(&image);
+        m_scene->render(&painter, QRectF(0, 0, 512, 256), QRectF(0, 0, 4096, 2048));
+        painter.end();
+        return qRed(image.pixel(256, 128));
+    };
+    int red = -1;
+    QTRY_VERIFY2_WITH_TIMEOUT((red = shownRed(), red >= 90 && red <= 165), qPrintable(QString::number(red)), 60000);
+    QCOMPARE(item->pixmap().size(), columns.size());
+    delete item;
 }
 
 void TstBoardItems::pixmapBoundsAndClone()

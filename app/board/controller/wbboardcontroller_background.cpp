@@ -10,6 +10,21 @@
 #include <QMutexLocker>
 #include <QPixmap>
 
+namespace {
+// A one-colour background is filled at its size in one pass: scaling a
+// single pixel up goes through the general transform, which writes a large
+// picture's area twice on the GUI thread.
+QImage backgroundPicture(const QImage& image, const QSize& box)
+{
+    if (image.size() != QSize(1, 1))
+        return image.scaled(box, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QColor colour = image.pixelColor(0, 0);
+    QImage filled(box, colour.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    filled.fill(colour);
+    return filled;
+}
+} // namespace
+
 void WbBoardController::addBgColor(const QString& colorName)
 {
     // A copy: callers pass the board's own colour name, which addBkImage clears.
@@ -40,7 +55,7 @@ void WbBoardController::addBkImage(QImage& image)
         if (image.depth() <= 8)
             image = image.convertToFormat(QImage::Format_ARGB32);
         const QSize box(qRound(m_mainRect.width()), qRound(m_mainRect.height()));
-        pixmap = QPixmap::fromImage(image.scaled(box, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        pixmap = QPixmap::fromImage(backgroundPicture(image, box));
     } else {
         pixmap = QPixmap::fromImage(*m_preparedBackground);
         replaceImage(m_preparedBackground, nullptr);

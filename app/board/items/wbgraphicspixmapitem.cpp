@@ -7,9 +7,12 @@
 #include "board/scene/wbgraphicsscene.h"
 #include "board/tools/wbdrawingcontroller.h"
 
+#include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -253,13 +256,32 @@ QPixmap WbGraphicsPixmapItem::reducedPixmapFor(const QPainter& painter)
     const int halvings = halvingsFor(painter.worldTransform(), ratio);
     if (halvings == 0)
         return QPixmap();
-    if (m_reducedKey != full.cacheKey() || m_reducedHalvings != halvings || m_reduced.isNull()) {
-        const int step = 1 << halvings;
-        const QSize size(std::max(1, (full.width() + step - 1) / step), std::max(1, (full.height() + step - 1) / step));
-        m_reduced = QPixmap::fromImage(full.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        m_reducedKey = full.cacheKey();
-        m_reducedHalvings = halvings;
-    }
+    if (m_reducedKey == full.cacheKey() && m_reducedHalvings == halvings && !m_reduced.isNull())
+        return m_reduced;
+    const int step = 1 << halvings;
+    const QSize size(std::max(1, (full.width() + step - 1) / step), std::max(1, (full.height() + step - 1) / step));
+    // Averaging every pixel of a large picture takes long: a sampled copy
+    // is shown at once and the averaged one replaces it when a pool thread
+    // has made it, so the GUI thread never waits for it.
+    const QImage source = full.toImage();
+    m_reduced = QPixmap::fromImage(source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    m_reducedKey = full.cacheKey();
+    m_reducedHalvings = halvings;
+    const qint64 key = m_reducedKey;
+    // Checked on the GUI thread only: the item may be gone by then.
+    const QPointer<WbGraphicsPixmapItem> self(this);
+    QThreadPool::globalInstance()->start([self, source, size, key, halvings]() {
+        QImage smooth = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, smooth = std::move(smooth), key, halvings]() mutable {
+                if (!self || self->m_reducedKey != key || self->m_reducedHalvings != halvings)
+                    return;
+                self->m_reduced = QPixmap::fromImage(std::move(smooth));
+                self->update();
+            },
+            Qt::QueuedConnection);
+    });
     return m_reduced;
 }
 
