@@ -56,3 +56,23 @@ function(vantorix_add_test name)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vantorix_serial)
     endif()
 endfunction()
+
+# vantorix_add_e2e_test(<name> SOURCES <files...> [TIMEOUT <seconds>])
+#
+# A test that runs the whole program through the shared end-to-end harness
+# (tests/support/e2e_harness.h) on a virtual X server.
+function(vantorix_add_e2e_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES" ${ARGN})
+    if(NOT TARGET vantorix_e2e_harness)
+        return()
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 600)
+    endif()
+    vantorix_add_test(${name} SOURCES ${T_SOURCES}
+        LIBS vantorix_app vantorix_e2e_harness XVFB TIMEOUT ${T_TIMEOUT}
+        ENV DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vantorix-test-bus)
+    # The program makes its single-instance block; System V keys come from
+    # file inodes, which another test's block may be reusing at that moment.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK single_instance_block)
+endfunction()

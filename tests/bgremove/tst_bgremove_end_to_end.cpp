@@ -1,6 +1,5 @@
-#include "shell/windows/windowtestenv.h"
+#include "e2e_harness.h"
 #include "picture_files.h"
-#include "program_driver.h"
 
 #include "backends/removebg.h"
 #include "bgremove/batch_result_preview.h"
@@ -67,14 +66,13 @@ class TestBgRemoveEndToEnd : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestBgRemoveEndToEnd(ShellTestEnv& env)
-        : m_env(env)
+    explicit TestBgRemoveEndToEnd(e2e::Program& program)
+        : m_program(program)
     {
     }
 
 private:
-    ShellTestEnv& m_env;
-    e2e::ProgramDriver m_program;
+    e2e::Program& m_program;
 
     ImageBgRemoveWorkingPage* page() const { return m_program.work()->imageBgRemovePage(); }
     WbBoardController* resultBoard() const { return page()->findChild<WbBoardController*>(QStringLiteral("destImg_wd")); }
@@ -140,7 +138,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_program.start());
+        QVERIFY2(m_program.start(), qPrintable(m_program.errorString()));
         // As the program's "bgremove" start argument does.
         m_program.home()->gotoImageRemoveBgPage(RemoveBg::General);
         QVERIFY(QTest::qWaitForWindowExposed(m_program.work()));
@@ -154,11 +152,12 @@ private slots:
 
     void phonePhotoThroughEveryTab()
     {
-        const QString folder = m_env.path() + QStringLiteral("/single");
+        const QString folder = m_program.filesPath() + QStringLiteral("/single");
         const QString photo = write(folder, QStringLiteral("phone.jpg"), phonePhoto());
-        e2e::DialogAnswerer dialogs;
-        dialogs.pickNext(photo);
-        QVERIFY(e2e::ProgramDriver::click(
+        e2e::DialogDriver& dialogs = m_program.dialogs();
+        dialogs.clear();
+        dialogs.chooseFile(photo);
+        QVERIFY(e2e::click(
             page()->homePage()->singleHomePage()->findChild<QPushButton*>(QStringLiteral("pushButton"))));
 
         // The local cut-out arrives upright.
@@ -176,35 +175,35 @@ private slots:
         QVERIFY(manual);
         auto* arrow = manual->findChild<QPushButton*>(QStringLiteral("arrowBtn"));
         if (!m_program.work()->findChild<QWidget*>(QStringLiteral("brushBtn"))->isVisible())
-            QVERIFY(e2e::ProgramDriver::click(arrow));
-        QVERIFY(e2e::ProgramDriver::click(buttonWithText(manual, QStringLiteral("- Erase"))));
-        QVERIFY(e2e::ProgramDriver::click(manual->findChild<QWidget*>(QStringLiteral("brushBtn"))));
+            QVERIFY(e2e::click(arrow));
+        QVERIFY(e2e::click(buttonWithText(manual, QStringLiteral("- Erase"))));
+        QVERIFY(e2e::click(manual->findChild<QWidget*>(QStringLiteral("brushBtn"))));
         QTRY_VERIFY(!overlayShown());
         QVERIFY(strokeOnResult(QPointF(40, 140), QPointF(200, 140)));
         QTRY_VERIFY(!overlayShown());
 
         // Background colour, then a size preset.
-        QVERIFY(e2e::ProgramDriver::click(m_program.find("changeBgBtn")));
-        QVERIFY(e2e::ProgramDriver::click(colourButton(QStringLiteral("#5BB1FF"))));
+        QVERIFY(e2e::click(m_program.find("changeBgBtn")));
+        QVERIFY(e2e::click(colourButton(QStringLiteral("#5BB1FF"))));
         QTRY_COMPARE(resultBoard()->backgroundColorName(), QStringLiteral("#5BB1FF"));
         QTRY_VERIFY(!overlayShown());
-        QVERIFY(e2e::ProgramDriver::click(m_program.find("changeSizeBtn")));
-        QVERIFY(e2e::ProgramDriver::click(m_program.find("presetBtn")));
+        QVERIFY(e2e::click(m_program.find("changeSizeBtn")));
+        QVERIFY(e2e::click(m_program.find("presetBtn")));
         default_image_size_wd* facebook = presetTile(QStringLiteral("Facebook Post"));
         QVERIFY(facebook);
         if (!QTest::qWaitFor([facebook] { return facebook->isVisible(); }, 60000))
-            QVERIFY(e2e::ProgramDriver::click(m_program.find("socialMediaBtn")));
-        QVERIFY(e2e::ProgramDriver::click(facebook));
+            QVERIFY(e2e::click(m_program.find("socialMediaBtn")));
+        QVERIFY(e2e::click(facebook));
         QTRY_COMPARE(resultBoard()->targetSize(), QSize(1200, 628));
         QTRY_VERIFY(!overlayShown());
 
         // Export: the file lands beside the photo.
-        QVERIFY(e2e::ProgramDriver::click(m_program.find("exportBtn")));
+        QVERIFY(e2e::click(m_program.find("exportBtn")));
         const QString exported = folder + QStringLiteral("/phone.png");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(exported) && dialogs.classes.contains(QStringLiteral("OpenFolderOrFileDialog")),
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(exported) && dialogs.classes().contains(QStringLiteral("OpenFolderOrFileDialog")),
                                  60000);
-        QVERIFY2(dialogs.texts.contains(QStringLiteral("Congratulations! The file has been successfully exported.")),
-                 qPrintable(dialogs.texts.join('|')));
+        QVERIFY2(dialogs.texts().contains(QStringLiteral("Congratulations! The file has been successfully exported.")),
+                 qPrintable(dialogs.texts().join('|')));
 
         const QImage out(exported);
         QCOMPARE(out.size(), QSize(1200, 628));
@@ -235,7 +234,7 @@ private slots:
         RunningState::instance()->bgRemoveUnsaved = false;
         page()->resetPage();
         m_program.home()->gotoImageRemoveBgPage(RemoveBg::General);
-        const QString folder = m_env.path() + QStringLiteral("/batch");
+        const QString folder = m_program.filesPath() + QStringLiteral("/batch");
         QImage plain = uprightPortrait();
         QStringList files;
         files << write(folder, QStringLiteral("phone.jpg"), phonePhoto());
@@ -250,13 +249,13 @@ private slots:
         QVERIFY(done.wait(120000));
         QCOMPARE(done.first().first().toInt(), 3);
 
-        const QString out = m_env.path() + QStringLiteral("/batch_out");
+        const QString out = m_program.filesPath() + QStringLiteral("/batch_out");
         QDir().mkpath(out);
         ImageSetting::instance()->setLocationType(1);
         ImageSetting::instance()->setLocation(out);
-        e2e::DialogAnswerer dialogs;
+        m_program.dialogs().clear();
         QSignalSpy exported(grid, &Batch_result_preview::sExportComplete);
-        QVERIFY(e2e::ProgramDriver::click(m_program.find("exportBtn")));
+        QVERIFY(e2e::click(m_program.find("exportBtn")));
         QVERIFY(exported.wait(120000));
         ImageSetting::instance()->setLocationType(0);
         const QStringList written = QDir(out).entryList(QDir::Files, QDir::Name);
@@ -272,6 +271,6 @@ private slots:
     }
 };
 
-WINDOW_TEST_MAIN(TestBgRemoveEndToEnd)
+E2E_TEST_MAIN(TestBgRemoveEndToEnd)
 
 #include "tst_bgremove_end_to_end.moc"

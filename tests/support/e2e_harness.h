@@ -5,13 +5,17 @@
 // every web service on a local vantorix-services and every folder it keeps
 // things in under a private temporary home. Tests drive it as a user does:
 // a tile on the home window, the file dialog of the page, the page's own
-// buttons, then the file written to disk.
+// buttons, then the file written to disk. The one driver of every end-to-end
+// test; link vantorix_e2e_harness (built once in tests/support).
 
 #include "services_fixture.h"
 #include "shell/settings/shelltestenv.h"
+#include "shell/windows/detailwindow.h"
+#include "shell/windows/mainwindow.h"
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
@@ -20,11 +24,10 @@
 #include <functional>
 #include <memory>
 
-class DetailWindow;
-class MainWindow;
 class QDialog;
 class QImage;
 class QSharedMemory;
+class QWidget;
 class StartupTasks;
 
 namespace e2e {
@@ -35,6 +38,10 @@ constexpr int kHangBoundMs = 120000;
 
 // Spins the event loop until done() holds or the hang bound passes.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = kHangBoundMs);
+
+// A user's click in the middle of target, once it is shown and enabled;
+// false when it never is (or there is no target).
+bool click(QWidget* target);
 
 // What happens before the application object exists: a private home, data
 // and temporary folder, and Qt's own file and colour dialogs (a desktop's
@@ -117,6 +124,17 @@ public:
 
     MainWindow* home() const;
     DetailWindow* work() const;
+    // The work window's widget of that object name, a shown one first.
+    template <typename T = QWidget>
+    T* find(const char* name) const
+    {
+        const QList<T*> found = work()->findChildren<T*>(QLatin1String(name));
+        for (T* candidate : found) {
+            if (candidate->isVisible())
+                return candidate;
+        }
+        return found.isEmpty() ? nullptr : found.first();
+    }
     ServicesFixture& services() { return m_services; }
     DialogDriver& dialogs() { return m_dialogs; }
     // A folder for a test's own files, inside the private home.

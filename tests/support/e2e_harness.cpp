@@ -33,6 +33,14 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
     return QTest::qWaitFor(done, timeoutMs);
 }
 
+bool click(QWidget* target)
+{
+    if (!target || !waitFor([target] { return target->isVisible() && target->isEnabled(); }))
+        return false;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    return true;
+}
+
 Environment::Environment()
 {
     // The single-instance block is keyed through the temporary folder: a
