@@ -83,9 +83,7 @@ void ImageBgRemoveWorkingPage::onEditBtnClicked(bool bclicked)
         });
     }
 
-    m_destBoard->setShowBgItem(false);
-    m_destBoard->setColourBackground(true);
-    m_destBoard->setBgColorName(QStringLiteral("#default"));
+    // The chosen background stays on show: the tab shows what Export writes.
     m_destBoard->setItemLocked(true);
     m_srcBoard->setItemLocked(true);
     ui->board_wd->setFocus();
@@ -106,13 +104,15 @@ void ImageBgRemoveWorkingPage::onEditBtnClicked(bool bclicked)
     }
 }
 
-// Both boards rebuild their display for the newest picture's aspect ratio.
+// Both boards rebuild their display for the output size: the one chosen on
+// the Resize tab, else the newest picture's.
 void ImageBgRemoveWorkingPage::fitEditTargetSize()
 {
     const QImage* picture = m_srcBoard->processedImage() ? m_srcBoard->processedImage()
                             : m_srcBoard->resultImage()  ? m_srcBoard->resultImage()
                                                          : m_srcBoard->editImage();
-    const QSize target = picture ? picture->size() : QSize();
+    const QSize chosen = m_destBoard->targetSize();
+    const QSize target = !chosen.isEmpty() ? chosen : picture ? picture->size() : QSize();
     for (WbBoardController* board : {m_destBoard, m_srcBoard}) {
         board->setTargetSize(target, true);
         board->startCropSizeChange(target);

@@ -13,6 +13,7 @@
 #include "cutout_panels/manually_edit_wd.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
+#include "shell/widgets/custom_switch_button.h"
 #include "shell/widgets/loadingwd.h"
 #include "shell/widgets/newloadingwd.h"
 
@@ -115,6 +116,27 @@ private:
         }
         return nullptr;
     }
+    // The result board's frame as its view draws it: the shape, and the
+    // colour just inside its left and right edges.
+    bool shownFrameIs(const QColor& colour, double aspect) const
+    {
+        WbBoardController* board = resultBoard();
+        const QRectF frame = board->backgroundRect();
+        if (frame.height() <= 0 || qAbs(frame.width() / frame.height() - aspect) > 0.05)
+            return false;
+        QImage shown(frame.size().toSize(), QImage::Format_ARGB32);
+        shown.fill(Qt::transparent);
+        {
+            QPainter painter(&shown);
+            board->view()->scene()->render(&painter, QRectF(shown.rect()), frame);
+        }
+        const auto near = [&colour](QColor c) {
+            return c.alpha() == 255 && qAbs(c.red() - colour.red()) < 12 && qAbs(c.green() - colour.green()) < 12
+                   && qAbs(c.blue() - colour.blue()) < 12;
+        };
+        const int y = shown.height() / 2;
+        return near(shown.pixelColor(4, y)) && near(shown.pixelColor(shown.width() - 5, y));
+    }
     // A mouse stroke over the result board between two points of the picture.
     bool strokeOnResult(QPointF from, QPointF to)
     {
@@ -179,6 +201,12 @@ private slots:
         QVERIFY(e2e::click(buttonWithText(manual, QStringLiteral("- Erase"))));
         QVERIFY(e2e::click(manual->findChild<QWidget*>(QStringLiteral("brushBtn"))));
         QTRY_VERIFY(!overlayShown());
+        // "Auto recognition" would take the whole object the stroke touches:
+        // switched off, the brush takes only what it covers.
+        auto* autoRecognition = manual->findChild<custom_switch_button*>(QStringLiteral("switchButton"));
+        QVERIFY(autoRecognition && autoRecognition->isChecked());
+        QVERIFY(e2e::ProgramDriver::click(autoRecognition));
+        QTRY_VERIFY(!resultBoard()->scribbleSwitch());
         QVERIFY(strokeOnResult(QPointF(40, 140), QPointF(200, 140)));
         QTRY_VERIFY(!overlayShown());
 
@@ -219,12 +247,22 @@ private slots:
         const auto mapped = [scale](double x, double y) {
             return QPoint(qRound(600 + (x - 120) * scale), qRound(y * scale));
         };
-        // The stroke took the stripe through the lower part of the disc.
+        // The stroke took the stripe through the lower part of the disc, and
+        // only that: the rest of the disc stays, in the middle of the frame.
         QVERIFY2(!isRed(out.pixelColor(mapped(120, 140))), qPrintable(out.pixelColor(mapped(120, 140)).name()));
-        // Seen in the program: the picture lands at the left edge of the
-        // preset's frame, and the stroke wipes the whole opaque subject.
-        QEXPECT_FAIL("", "The resized export is not centred and the stroke erases the whole subject", Continue);
-        QVERIFY2(isRed(out.pixelColor(mapped(120, 80))), qPrintable(out.pixelColor(mapped(120, 80)).name()));
+        for (const QPoint kept : {mapped(120, 80), mapped(80, 100), mapped(160, 100), mapped(120, 55)})
+            QVERIFY2(isRed(out.pixelColor(kept)), qPrintable(QStringLiteral("%1,%2 %3").arg(kept.x()).arg(kept.y())
+                                                              .arg(out.pixelColor(kept).name())));
+        // Where the disc would be if the picture sat at the frame's left edge.
+        const QPoint leftEdge(qRound(120 * scale), qRound(80 * scale));
+        QVERIFY2(!isRed(out.pixelColor(leftEdge)), qPrintable(out.pixelColor(leftEdge).name()));
+
+        // Back on Cutout the board still shows the frame Export wrote: the
+        // preset's shape, filled with the chosen colour.
+        QVERIFY(e2e::ProgramDriver::click(m_program.find("editBtn")));
+        QTRY_VERIFY(!overlayShown());
+        QCOMPARE(resultBoard()->targetSize(), QSize(1200, 628));
+        QTRY_VERIFY(shownFrameIs(QColor(0x5B, 0xB1, 0xFF), 1200.0 / 628.0));
     }
 
     // Three photos in a batch, one a phone photo lying on its side: each

@@ -337,6 +337,7 @@ private:
     void finishImageEffect(QImage* filtered);
     void restoreUnfilteredPixels();
     void dropExportScene(bool withRender);
+    void placeInPendingFrame(const QSize& target);
     bool isWorkingPageWithoutPanel() const;
     bool isStopping() const;
     void pause(int milliseconds);

@@ -229,6 +229,25 @@ void WbBoardController::prepareExportScene()
     QMutexLocker locker(&m_queueMutex);
     m_exportMainItemRect = mainItemSceneRect();
     m_exportPicture = asItIs ? picture : QImage();
+    placeInPendingFrame(target);
+}
+
+// Export right after a new size was chosen may come before the view has laid
+// out the new frame: the picture then goes where the view is about to put it,
+// fitted and centred in a frame of the new shape.
+void WbBoardController::placeInPendingFrame(const QSize& target)
+{
+    if (m_thumbnailSize.isValid() || target.isEmpty() || m_exportMainItemRect.isEmpty())
+        return;
+    const QSize frame(qRound(m_exportMainRect.width()), qRound(m_exportMainRect.height()));
+    if (sameShape(frame, target))
+        return;
+    const QSizeF item = m_exportMainItemRect.size();
+    const double scale = std::min(target.width() / item.width(), target.height() / item.height());
+    const QSizeF fitted = item * scale;
+    m_exportMainRect = QRectF(QPointF(0, 0), QSizeF(target));
+    m_exportMainItemRect = QRectF(QPointF((target.width() - fitted.width()) / 2, (target.height() - fitted.height()) / 2),
+                                  fitted);
 }
 
 bool WbBoardController::runRenderExportTask()
