@@ -95,6 +95,10 @@ private slots:
     void guideEndShowsTheKeyboardTipOnceOnAFirstRun()
     {
         g_firstRun = true;
+        // A window well inside the screen, so the screen's edge cannot hide
+        // a bubble hanging out of it.
+        m_work->move(300, 100);
+        QTRY_VERIFY(m_work->mapToGlobal(QPoint(0, 0)).x() >= 300);
         QVERIFY(guide());
         auto* next = guide()->findChild<QPushButton*>(QStringLiteral("nextBtn"));
         for (int step = 0; step < 4 && guide()->isVisible(); ++step)
@@ -103,6 +107,18 @@ private slots:
         QCOMPARE(keyBubbleText(), QStringLiteral("Click here for quick operation instructions."));
         QVERIFY(keyBubble()->isVisible());
         QVERIFY(keyBubble()->isClosable());
+        // Within the window's width, its arrow still over the button.
+        const QRect window(m_work->mapToGlobal(QPoint(0, 0)), m_work->size());
+        const QRect bubble = keyBubble()->geometry();
+        QVERIFY2(bubble.left() >= window.left() && bubble.right() <= window.right(),
+                 qPrintable(QStringLiteral("bubble %1..%2, window %3..%4")
+                                .arg(bubble.left()).arg(bubble.right()).arg(window.left()).arg(window.right())));
+        QWidget* button = child("keyboardBtn");
+        const int arrowX = bubble.left() + int(bubble.width() * 0.5) - keyBubble()->arrowShift();
+        const int buttonLeft = button->mapToGlobal(QPoint(0, 0)).x();
+        QVERIFY2(arrowX >= buttonLeft && arrowX <= buttonLeft + button->width(),
+                 qPrintable(QStringLiteral("arrow at %1, button %2..%3")
+                                .arg(arrowX).arg(buttonLeft).arg(buttonLeft + button->width())));
 
         // It closes by itself, and the long text never comes back.
         QTRY_VERIFY(!keyBubble()->isVisible());

@@ -158,8 +158,26 @@ void BubbleTipsWidget::showAtTarget()
     } else {
         m_arrowShift = 0;
     }
+    keepInsideOwnerWindow(x);
     move(x, y);
     update();
+}
+
+// A bubble that belongs to a window stays within the window's width: one
+// hanging past its edge looks detached from the button it points at.
+void BubbleTipsWidget::keepInsideOwnerWindow(int& x)
+{
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible() || owner->width() < width())
+        return;
+    const QRect room(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    int shift = 0;
+    if (x < room.left())
+        shift = room.left() - x;
+    else if (x + width() > room.right() + 1)
+        shift = room.right() + 1 - width() - x;
+    x += shift;
+    m_arrowShift += shift;
 }
 
 bool BubbleTipsWidget::eventFilter(QObject* watched, QEvent* event)

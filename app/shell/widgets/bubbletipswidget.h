@@ -43,6 +43,7 @@ private:
     static constexpr int kBodyInset = 10;
 
     void fitToText();
+    void keepInsideOwnerWindow(int& x);
 
     bool m_closable;
     QColor m_colour = QColor(92, 92, 92);
