@@ -47,6 +47,8 @@ public:
 
     QVector<RegionPtr> loadRegions(const QString& file = QString());
     QVector<RegionPtr> uniqueRegions();
+    // What the last uniqueRegions() gave, in the same order.
+    QVector<RegionPtr> lastUniqueRegions() const { return m_unique; }
     // The duplicate rule on its own: the accepted regions, last accepted first.
     static QVector<RegionPtr> uniqueOf(const QVector<RegionPtr>& regions);
 

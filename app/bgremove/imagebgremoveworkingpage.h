@@ -10,10 +10,12 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -311,9 +313,13 @@ private:
     void enableAfterCrop();
     void showResultBoardOnly();
     QString newCutPartName() const;
-    void sendCutPart(const QString& file);
+    void sendCutPart(const QString& file, const QSharedPointer<QImage>& crop);
     void fitBoards();
     void mergeCutPartResult(const QString& resultImgfile);
+    void resetLookForNewCutOut();
+    void clearHistoriesForCutPart();
+    // Back to the state before Start Crop after a cut part that failed.
+    void restoreBeforeCrop();
 
     Ui::ImageBgRemoveWorkingPage* ui;
     RemoveImageBgObject* m_removeBgObject = nullptr;
@@ -357,6 +363,8 @@ private:
     GuideOperationWd* m_guideWd = nullptr;
     int m_editToolType = 0;
     QList<IndexItemState> m_indexStates;
+    // The cut-out a Select session erases regions from or restores them to.
+    QImage m_selectBase;
     bool m_bCompareByUser = false;
     QWidget* m_gotItWd = nullptr;
     QLabel* m_tipLabel = nullptr;
@@ -366,6 +374,22 @@ private:
     bool m_bGuidePending = true;
     bool m_bAskRating = true;
     QString m_cutPartFile;
+    // What a failed cut part gives back: taken when Start Crop is pressed.
+    struct BeforeCrop
+    {
+        QString cutPartFile;
+        int editToolType = 0;
+        bool unsaved = false;
+        int lastResultCode = -1;
+        QSize srcTarget;
+        QSize destTarget;
+        QSize panelImage;
+        QSize panelApplied;
+        QSize panelEdit;
+    };
+    BeforeCrop m_beforeCrop;
+    // The source board's crop, taken over once its cut-out succeeded.
+    QSharedPointer<QImage> m_pendingSourceCrop;
     int m_gotItPlay = Image_bg_edit_wd::PLAY_MANUALLY_EDIT;
     void createGotItPanel();
     // A Bria 429 asked for fresh keys; the cut-out waits for them.

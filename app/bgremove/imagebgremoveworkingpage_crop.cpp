@@ -7,6 +7,7 @@
 #include "board/scene/wbgraphicsscene.h"
 #include "board/tools/wbdrawingcontroller.h"
 #include "cutout_panels/ai_recognition_wd.h"
+#include "cutout_panels/image_size_change_wd.h"
 #include "cutout_panels/manually_edit_wd.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
@@ -41,6 +42,16 @@ void ImageBgRemoveWorkingPage::onMattingCropBtnClicked()
 {
     if (!m_srcBoard || !m_destBoard)
         return;
+    image_size_change_wd* sizePanel = ui->bg_size_wd;
+    m_beforeCrop = BeforeCrop {m_cutPartFile,
+                               m_editToolType,
+                               RunningState::instance()->bgRemoveUnsaved,
+                               m_lastResultCode,
+                               m_srcBoard->targetSize(),
+                               m_destBoard->targetSize(),
+                               sizePanel->imageSize,
+                               sizePanel->appliedSize,
+                               sizePanel->editSize()};
     GAnalytics::instance()->sendEvent(QStringLiteral("cutout_refine_edit_cutout"));
     m_tipLabel->hide();
     setToolBtnsEnabled(false);
@@ -60,19 +71,25 @@ void ImageBgRemoveWorkingPage::onMattingCropBtnClicked()
     m_savedTool = WbDrawingController::MattingCropMode;
 }
 
+// A new picture's cut-out starts plain: first colour, no shadow, no effects.
+void ImageBgRemoveWorkingPage::resetLookForNewCutOut()
+{
+    ui->bg_change_wd->resetColorBtn();
+    m_destBoard->setUseShadow(false);
+    m_destBoard->updateDropShadow();
+    ui->bg_effect_wd->resetToDefaults();
+}
+
 void ImageBgRemoveWorkingPage::onCropOK()
 {
     if (!m_srcBoard || !m_destBoard)
         return;
     m_editToolType = 0;
-    ui->bg_change_wd->resetColorBtn();
-    m_destBoard->setUseShadow(false);
-    m_destBoard->updateDropShadow();
-    ui->bg_effect_wd->resetToDefaults();
 
     const QSize editSize = m_srcBoard->editImage() ? m_srcBoard->editImage()->size() : QSize();
     const QSize frameSize = WbGraphicsScene::cropSize();
     if (frameSize.isEmpty() || frameSize == editSize) {
+        resetLookForNewCutOut();
         // Nothing is cut away: the crop ends as if cancelled.
         for (WbBoardController* board : bothBoards())
             board->clearResultImages();
@@ -90,10 +107,13 @@ void ImageBgRemoveWorkingPage::onCropOK()
         return;
     }
     const int tool = WbDrawingController::instance()->currentStylusTool();
-    if (tool == WbDrawingController::MattingCropMode)
+    if (tool == WbDrawingController::MattingCropMode) {
+        // The look and the histories stay until the cut part's cut-out succeeds.
         startCutPartProcessing();
-    else if (tool == WbDrawingController::MattingCrop)
+    } else if (tool == WbDrawingController::MattingCrop) {
+        resetLookForNewCutOut();
         applyCropInPlace();
+    }
 }
 
 void ImageBgRemoveWorkingPage::onCropCancle()
@@ -202,45 +222,39 @@ void ImageBgRemoveWorkingPage::startCutPartProcessing()
 {
     if (!m_srcBoard || !m_destBoard)
         return;
-    for (WbBoardController* board : bothBoards())
-        board->mergeReset();
-    resetIndexItems();
     showLoading(false, 0, true, QString());
-    for (WbBoardController* board : bothBoards())
-        board->setEditStateSaved(false);
-    m_destBoard->startChangeColor(QString());
-    ui->bg_change_wd->stopSearch(true);
-    ui->bg_change_wd->clearPhotoSelection();
-    ui->bg_change_wd->resetRateBtns();
-
+    m_pendingSourceCrop.reset();
     m_cutPartFile = newCutPartName();
     const QString file = m_cutPartFile;
     QPointer<WbGraphicsScene> scene = m_srcBoard->activeScene();
     QPointer<ImageBgRemoveWorkingPage> self(this);
     QThreadPool::globalInstance()->start([scene, file, self]() {
-        if (scene)
-            scene->cropImage(file);
+        // The source board keeps its picture until the cut-out of the part succeeds.
+        QSharedPointer<QImage> crop(scene ? scene->cutCrop(file) : nullptr);
         // The continuation checks the page on the GUI thread, where it is deleted.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, file]() {
+            [self, file, crop]() {
                 if (self)
-                    self->sendCutPart(file);
+                    self->sendCutPart(file, crop);
             },
             Qt::QueuedConnection);
     });
 }
 
 // The cut part is on disk: it goes to the cut-out like a new image.
-void ImageBgRemoveWorkingPage::sendCutPart(const QString& file)
+void ImageBgRemoveWorkingPage::sendCutPart(const QString& file, const QSharedPointer<QImage>& crop)
 {
     if (file != m_cutPartFile)
         return;
     for (WbBoardController* board : bothBoards())
         dropOverlays(board);
     hideLoading();
-    if (image_size(file).isEmpty())
+    if (!crop || image_size(file).isEmpty()) {
+        restoreBeforeCrop();
         return;
+    }
+    m_pendingSourceCrop = crop;
     Ai_recognition_wd* ai = ui->bg_edit_wd->getAiWd();
     if (ai->getApiType() == 0)
         ai->setApiType(Ai_recognition_wd::API_TYPE_GENERAL);
@@ -250,6 +264,27 @@ void ImageBgRemoveWorkingPage::sendCutPart(const QString& file)
     RunningState::instance()->bgRemoveUnsaved = false;
     RunningState::instance()->bgRemoveProcessing = true;
     emit sRemoveBgFile(file, web);
+}
+
+void ImageBgRemoveWorkingPage::restoreBeforeCrop()
+{
+    m_pendingSourceCrop.reset();
+    m_cutPartFile = m_beforeCrop.cutPartFile;
+    m_editToolType = m_beforeCrop.editToolType;
+    m_lastResultCode = m_beforeCrop.lastResultCode;
+    RunningState::instance()->bgRemoveUnsaved = m_beforeCrop.unsaved;
+    leaveCropMode();
+    if (!m_srcBoard || !m_destBoard)
+        return;
+    // Leaving fits each board to its newest picture; the sizes chosen before come back.
+    if (!m_beforeCrop.srcTarget.isEmpty())
+        m_srcBoard->startChangeSize(m_beforeCrop.srcTarget, true);
+    if (!m_beforeCrop.destTarget.isEmpty())
+        m_destBoard->startChangeSize(m_beforeCrop.destTarget, true);
+    image_size_change_wd* sizePanel = ui->bg_size_wd;
+    sizePanel->imageSize = m_beforeCrop.panelImage;
+    sizePanel->appliedSize = m_beforeCrop.panelApplied;
+    sizePanel->setEditSize(m_beforeCrop.panelEdit);
 }
 
 void ImageBgRemoveWorkingPage::onReloadEditImg()
@@ -266,10 +301,28 @@ void ImageBgRemoveWorkingPage::onReloadEditImg()
         ui->addfileBtn->setEnabled(true);
 }
 
+// A new cut part replaces the cut-out: earlier edits, background and size go.
+void ImageBgRemoveWorkingPage::clearHistoriesForCutPart()
+{
+    resetLookForNewCutOut();
+    for (WbBoardController* board : bothBoards())
+        board->mergeReset();
+    resetIndexItems();
+    for (WbBoardController* board : bothBoards())
+        board->setEditStateSaved(false);
+    m_destBoard->startChangeColor(QString());
+    ui->bg_change_wd->stopSearch(true);
+    ui->bg_change_wd->clearPhotoSelection();
+    ui->bg_change_wd->resetRateBtns();
+}
+
 // The cut-out of the cut part becomes the result, at its own size.
 void ImageBgRemoveWorkingPage::mergeCutPartResult(const QString& resultImgfile)
 {
-    resetIndexItems();
+    clearHistoriesForCutPart();
+    if (m_pendingSourceCrop && m_srcBoard->activeScene())
+        m_srcBoard->activeScene()->takeCropImage(new QImage(*m_pendingSourceCrop));
+    m_pendingSourceCrop.reset();
     m_destBoard->clearResultImages();
     if (m_destBoard->activeScene())
         m_destBoard->activeScene()->mergeReset();

@@ -171,6 +171,9 @@ void ImageBgRemoveWorkingPage::onEditToolBtnClicked(EMTOOLBTN type, bool bEraser
 QString ImageBgRemoveWorkingPage::prepareSelectImage(const QString& imageFile)
 {
     QImage* edited = m_destBoard->processedImage() ? m_destBoard->processedImage() : m_destBoard->manualEditImage();
+    // Regions are taken from or given back to this cut-out, not to the photo.
+    const QImage* cutOut = edited ? edited : m_destBoard->resultImage() ? m_destBoard->resultImage() : m_destBoard->editImage();
+    m_selectBase = cutOut ? *cutOut : QImage();
     if (edited) {
         const QString saved = m_aiGenBgObject ? m_aiGenBgObject->saveMergedImage(edited) : QString();
         m_destBoard->setEffectSourceImage(edited);
@@ -445,7 +448,11 @@ void ImageBgRemoveWorkingPage::applyIndexSelection(bool updateButtons)
     if (!source || !result)
         return;
     source->mergeIndexMasks();
-    result->applyBrushMask(source->maskImageA());
+    if (m_selectBase.isNull()) {
+        const QImage* cutOut = m_destBoard->resultImage() ? m_destBoard->resultImage() : m_destBoard->editImage();
+        m_selectBase = cutOut ? *cutOut : QImage();
+    }
+    result->applyBrushMask(source->maskImageA(), m_selectBase);
 }
 
 void ImageBgRemoveWorkingPage::onScribbleImgProcessing()

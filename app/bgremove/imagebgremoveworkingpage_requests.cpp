@@ -698,10 +698,15 @@ bool ImageBgRemoveWorkingPage::handleCropResult(bool isClip, int errorCode, QStr
     }
     if (failed || unreadable) {
         MessageDialog::information(tr("Processing failed, the result will revert to the previous step."), window());
-        m_srcBoard->clearResultImages();
-        m_destBoard->clearResultImages();
-        m_lastResultCode = kPreparedCode;
-    } else if (resultImgfile == m_workFile) {
+        // Everything from before Start Crop stays: the cut-out, its edits and its size.
+        restoreBeforeCrop();
+        const QString file = m_bCutPart ? m_cutPartFile : m_workFile;
+        if (auto* manual = qobject_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd()))
+            manual->setAutoRecognition(checkSegmentationLimits(file, m_editToolType, false, false, false));
+        return true;
+    }
+    if (resultImgfile == m_workFile) {
+        clearHistoriesForCutPart();
         m_srcBoard->clearResultImages();
         m_destBoard->clearResultImages();
     } else {

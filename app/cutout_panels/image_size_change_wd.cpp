@@ -595,6 +595,11 @@ void image_size_change_wd::setEditSize(QSize size)
     ui->width_edit->setText(QString::number(size.width()));
 }
 
+QSize image_size_change_wd::editSize() const
+{
+    return QSize(ui->width_edit->text().toInt(), ui->height_edit->text().toInt());
+}
+
 void image_size_change_wd::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {

@@ -31,6 +31,8 @@ public:
 
     void setImageSize(QSize size, bool reset);
     void setEditSize(QSize size);
+    // The width and height the edits show (0 where one is empty).
+    QSize editSize() const;
     void updateLockBtn();
     void clearPresetSelection();
     void showPageForHomeType();

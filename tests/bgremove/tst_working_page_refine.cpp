@@ -16,18 +16,31 @@
 #include "cutout_panels/image_bg_edit_wd.h"
 #include "cutout_panels/manually_edit_wd.h"
 #include "dialogs/messagedialog.h"
+#include "dialogs/openfolderorfiledialog.h"
 #include "dialogs/questiondialog.h"
+#include "shell/home/imageonefeedbackdialog.h"
+#include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QtTest>
+#include <cmath>
+
+// A helper's failed check ends the test function too.
+#define CHECKED(call)                                                                                                 \
+    do {                                                                                                              \
+        call;                                                                                                         \
+        if (QTest::currentTestFailed())                                                                               \
+            return;                                                                                                   \
+    } while (false)
 
 namespace {
 const QPoint kRedCentre(70, 90);
@@ -184,6 +197,79 @@ private:
     }
 
     static int alphaAt(const QImage* image, QPoint p) { return image ? qAlpha(image->pixel(p)) : -1; }
+
+    // Clicks Export, answers its dialogs with No or Close, and gives the new
+    // file beside the picture once the after-export dialog showed.
+    QString exportBesideSource()
+    {
+        ImageSetting::instance()->setLocationType(0);
+        ImageSetting::instance()->setFormatType(0);
+        const QDir folder = QFileInfo(m_picture).dir();
+        const QStringList before = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
+        bool ended = false;
+        QTimer sweep;
+        connect(&sweep, &QTimer::timeout, this, [&ended]() {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(window);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                if (qobject_cast<OpenFolderOrFileDialog*>(dialog) || qobject_cast<MessageDialog*>(dialog))
+                    ended = true;
+                if (qobject_cast<OpenFolderOrFileDialog*>(dialog) || qobject_cast<MessageDialog*>(dialog)
+                    || qobject_cast<QuestionDialog*>(dialog) || qobject_cast<ImageOneFeedbackDialog*>(dialog))
+                    dialog->reject();
+            }
+        });
+        sweep.start(20);
+        QTest::mouseClick(child("exportBtn"), Qt::LeftButton);
+        if (!QTest::qWaitFor([&ended]() { return ended; }, 60000) || !QTest::qWaitFor([this]() { return !overlayShown(); }, 60000))
+            return QString();
+        for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            if (!before.contains(name))
+                return folder.filePath(name);
+        }
+        return QString();
+    }
+
+    static bool softEdge(const QImage& image, int x, int y)
+    {
+        const int a = qAlpha(image.pixel(x, y));
+        if (a != 0 && a != 255)
+            return true;
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n(x + d.x(), y + d.y());
+            if (image.rect().contains(n) && qAlpha(image.pixel(n)) != a)
+                return true;
+        }
+        return false;
+    }
+
+    // The export at the picture's size: what the cut-out kept, less the red
+    // ellipse, whose edge follows the ellipse to the pixel.
+    void exportedIsCutOutWithoutTheRedObject(const QImage& cutOut)
+    {
+        const QString file = exportBesideSource();
+        QVERIFY(!file.isEmpty());
+        const QImage exported = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(exported.size(), cutOut.size());
+        int wrong = 0;
+        QString first;
+        for (int y = 0; y < exported.height(); ++y) {
+            for (int x = 0; x < exported.width(); ++x) {
+                const double dx = (x + 0.5 - kRedCentre.x()) / 40.0;
+                const double dy = (y + 0.5 - kRedCentre.y()) / 50.0;
+                const double r = std::sqrt(dx * dx + dy * dy);
+                // Two pixels either side of the ellipse's edge, and the
+                // cut-out's own soft edges, may go either way.
+                if (std::abs(r - 1.0) * 40.0 < 2.0 || softEdge(cutOut, x, y))
+                    continue;
+                const int wanted = r < 1.0 ? 0 : qAlpha(cutOut.pixel(x, y));
+                if (std::abs(qAlpha(exported.pixel(x, y)) - wanted) > 8 && wrong++ == 0)
+                    first = QStringLiteral("%1,%2: %3 not %4").arg(x).arg(y).arg(qAlpha(exported.pixel(x, y))).arg(wanted);
+            }
+        }
+        QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels, first %2").arg(wrong).arg(first)));
+    }
 
 private slots:
     void initTestCase()
@@ -378,7 +464,11 @@ private slots:
         QVERIFY(indexItemAt(kBlueCentre));
         QVERIFY(indexItemAt(kRedCentre) != indexItemAt(kBlueCentre));
 
-        // The first click shows the result with that object erased.
+        // The first click shows the cut-out with that object erased; the
+        // background it had cleared stays clear.
+        const QImage cutOut = resultBoard()->editImage()->convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(cutOut.pixel(kCorner)), 0);
+        QCOMPARE(qAlpha(cutOut.pixel(kBlueCentre)), 255);
         QTRY_VERIFY(child<QWidget>("srcImg_wd")->isVisible());
         clickSource(kRedCentre);
         QTRY_VERIFY(resultBoard()->manualEditImage());
@@ -388,8 +478,9 @@ private slots:
         QCOMPARE(alphaAt(edited, kRedCentre), 0);
         QCOMPARE(alphaAt(edited, kRedCentre + QPoint(0, 40)), 0);
         QCOMPARE(alphaAt(edited, kBlueCentre), 255);
-        QCOMPARE(alphaAt(edited, kCorner), 255);
+        QCOMPARE(alphaAt(edited, kCorner), 0);
         QCOMPARE(historyButtons(), QStringLiteral("U-X"));
+        CHECKED(exportedIsCutOutWithoutTheRedObject(cutOut));
 
         // Undo, then a click on the other object: nothing is left to redo.
         undoBtn()->click();

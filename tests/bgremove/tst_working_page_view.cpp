@@ -25,9 +25,14 @@
 #include "shell/windows/mainwindow.h"
 
 #include "dialogs/messagedialog.h"
+#include "dialogs/openfolderorfiledialog.h"
+#include "dialogs/questiondialog.h"
+#include "shell/home/imageonefeedbackdialog.h"
+#include "shell/settings/imagesetting.h"
 #include "utils.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QGraphicsEllipseItem>
 #include <QLineEdit>
 #include <QListView>
@@ -60,36 +65,73 @@ public:
     }
 
 private:
-    // Reads and accepts every message dialog the page runs modally.
-    class MessageCloser : public QObject
+    // Closes whatever modal window the page opens, so no test waits on one.
+    // Message boxes are read and accepted; the dialogs of an export are
+    // answered while an export is expected; anything else is recorded as
+    // unexpected and rejected (cleanup() fails the test function then).
+    class ModalCloser : public QObject
     {
     public:
-        MessageCloser()
+        ModalCloser()
         {
-            connect(&m_timer, &QTimer::timeout, this, &MessageCloser::poll);
+            connect(&m_timer, &QTimer::timeout, this, &ModalCloser::poll);
             m_timer.start(20);
         }
         QStringList texts;
+        QStringList unexpected;
+        bool exporting = false;
+        bool exportEnded = false;
 
     private:
+        static QStringList labelTexts(QWidget* window)
+        {
+            QStringList found;
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty())
+                    found.append(label->text());
+            }
+            return found;
+        }
+
         void poll()
         {
+            // Modal windows only: the work and home windows are dialogs too.
+            QList<QWidget*> open;
             for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<MessageDialog*>(window);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                for (QLabel* label : dialog->findChildren<QLabel*>()) {
-                    if (!label->text().isEmpty())
-                        texts.append(label->text());
-                }
-                dialog->accept();
+                if (window->isVisible() && window->isModal())
+                    open.append(window);
             }
+            for (QWidget* window : open)
+                answer(window);
+        }
+
+        void answer(QWidget* window)
+        {
+            if (auto* message = qobject_cast<MessageDialog*>(window)) {
+                texts.append(labelTexts(window));
+                exportEnded = exportEnded || exporting;
+                message->accept();
+                return;
+            }
+            const bool exportDialog = qobject_cast<OpenFolderOrFileDialog*>(window)
+                                      || qobject_cast<QuestionDialog*>(window)
+                                      || qobject_cast<ImageOneFeedbackDialog*>(window);
+            if (exporting && exportDialog) {
+                exportEnded = exportEnded || qobject_cast<OpenFolderOrFileDialog*>(window);
+            } else {
+                unexpected.append(QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(':')
+                                  + labelTexts(window).join(QLatin1Char('/')));
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->reject();
+            else
+                window->close();
         }
         QTimer m_timer;
     };
 
     ShellTestEnv& m_env;
-    MessageCloser m_messages;
+    ModalCloser m_messages;
     QString m_picture;
     const QSize m_size {240, 180};
 
@@ -121,14 +163,23 @@ private:
         QWidget* button = matting->findChild<QWidget*>(QStringLiteral("widget_btn"));
         QTRY_VERIFY(button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem(), 60000);
+        // The frame, the dark overlay and both buttons show at once, over
+        // the whole picture, without a click on it.
+        QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem() && WbGraphicsPixmapItem::maskOverlayItem(), 60000);
         QTRY_COMPARE(WbDrawingController::instance()->currentStylusTool(),
                      int(WbDrawingController::MattingCropMode));
-        // A click on the picture selects the frame and shows its buttons.
-        WbBoardView* view = sourceBoard()->view();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          view->mapFromScene(WbGraphicsPixmapItem::cropItem()->sceneBoundingRect().center()));
-        QTRY_VERIFY(WbGraphicsPixmapItem::cropItem()->isSelected());
+        WbGraphicsPixmapItem* frame = WbGraphicsPixmapItem::cropItem();
+        QVERIFY(frame->isSelected());
+        QVERIFY(frame->isVisible() && WbGraphicsPixmapItem::maskOverlayItem()->isVisible());
+        const QRectF picture = sourceBoard()->mainItem()->sceneBoundingRect();
+        QVERIFY2(QLineF(frame->sceneBoundingRect().topLeft(), picture.topLeft()).length() < 2
+                     && QLineF(frame->sceneBoundingRect().bottomRight(), picture.bottomRight()).length() < 2,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame->sceneBoundingRect().x())
+                                .arg(frame->sceneBoundingRect().y()).arg(frame->sceneBoundingRect().width())
+                                .arg(frame->sceneBoundingRect().height())));
+        QVERIFY(frame->delegate());
+        for (DelegateButton* button : {frame->delegate()->cropOkButton(), frame->delegate()->cropCancelButton()})
+            QVERIFY(button && button->isVisible());
     }
 
     // The frame shrunk about the picture's centre, as its handles would leave it.
@@ -152,6 +203,60 @@ private:
         WbBoardView* view = sourceBoard()->view();
         const QPoint at = view->mapFromScene(button->sceneBoundingRect().center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // The frame at a fraction of the picture, its top left corner at the picture's.
+    void setFrameAtCorner(double scale)
+    {
+        setFrameScale(scale);
+        WbGraphicsPixmapItem* frame = WbGraphicsPixmapItem::cropItem();
+        const QPointF offset = sourceBoard()->mainItem()->sceneBoundingRect().topLeft()
+                               - frame->sceneBoundingRect().topLeft();
+        frame->moveBy(offset.x(), offset.y());
+        sourceBoard()->updateCropRect();
+    }
+
+    // An erase stroke with the Brush, by mouse, across two picture points of the result.
+    void eraseStroke(QPoint from, QPoint to)
+    {
+        auto* manual = static_cast<Manually_edit_wd*>(edit()->getEditWd());
+        manual->openArrowBtn();
+        manual->setToolType(TOOL_BRUSH);
+        emit edit()->sToolBtnClicked(TOOL_BRUSH, true);
+        WbBoardController* board = resultBoard();
+        WbBoardView* view = board->view();
+        QSignalSpy merged(board, &WbBoardController::sMergeChanged);
+        const auto at = [&](QPointF picturePoint) {
+            return view->mapFromScene(board->mainItem()->mapToScene(picturePoint));
+        };
+        const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton which, Qt::MouseButtons held) {
+            QMouseEvent event(type, local, view->viewport()->mapToGlobal(local), which, held, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &event);
+        };
+        send(QEvent::MouseButtonPress, at(from), Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i)
+            send(QEvent::MouseMove, at(from + (to - from) * i / 8), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(merged.wait(60000) || !merged.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(board->processedImage() && !m_work->findChild<LoadingWd*>(), 60000);
+    }
+
+    // Clicks Export; the new file beside the source once the export ended.
+    QString exportBesideSource(const QString& folder)
+    {
+        const QStringList before = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+        m_messages.exporting = true;
+        m_messages.exportEnded = false;
+        QTest::mouseClick(child("exportBtn"), Qt::LeftButton);
+        const bool ended = QTest::qWaitFor([this]() { return m_messages.exportEnded; }, 60000);
+        m_messages.exporting = false;
+        if (!ended || !QTest::qWaitFor([this]() { return !m_work->findChild<LoadingWd*>(); }, 60000))
+            return QString();
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            if (!before.contains(name))
+                return folder + QLatin1Char('/') + name;
+        }
+        return QString();
     }
 
     bool inCropMode() const
@@ -183,6 +288,11 @@ private slots:
         m_picture = m_env.path() + QStringLiteral("/subject.png");
         QVERIFY(picture.save(m_picture));
         CHECKED(openPicture());
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_messages.unexpected.isEmpty(), qPrintable(m_messages.unexpected.join('|')));
     }
 
     void cleanupTestCase()
@@ -272,6 +382,11 @@ private slots:
 
     void failedLocalCutOfAPartRevertsToTheCutOut()
     {
+        // What Start Crop found: the cut part merged by the test before.
+        const QImage result = resultBoard()->resultImage() ? *resultBoard()->resultImage() : QImage();
+        const QImage crop = sourceBoard()->resultImage() ? *sourceBoard()->resultImage() : QImage();
+        const QSize shown = resultBoard()->mainItem()->pixmap().size();
+        const QSize sizeShown = editSizeShown();
         CHECKED(startCrop());
         setFrameScale(0.5);
         m_messages.texts.clear();
@@ -279,9 +394,10 @@ private slots:
         QCOMPARE(m_messages.texts,
                  QStringList {QStringLiteral("Processing failed, the result will revert to the previous step.")});
         QTRY_VERIFY(backFromCrop());
-        QVERIFY(!sourceBoard()->resultImage());
-        QVERIFY(!resultBoard()->resultImage());
-        QCOMPARE(resultBoard()->mainItem()->pixmap().size(), m_size);
+        QCOMPARE(resultBoard()->resultImage() ? *resultBoard()->resultImage() : QImage(), result);
+        QCOMPARE(sourceBoard()->resultImage() ? *sourceBoard()->resultImage() : QImage(), crop);
+        QTRY_COMPARE(resultBoard()->mainItem()->pixmap().size(), shown);
+        QCOMPARE(editSizeShown(), sizeShown);
     }
 
     void compareShowsBothBoardsAndBack()
@@ -386,6 +502,82 @@ private slots:
         QVERIFY(!penCircleShown());
     }
 
+    // Last: it opens another picture. A cut part without a subject fails;
+    // the strokes made before Start Crop, the history and the size stay, and
+    // the export writes what it wrote before.
+    void failedCutOfAPartKeepsTheEditsAndTheSize()
+    {
+        const QString folder = m_env.path() + QStringLiteral("/recut");
+        QVERIFY(QDir().mkpath(folder));
+        const QSize size(1200, 800);
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(QColor(200, 220, 240));
+        {
+            QPainter painter(&photo);
+            painter.setBrush(QColor(200, 60, 40));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QPoint(600, 400), 160, 200);
+        }
+        m_picture = folder + QStringLiteral("/photo.jpg");
+        QVERIFY(photo.save(m_picture, "JPG", 92));
+        ImageSetting::instance()->setLocationType(0);
+        ImageSetting::instance()->setFormatType(0);
+        RunningState::instance()->bgRemoveUnsaved = false;
+        page()->resetPage();
+        CHECKED(openPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->editImage() && resultBoard()->editImage()->size() == size
+                                     && child("changeSizeBtn")->isEnabled() && !m_work->findChild<LoadingWd*>(),
+                                 60000);
+        QCOMPARE(editSizeShown(), size);
+
+        CHECKED(eraseStroke(QPoint(480, 400), QPoint(720, 400)));
+        QVERIFY(edit()->getUndoBtn()->isEnabled());
+        const QString first = exportBesideSource(folder);
+        QVERIFY(!first.isEmpty());
+        const QImage exported(first);
+        QCOMPARE(exported.size(), size);
+        QCOMPARE(qAlpha(exported.pixel(600, 400)), 0);
+        QVERIFY(qAlpha(exported.pixel(600, 250)) > 0);
+
+        CHECKED(startCrop());
+        setFrameAtCorner(0.25);
+        QVERIFY(WbGraphicsScene::cropSize().width() < size.width() / 2);
+        QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
+        m_messages.texts.clear();
+        CHECKED(clickFrameButton(true));
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_messages.texts.isEmpty(), 60000);
+        QCOMPARE(m_messages.texts,
+                 QStringList {QStringLiteral("Processing failed, the result will revert to the previous step.")});
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !m_work->findChild<LoadingWd*>(), 60000);
+
+        QVERIFY(resultBoard()->processedImage());
+        QVERIFY(edit()->getUndoBtn()->isEnabled());
+        QCOMPARE(editSizeShown(), size);
+        QVERIFY(child("exportBtn")->isEnabled());
+        const QString second = exportBesideSource(folder);
+        QVERIFY(!second.isEmpty());
+        // The stroke is still in the export, at the photo's size.
+        const QImage again(second);
+        QCOMPARE(again.size(), size);
+        for (const QPoint& erased : {QPoint(500, 400), QPoint(600, 400), QPoint(700, 400)})
+            QCOMPARE(qAlpha(again.pixel(erased)), qAlpha(exported.pixel(erased)));
+        for (const QPoint& kept : {QPoint(600, 250), QPoint(600, 550)})
+            QVERIFY(qAlpha(again.pixel(kept)) > 0);
+
+        // A part of the same photo around its subject is cut out again.
+        CHECKED(startCrop());
+        setFrameScale(0.6);
+        const QSize frame = WbGraphicsScene::cropSize();
+        m_messages.texts.clear();
+        CHECKED(clickFrameButton(true));
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 2, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !m_work->findChild<LoadingWd*>(), 60000);
+        QVERIFY2(m_messages.texts.isEmpty(), qPrintable(m_messages.texts.join('|')));
+        QVERIFY(resultBoard()->resultImage());
+        QCOMPARE(resultBoard()->resultImage()->size(), frame);
+        QCOMPARE(editSizeShown(), frame);
+    }
 };
 
 WINDOW_TEST_MAIN(TestWorkingPageView)

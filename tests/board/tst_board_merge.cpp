@@ -1,3 +1,4 @@
+#include "backends/cfullsegdata.h"
 #include "board/controller/wbboardcontroller.h"
 #include "board/items/wbgraphicspixmapitem.h"
 #include "board/scene/wbgraphicsscene.h"
@@ -6,6 +7,10 @@
 #include "board/boardtestimages.h"
 #include "board/boardtestpage.h"
 
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 // Erase and restore strokes drawn on a result board merge into its picture,
@@ -20,6 +25,7 @@ private slots:
     void eraseThenRestoreWithUndoAndRedo();
     void scribbleStopsAfterTheMasks();
     void selectionMaskOfIndexItems();
+    void selectionKeepsTheRegionsResolution();
     void indexItemOpacityAndRemoval();
 
 private:
@@ -186,6 +192,15 @@ void TstBoardMerge::scribbleStopsAfterTheMasks()
     QCOMPARE(m_result->processedImage()->pixel(190, 50), qRgb(0, 0, 255));
 }
 
+// A cut-out of the white picture: its left half kept, its right half cleared.
+static QImage halfCutOut()
+{
+    QImage cutOut(200, 100, QImage::Format_ARGB32);
+    cutOut.fill(Qt::transparent);
+    QPainter(&cutOut).fillRect(0, 0, 100, 100, Qt::white);
+    return cutOut;
+}
+
 void TstBoardMerge::selectionMaskOfIndexItems()
 {
     WbGraphicsScene* scene = m_result->activeScene();
@@ -195,32 +210,93 @@ void TstBoardMerge::selectionMaskOfIndexItems()
     QCOMPARE(mask->size(), QSize(200, 100));
     QCOMPARE(qAlpha(mask->pixel(100, 50)), 0);
 
-    WbDrawingController::instance()->setBrushMode(2);
-    scene->applyBrushMask(mask);
-    QVERIFY(m_result->manualEditImage());
-    QCOMPARE(qAlpha(m_result->manualEditImage()->pixel(100, 50)), 0);
-    WbDrawingController::instance()->setBrushMode(1);
-    scene->applyBrushMask(mask);
-    QCOMPARE(m_result->manualEditImage()->pixel(100, 50), qRgb(255, 0, 0));
+    // Nothing selected: the cut-out stays as it was, whichever the mode.
+    const QImage cutOut = halfCutOut();
+    for (int mode : {1, 2}) {
+        WbDrawingController::instance()->setBrushMode(mode);
+        scene->applyBrushMask(mask, cutOut);
+        QVERIFY(m_result->manualEditImage());
+        QCOMPARE(m_result->manualEditImage()->pixel(20, 50), qRgb(255, 255, 255));
+        QCOMPARE(qAlpha(m_result->manualEditImage()->pixel(150, 50)), 0);
+    }
 
-    // A pressed index item covering the left half becomes the selection.
+    // A pressed index item over the middle becomes the selection.
     QPixmap region(200, 100);
     region.fill(Qt::transparent);
-    QPainter(&region).fillRect(0, 0, 100, 100, QColor(18, 140, 241));
+    QPainter(&region).fillRect(50, 0, 100, 100, QColor(18, 140, 241));
     WbGraphicsPixmapItem* item = scene->addPixmap(region, nullptr);
     item->setIndex(1);
     item->setRatio(1.0);
     item->setPressed(true);
     scene->mergeIndexMasks();
     mask = scene->maskImageA();
-    QCOMPARE(qAlpha(mask->pixel(20, 50)), 255);
+    QCOMPARE(qAlpha(mask->pixel(20, 50)), 0);
+    QCOMPARE(qAlpha(mask->pixel(70, 50)), 255);
     QCOMPARE(qAlpha(mask->pixel(180, 50)), 0);
-    WbDrawingController::instance()->setBrushMode(2);
-    scene->applyBrushMask(mask);
-    QCOMPARE(m_result->manualEditImage()->pixel(20, 50), qRgb(255, 0, 0));
-    QCOMPARE(qAlpha(m_result->manualEditImage()->pixel(180, 50)), 0);
+
+    // Erase takes the region out of the cut-out; restore adds the photo's
+    // (red) pixels to it. What lies outside the region keeps the cut-out's.
+    struct Expected
+    {
+        int mode;
+        QRgb kept, inside, insideCleared;
+    };
+    const QRgb cleared = qRgba(0, 0, 0, 0);
+    for (const Expected& e : {Expected {1, qRgb(255, 255, 255), cleared, cleared},
+                              Expected {2, qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(255, 0, 0)}}) {
+        WbDrawingController::instance()->setBrushMode(e.mode);
+        scene->applyBrushMask(mask, cutOut);
+        const QImage edited = m_result->manualEditImage()->convertToFormat(QImage::Format_ARGB32);
+        const auto same = [](QRgb a, QRgb b) { return qAlpha(a) == qAlpha(b) && (qAlpha(a) == 0 || a == b); };
+        QVERIFY2(same(edited.pixel(20, 50), e.kept), qPrintable(QString::number(e.mode)));
+        QVERIFY2(same(edited.pixel(70, 50), e.inside), qPrintable(QString::number(e.mode)));
+        QVERIFY2(same(edited.pixel(120, 50), e.insideCleared), qPrintable(QString::number(e.mode)));
+        QVERIFY2(same(edited.pixel(180, 50), cleared), qPrintable(QString::number(e.mode)));
+    }
     scene->freeMaskImages();
     QVERIFY(!scene->maskImageA());
+}
+
+// The selection follows the region's own mask, not the tenth the item shows.
+void TstBoardMerge::selectionKeepsTheRegionsResolution()
+{
+    QImage full(200, 100, QImage::Format_RGB32);
+    full.fill(Qt::black);
+    QPainter(&full).fillRect(QRect(QPoint(55, 0), QPoint(144, 99)), Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(full.save(&buffer, "PNG"));
+    const QJsonObject region {{"region", QString::fromLatin1(png.toBase64())},
+                              {"area", 90 * 100},
+                              {"stability_score", 0.9},
+                              {"bbox", QJsonArray {55, 0, 90, 100}}};
+    const QJsonObject doc {{"output", QJsonObject {{"regionInfo", QJsonArray {region}}}}};
+    QFile file(m_dir.filePath("regions.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(doc).toJson());
+    file.close();
+    WbGraphicsScene* scene = m_result->activeScene();
+    CFullSegData* regions = m_result->segmentationFilters();
+    regions->loadRegions(file.fileName());
+    QCOMPARE(regions->uniqueRegions().size(), 1);
+
+    // The item shows the region at a tenth, as the board builds it.
+    const QImage tenth = full.scaled(20, 10, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    WbGraphicsPixmapItem* item = scene->addPixmap(QPixmap::fromImage(tenth), nullptr);
+    item->setIndex(1);
+    item->setRatio(0.1);
+    item->setPressed(true);
+    scene->mergeIndexMasks();
+    const QImage* mask = scene->maskImageA();
+    QVERIFY(mask);
+    for (int x : {0, 52, 54}) {
+        QVERIFY2(qAlpha(mask->pixel(x, 50)) == 0, qPrintable(QString::number(x)));
+        QVERIFY2(qAlpha(mask->pixel(199 - x, 50)) == 0, qPrintable(QString::number(199 - x)));
+    }
+    for (int x : {55, 57, 100, 142, 144})
+        QVERIFY2(qAlpha(mask->pixel(x, 50)) == 255, qPrintable(QString::number(x)));
+    scene->freeMaskImages();
 }
 
 void TstBoardMerge::indexItemOpacityAndRemoval()

@@ -171,6 +171,8 @@ void WbBoardController::makeCropItem(WbGraphicsPixmapItem* item)
     const QSize picture = m_mainItem ? m_mainItem->pixmap().size() : QSize();
     m_cropFrameSize = QSizeF(std::min(kDefaultCropSide, double(picture.width())),
                              std::min(kDefaultCropSide, double(picture.height())));
+    // Selected at once: the frame and its buttons show without a first click.
+    item->setSelected(true);
     if (WbGraphicsItemDelegate* delegate = item->delegate()) {
         delegate->setCropMinimumSize(m_imageRatio * m_cropFrameSize.width(),
                                      m_imageRatio * m_cropFrameSize.height());
@@ -187,8 +189,9 @@ void WbBoardController::makeCropItem(WbGraphicsPixmapItem* item)
 
 void WbBoardController::startMattingCrop()
 {
-    if (m_mainItem && m_backgroundItem)
-        queueTaskAndStart(MattingOverlayTask);
+    // Queued behind a load still running; the overlay covers the picture
+    // alone and needs no background item.
+    queueTaskAndStart(MattingOverlayTask);
 }
 
 void WbBoardController::installMattingOverlay()

@@ -123,7 +123,8 @@ public:
     void freeMaskImages();
     // The pressed segmentation index items as one selection mask (mask A).
     void mergeIndexMasks();
-    void applyBrushMask(QImage* mask);
+    // base minus (erase) or plus (restore, from the source board's picture) the mask.
+    void applyBrushMask(QImage* mask, const QImage& base);
     void changeIndexItemOpacity(int index, bool pressed);
     void removeIndexItems();
 
@@ -136,6 +137,10 @@ public:
     QImage* renderCropRegion();
     // Safe to call from a pool thread; the board is changed on the GUI thread.
     void cropImage(const QString& savePath);
+    // The framed part saved to savePath; the board keeps its picture. Also on pool threads.
+    QImage* cutCrop(const QString& savePath);
+    // A crop from cutCrop becomes the board's result image (GUI thread; takes ownership).
+    void takeCropImage(QImage* crop);
     void removeOverlayItems();
 
 signals:
@@ -199,6 +204,8 @@ private:
     void deleteStrokesGroups();
     void composeMerged(const QImage& base, const QSize& size, bool erased, bool restored);
     void takeCrop(QImage* crop, const QSize& size);
+    static QImage regionMask(const QImage& mask, const QSize& size);
+    const QImage* sourcePicture() const;
 
     QGraphicsEllipseItem* m_penCircle = nullptr;
     QSet<QGraphicsItem*> m_currentLineItems;

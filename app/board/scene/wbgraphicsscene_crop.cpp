@@ -93,18 +93,32 @@ QImage* WbGraphicsScene::renderCropRegion()
     return crop;
 }
 
-void WbGraphicsScene::cropImage(const QString& savePath)
+QImage* WbGraphicsScene::cutCrop(const QString& savePath)
 {
     QImage* crop = renderCropRegion();
     if (!crop)
-        return;
-    // A failed save is not reported: the crop still becomes the result.
+        return nullptr;
+    // A failed save is not reported here: the reader of the file finds it empty.
     if (!savePath.isEmpty())
         crop->save(savePath);
     const WbGraphicsPixmapItem* frame = WbGraphicsPixmapItem::cropItem();
     const double r = frame ? frameImageRatio(frame, m_board) : 0;
     if (frame && r > 0 && rotationOf(frame) != 0)
         maskOutsideFrame(*crop, cropPath().boundingRect(), frame, r);
+    return crop;
+}
+
+void WbGraphicsScene::takeCropImage(QImage* crop)
+{
+    if (crop)
+        takeCrop(crop, crop->size());
+}
+
+void WbGraphicsScene::cropImage(const QString& savePath)
+{
+    QImage* crop = cutCrop(savePath);
+    if (!crop)
+        return;
     const QSize size = crop->size();
     if (QThread::currentThread() == thread()) {
         takeCrop(crop, size);

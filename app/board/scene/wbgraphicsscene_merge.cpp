@@ -325,12 +325,7 @@ void WbGraphicsScene::composeMerged(const QImage& base, const QSize& size, bool 
         if (erased)
             m_brushPool.start(new MergePaint(&painter, r, m_maskImageA, r, true));
         if (restored) {
-            WbBoardController* source = m_board->sourceBoard();
-            const QImage* picture = !source                     ? nullptr
-                                    : source->processedImage() ? source->processedImage()
-                                    : source->resultImage()    ? source->resultImage()
-                                                               : source->editImage();
-            if (picture) {
+            if (const QImage* picture = sourcePicture()) {
                 QImage layer = pictureInto(*picture, size);
                 {
                     QPainter layerPainter(&layer);
@@ -358,6 +353,7 @@ void WbGraphicsScene::mergeIndexMasks()
         return;
     const QSize size = base->size();
     const QRectF r(-0.5, -0.5, size.width(), size.height());
+    const QVector<CFullSegData::RegionPtr> regions = m_board->segmentationFilters()->lastUniqueRegions();
     QMutexLocker lock(&m_recordsLock);
     delete m_maskImageA;
     m_maskImageA = new QImage(blankImage(size, QImage::Format_ARGB32_Premultiplied));
@@ -370,6 +366,15 @@ void WbGraphicsScene::mergeIndexMasks()
         auto* pixmapItem = static_cast<WbGraphicsPixmapItem*>(item);
         if (!pixmapItem->isPressed() || pixmapItem->ratio() <= 0)
             continue;
+        // The region's own mask keeps the picture's resolution; the item shows a tenth of it.
+        const int region = pixmapItem->index() - 1;
+        const QSharedPointer<QImage> full =
+            region >= 0 && region < regions.size() && regions.at(region) ? imageFromBase64(regions.at(region)->region)
+                                                                          : QSharedPointer<QImage>();
+        if (full && !full->isNull()) {
+            painter.drawImage(0, 0, regionMask(*full, size));
+            continue;
+        }
         const QImage image = pixmapItem->pixmap().toImage();
         const QSize scaled(int(image.width() / pixmapItem->ratio()), int(image.height() / pixmapItem->ratio()));
         if (scaled.isEmpty())
@@ -382,29 +387,60 @@ void WbGraphicsScene::mergeIndexMasks()
     }
 }
 
-void WbGraphicsScene::applyBrushMask(QImage* mask)
+// A black-and-white region mask as white of matching coverage, at size.
+QImage WbGraphicsScene::regionMask(const QImage& mask, const QSize& size)
 {
-    if (!m_board || !mask)
+    QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
+    if (grey.size() != size)
+        grey = grey.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* in = grey.constScanLine(y);
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgba(in[x], in[x], in[x], in[x]);
+    }
+    return out;
+}
+
+void WbGraphicsScene::applyBrushMask(QImage* mask, const QImage& base)
+{
+    if (!m_board || !mask || base.isNull())
         return;
-    WbBoardController* source = m_board->sourceBoard();
-    WbGraphicsPixmapItem* sourceMain = source ? source->mainItem() : nullptr;
-    const QImage* base = m_board->resultImage() ? m_board->resultImage() : m_board->editImage();
-    if (!sourceMain || !base)
-        return;
-    const QSize size = base->size();
+    const QSize size = base.size();
     const QRectF r(-0.5, -0.5, size.width(), size.height());
-    QImage picture = pictureInto(sourceMain->pixmap().toImage(), size);
-    m_board->clearProcessedImage();
-    auto* edited = new QImage(picture);
+    auto* edited = new QImage(pictureInto(base, size));
+    const bool restore = WbDrawingController::instance()->brushMode() == 2;
     {
         QPainter painter(edited);
-        const bool restore = WbDrawingController::instance()->brushMode() == 2;
-        painter.setCompositionMode(restore ? QPainter::CompositionMode_DestinationIn
-                                           : QPainter::CompositionMode_DestinationOut);
-        painter.drawImage(r, *mask, r);
+        if (!restore) {
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            painter.drawImage(r, *mask, r);
+        } else if (const QImage* picture = sourcePicture()) {
+            QImage layer = pictureInto(*picture, size);
+            {
+                QPainter layerPainter(&layer);
+                layerPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                layerPainter.drawImage(r, *mask, r);
+            }
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.drawImage(0, 0, layer);
+        }
     }
+    m_board->clearProcessedImage();
     m_board->setManualEditImage(edited);
     emit m_board->schangeEditImage();
+}
+
+// The photo a restore takes its pixels from: the source board's newest picture.
+const QImage* WbGraphicsScene::sourcePicture() const
+{
+    WbBoardController* source = m_board ? m_board->sourceBoard() : nullptr;
+    if (!source)
+        return nullptr;
+    return source->processedImage() ? source->processedImage()
+           : source->resultImage()  ? source->resultImage()
+                                    : source->editImage();
 }
 
 void WbGraphicsScene::changeIndexItemOpacity(int index, bool pressed)
