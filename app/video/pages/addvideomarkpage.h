@@ -11,6 +11,7 @@
 #include <QString>
 
 class LoadingWd;
+class VideoFileCheck;
 class WbBoardController;
 
 namespace Ui {
@@ -56,6 +57,8 @@ signals:
     void sResetState();
     void sExport();
     void parentSizeChange();
+    // ffmpeg called the opened video invalid: the page has let it go.
+    void sFileRefused();
 
 public slots:
     void on_playerWd_sWidgetCount(int count);
@@ -98,11 +101,13 @@ private:
     void dropBusyCover();
     QWidget* coverHost() const;
     void connectPanel();
+    void onFileChecked(const QString& path, bool readable);
 
     bool imageMode = false;
     QFile sourceFile;
     WbBoardController* board = nullptr;
     LoadingWd* loadingCover = nullptr;
+    VideoFileCheck* fileCheck = nullptr;
 };
 
 #endif // VIDEO_PAGES_ADDVIDEOMARKPAGE_H
