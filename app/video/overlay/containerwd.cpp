@@ -79,6 +79,9 @@ void ContainerWd::addItem(const QVariant& value, int kind)
     idCounter = item->itemId;
     items.append(item);
     connect(item, &TContainer::sDeleteMe, this, &ContainerWd::onDeleteTContainer);
+    connect(item, &TContainer::sMovePos, this, &ContainerWd::sItemsEdited);
+    connect(item, &TContainer::sResize, this, &ContainerWd::sItemsEdited);
+    connect(item, &TContainer::sEdited, this, &ContainerWd::sItemsEdited);
     item->show();
     item->activate();
     emit sWidgetCount(items.size());

@@ -44,6 +44,8 @@ public slots:
 signals:
     void sWidgetCount(int count);
     void sOpenFile(QString fileName);
+    // An item was moved, resized or restyled by the user.
+    void sItemsEdited();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

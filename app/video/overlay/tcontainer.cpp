@@ -792,48 +792,53 @@ void TContainer::resizeEvent(QResizeEvent* /*event*/)
 
 void TContainer::on_Controls_Opacity(int nId, int nOpacity)
 {
-    if (nId != itemId)
+    if (nId != itemId || nOpacity == transparency)
         return;
     transparency = nOpacity;
     repaintSurface();
+    emit sEdited();
 }
 
 void TContainer::on_Controls_Text(int nId, QString newText)
 {
-    if (nId != itemId)
+    if (nId != itemId || newText.trimmed() == text)
         return;
     text = newText.trimmed();
     relayoutText();
     repaintSurface();
+    emit sEdited();
 }
 
 void TContainer::on_Controls_Font(int nId, QFont newFont)
 {
     if (nId != itemId)
         return;
-    font = newFont;
     if (fontSize > 0)
-        font.setPointSize(fontSize);
+        newFont.setPointSize(fontSize);
+    if (newFont == font)
+        return;
+    font = newFont;
     relayoutText();
     repaintSurface();
+    emit sEdited();
 }
 
 void TContainer::on_Controls_FontSize(int nId, int nFontSize)
 {
-    if (nId != itemId)
-        return;
-    if (nFontSize <= 0)
+    if (nId != itemId || nFontSize <= 0 || nFontSize == fontSize)
         return;
     fontSize = nFontSize;
     font.setPointSize(fontSize);
     relayoutText();
     repaintSurface();
+    emit sEdited();
 }
 
 void TContainer::on_Controls_FontColor(int nId, QColor newColor)
 {
-    if (nId != itemId)
+    if (nId != itemId || newColor == color)
         return;
     color = newColor;
     repaintSurface();
+    emit sEdited();
 }

@@ -101,6 +101,8 @@ signals:
     void sWidgetValue(int nId, ShapeType nType, double scaled, int opacity);
     void sResize(int nId, QPoint p, QSize sz, QSize vsz, QSize ssz);
     void sMovePos(int nId, QPoint p);
+    // Its text, font, size, colour or opacity was changed from the panel.
+    void sEdited();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

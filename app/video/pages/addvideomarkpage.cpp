@@ -27,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QImageReader>
 #include <QTimer>
 
@@ -103,6 +104,8 @@ void AddVideoMarkPage::connectPanel()
     connect(ui->imageWd, &AddImageMarkWd::sWidgetCount, this, &AddVideoMarkPage::on_playerWd_sWidgetCount);
     connect(ui->imageWd, &AddImageMarkWd::sOpenFile, this, &AddVideoMarkPage::onOpenFile);
     connect(ui->playerWd, &PlayerWd::sOpenFile, this, &AddVideoMarkPage::onOpenFile);
+    // Watermarks moved or restyled since the last export are unsaved again.
+    connect(ui->playerWd, &PlayerWd::sItemsEdited, ui->editWd, &EditPropertyPage::markChanged);
     connect(ui->homeBtn, &QPushButton::clicked, this, &AddVideoMarkPage::onHomeBtnClicked);
     connect(ui->addfileBtn, &StdWidget::sClicked, this, &AddVideoMarkPage::onAddfileBtnClicked);
     connect(this, &AddVideoMarkPage::sOpenFile, this, &AddVideoMarkPage::onOpenFile);
@@ -270,6 +273,7 @@ bool AddVideoMarkPage::hasUnsavedWork() const
 
 void AddVideoMarkPage::onAddfileBtnClicked()
 {
+    noteBoardEdits();
     // Watermarks an export has just written are saved.
     if (!ui->editWd->bExported && hasUnsavedWork()) {
         QuestionDialog question(tr("You have unsaved changes that will be lost if you decide to continue."), window(),
@@ -355,6 +359,7 @@ void AddVideoMarkPage::createBoard()
     if (WbBoardView* view = board->view()) {
         view->setAuxFlag(false);
         view->setWheelEnabled(false);
+        connect(view, &WbBoardView::mouseReleased, this, &AddVideoMarkPage::noteBoardEdits);
     }
     connect(board, &WbBoardController::schangeExportState, this, &AddVideoMarkPage::onchangeExportState);
     ui->gimageWd->show();
@@ -431,30 +436,35 @@ void AddVideoMarkPage::onChangeOpacity(int nOpacity)
 {
     if (board && board->view())
         board->view()->changeItemTransparency(nOpacity);
+    noteBoardEdits();
 }
 
 void AddVideoMarkPage::onChangeFont(QFont font)
 {
     if (board && board->view())
         board->view()->changeTextFont(font);
+    noteBoardEdits();
 }
 
 void AddVideoMarkPage::onChangeFontSize(int nFontSize)
 {
     if (board && board->view())
         board->view()->changeTextSize(nFontSize);
+    noteBoardEdits();
 }
 
 void AddVideoMarkPage::onChangeFontColor(QColor color)
 {
     if (board && board->view())
         board->view()->changeTextColor(color);
+    noteBoardEdits();
 }
 
 void AddVideoMarkPage::onChangeAlign(int nAlign)
 {
     if (board && board->view())
         board->view()->changeTextAlign(nAlign);
+    noteBoardEdits();
 }
 
 void AddVideoMarkPage::onActiveTextItemChange()
@@ -502,6 +512,7 @@ void AddVideoMarkPage::onitemClose()
 
 void AddVideoMarkPage::onHomeBtnClicked()
 {
+    noteBoardEdits();
     EditPropertyPage* panel = ui->editWd;
     if (isBusy() || (!panel->bExported && hasUnsavedWork())) {
         QuestionDialog question(tr("You have unsaved changes. Are you sure you want to leave?"), window(), false);
@@ -534,7 +545,36 @@ void AddVideoMarkPage::onexportProgress(int val)
 
 void AddVideoMarkPage::onchangeExportState(int retCode, bool bCancel, QString destPath)
 {
+    // What the board shows now is what was written: later edits count from here.
+    if (retCode == 0 && !bCancel)
+        exportedMarks = boardMarks();
     ui->editWd->finishExport(retCode, bCancel, destPath);
+}
+
+QStringList AddVideoMarkPage::boardMarks() const
+{
+    QStringList marks;
+    if (!board)
+        return marks;
+    for (QGraphicsItem* item : board->overlayItems()) {
+        if (!item->isVisible())
+            continue;
+        const QTransform t = item->sceneTransform();
+        QString mark = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                           .arg(t.m11()).arg(t.m12()).arg(t.m21()).arg(t.m22()).arg(t.dx()).arg(t.dy())
+                           .arg(item->opacity());
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            mark += text->toHtml() + text->defaultTextColor().name() + text->font().toString();
+        marks.append(mark);
+    }
+    return marks;
+}
+
+void AddVideoMarkPage::noteBoardEdits()
+{
+    // A watermark moved, typed into or restyled on the board after an image export.
+    if (imageMode && ui->editWd->bExported && boardMarks() != exportedMarks)
+        ui->editWd->markChanged();
 }
 
 void AddVideoMarkPage::onExportCancel()

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QString>
+#include <QStringList>
 
 class LoadingWd;
 class VideoFileCheck;
@@ -102,12 +103,16 @@ private:
     QWidget* coverHost() const;
     void connectPanel();
     void onFileChecked(const QString& path, bool readable);
+    void noteBoardEdits();
+    QStringList boardMarks() const;
 
     bool imageMode = false;
     QFile sourceFile;
     WbBoardController* board = nullptr;
     LoadingWd* loadingCover = nullptr;
     VideoFileCheck* fileCheck = nullptr;
+    // The board's watermarks as the last image export wrote them.
+    QStringList exportedMarks;
 };
 
 #endif // VIDEO_PAGES_ADDVIDEOMARKPAGE_H

@@ -65,6 +65,7 @@ RemoveVideoMarkPage::RemoveVideoMarkPage(QWidget* parent)
     setExportEnabled(false);
     connect(ui->playerWd, &PlayerWd::sPlayFile, this, &RemoveVideoMarkPage::sPlayFile);
     connect(ui->playerWd, &PlayerWd::sOpenFile, this, &RemoveVideoMarkPage::sOpenFile);
+    connect(ui->playerWd, &PlayerWd::sItemsEdited, this, &RemoveVideoMarkPage::onRegionsEdited);
     connect(ui->homeBtn, &QPushButton::clicked, this, &RemoveVideoMarkPage::onHomeBtnClicked);
     connect(ui->addfileBtn, &StdWidget::sClicked, this, &RemoveVideoMarkPage::onAddfileBtnClicked);
     connect(ui->setting_wd, &StdWidget::sClicked, this, &RemoveVideoMarkPage::onSettingBtnClicked);
@@ -146,6 +147,13 @@ void RemoveVideoMarkPage::on_playerWd_sWidgetCount(int count)
     ui->undoBtn->setEnabled(count != 0);
     RunningState::instance()->videoRemoveRunning = count != 0 || isExporting;
     setExportEnabled(count != 0);
+}
+
+void RemoveVideoMarkPage::onRegionsEdited()
+{
+    // Regions moved since the last export cover something else: unsaved.
+    isExportStarted = false;
+    RunningState::instance()->videoRemoveRunning = ui->playerWd->itemCount() != 0 || isExporting;
 }
 
 void RemoveVideoMarkPage::on_playerWd_sPlayFile(QString)

@@ -40,6 +40,7 @@ private slots:
     void on_undoBtn_clicked();
     void on_markBtn_clicked();
     void on_playerWd_sWidgetCount(int count);
+    void onRegionsEdited();
     void on_playerWd_sPlayFile(QString fileName);
     void onHomeBtnClicked();
     void onAddfileBtnClicked();

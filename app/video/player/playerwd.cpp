@@ -49,6 +49,7 @@ PlayerWd::PlayerWd(QWidget* parent)
     QTimer::singleShot(0, this, [this] { container->setGeometry(ui->frame->rect()); });
     connect(container, &ContainerWd::sWidgetCount, this, &PlayerWd::sWidgetCount);
     connect(container, &ContainerWd::sOpenFile, this, &PlayerWd::sOpenFile);
+    connect(container, &ContainerWd::sItemsEdited, this, &PlayerWd::sItemsEdited);
 
     probeTimer.setSingleShot(true);
     probeTimer.setInterval(kProbeMsecs);

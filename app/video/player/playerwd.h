@@ -75,6 +75,8 @@ signals:
     void sSetVideoPosition(int64_t millisecond);
     // The probe of the opened file has ended; ok is false when it failed.
     void sVideoInfoLoaded(bool ok);
+    // An item was moved, resized or restyled.
+    void sItemsEdited();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -61,6 +63,17 @@ private:
     QList<QPointer<QDialog>> m_seen;
     QTimer m_timer;
 };
+
+// Drags an overlay item by its middle, as a user's mouse would.
+inline void drag_overlay_item(QWidget* item, const QPoint& by)
+{
+    const QPoint from = item->rect().center();
+    QTest::mousePress(item, Qt::LeftButton, Qt::NoModifier, from);
+    const QPoint to = from + by;
+    QMouseEvent move(QEvent::MouseMove, to, item->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(item, &move);
+    QTest::mouseRelease(item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
+}
 
 #define PAGE_TEST_MAIN(TestClass)                                                                                    \
     int main(int argc, char** argv)                                                                                  \

@@ -8,6 +8,7 @@
 #include "video/pages/addimagemarkwd.h"
 #include "video/pages/addvideomarkpage.h"
 #include "video/overlay/containerwd.h"
+#include "video/overlay/tcontainer.h"
 #include "video/player/mpvplayer.h"
 #include "video/player/playerwd.h"
 #include "video/properties/editpropertypage.h"
@@ -55,6 +56,8 @@ private slots:
     void busyToolIgnoresFiles();
     void unreadableVideoIsTakenBack();
     void videoExportBurnsTextAndImage();
+    void markEditedAfterExportIsUnsaved_data();
+    void markEditedAfterExportIsUnsaved();
     void homeDuringVideoExportAsksAndCancels();
     void cancelledExportStaysUnsaved();
     void imageExportWritesBesideTheSource();
@@ -348,6 +351,69 @@ void TestVideoAddPage::videoExportBurnsTextAndImage()
     QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
 }
 
+void TestVideoAddPage::markEditedAfterExportIsUnsaved_data()
+{
+    QTest::addColumn<bool>("onImage");
+    QTest::addColumn<bool>("restyleText");
+    QTest::newRow("video: text made larger") << false << true;
+    QTest::newRow("video: image dragged") << false << false;
+    QTest::newRow("picture: text made larger") << true << true;
+}
+
+void TestVideoAddPage::markEditedAfterExportIsUnsaved()
+{
+    QFETCH(bool, onImage);
+    QFETCH(bool, restyleText);
+    EditPropertyPage* panel = child<EditPropertyPage>("editWd");
+    auto* sizes = panel->textPage()->findChild<QComboBox*>("fontSizeCombo");
+    auto* player = child<PlayerWd>("playerWd");
+    QString output;
+    if (onImage) {
+        openImage(m_png);
+        QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+        QTest::keyClicks(m_mark->boardController()->view(), "MARK");
+        output = m_dir.filePath("src/photo(1).png");
+    } else {
+        openVideo(m_clip);
+        QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+        auto* edit = panel->textPage()->findChild<QPlainTextEdit*>("textEdit");
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+        QTest::keyClicks(edit, "MARK");
+        addPanelImage(m_logo);
+        QTRY_COMPARE(player->itemCount(), 2);
+        output = m_dir.filePath("src/clip(1).mp4");
+    }
+    QFile::remove(output);
+    {
+        DialogAnswerer answerer;
+        QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+    }
+    QVERIFY(QFile::remove(output));
+    QVERIFY(!RunningState::instance()->addMarkRunning);
+
+    // A click on an item takes the focus, as in an active window.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    if (restyleText) {
+        if (!onImage) {
+            QWidget* text = player->overlay()->itemList().first();
+            QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, text->rect().center());
+        }
+        sizes->setCurrentText(sizes->currentText() == "48" ? "36" : "48");
+    } else {
+        QWidget* image = player->overlay()->itemList().last();
+        const QRect before = image->geometry();
+        drag_overlay_item(image, QPoint(-15, -10));
+        QVERIFY(image->geometry() != before);
+    }
+    // What is on the page now differs from what was written.
+    QVERIFY(RunningState::instance()->addMarkRunning);
+    DialogAnswerer answerer; // answers No
+    QTest::mouseClick(child<QWidget>("addfileBtn"), Qt::LeftButton);
+    QCOMPARE(answerer.classes, QStringList{"QuestionDialog"});
+}
+
 void TestVideoAddPage::homeDuringVideoExportAsksAndCancels()
 {
     const QString out = m_dir.filePath("out");
@@ -470,6 +536,7 @@ void TestVideoAddPage::boardEditsReachTheActiveText()
     sizes->setCurrentText("48");
     QCOMPARE(board->view()->activeTextStyle().pointSize, 48);
 }
+
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "video/pages/removehomepage.h"
 #include "video/pages/removevideomarkpage.h"
 #include "video/overlay/containerwd.h"
+#include "video/overlay/tcontainer.h"
 #include "video/player/playerwd.h"
 #include "video/player/mpvplayer.h"
 #include "shell/settings/runningstate.h"
@@ -57,6 +58,8 @@ private slots:
     void cancelLeavesNothing();
     void homeDuringExportAsksThenCancels();
     void homeAfterExportDoesNotAsk();
+    void regionEditedAfterExportIsUnsaved_data();
+    void regionEditedAfterExportIsUnsaved();
     void addFileWithRegionsAsks();
     void addFileContinueThenCancelKeepsRegions();
     void markToolWithoutPictureEnablesNothing();
@@ -368,6 +371,47 @@ void TestVideoRemovePage::homeAfterExportDoesNotAsk()
     QTest::mouseClick(button("homeBtn"), Qt::LeftButton);
     QTest::qWait(100);
     QVERIFY(answerer.classes.isEmpty());
+}
+
+void TestVideoRemovePage::regionEditedAfterExportIsUnsaved_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("dragged") << false;
+    QTest::newRow("nudged with an arrow key") << true;
+}
+
+void TestVideoRemovePage::regionEditedAfterExportIsUnsaved()
+{
+    QFETCH(bool, byKey);
+    openClip(m_box);
+    drawOverBox();
+    {
+        DialogAnswerer answerer;
+        QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+    }
+    QVERIFY(!RunningState::instance()->videoRemoveRunning);
+    ContainerWd* overlay = m_mark->findChild<PlayerWd*>("playerWd")->overlay();
+    QWidget* region = overlay->itemList().first();
+    const QRect before = region->geometry();
+    // A click on the region takes the focus, as in an active window.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    if (byKey) {
+        QTest::mouseClick(region, Qt::LeftButton, Qt::NoModifier, region->rect().center());
+        QTRY_VERIFY(region->hasFocus());
+        QTest::keyClick(region, Qt::Key_Right, Qt::ControlModifier);
+    } else {
+        drag_overlay_item(region, QPoint(12, 9));
+    }
+    QVERIFY(region->geometry() != before);
+    // The regions now cover something the export did not clean.
+    QVERIFY(RunningState::instance()->videoRemoveRunning);
+    DialogAnswerer answerer; // answers No
+    QTest::mouseClick(m_mark->findChild<QWidget*>("addfileBtn"), Qt::LeftButton);
+    QCOMPARE(answerer.classes, QStringList{"QuestionDialog"});
+    QCOMPARE(answerer.texts.value(0),
+             QStringLiteral("You have unsaved changes that will be lost if you decide to continue."));
 }
 
 void TestVideoRemovePage::addFileWithRegionsAsks()
