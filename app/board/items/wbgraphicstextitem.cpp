@@ -190,7 +190,7 @@ void WbGraphicsTextItem::updatePlaceholderSize()
     }
 }
 
-void WbGraphicsTextItem::growToText()
+void WbGraphicsTextItem::fitToText()
 {
     if (document()->isEmpty())
         return;
@@ -203,8 +203,12 @@ void WbGraphicsTextItem::growToText()
         natural = document()->size().width();
         document()->setTextWidth(width);
     }
-    if (natural > width)
-        resize(natural, document()->size().height());
+    // Wider or narrower: the box follows the text, as it does while typing
+    // (an empty item's box is as wide as its placeholder).
+    if (qAbs(natural - width) >= 1) {
+        applyTextWidth(natural);
+        resize(document()->textWidth(), document()->size().height());
+    }
 }
 
 void WbGraphicsTextItem::applyDefaultStyle(QGraphicsTextItem* item)

@@ -37,8 +37,8 @@ public:
     qreal textHeight() const { return m_textHeight; }
     void setTextHeight(qreal height);
     void updatePlaceholderSize();
-    // Widens the box to the text's unwrapped width when that is larger.
-    void growToText();
+    // Sets the box to the text's unwrapped width, wider or narrower.
+    void fitToText();
     static void applyDefaultStyle(QGraphicsTextItem* item);
     void setTextEditing(bool editing);
     void selectItem(bool select);

@@ -434,8 +434,9 @@ void WbBoardView::finishTextChange(WbGraphicsTextItem* item, const QTextCursor& 
 {
     item->setTextCursor(cursor);
     item->updatePlaceholderSize();
-    // Larger text widens its box instead of breaking into a column.
-    item->growToText();
+    // The box follows the restyled text instead of breaking it into a column
+    // or keeping a wider one.
+    item->fitToText();
     item->setFocus(Qt::OtherFocusReason);
 }
 

@@ -39,6 +39,9 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -58,6 +61,8 @@ private slots:
     void videoExportBurnsTextAndImage();
     void markEditedAfterExportIsUnsaved_data();
     void markEditedAfterExportIsUnsaved();
+    void enlargedTextBoxHugsItsInk_data();
+    void enlargedTextBoxHugsItsInk();
     void homeDuringVideoExportAsksAndCancels();
     void cancelledExportStaysUnsaved();
     void imageExportWritesBesideTheSource();
@@ -351,6 +356,28 @@ void TestVideoAddPage::videoExportBurnsTextAndImage()
     QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
 }
 
+namespace {
+
+// The box around the pixels of a colour close to `colour`, and their number.
+QRect inkOf(const QImage& image, const QColor& colour, int* count)
+{
+    QRect box;
+    *count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) < 50 && qAbs(c.green() - colour.green()) < 50
+                && qAbs(c.blue() - colour.blue()) < 50) {
+                box |= QRect(x, y, 1, 1);
+                ++*count;
+            }
+        }
+    }
+    return box;
+}
+
+} // namespace
+
 void TestVideoAddPage::markEditedAfterExportIsUnsaved_data()
 {
     QTest::addColumn<bool>("onImage");
@@ -412,6 +439,50 @@ void TestVideoAddPage::markEditedAfterExportIsUnsaved()
     DialogAnswerer answerer; // answers No
     QTest::mouseClick(child<QWidget>("addfileBtn"), Qt::LeftButton);
     QCOMPARE(answerer.classes, QStringList{"QuestionDialog"});
+}
+
+void TestVideoAddPage::enlargedTextBoxHugsItsInk_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::newRow("36 pt") << QStringLiteral("36");
+    QTest::newRow("96 pt") << QStringLiteral("96");
+}
+
+void TestVideoAddPage::enlargedTextBoxHugsItsInk()
+{
+    QFETCH(QString, size);
+    openImage(m_png);
+    WbBoardController* board = m_mark->boardController();
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QTRY_COMPARE(board->visibleOverlayCount(), 1);
+    QTest::keyClicks(board->view(), "E2E");
+    QTest::keyClick(board->view(), Qt::Key_A, Qt::ControlModifier);
+    auto* text = dynamic_cast<QGraphicsTextItem*>(board->overlayItems().first());
+    QVERIFY(text);
+    QVERIFY(text->textCursor().hasSelection());
+    child<EditPropertyPage>("editWd")->textPage()->findChild<QComboBox*>("fontSizeCombo")->setCurrentText(size);
+    QCOMPARE(board->view()->activeTextStyle().pointSize, size.toInt());
+    m_window->grab().save(QDir::temp().filePath(QStringLiteral("vantorix_text_box_%1pt.png").arg(size)));
+
+    // The text as the item lays it out, in the item's own pixels.
+    const QRectF box = text->boundingRect();
+    QImage drawn(box.size().toSize() + QSize(1, 1), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        text->document()->drawContents(&painter);
+    }
+    int ink = 0;
+    const QRect inkBox = inkOf(drawn, Qt::black, &ink);
+    const QString figures = QString("box %1 x %2, ink %3 x %4 at %5")
+                                .arg(box.width()).arg(box.height()).arg(inkBox.width()).arg(inkBox.height())
+                                .arg(inkBox.x());
+    QVERIFY2(ink > 50, qPrintable(figures));
+    // One line, within its box, and the box no wider than the ink, the
+    // glyphs' side bearings (larger at larger sizes) and the margins.
+    QVERIFY2(text->document()->firstBlock().layout()->lineCount() == 1 && inkBox.right() < box.width(),
+             qPrintable(figures));
+    QVERIFY2(box.width() <= inkBox.width() * 1.15 + 2 * text->document()->documentMargin() + 8, qPrintable(figures));
 }
 
 void TestVideoAddPage::homeDuringVideoExportAsksAndCancels()
@@ -537,28 +608,6 @@ void TestVideoAddPage::boardEditsReachTheActiveText()
     QCOMPARE(board->view()->activeTextStyle().pointSize, 48);
 }
 
-
-namespace {
-
-// The box around the pixels of a colour close to `colour`, and their number.
-QRect inkOf(const QImage& image, const QColor& colour, int* count)
-{
-    QRect box;
-    *count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) < 50 && qAbs(c.green() - colour.green()) < 50
-                && qAbs(c.blue() - colour.blue()) < 50) {
-                box |= QRect(x, y, 1, 1);
-                ++*count;
-            }
-        }
-    }
-    return box;
-}
-
-} // namespace
 
 void TestVideoAddPage::imageExportMatchesTheBoard()
 {
