@@ -58,20 +58,232 @@ inline cv::Mat subjectAlpha(cv::Size size)
     return cv::max(alpha, hair);
 }
 
-// The subject is painted with subjectTexture and laid over backdrop.
-inline Composite compose(const cv::Mat& backdrop, const cv::Mat& subjectTexture, cv::Size size)
+// Lays texture, where alpha says, over backdrop; both are scaled to cover alpha's size.
+inline Composite blend(const cv::Mat& backdrop, const cv::Mat& texture, const cv::Mat& alpha)
 {
     Composite c;
-    c.alpha = subjectAlpha(size);
+    c.alpha = alpha;
+    const cv::Size size = alpha.size();
     cv::Mat bg, fg, a;
     cover(backdrop, size).convertTo(bg, CV_32FC3);
-    cover(subjectTexture, size).convertTo(fg, CV_32FC3);
-    c.alpha.convertTo(a, CV_32F, 1.0 / 255.0);
+    cover(texture, size).convertTo(fg, CV_32FC3);
+    alpha.convertTo(a, CV_32F, 1.0 / 255.0);
     cv::Mat a3;
     cv::merge(std::vector<cv::Mat>{a, a, a}, a3);
     cv::Mat mixed = fg.mul(a3) + bg.mul(cv::Scalar::all(1.0) - a3);
     mixed.convertTo(c.bgr, CV_8UC3);
     return c;
+}
+
+// The subject is painted with subjectTexture and laid over backdrop.
+inline Composite compose(const cv::Mat& backdrop, const cv::Mat& subjectTexture, cv::Size size)
+{
+    return blend(backdrop, subjectTexture, subjectAlpha(size));
+}
+
+// Short, partly transparent strokes pointing out of a shape's outline: hair or fur.
+inline void addFringe(cv::Mat& alpha, const cv::Mat& shape, int length, int every, uchar strength)
+{
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(shape.clone(), contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+    cv::Mat dist;
+    cv::distanceTransform(shape, dist, cv::DIST_L2, 3);
+    const cv::Point2f centre(shape.cols / 2.0f, shape.rows / 2.0f);
+    int n = 0;
+    for (const auto& contour : contours)
+        for (size_t i = 0; i < contour.size(); i += size_t(every), ++n) {
+            const cv::Point p = contour[i];
+            const cv::Point q = contour[(i + size_t(every)) % contour.size()];
+            // Outward normal of the local outline, tilted a little from stroke to stroke.
+            cv::Point2f t(float(q.x - p.x), float(q.y - p.y));
+            const float norm = std::max(1e-3f, std::hypot(t.x, t.y));
+            cv::Point2f out(t.y / norm, -t.x / norm);
+            if (out.dot(cv::Point2f(p) - centre) < 0)
+                out = -out;
+            const float tilt = 0.35f * float((n * 7) % 5 - 2) / 2.0f;
+            const cv::Point2f dir(out.x - tilt * out.y, out.y + tilt * out.x);
+            const float len = float(length) * (0.5f + 0.5f * float((n * 3) % 4) / 3.0f);
+            const cv::Point from(int(p.x - dir.x * 2), int(p.y - dir.y * 2));
+            const cv::Point to(int(p.x + dir.x * len), int(p.y + dir.y * len));
+            cv::line(alpha, from, to, cv::Scalar(strength), 1, cv::LINE_AA);
+        }
+    alpha = cv::max(alpha, shape);
+}
+
+// A person seen from the waist up, cut by the lower edge, with hair on the head.
+inline cv::Mat personAlpha(cv::Size size)
+{
+    const int w = size.width;
+    const int h = size.height;
+    cv::Mat body = cv::Mat::zeros(size, CV_8U);
+    const cv::Point head(w / 2, h * 11 / 40);
+    const int r = std::min(w, h) / 9;
+    cv::ellipse(body, head, {r * 4 / 5, r}, 0, 0, 360, cv::Scalar(255), -1, cv::LINE_AA);
+    cv::rectangle(body, cv::Rect(w / 2 - r / 3, head.y + r / 2, r * 2 / 3, r), cv::Scalar(255), -1, cv::LINE_AA);
+    const std::vector<cv::Point> torso{{w / 2 - r * 2, head.y + r * 3 / 2}, {w / 2 + r * 2, head.y + r * 3 / 2},
+                                       {w / 2 + r * 5 / 2, h}, {w / 2 - r * 5 / 2, h}};
+    cv::fillConvexPoly(body, torso, cv::Scalar(255), cv::LINE_AA);
+    cv::circle(body, {w / 2 - r * 2 + r / 2, head.y + r * 2}, r / 2, cv::Scalar(255), -1, cv::LINE_AA);
+    cv::circle(body, {w / 2 + r * 2 - r / 2, head.y + r * 2}, r / 2, cv::Scalar(255), -1, cv::LINE_AA);
+    cv::Mat hairline = cv::Mat::zeros(size, CV_8U);
+    cv::ellipse(hairline, head, {r * 4 / 5, r}, 0, 0, 360, cv::Scalar(255), -1);
+    hairline.rowRange(head.y, h).setTo(0);
+    cv::Mat alpha = body.clone();
+    addFringe(alpha, hairline, r / 4, 3, 190);
+    return cv::max(alpha, body);
+}
+
+// A four-legged animal in profile with fur all round and a tail.
+inline cv::Mat animalAlpha(cv::Size size)
+{
+    const int w = size.width;
+    const int h = size.height;
+    const int u = std::min(w, h) / 20;
+    cv::Mat shape = cv::Mat::zeros(size, CV_8U);
+    cv::ellipse(shape, {w / 2, h / 2}, {u * 6, u * 3}, 0, 0, 360, cv::Scalar(255), -1, cv::LINE_AA);
+    const cv::Point head(w / 2 + u * 6, h / 2 - u * 3);
+    cv::circle(shape, head, u * 2, cv::Scalar(255), -1, cv::LINE_AA);
+    cv::fillConvexPoly(shape, std::vector<cv::Point>{{head.x - u * 2, head.y - u}, {head.x - u, head.y - u * 4}, {head.x, head.y - u}},
+                       cv::Scalar(255), cv::LINE_AA);
+    cv::fillConvexPoly(shape, std::vector<cv::Point>{{head.x, head.y - u}, {head.x + u, head.y - u * 4}, {head.x + u * 2, head.y - u}},
+                       cv::Scalar(255), cv::LINE_AA);
+    for (int i = 0; i < 4; ++i) {
+        const int x = w / 2 - u * 5 + i * u * 3 + (i > 1 ? u : 0);
+        cv::rectangle(shape, cv::Rect(x, h / 2, u, u * 6), cv::Scalar(255), -1, cv::LINE_AA);
+    }
+    cv::ellipse(shape, {w / 2 - u * 7, h / 2 - u * 2}, {u * 3, u * 4}, 0, 180, 280, cv::Scalar(255), u, cv::LINE_AA);
+    cv::Mat alpha = shape.clone();
+    addFringe(alpha, shape, u, 2, 170);
+    return alpha;
+}
+
+// A thin upright object: a pole with a cross bar, a lamp on top and two wires.
+inline cv::Mat thinObjectAlpha(cv::Size size)
+{
+    const int w = size.width;
+    const int h = size.height;
+    const int t = std::max(3, std::min(w, h) / 40);
+    cv::Mat alpha = cv::Mat::zeros(size, CV_8U);
+    cv::rectangle(alpha, cv::Rect(w / 2 - t / 2, h / 5, t, h * 7 / 10), cv::Scalar(255), -1, cv::LINE_AA);
+    cv::rectangle(alpha, cv::Rect(w / 2 - t * 4, h * 3 / 10, t * 8, t / 2 + 1), cv::Scalar(255), -1, cv::LINE_AA);
+    cv::ellipse(alpha, {w / 2, h / 5}, {t * 2, t * 3 / 2}, 0, 0, 360, cv::Scalar(255), -1, cv::LINE_AA);
+    cv::rectangle(alpha, cv::Rect(w / 2 - t * 2, h * 9 / 10 - t, t * 4, t), cv::Scalar(255), -1, cv::LINE_AA);
+    const int wire = std::max(2, t / 4);
+    cv::line(alpha, {w / 2 - t * 4, h * 3 / 10}, {w / 2 - t * 5, h * 3 / 5}, cv::Scalar(255), wire, cv::LINE_AA);
+    cv::line(alpha, {w / 2 + t * 4, h * 3 / 10}, {w / 2 + t * 5, h * 3 / 5}, cv::Scalar(255), wire, cv::LINE_AA);
+    return alpha;
+}
+
+// Dark clothes with a fine weave below a lit face and hair.
+inline cv::Mat darkClothes(cv::Size size)
+{
+    cv::Mat img(size, CV_8UC3);
+    const int neck = size.height * 11 / 40 + std::min(size.width, size.height) / 12;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const int weave = 8 * (((x / 3) + (y / 3)) % 2);
+            img.at<cv::Vec3b>(y, x) = y < neck ? cv::Vec3b(uchar(90 + y % 7), uchar(120 + x % 5), 175)
+                                               : cv::Vec3b(uchar(58 + weave), uchar(44 + weave), uchar(40 + weave));
+        }
+    return img;
+}
+
+// A busy, dimly lit backdrop: the photo at a third of its brightness.
+inline cv::Mat darkened(const cv::Mat& img, double factor = 0.35)
+{
+    cv::Mat out;
+    img.convertTo(out, -1, factor);
+    return out;
+}
+
+// A painted metal pole: a saturated colour shaded across its width.
+inline cv::Mat paintedMetal(cv::Size size)
+{
+    cv::Mat img(size, CV_8UC3);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const int shade = 40 * ((x * 16 / std::max(1, size.width)) % 2);
+            img.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(30 + shade / 2), uchar(60 + shade), uchar(200 + shade / 2));
+        }
+    return img;
+}
+
+// A grass-like field: green noise with darker blades.
+inline cv::Mat grassField(cv::Size size)
+{
+    cv::Mat img(size, CV_8UC3, cv::Scalar(60, 140, 90));
+    cv::Mat noise(size, CV_8UC3);
+    cv::theRNG().state = 777;
+    cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(18));
+    img += noise;
+    for (int i = 0; i < size.width * size.height / 400; ++i) {
+        const cv::Point p(cv::theRNG().uniform(0, size.width), cv::theRNG().uniform(0, size.height));
+        const int len = cv::theRNG().uniform(6, 18);
+        cv::line(img, p, p + cv::Point(cv::theRNG().uniform(-4, 5), -len), cv::Scalar(30, 95, 50), 1, cv::LINE_AA);
+    }
+    return img;
+}
+
+// Fur: streaky brown and grey noise.
+inline cv::Mat furTexture(cv::Size size)
+{
+    cv::Mat img(size, CV_8UC3, cv::Scalar(70, 110, 150));
+    cv::Mat noise(size, CV_8UC3);
+    cv::theRNG().state = 99;
+    cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(30));
+    cv::blur(noise, noise, cv::Size(1, 7));
+    img += noise;
+    return img;
+}
+
+// A cluttered room: many overlapping shapes in many colours.
+inline cv::Mat clutter(cv::Size size)
+{
+    cv::Mat img(size, CV_8UC3, cv::Scalar(120, 130, 140));
+    cv::theRNG().state = 2024;
+    const int unit = std::min(size.width, size.height);
+    for (int i = 0; i < 160; ++i) {
+        const cv::Point p(cv::theRNG().uniform(0, size.width), cv::theRNG().uniform(0, size.height));
+        const cv::Scalar colour(cv::theRNG().uniform(0, 256), cv::theRNG().uniform(0, 256), cv::theRNG().uniform(0, 256));
+        const int s = cv::theRNG().uniform(unit / 40, unit / 8);
+        if (i % 2)
+            cv::rectangle(img, cv::Rect(p.x, p.y, s, s * 2 / 3), colour, -1);
+        else
+            cv::circle(img, p, s / 2, colour, -1);
+    }
+    return img;
+}
+
+// A dim studio wall: a dark gradient with faint panels and noise.
+inline cv::Mat darkWall(cv::Size size)
+{
+    cv::Mat img(size, CV_8UC3);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const int panel = 6 * ((x * 6 / std::max(1, size.width)) % 2);
+            img.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(28 + panel + 14 * y / size.height), uchar(30 + panel), uchar(34 + 10 * x / size.width));
+        }
+    cv::Mat noise(size, CV_8UC3);
+    cv::theRNG().state = 31;
+    cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(5));
+    img += noise;
+    return img;
+}
+
+// The subjects the cut-out used to lose, made up without photos.
+enum class Hard { DarkPerson, FurOnGrass, ThinOnClutter };
+
+inline Composite hard(Hard kind, cv::Size size)
+{
+    switch (kind) {
+    case Hard::DarkPerson:
+        return blend(darkWall(size), darkClothes(size), personAlpha(size));
+    case Hard::FurOnGrass:
+        return blend(grassField(size), furTexture(size), animalAlpha(size));
+    case Hard::ThinOnClutter:
+        break;
+    }
+    return blend(clutter(size), paintedMetal(size), thinObjectAlpha(size));
 }
 
 // A backdrop and subject made up without photos: a shaded, noisy wall and a
