@@ -33,6 +33,30 @@ private slots:
         QVERIFY2(error <= 0.015, qPrintable(QString("alpha error %1").arg(error)));
     }
 
+    // Subjects that do not stand out by brightness or that have a soft, furry
+    // outline; the floors sit a margin below what the cut-out holds.
+    void cutOutFindsSubjectsThatAreHardToSee_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("minIou");
+        QTest::addColumn<double>("maxError");
+        QTest::newRow("person in dark clothes on a dark wall") << int(composites::Hard::DarkPerson) << 0.93 << 0.02;
+        QTest::newRow("furry animal on grass") << int(composites::Hard::FurOnGrass) << 0.70 << 0.075;
+    }
+    void cutOutFindsSubjectsThatAreHardToSee()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, minIou);
+        QFETCH(double, maxError);
+        const composites::Composite c = composites::hard(composites::Hard(kind), cv::Size(1200, 900));
+        const cv::Mat alpha = picturemill::cutOut(c.bgr, picturemill::mattingModel(11));
+        QCOMPARE(alpha.size(), c.alpha.size());
+        const double iou = composites::iou(alpha, c.alpha);
+        const double error = composites::alphaError(alpha, c.alpha);
+        QVERIFY2(iou >= minIou, qPrintable(QString("IoU %1").arg(iou)));
+        QVERIFY2(error <= maxError, qPrintable(QString("alpha error %1").arg(error)));
+    }
+
     void cancelledCutOutGivesNothing()
     {
         const composites::Composite c = composites::synthetic(cv::Size(1200, 900));

@@ -2,6 +2,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace picturemill {
 
 cv::Mat keepMainParts(const cv::Mat& mask, double minShareOfLargest)
@@ -28,6 +32,35 @@ cv::Mat keepMainParts(const cv::Mat& mask, double minShareOfLargest)
         uchar* o = out.ptr<uchar>(y);
         for (int x = 0; x < out.cols; ++x)
             o[x] = keep[l[x]];
+    }
+    return out;
+}
+
+cv::Mat keepCentralParts(const cv::Mat& mask, double share)
+{
+    cv::Mat labels;
+    const int n = cv::connectedComponents(mask, labels, 8, CV_32S);
+    std::vector<double> weight(size_t(n), 0.0);
+    for (int y = 0; y < mask.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        const double dy = (y + 0.5) / mask.rows - 0.5;
+        for (int x = 0; x < mask.cols; ++x) {
+            if (!l[x])
+                continue;
+            const double dx = (x + 0.5) / mask.cols - 0.5;
+            weight[size_t(l[x])] += std::exp(-(dx * dx + dy * dy) / (2 * 0.2 * 0.2));
+        }
+    }
+    const double best = n > 1 ? *std::max_element(weight.begin() + 1, weight.end()) : 0.0;
+    std::vector<uchar> keep(size_t(n), 0);
+    for (int i = 1; i < n; ++i)
+        keep[size_t(i)] = weight[size_t(i)] >= best * share ? 255 : 0;
+    cv::Mat out(mask.size(), CV_8U);
+    for (int y = 0; y < out.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        uchar* o = out.ptr<uchar>(y);
+        for (int x = 0; x < out.cols; ++x)
+            o[x] = keep[size_t(l[x])];
     }
     return out;
 }

@@ -9,6 +9,10 @@ namespace picturemill {
 // the largest one. mask: CV_8U 0/255.
 cv::Mat keepMainParts(const cv::Mat& mask, double minShareOfLargest = 0.05);
 
+// Keeps the part that weighs most towards the middle of the picture and the
+// parts that weigh at least share as much; stray parts near the edges go.
+cv::Mat keepCentralParts(const cv::Mat& mask, double share = 0.3);
+
 // Keeps only the parts of mask that touch seeds (both CV_8U 0/255).
 cv::Mat keepPartsTouching(const cv::Mat& mask, const cv::Mat& seeds);
 
