@@ -174,14 +174,8 @@ MattingModel mattingModel(int modelId)
     MattingModel model;
     switch (modelId) {
     case 10: // person, large picture
-        model.workingSide = 640;
-        model.subjectTouchesBottom = true;
-        break;
     case 11: // any subject, large picture
         model.workingSide = 640;
-        break;
-    case 2: // person
-        model.subjectTouchesBottom = true;
         break;
     case 13: // text and logos: thin strokes need more pixels
         model.workingSide = 640;

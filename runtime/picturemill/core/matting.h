@@ -7,13 +7,11 @@
 
 namespace picturemill {
 
-// How a model id works: the size the segmentation runs at and where the
-// subject is expected.
+// How a model id works: the size the segmentation runs at.
 struct MattingModel
 {
     int workingSide = 512;
     int iterations = 4;
-    bool subjectTouchesBottom = false; // people are often cut by the lower edge
 };
 
 MattingModel mattingModel(int modelId);

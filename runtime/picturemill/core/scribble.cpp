@@ -12,6 +12,9 @@ namespace picturemill {
 
 namespace {
 const int kWorkingSide = 640;
+// GrabCut's cost grows faster than the pixel count: it runs on a half-size
+// copy and the guided filter brings the outline back to the picture's edges.
+const int kGrabCutSide = kWorkingSide / 2;
 const int kIterations = 4;
 }
 
@@ -20,9 +23,10 @@ cv::Mat selectFromStrokes(const cv::Mat& bgr, const cv::Mat& strokes, const std:
     if (cv::countNonZero(strokes) == 0)
         return cv::Mat::zeros(bgr.size(), CV_8U);
 
-    cv::Mat small, smallStrokes;
-    const double scale = shrinkTo(bgr, small, kWorkingSide);
-    if (scale < 1.0) {
+    cv::Mat guide, small, smallStrokes;
+    shrinkTo(bgr, guide, kWorkingSide);
+    shrinkTo(guide, small, kGrabCutSide);
+    if (small.size() != strokes.size()) {
         cv::resize(strokes, smallStrokes, small.size(), 0, 0, cv::INTER_AREA);
         smallStrokes = smallStrokes > 0;
     } else {
@@ -61,7 +65,11 @@ cv::Mat selectFromStrokes(const cv::Mat& bgr, const cv::Mat& strokes, const std:
     if (cancel && cancel->load())
         return cv::Mat();
 
-    cv::Mat alpha = refineEdges(coarse, small, bgr);
+    if (coarse.size() != guide.size()) {
+        cv::resize(coarse, coarse, guide.size(), 0, 0, cv::INTER_LINEAR);
+        coarse = coarse >= 128;
+    }
+    cv::Mat alpha = refineEdges(coarse, guide, bgr);
     // The user's own marks always stay selected.
     alpha.setTo(255, strokes);
     return alpha;
