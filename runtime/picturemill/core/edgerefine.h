@@ -1,5 +1,5 @@
 // Turns a coarse mask found at a working size into a full-size alpha whose
-// edges follow the picture (a guided filter evaluated at the working size and
+// edges follow the picture (a colour guided filter evaluated at the working size and
 // applied to the full-size picture).
 #pragma once
 
