@@ -46,7 +46,7 @@ void weighTowardsCentre(cv::Mat& prior)
         for (int x = 0; x < prior.cols; ++x) {
             const float dx = (x + 0.5f) / prior.cols - 0.5f;
             const float dy = (y + 0.5f) / prior.rows - 0.5f;
-            weight.at<float>(y, x) = 1.0f - 0.5f * std::min(1.0f, 2.0f * (dx * dx + dy * dy));
+            weight.at<float>(y, x) = 1.0f - 0.35f * std::min(1.0f, 2.0f * (dx * dx + dy * dy));
         }
     cv::Mat f;
     prior.convertTo(f, CV_32F);
