@@ -52,6 +52,21 @@ private:
         click(child<QPushButton>(m_window.get(), "signupBtn"));
     }
 
+    // Clicks Sign up again, as a user would, while the window still waits for
+    // the previous answer (it ignores clicks until then), until the count-th
+    // sign-up request has reached the services.
+    bool sendUntilRequested(int count)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (m_services.requests(kRegister).size() >= count)
+                    return true;
+                click(child<QPushButton>(m_window.get(), "signupBtn"));
+                return false;
+            },
+            60000);
+    }
+
 private slots:
     void initTestCase() { QVERIFY2(m_services.start(), qPrintable(m_services.errorString())); }
 
@@ -172,11 +187,9 @@ private slots:
         openWindow();
         fillAndSend(kEmail, QStringLiteral("secret1"));
         QVERIFY(m_services.waitForRequests(kRegister, 1));
-        QTest::qWait(100);
+        // Input works again: a second try goes out once the answer is in.
+        QVERIFY(sendUntilRequested(2));
         QVERIFY(m_window->isVisible());
-        // Input works again: a second try goes out.
-        click(child<QPushButton>(m_window.get(), "signupBtn"));
-        QVERIFY(m_services.waitForRequests(kRegister, 2));
     }
 
     void logInLinkReturnsToTheLoginWindow()
