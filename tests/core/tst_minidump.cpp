@@ -229,7 +229,8 @@ private slots:
             QVERIFY(QFile::link(victim, report_folder(work) + "/" + name));
         }
 
-        const CrashRun run = run_helper(work, {"segv", "Vantorix", "1.2.1"});
+        // An abort: it raises its signal in sanitized builds too.
+        const CrashRun run = run_helper(work, {"abort", "Vantorix", "1.2.1"});
         QCOMPARE(run.status, QProcess::CrashExit);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("precious"));
