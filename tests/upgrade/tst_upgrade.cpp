@@ -74,23 +74,27 @@ private:
         return m_services.control(QStringLiteral("update"), QJsonDocument(changes).toJson(QJsonDocument::Compact));
     }
 
-    // Watches for modal dialogs; each one seen is recorded and answered.
-    void watchDialogs()
+    // Watches for modal dialogs as they are shown (a poll could miss one an
+    // early answer closes at once); each one is recorded and answered.
+    void watchDialogs() { qApp->installEventFilter(this); }
+
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(QStringLiteral("dialogWatcher"));
-        connect(timer, &QTimer::timeout, this, [this] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->property("seen").toBool())
-                return;
-            dialog->setProperty("seen", true);
-            m_shown << QString::fromLatin1(dialog->metaObject()->className());
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !dialog || !dialog->isModal() || dialog->property("seen").toBool())
+            return QObject::eventFilter(watched, event);
+        dialog->setProperty("seen", true);
+        m_shown << QString::fromLatin1(dialog->metaObject()->className());
+        // Answered once its own event loop runs: a dialog ended while it is
+        // still being shown would leave that loop waiting.
+        QTimer::singleShot(0, dialog, [this, dialog] {
             if (m_answer)
                 m_answer(dialog);
             else
-                QTimer::singleShot(0, dialog, [dialog] { dialog->done(0); });
+                dialog->done(0);
         });
-        timer->start(20);
+        return QObject::eventFilter(watched, event);
     }
 
 private slots:
