@@ -60,14 +60,6 @@ private:
         }
     }
 
-    // Faults found and left open for now: the text tool's Font/Size/Color row
-    // of the add-watermark page has no room for longer words; that page's
-    // layout is being reworked. Reported, not failed, so anything new fails.
-    static bool isKnownOpen(const QString &fault)
-    {
-        return fault.contains(QLatin1String("/textPage/widget_font/"));
-    }
-
     // A stack whose page follows a mode set elsewhere (with sizes to match):
     // each of its pages is checked where its mode is used, not forced here.
     static bool pageFollowsMode(const QStackedWidget *stack)
@@ -213,14 +205,9 @@ private slots:
         QStringList sorted = faults.values();
         sorted.sort();
         // One line each: the message of a failed check is cut short.
-        QStringList open;
-        for (const QString &fault : qAsConst(sorted)) {
-            const bool known = isKnownOpen(fault);
-            qWarning().noquote() << (known ? "known, not mended yet:" : "") << fault;
-            if (!known)
-                open << fault;
-        }
-        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit").arg(open.size())));
+        for (const QString &fault : qAsConst(sorted))
+            qWarning().noquote() << fault;
+        QVERIFY2(sorted.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit").arg(sorted.size())));
     }
 };
 
