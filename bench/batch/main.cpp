@@ -200,8 +200,8 @@ int main(int argc, char** argv)
     Heartbeat heartbeat;
     const qint64 firstShowStall = showAndSettle(page.get(), heartbeat);
 
-    bench::Series stalls {"longest GUI stall while the batch runs", "ms", NAN, {}};
-    bench::Series progress {"progress updates", "", NAN, {}};
+    bench::Series stalls {"longest GUI stall while the batch runs", "ms"};
+    bench::Series progress {"progress updates", ""};
     int pageRuns = 0;
     const std::vector<bench::Series> times = bench::runRounds(
         rounds,
@@ -222,7 +222,10 @@ int main(int argc, char** argv)
           }}});
     page.reset();
 
-    bench::Series floorSeries {"pacing floor", "s", floor, std::vector<double>(times[0].counted.size(), floor)};
+    bench::Series floorSeries {"pacing floor", "s"};
+    floorSeries.first = floor;
+    floorSeries.counted.assign(times[0].counted.size(), floor);
+    floorSeries.rounds = times[0].rounds;
     bench::print(times[0], "", 2);
     bench::print(times[1], "", 2);
     bench::print(bench::ratio("page / pacing floor", times[0], floorSeries), "goal at most 1.15", 3);

@@ -230,7 +230,7 @@ int main(int argc, char** argv)
 
     const QSize ratioSize(4000, 3000);
     Pictures pictures(home.path(), photo(ratioSize));
-    bench::Series stall12 {"longest GUI stall 4000x3000", "ms", NAN, {}};
+    bench::Series stall12 {"longest GUI stall 4000x3000", "ms"};
     int pageRuns = 0;
     const std::vector<bench::Series> times = bench::runRounds(
         rounds, {{"page 4000x3000", "ms",

@@ -8,6 +8,7 @@
 #include "board/controller/wbboardcontroller.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/openfolderorfiledialog.h"
+#include "shell/settings/config.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
 #include "widgets/stdbutton.h"
@@ -174,6 +175,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_result = cutout(m_dir.filePath(QStringLiteral("result.png")), QSize(80, 60));
         RemoveBg::instance()->setHomeType(RemoveBg::General);
+        // Mode II's requests ask a signed-out user to log in first.
+        Config::instance()->setAutoLogin(true);
     }
 
     void modeIRequestsArePacedOneAfterAnother()

@@ -205,7 +205,7 @@ private slots:
         // switched off, the brush takes only what it covers.
         auto* autoRecognition = manual->findChild<custom_switch_button*>(QStringLiteral("switchButton"));
         QVERIFY(autoRecognition && autoRecognition->isChecked());
-        QVERIFY(e2e::ProgramDriver::click(autoRecognition));
+        QVERIFY(e2e::click(autoRecognition));
         QTRY_VERIFY(!resultBoard()->scribbleSwitch());
         QVERIFY(strokeOnResult(QPointF(40, 140), QPointF(200, 140)));
         QTRY_VERIFY(!overlayShown());
@@ -259,7 +259,7 @@ private slots:
 
         // Back on Cutout the board still shows the frame Export wrote: the
         // preset's shape, filled with the chosen colour.
-        QVERIFY(e2e::ProgramDriver::click(m_program.find("editBtn")));
+        QVERIFY(e2e::click(m_program.find("editBtn")));
         QTRY_VERIFY(!overlayShown());
         QCOMPARE(resultBoard()->targetSize(), QSize(1200, 628));
         QTRY_VERIFY(shownFrameIs(QColor(0x5B, 0xB1, 0xFF), 1200.0 / 628.0));
