@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QWidget>
 
-class VideoFileCheck;
-
 namespace Ui {
 class VideoRemovePage;
 }
@@ -36,10 +34,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void onFileChecked(const QString& fileName, bool readable);
-
     QFile sourceFile;
-    VideoFileCheck* fileCheck = nullptr;
 };
 
 #endif // VIDEO_VIDEOREMOVEPAGE_H

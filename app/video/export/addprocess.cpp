@@ -14,9 +14,7 @@ AddProcess::AddProcess(QString destPath, QString srcPath, QVector<ImageOverlayIn
         return;
     }
     const OverlayGraph graph = OverlayGraph::build(overlays, tempDir.path());
-    start([this, srcPath, graph](const EncoderChoice& encoder) {
-        return buildArguments(srcPath, writingPath(), graph.inputArgs, graph.graph, encoder);
-    });
+    start(buildArguments(srcPath, writingPath(), graph.inputArgs, graph.graph, probe_encoder()));
     GAnalytics::instance()->sendEvent(QStringLiteral("General"), QStringLiteral("M_add_video"), QString(), QString());
 }
 

@@ -14,9 +14,7 @@ RemoveProcess::RemoveProcess(QString destPath, QString srcPath, QVector<QRect> r
         failLater(1);
         return;
     }
-    start([this, srcPath, rects](const EncoderChoice& encoder) {
-        return buildArguments(srcPath, writingPath(), rects, encoder);
-    });
+    start(buildArguments(srcPath, writingPath(), rects, probe_encoder()));
 }
 
 QString RemoveProcess::delogoFilter(const QVector<QRect>& rects)

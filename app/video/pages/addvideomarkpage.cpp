@@ -1,10 +1,8 @@
 #include "video/pages/addvideomarkpage.h"
 #include "ui_addvideomarkpage.h"
 
-#include "video/export/encoderchoice.h"
 #include "video/pages/addimagemarkwd.h"
 #include "video/player/playerwd.h"
-#include "video/player/videofilecheck.h"
 #include "video/properties/editpropertypage.h"
 #include "video/properties/imagepropertypage.h"
 #include "video/properties/textpropertypage.h"
@@ -22,7 +20,6 @@
 #include "dialogs/autoclosefloattip.h"
 #include "dialogs/questiondialog.h"
 #include "media/image_utils.h"
-#include "media/video_file_name.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -77,8 +74,6 @@ AddVideoMarkPage::AddVideoMarkPage(QWidget* parent)
     ui->playerWd->show();
     imageMode = false;
     setAcceptDrops(false);
-    fileCheck = new VideoFileCheck(this);
-    connect(fileCheck, &VideoFileCheck::sChecked, this, &AddVideoMarkPage::onFileChecked);
     createBoard();
 }
 
@@ -145,8 +140,7 @@ bool AddVideoMarkPage::passesFileTest(const QString& path)
         toast(tr("Invalid file."));
         return false;
     }
-    // ffmpeg's own read of a video follows once it shows (onFileChecked).
-    if (!is_supported_image_file(path) && !image && !is_video_file_by_name_and_type(path)) {
+    if (!is_supported_image_file(path) && !image && !is_supported_video_file(path)) {
         toast(tr("The format is not supported."));
         return false;
     }
@@ -212,7 +206,6 @@ void AddVideoMarkPage::dropBusyCover()
 
 void AddVideoMarkPage::loadFile(QString path)
 {
-    fileCheck->stop();
     clearItems();
     const bool image = is_image_file(path);
     PlayerWd* player = ui->playerWd;
@@ -239,19 +232,6 @@ void AddVideoMarkPage::loadFile(QString path)
     player->loadPaused();
     player->pause();
     ui->editWd->resetSelection();
-    // Known before the first export, which then starts at once.
-    EncoderProbe::instance()->prepare();
-    // Started last, so its answer finds the video loaded.
-    fileCheck->start(path);
-}
-
-void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
-{
-    if (readable || imageMode || ui->editWd->filePath() != path)
-        return;
-    resetPage();
-    toast(tr("The format is not supported."));
-    emit sFileRefused();
 }
 
 void AddVideoMarkPage::onOpenFile(QString fileName)
@@ -305,7 +285,6 @@ void AddVideoMarkPage::onAddfileBtnClicked()
 
 void AddVideoMarkPage::resetPage()
 {
-    fileCheck->stop();
     sourceFile.close();
     ui->playerWd->stopVideo();
     ui->playerWd->quitPlay();

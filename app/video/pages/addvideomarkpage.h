@@ -12,7 +12,6 @@
 #include <QStringList>
 
 class LoadingWd;
-class VideoFileCheck;
 class WbBoardController;
 
 namespace Ui {
@@ -58,8 +57,6 @@ signals:
     void sResetState();
     void sExport();
     void parentSizeChange();
-    // ffmpeg called the opened video invalid: the page has let it go.
-    void sFileRefused();
 
 public slots:
     void on_playerWd_sWidgetCount(int count);
@@ -102,7 +99,6 @@ private:
     void dropBusyCover();
     QWidget* coverHost() const;
     void connectPanel();
-    void onFileChecked(const QString& path, bool readable);
     void noteBoardEdits();
     QStringList boardMarks() const;
 
@@ -110,7 +106,6 @@ private:
     QFile sourceFile;
     WbBoardController* board = nullptr;
     LoadingWd* loadingCover = nullptr;
-    VideoFileCheck* fileCheck = nullptr;
     // The board's watermarks as the last image export wrote them.
     QStringList exportedMarks;
 };

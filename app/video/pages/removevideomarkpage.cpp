@@ -1,7 +1,6 @@
 #include "video/pages/removevideomarkpage.h"
 #include "ui_removevideomarkpage.h"
 
-#include "video/export/encoderchoice.h"
 #include "video/export/exportlengthcheck.h"
 #include "video/export/lostoutputfolder.h"
 #include "video/export/removeprocess.h"
@@ -97,8 +96,6 @@ void RemoveVideoMarkPage::openFile(const QString& fileName)
     filePath = fileName;
     ui->playerWd->loadPaused();
     reopenSource(fileName);
-    // Known before the first export, which then starts at once.
-    EncoderProbe::instance()->prepare();
 }
 
 void RemoveVideoMarkPage::clearRegions()

@@ -16,8 +16,7 @@
 
 namespace {
 
-// Only a bound against a hung ffprobe: the probe runs beside the GUI.
-constexpr int kProbeMsecs = 30000;
+constexpr int kProbeMsecs = 3000;
 constexpr qint64 kStepMsecs = 5000;
 // A seek no position report confirms within this time lets the slider follow again.
 constexpr qint64 kSeekReleaseMsecs = 1000;
@@ -51,13 +50,6 @@ PlayerWd::PlayerWd(QWidget* parent)
     connect(container, &ContainerWd::sOpenFile, this, &PlayerWd::sOpenFile);
     connect(container, &ContainerWd::sItemsEdited, this, &PlayerWd::sItemsEdited);
 
-    probeTimer.setSingleShot(true);
-    probeTimer.setInterval(kProbeMsecs);
-    connect(&probeTimer, &QTimer::timeout, this, [this] {
-        if (probe)
-            finishProbe(probe, false);
-    });
-
     connect(ui->playSlider, &QSlider::sliderPressed, this, &PlayerWd::onVideoSliderPressed);
     connect(ui->playSlider, &QSlider::sliderReleased, this, &PlayerWd::onVideoSliderReleased);
     connect(ui->playSlider, &QSlider::sliderMoved, this, &PlayerWd::onVideoSliderMoved);
@@ -67,7 +59,6 @@ PlayerWd::PlayerWd(QWidget* parent)
 
 PlayerWd::~PlayerWd()
 {
-    dropProbe();
     // The player outlives every panel.
     if (player->parentWidget() == ui->frame)
         player->setParent(nullptr);
@@ -94,7 +85,6 @@ QString PlayerWd::format_play_time(qint64 seconds)
 
 void PlayerWd::openFile(const QString& file)
 {
-    dropProbe();
     container->clearItems();
     position = 0;
     pressPosition = 0;
@@ -105,77 +95,42 @@ void PlayerWd::openFile(const QString& file)
     pendingSeek = -1;
     fileName.clear();
     durationText.clear();
-    // Until the probe answers, nothing may be placed on the earlier clip's size.
-    videoSize = QSize(0, 0);
-    probedDuration = 0;
-    forgetVideoSize();
     player->ensureContext();
     fileName = file;
     GAnalytics::instance()->sendEvent(QStringLiteral("G_import_") + QFileInfo(file).suffix().toUpper());
-    startProbe(file);
+    // After a turn of the event loop, so the page has switched before the probe waits.
+    QTimer::singleShot(0, this, [this, file] { loadVideoInfo(file); });
 }
 
-void PlayerWd::startProbe(const QString& file)
+void PlayerWd::loadVideoInfo(const QString& file)
 {
-    auto* started = new MediaProbe(this);
-    probe = started;
-    connect(started, &MediaProbe::process_finished, this,
-            [this, started] { finishProbe(started, !started->error()); });
-    probeTimer.start();
-    if (!started->start(file)) {
-        // Reported after the caller has returned, as a finished probe is.
-        QTimer::singleShot(0, started, [this, started] { finishProbe(started, false); });
-    }
-}
-
-void PlayerWd::dropProbe()
-{
-    probeTimer.stop();
-    if (!probe)
-        return;
-    MediaProbe* dropped = probe;
-    probe = nullptr;
-    dropped->disconnect(this);
-    // Ends its ffprobe now.
-    delete dropped;
-}
-
-void PlayerWd::finishProbe(MediaProbe* finished, bool ok)
-{
-    if (finished != probe)
-        return;
-    probe = nullptr;
-    probeTimer.stop();
-    finished->disconnect(this);
-    if (ok)
-        applyProbe(*finished);
-    else
+    videoSize = QSize(0, 0);
+    probedDuration = 0;
+    MediaProbe probe;
+    const bool ok = probe.run(file, kProbeMsecs);
+    if (ok) {
+        const int storedWidth = probe.videoWidth();
+        const int storedHeight = probe.videoHeight();
+        // A turned video (a phone's portrait clip) is shown, and exported, turned.
+        const bool turned = probe.videoRotation() == 90 || probe.videoRotation() == 270;
+        videoSize = turned ? QSize(storedHeight, storedWidth) : QSize(storedWidth, storedHeight);
+        container->sourceWidth = videoSize.width();
+        container->sourceHeight = videoSize.height();
+        const qint64 d = static_cast<qint64>(probe.getMediaInfo().file.duration * 1000);
+        if (d > 0) {
+            duration = d;
+            probedDuration = d;
+            durationText = format_play_time(d / 1000);
+        }
+        ui->playSlider->setValue(0);
+        ui->playSlider->setMaximum(static_cast<int>(std::max<qint64>(d, 0)));
+        if (storedHeight != 0)
+            player->setVideoAspect(double(storedWidth) / storedHeight);
+    } else {
         forgetVideoSize();
-    // It may be inside its own signal.
-    finished->deleteLater();
+    }
     fitVideoArea();
     emit sVideoInfoLoaded(ok);
-}
-
-void PlayerWd::applyProbe(const MediaProbe& facts)
-{
-    const int storedWidth = facts.videoWidth();
-    const int storedHeight = facts.videoHeight();
-    // A turned video (a phone's portrait clip) is shown, and exported, turned.
-    const bool turned = facts.videoRotation() == 90 || facts.videoRotation() == 270;
-    videoSize = turned ? QSize(storedHeight, storedWidth) : QSize(storedWidth, storedHeight);
-    container->sourceWidth = videoSize.width();
-    container->sourceHeight = videoSize.height();
-    const qint64 d = static_cast<qint64>(facts.getMediaInfo().file.duration * 1000);
-    if (d > 0) {
-        duration = d;
-        probedDuration = d;
-        durationText = format_play_time(d / 1000);
-    }
-    ui->playSlider->setValue(0);
-    ui->playSlider->setMaximum(static_cast<int>(std::max<qint64>(d, 0)));
-    if (storedHeight != 0)
-        player->setVideoAspect(double(storedWidth) / storedHeight);
 }
 
 void PlayerWd::forgetVideoSize()

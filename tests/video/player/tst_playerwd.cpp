@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include "video/overlay/containerwd.h"
 #include "analytics/ganalytics.h"
-#include "platform/child_process.h"
 #include "services_fixture.h"
 #include "../export/clips.h"
 
@@ -72,9 +71,6 @@ private slots:
     void failedProbeKeepsZero_data();
     void failedProbeKeepsZero();
     void notAVideoDropped();
-    void probeLeavesTheLoopRunning();
-    void laterPickWins();
-    void closedWhileProbing();
 
 private:
     QRect overlayInArea() const
@@ -361,53 +357,6 @@ void TestPlayerWd::notAVideoDropped()
     QMetaObject::invokeMethod(m_panel, "onContainerOpenFile", Qt::DirectConnection, Q_ARG(QString, text));
     QCOMPARE(toasts, QStringList{"The format is not supported."});
     QVERIFY(m_panel->fileName.isEmpty());
-}
-
-void TestPlayerWd::probeLeavesTheLoopRunning()
-{
-    const QString clip = openClip("clip.mp4");
-    QSignalSpy probed(m_panel, &PlayerWd::sVideoInfoLoaded);
-    int probesAtNextTurn = -1;
-    m_panel->openFile(clip);
-    // The window keeps answering while ffprobe reads the file.
-    QTimer::singleShot(0, this, [&] { probesAtNextTurn = probed.count(); });
-    QVERIFY(probed.wait());
-    QCOMPARE(probesAtNextTurn, 0);
-    QCOMPARE(probed.at(0).at(0).toBool(), true);
-    QCOMPARE(m_panel->probedVideoSize(), QSize(320, 240));
-}
-
-void TestPlayerWd::laterPickWins()
-{
-    const QString first = openClip("clip.mp4");
-    const QString second = m_dir.filePath("small.mp4");
-    QVERIFY(clips::ffmpeg({"-f", "lavfi", "-i", "testsrc=size=160x90:rate=5:duration=2", "-pix_fmt", "yuv420p",
-                           second}));
-    QSignalSpy probed(m_panel, &PlayerWd::sVideoInfoLoaded);
-    m_panel->openFile(first);
-    m_panel->openFile(second);
-    QVERIFY(probed.wait());
-    QCOMPARE(m_panel->fileName, second);
-    QCOMPARE(m_panel->probedVideoSize(), QSize(160, 90));
-    QCOMPARE(m_panel->overlay()->sourceWidth, 160);
-    QCOMPARE(m_panel->durationMillis(), 2000);
-    // The first file's probe was dropped: no second report follows.
-    QTRY_VERIFY(platform::running_child_processes().isEmpty());
-    QCoreApplication::processEvents();
-    QCOMPARE(probed.count(), 1);
-    QCOMPARE(m_panel->probedVideoSize(), QSize(160, 90));
-}
-
-void TestPlayerWd::closedWhileProbing()
-{
-    const QString clip = openClip("clip.mp4");
-    m_panel->openFile(clip);
-    QVERIFY(!platform::running_child_processes().isEmpty());
-    delete m_window;
-    m_window = new QWidget;
-    m_panel = new PlayerWd(m_window);
-    // The panel's ffprobe went with it.
-    QTRY_VERIFY(platform::running_child_processes().isEmpty());
 }
 
 QTEST_MAIN(TestPlayerWd)
