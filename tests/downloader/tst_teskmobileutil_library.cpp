@@ -6,6 +6,7 @@
 #include "engine/teskmobileutil.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -110,6 +111,35 @@ private slots:
         QFile file(save);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), m_media);
+    }
+
+    // The program may end while a download runs: the bridge going ends the
+    // library's work, so nothing more lands on disk and no callback is left
+    // to reach it. A bridge made afterwards downloads as before.
+    void bridgeGoingEndsRunningDownloads()
+    {
+        const QString slow = m_env.path() + QStringLiteral("/slow.bin");
+        const int slowId = m_bridge->DownloadFile(m_services.baseUrl() + QStringLiteral("/media/blob/5000000.bin?rate=200000"),
+                                                  slow, QString(), false, TESKMOBILEUTIL_FLAG_VIDEO, 0);
+        QVERIFY(slowId > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(slow).size() > 0, 60000);
+        delete m_bridge;
+        m_bridge = nullptr;
+        const qint64 kept = QFileInfo(slow).size();
+        QVERIFY(kept < 5000000);
+
+        m_bridge = new Teskmobileutil(this);
+        QSignalSpy done(m_bridge, &Teskmobileutil::sDownloadDone);
+        const QString save = m_env.path() + QStringLiteral("/after.mp4");
+        const int id = m_bridge->DownloadFile(m_url, save, QString(), false, TESKMOBILEUTIL_FLAG_VIDEO, 0);
+        QVERIFY(id > slowId);
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && done.last().at(0).toInt() == id, 60000);
+        for (const QList<QVariant> &report : done)
+            QCOMPARE(report.at(0).toInt(), id);
+        QFile file(save);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), m_media);
+        QCOMPARE(QFileInfo(slow).size(), kept);
     }
 };
 

@@ -136,9 +136,16 @@ Teskmobileutil::Teskmobileutil(const QString &libraryFile, QObject *parent)
     CookiesManage::Instance();
 }
 
-// The library stays loaded and the instance pointer stays set: the
-// library's threads may still call back until the process ends.
-Teskmobileutil::~Teskmobileutil() = default;
+// The library's callbacks reach the instance: before it goes, the library's
+// work is ended and no callback is left running or queued. The library
+// itself stays loaded, as its threads may still be winding down.
+Teskmobileutil::~Teskmobileutil()
+{
+    if (SteskmobileutilIns != this)
+        return;
+    TerminationAll();
+    SteskmobileutilIns = nullptr;
+}
 
 Teskmobileutil *Teskmobileutil::Instance()
 {

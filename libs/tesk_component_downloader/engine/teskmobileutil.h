@@ -13,7 +13,8 @@
 #include <QString>
 
 // The bridge to the online-video library (libteskmobileutil.so in the program
-// folder). One instance, made by the program at start and never deleted.
+// folder). One instance, made by the program at start and never deleted;
+// deleting it ends all of the library's work.
 // Without the library, or without an entry point, nothing is called: id calls
 // answer -1, yes/no calls false and text calls "".
 class TESK_COMPONENT_DOWNLOADER_EXPORT Teskmobileutil : public QObject

@@ -42,31 +42,43 @@ public:
             it = it->id == id ? m_reports.erase(it) : it + 1;
     }
 
+    // Also waits for a report being delivered, so that the host may let go
+    // of what its callbacks use once this returns.
     void silenceAll(int highestId)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_silencedUpTo = std::max(m_silencedUpTo, highestId);
         m_reports.clear();
+        // A callback that ends everything must not wait for itself.
+        if (std::this_thread::get_id() != m_reporter)
+            m_delivered.wait(lock, [this] { return !m_delivering; });
     }
 
 private:
     void run()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        m_reporter = std::this_thread::get_id();
         for (;;) {
             m_wake.wait(lock, [this] { return !m_reports.empty(); });
             Report report = std::move(m_reports.front());
             m_reports.pop_front();
             if (m_silenced.count(report.id) || report.id <= m_silencedUpTo)
                 continue;
+            m_delivering = true;
             lock.unlock();
             report.deliver();
             lock.lock();
+            m_delivering = false;
+            m_delivered.notify_all();
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_delivered;
+    std::thread::id m_reporter;
+    bool m_delivering = false;
     std::deque<Report> m_reports;
     std::unordered_set<int> m_silenced;
     int m_silencedUpTo = 0;

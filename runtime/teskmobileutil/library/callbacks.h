@@ -47,7 +47,8 @@ void videoToMp3(int id, const std::string& path);
 
 // From now on no report of id is delivered, queued ones included.
 void silence(int id);
-// Drops every queued report and silences every id handed out so far.
+// Drops every queued report and silences every id handed out so far; once
+// it returns, no callback is running (unless called from one).
 void silenceAll(int highestId);
 
 } // namespace callbacks
