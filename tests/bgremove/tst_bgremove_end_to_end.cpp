@@ -1,5 +1,6 @@
 #include "e2e_harness.h"
 #include "picture_files.h"
+#include "board_stroke.h"
 
 #include "backends/removebg.h"
 #include "bgremove/batch_result_preview.h"
@@ -140,21 +141,7 @@ private:
     // A mouse stroke over the result board between two points of the picture.
     bool strokeOnResult(QPointF from, QPointF to)
     {
-        WbBoardController* board = resultBoard();
-        WbBoardView* view = board->view();
-        QSignalSpy merged(board, &WbBoardController::sMergeChanged);
-        const auto at = [&](QPointF picturePoint) {
-            return view->mapFromScene(board->mainItem()->mapToScene(picturePoint));
-        };
-        const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton which, Qt::MouseButtons held) {
-            QMouseEvent event(type, local, view->viewport()->mapToGlobal(local), which, held, Qt::NoModifier);
-            QApplication::sendEvent(view->viewport(), &event);
-        };
-        send(QEvent::MouseButtonPress, at(from), Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 8; ++i)
-            send(QEvent::MouseMove, at(from + (to - from) * i / 8.0), Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
-        return merged.wait(60000) || !merged.isEmpty();
+        return bgtest::strokeOnBoard(resultBoard(), from, to);
     }
 
 private slots:

@@ -1,5 +1,6 @@
 #include "shell/windows/windowtestenv.h"
 #include "workingpage_harness.h"
+#include "board_stroke.h"
 #include "toasts.h"
 
 #include "backends/removebg.h"
@@ -102,21 +103,7 @@ private:
     // A whole stroke with the mouse over the result board, across two picture points.
     bool strokeOnResult(QPoint from, QPoint to)
     {
-        WbBoardController* board = resultBoard();
-        WbBoardView* view = board->view();
-        QSignalSpy merged(board, &WbBoardController::sMergeChanged);
-        const auto at = [&](QPointF picturePoint) {
-            return view->mapFromScene(board->mainItem()->mapToScene(picturePoint));
-        };
-        const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton which, Qt::MouseButtons held) {
-            QMouseEvent event(type, local, view->viewport()->mapToGlobal(local), which, held, Qt::NoModifier);
-            QApplication::sendEvent(view->viewport(), &event);
-        };
-        send(QEvent::MouseButtonPress, at(from), Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 8; ++i)
-            send(QEvent::MouseMove, at(from + (to - from) * i / 8), Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
-        return merged.wait(60000) || !merged.isEmpty();
+        return bgtest::strokeOnBoard(resultBoard(), from, to);
     }
 
     bool clickAndMerge(QAbstractButton* which)

@@ -1,5 +1,6 @@
 #include "shell/windows/windowtestenv.h"
 #include "workingpage_harness.h"
+#include "board_stroke.h"
 
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
@@ -224,20 +225,7 @@ private:
         manual->setToolType(TOOL_BRUSH);
         emit edit()->sToolBtnClicked(TOOL_BRUSH, true);
         WbBoardController* board = resultBoard();
-        WbBoardView* view = board->view();
-        QSignalSpy merged(board, &WbBoardController::sMergeChanged);
-        const auto at = [&](QPointF picturePoint) {
-            return view->mapFromScene(board->mainItem()->mapToScene(picturePoint));
-        };
-        const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton which, Qt::MouseButtons held) {
-            QMouseEvent event(type, local, view->viewport()->mapToGlobal(local), which, held, Qt::NoModifier);
-            QApplication::sendEvent(view->viewport(), &event);
-        };
-        send(QEvent::MouseButtonPress, at(from), Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 8; ++i)
-            send(QEvent::MouseMove, at(from + (to - from) * i / 8), Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
-        QVERIFY(merged.wait(60000) || !merged.isEmpty());
+        QVERIFY(bgtest::strokeOnBoard(board, from, to));
         QTRY_VERIFY_WITH_TIMEOUT(board->processedImage() && !m_work->findChild<LoadingWd*>(), 60000);
     }
 
