@@ -11,13 +11,14 @@
 
 namespace bgtest {
 
-// Answers the Login window as a user who logs in: the program is signed in
-// and the window closes. seenBefore runs first, while the window shows.
+// Answers the Login window as a user who logs in (the program is signed in
+// and the window closes) or, with logIn false, who closes it without
+// logging in. seenBefore runs first, while the window shows.
 class LoginAnswer : public QObject
 {
 public:
-    explicit LoginAnswer(std::function<void()> seenBefore = {})
-        : m_seenBefore(std::move(seenBefore))
+    explicit LoginAnswer(std::function<void()> seenBefore = {}, bool logIn = true)
+        : m_seenBefore(std::move(seenBefore)), m_logIn(logIn)
     {
         connect(&m_timer, &QTimer::timeout, this, &LoginAnswer::poll);
         m_timer.start(10);
@@ -34,12 +35,14 @@ private:
             ++windows;
             if (m_seenBefore)
                 m_seenBefore();
-            Config::instance()->setAutoLogin(true);
+            if (m_logIn)
+                Config::instance()->setAutoLogin(true);
             window->close();
         }
     }
 
     std::function<void()> m_seenBefore;
+    bool m_logIn;
     QTimer m_timer;
 };
 

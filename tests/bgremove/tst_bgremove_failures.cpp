@@ -419,14 +419,7 @@ private slots:
         QVERIFY(openAndCutOut(writePicture("stayout.png", true)));
         Config::instance()->setAutoLogin(false);
         const QString local = slot("NORMAL");
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, []() {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->isVisible() && window->inherits("LoginWindow"))
-                    window->close();
-            }
-        });
-        closer.start(10);
+        bgtest::LoginAnswer closeWithoutLogin({}, false);
         clickMode("proBtn");
         QCOMPARE(page()->findChild<Ai_recognition_wd*>()->getApiType(), int(Ai_recognition_wd::API_TYPE_GENERAL));
         QVERIFY(!overlayShown());
