@@ -12,4 +12,6 @@ cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/
 ./scripts/autogen_refresh.sh build
 cmake --build build --parallel "$(nproc)"
 cd build
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+# More tests than cores: many of them spend their time waiting for child
+# processes, local services and the display server.
+ctest --output-on-failure --parallel "$(( $(nproc) + 2 ))" --timeout 300

@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git curl ca-certificates python3
+  clang lld libomp-dev
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n
   libqt5sql5-sqlite libqt5opengl5-dev qtkeychain-qt5-dev
   libmpv-dev libmagickwand-dev libcurl4-openssl-dev libjsoncpp-dev

@@ -27,7 +27,9 @@ case "$jobs" in ''|*[!0-9]*|0) echo "sanitize: -j wants a positive number, got '
 cd "$here"
 ./scripts/deps.sh
 build="$here/build-sanitize"
-cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DVANTORIX_SANITIZE=ON >/dev/null
+# GCC's sanitizers are the ones the suite is kept clean under.
+CC="${CC:-gcc}" CXX="${CXX:-g++}" \
+    cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DVANTORIX_SANITIZE=ON >/dev/null
 ./scripts/autogen_refresh.sh "$build"
 
 ctest_filter=()

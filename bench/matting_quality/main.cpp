@@ -69,9 +69,12 @@ std::vector<Case> cases(const std::string& photoDir, cv::Size size)
     const std::pair<const char*, const char*> figures[] = {{"coffee.png", "chelsea.png"},  {"astronaut.png", "brick.png"},
                                                            {"rocket.jpg", "coffee.png"},   {"grass.png", "astronaut.png"},
                                                            {"brick.png", "rocket.jpg"},    {"chelsea.png", "grass.png"}};
-    for (const auto& [backdrop, subject] : figures)
+    for (const auto& figure : figures) {
+        const char* backdrop = figure.first;
+        const char* subject = figure.second;
         list.push_back({std::string("figure ") + subject + " on " + backdrop,
                         [=] { return composites::compose(photo(backdrop), photo(subject), size); }});
+    }
     list.push_back({"dark person on dim brick", [=] {
                         return composites::blend(composites::darkened(photo("brick.png")), composites::darkClothes(size),
                                                  composites::personAlpha(size));

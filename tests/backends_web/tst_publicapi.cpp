@@ -59,10 +59,7 @@ class TestPublicApi : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestPublicApi(ShellTestEnv &env)
-        : m_env(env)
-    {
-    }
+    explicit TestPublicApi(ShellTestEnv&) {}
 
 private slots:
     void init();
@@ -83,8 +80,6 @@ private slots:
 
 private:
     QString logsFolder() const { return StoragePath::instance()->appDataPath() + QStringLiteral("logs"); }
-
-    ShellTestEnv &m_env;
 };
 
 void TestPublicApi::init()

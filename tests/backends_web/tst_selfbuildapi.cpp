@@ -85,10 +85,7 @@ class TestSelfBuildApi : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestSelfBuildApi(ShellTestEnv &env)
-        : m_env(env)
-    {
-    }
+    explicit TestSelfBuildApi(ShellTestEnv&) {}
 
 private slots:
     void initTestCase();
@@ -110,8 +107,6 @@ private:
     {
         return StoragePath::instance()->cachePath() + QStringLiteral("selfEraser/self_eraser_res.png");
     }
-
-    ShellTestEnv &m_env;
     ServicesFixture m_services;
 };
 

@@ -18,10 +18,9 @@ class TestBatchAddImagesDlg : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestBatchAddImagesDlg(ShellTestEnv& env) : m_env(env) {}
+    explicit TestBatchAddImagesDlg(ShellTestEnv&) {}
 
 private:
-    ShellTestEnv& m_env;
     QTemporaryDir m_dir;
 
     QString picture(const QString& relative, QColor colour = Qt::darkGreen)

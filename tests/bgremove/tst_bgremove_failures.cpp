@@ -598,7 +598,7 @@ private slots:
             QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
         } else {
             QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
-            QVERIFY(QTest::qWaitFor([this]() { return !RunningState::instance()->bgRemoveProcessing; }, 60000));
+            QVERIFY(QTest::qWaitFor([]() { return !RunningState::instance()->bgRemoveProcessing; }, 60000));
             QVERIFY(!toasts.texts.contains(QStringLiteral("The image file is up to 40 MB.")));
         }
         QFile::remove(path);

@@ -37,10 +37,9 @@ class TestBgRemoveHome : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestBgRemoveHome(ShellTestEnv& env) : m_env(env) {}
+    explicit TestBgRemoveHome(ShellTestEnv&) {}
 
 private:
-    ShellTestEnv& m_env;
     QTemporaryDir m_dir;
 
     QString picture(const QString& name)

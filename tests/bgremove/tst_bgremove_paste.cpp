@@ -22,10 +22,9 @@ class TestBgRemovePaste : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestBgRemovePaste(ShellTestEnv& env) : m_env(env) {}
+    explicit TestBgRemovePaste(ShellTestEnv&) {}
 
 private:
-    ShellTestEnv& m_env;
     ServicesFixture m_services;
     QByteArray m_png;
 

@@ -38,10 +38,9 @@ class TestEraseServices : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestEraseServices(ShellTestEnv& env) : m_env(env) {}
+    explicit TestEraseServices(ShellTestEnv&) {}
 
 private:
-    ShellTestEnv& m_env;
     ServicesFixture m_services;
     QTemporaryDir m_dir;
     TeskImgProcessor* m_processor = nullptr;

@@ -38,10 +38,9 @@ class TestEraserPageFlows : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestEraserPageFlows(ShellTestEnv& env) : m_env(env) {}
+    explicit TestEraserPageFlows(ShellTestEnv&) {}
 
 private:
-    ShellTestEnv& m_env;
     ServicesFixture m_services;
     UsageEvents m_events{m_services};
     QTemporaryDir m_dir;

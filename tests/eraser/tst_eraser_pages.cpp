@@ -25,10 +25,9 @@ class TestEraserPages : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestEraserPages(ShellTestEnv& env) : m_env(env) {}
+    explicit TestEraserPages(ShellTestEnv&) {}
 
 private:
-    ShellTestEnv& m_env;
     QTemporaryDir m_dir;
 
     QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }

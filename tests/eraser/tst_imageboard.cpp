@@ -13,10 +13,9 @@ class TestImageBoard : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestImageBoard(ShellTestEnv& env) : m_env(env) {}
+    explicit TestImageBoard(ShellTestEnv&) {}
 
 private:
-    ShellTestEnv& m_env;
     QTemporaryDir m_dir;
 
     // A board fitted at scale 1.0: the image fills it less the 12 px frame.

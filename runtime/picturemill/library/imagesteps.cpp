@@ -35,10 +35,11 @@ ImageSteps loadSteps(std::string& error)
         error = reason ? reason : "cannot load " + std::string(kStepsName);
         return steps;
     }
-    const bool complete = resolve(handle, "picturemill_steps_erase", steps.erase, error)
-                          & resolve(handle, "picturemill_steps_matting", steps.matting, error)
-                          & resolve(handle, "picturemill_steps_full_segmentation", steps.fullSegmentation, error)
-                          & resolve(handle, "picturemill_steps_scribble", steps.scribble, error);
+    // Every symbol is looked up, so the error names the last one missing.
+    bool complete = resolve(handle, "picturemill_steps_erase", steps.erase, error);
+    complete = resolve(handle, "picturemill_steps_matting", steps.matting, error) && complete;
+    complete = resolve(handle, "picturemill_steps_full_segmentation", steps.fullSegmentation, error) && complete;
+    complete = resolve(handle, "picturemill_steps_scribble", steps.scribble, error) && complete;
     return complete ? steps : ImageSteps();
 }
 

@@ -66,10 +66,7 @@ class TestStartupOrder : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestStartupOrder(ShellTestEnv &env)
-        : m_env(env)
-    {
-    }
+    explicit TestStartupOrder(ShellTestEnv&) {}
 
 private slots:
     void singleInstanceProtocol();
@@ -82,8 +79,6 @@ private slots:
     void bgremoveStartType_data();
     void bgremoveStartType();
 
-private:
-    ShellTestEnv &m_env;
 };
 
 void TestStartupOrder::singleInstanceProtocol()

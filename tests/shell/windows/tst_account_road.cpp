@@ -139,7 +139,8 @@ private:
     static UcWindow *openPopup(QPushButton *entry)
     {
         click(entry);
-        QTest::qWaitFor([] { return visiblePopup() != nullptr; }, VANTORIX_HANG_BOUND_MS);
+        if (!QTest::qWaitFor([] { return visiblePopup() != nullptr; }, VANTORIX_HANG_BOUND_MS))
+            return nullptr;
         return visiblePopup();
     }
 

@@ -36,7 +36,6 @@ private:
     void drop(QWidget* page, const QString& path);
     QString m_clip;
     QTemporaryDir m_dir;
-    QWidget* m_window = nullptr;
 };
 
 void TestVideoHomePages::initTestCase()
