@@ -14,6 +14,8 @@ VideoAddPage::VideoAddPage(QWidget* parent)
 {
     ui->setupUi(this);
     connect(ui->addVideoMarkPage, &AddVideoMarkPage::sReturnToHome, this, &VideoAddPage::onReturnToHome);
+    connect(ui->addVideoMarkPage, &AddVideoMarkPage::sFileRefused, this,
+            [this] { ui->stackedWidget->setCurrentIndex(0); });
     // Settles the remembered output folder early (the Movies folder when unset or gone).
     StoragePath::instance()->getAddVideoUsePath(true);
 }
