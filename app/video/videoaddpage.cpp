@@ -50,8 +50,6 @@ void VideoAddPage::on_addHomePage_sOpenFile(QString fileName)
         return;
     ui->stackedWidget->setCurrentWidget(mark);
     mark->loadFile(fileName);
-    update();
-    QCoreApplication::processEvents();
 }
 
 void VideoAddPage::onReturnToHome()

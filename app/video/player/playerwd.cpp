@@ -124,7 +124,7 @@ void PlayerWd::startProbe(const QString& file)
     connect(started, &MediaProbe::process_finished, this,
             [this, started] { finishProbe(started, !started->error()); });
     probeTimer.start();
-    if (!started->start(file)) {
+    if (!started->begin(file)) {
         // Reported after the caller has returned, as a finished probe is.
         QTimer::singleShot(0, started, [this, started] { finishProbe(started, false); });
     }
@@ -222,8 +222,9 @@ void PlayerWd::ensurePlayer()
 void PlayerWd::loadPaused()
 {
     mediaLoaded = true;
-    player->repaint();
-    QCoreApplication::processEvents();
+    // Painted in its turn: an immediate repaint composes the whole window
+    // through OpenGL, a stall of a fifth of a second or more.
+    player->update();
     ui->playPauseBtn->setChecked(false);
     position = 0;
     if (player->canLoad()) {
@@ -258,8 +259,7 @@ void PlayerWd::stopVideo()
     onVideoPositionChanged(0);
     mediaLoaded = false;
     player->stopPlay();
-    player->repaint();
-    QCoreApplication::processEvents();
+    player->update();
 }
 
 void PlayerWd::pause()

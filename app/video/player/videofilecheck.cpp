@@ -18,6 +18,11 @@ VideoFileCheck::VideoFileCheck(QObject* parent)
         if (check)
             finish(check, true);
     });
+    // Its own turn of the event loop: starting a child costs the GUI thread
+    // a fork, which should not add to the rest of opening a file.
+    kick.setSingleShot(true);
+    kick.setInterval(0);
+    connect(&kick, &QTimer::timeout, this, &VideoFileCheck::launch);
 }
 
 VideoFileCheck::~VideoFileCheck()
@@ -28,20 +33,26 @@ VideoFileCheck::~VideoFileCheck()
 void VideoFileCheck::start(const QString& path)
 {
     stop();
+    checkedPath = path;
+    kick.start();
+}
+
+void VideoFileCheck::launch()
+{
     auto* started = new MediaCheck(this);
     check = started;
-    checkedPath = path;
     connect(started, &MediaCheck::process_finished, this, [this, started] {
         // Only a completed read that found invalid data refuses the file.
         finish(started, started->error() || started->isValidMedia());
     });
     bound.start();
-    if (!started->start(path))
+    if (!started->begin(checkedPath))
         QTimer::singleShot(0, started, [this, started] { finish(started, true); });
 }
 
 void VideoFileCheck::stop()
 {
+    kick.stop();
     bound.stop();
     if (!check)
         return;

@@ -21,17 +21,19 @@ public:
     // Drops a check still running: only the last file is answered.
     void start(const QString& path);
     void stop();
-    bool isRunning() const { return check != nullptr; }
+    bool isRunning() const { return check != nullptr || kick.isActive(); }
 
 signals:
     void sChecked(QString path, bool readable);
 
 private:
+    void launch();
     void finish(MediaCheck* finished, bool readable);
 
     MediaCheck* check = nullptr;
     QString checkedPath;
     QTimer bound;
+    QTimer kick;
 };
 
 #endif // VIDEO_PLAYER_VIDEOFILECHECK_H

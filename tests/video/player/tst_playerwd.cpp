@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMouseEvent>
 #include <QJsonArray>
 #include <QTimer>
@@ -406,8 +407,19 @@ void TestPlayerWd::laterPickWins()
 void TestPlayerWd::closedWhileProbing()
 {
     const QString clip = openClip("clip.mp4");
+    // An ffprobe that would not answer for a long time comes first on the path.
+    QDir tools(m_dir.filePath("slow-tools"));
+    QVERIFY(tools.mkpath("."));
+    QFile slow(tools.filePath("ffprobe"));
+    QVERIFY(slow.open(QIODevice::WriteOnly));
+    slow.write("#!/bin/sh\nexec sleep 300\n");
+    slow.close();
+    QVERIFY(slow.setPermissions(slow.permissions() | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools.path()) + ':' + path);
     m_panel->openFile(clip);
-    QVERIFY(!platform::running_child_processes().isEmpty());
+    qputenv("PATH", path);
+    QTRY_VERIFY(!platform::running_child_processes().isEmpty());
     delete m_window;
     m_window = new QWidget;
     m_panel = new PlayerWd(m_window);
