@@ -1,7 +1,9 @@
-// bench_video_export [seconds] [rounds]: the video tools against bare ffmpeg
-// doing the same work, and how long the window stops answering when a video
-// is opened and when an export starts. What each figure compares is printed
-// first, so the output reads without this source.
+// bench_video_export [seconds] [--rounds N]: the video tools against bare
+// ffmpeg doing the same work, and how long the window stops answering when a
+// video is opened and when an export starts. What each figure compares is
+// printed first, so the output reads without this source.
+
+#include "../common/rounds.h"
 
 #include "video/export/addprocess.h"
 #include "video/export/encoderchoice.h"
@@ -42,23 +44,6 @@ bool runFfmpeg(const QStringList& args, ProcessPriority priority = ProcessPriori
     process.start(QStringLiteral("ffmpeg"), args);
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
-
-struct Figures
-{
-    QVector<double> values;
-
-    double median() const
-    {
-        QVector<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        const int n = sorted.size();
-        if (n == 0)
-            return 0;
-        return n % 2 ? sorted.at(n / 2) : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2;
-    }
-    double min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
-    double max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
-};
 
 // The longest gap between ticks of a 5 ms timer: how long the GUI thread
 // did not get back to its event loop.
@@ -127,13 +112,15 @@ double timeExport(const std::function<VideoExportProcess*()>& make, double* guiM
     VideoExportProcess* process = make();
     *guiMsecs = timer.nsecsElapsed() / 1e6;
     QEventLoop loop;
-    QObject::connect(process, &VideoExportProcess::sFinish, &loop, [&loop](int code, bool, QString) {
+    bool failed = false;
+    QObject::connect(process, &VideoExportProcess::sFinish, &loop, [&loop, &failed](int code, bool, QString) {
         if (code != 0)
             std::fprintf(stderr, "export failed with %d\n", code);
+        failed = code != 0;
         loop.quit();
     });
     loop.exec();
-    const double seconds = timer.elapsed() / 1000.0;
+    const double seconds = failed ? -1 : timer.elapsed() / 1000.0;
     // The eraser's process deletes itself; the add-watermark one is its creator's.
     if (qobject_cast<AddProcess*>(process))
         process->deleteLater();
@@ -145,34 +132,26 @@ double timeBare(const QStringList& args, ProcessPriority priority)
 {
     QElapsedTimer timer;
     timer.start();
-    if (!runFfmpeg(args, priority))
+    if (!runFfmpeg(args, priority)) {
         std::fprintf(stderr, "bare ffmpeg failed\n");
+        return -1;
+    }
     return timer.elapsed() / 1000.0;
 }
 
-void printFigures(const char* label, const Figures& figures, const char* unit, double first)
+struct OpenSeries
 {
-    std::printf("  %-44s median %8.2f %s  min %8.2f  max %8.2f  (first round %.2f)\n", label, figures.median(), unit,
-                figures.min(), figures.max(), first);
-}
-
-struct OpenFigures
-{
-    Figures frame;
-    Figures probe;
-    Figures stall;
-    Figures exportStall;
-    Figures call;
-    double firstCall = 0;
-    double firstFrame = 0;
-    double firstProbe = 0;
-    double firstStall = 0;
-    double firstExportStall = 0;
+    bench::Series frame{"dialog closed -> first frame", "ms"};
+    bench::Series probe{"dialog closed -> probe answered", "ms"};
+    bench::Series stall{"longest GUI stall while opening", "ms"};
+    bench::Series call{"  of which onOpenFile itself", "ms"};
+    bench::Series exportStall{"longest GUI stall, Export -> ffmpeg runs", "ms"};
 };
 
 // The eraser's page as the user drives it: a file from the dialog, the
 // first frame, a region, Export; the export is cancelled once ffmpeg runs.
-bool measureOpening(const QString& clip, int rounds, OpenFigures* out)
+// Round 0 is the first round (cold caches, the encoder probe).
+bool measureOpening(const QString& clip, int rounds, OpenSeries* out)
 {
     auto* window = new QWidget;
     window->resize(1400, 900);
@@ -186,7 +165,7 @@ bool measureOpening(const QString& clip, int rounds, OpenFigures* out)
     DialogCloser closer;
     Heartbeat heart;
     bool ok = true;
-    for (int round = 0; round < rounds && ok; ++round) {
+    for (int round = 0; round <= rounds && ok; ++round) {
         bool frameShown = false;
         bool probed = false;
         QElapsedTimer clock;
@@ -211,7 +190,7 @@ bool measureOpening(const QString& clip, int rounds, OpenFigures* out)
         QObject::disconnect(probe);
 
         // The user draws a region some time later; then Export.
-        waitUntil([] { return EncoderProbe::instance()->isKnown(); });
+        waitUntil([] { return EncoderProbe::instance()->isKnown() && platform::running_child_processes().isEmpty(); });
         markButton->click();
         heart.start();
         exportButton->click();
@@ -222,19 +201,11 @@ bool measureOpening(const QString& clip, int rounds, OpenFigures* out)
         page->cleanPage();
         RunningState::instance()->videoRemoveRunning = false;
 
-        if (round == 0) {
-            out->firstFrame = frameAt;
-            out->firstProbe = probeAt;
-            out->firstStall = stall;
-            out->firstExportStall = exportStall;
-            out->firstCall = callMsecs;
-        } else {
-            out->frame.values << frameAt;
-            out->probe.values << probeAt;
-            out->stall.values << stall;
-            out->exportStall.values << exportStall;
-            out->call.values << callMsecs;
-        }
+        out->frame.add(round, frameAt);
+        out->probe.add(round, probeAt);
+        out->stall.add(round, stall);
+        out->call.add(round, callMsecs);
+        out->exportStall.add(round, exportStall);
     }
     delete window;
     return ok;
@@ -250,27 +221,33 @@ int main(int argc, char** argv)
     // Usage events go to a closed port: the run stays local.
     qputenv("VANTORIX_ANALYTICS_URL", "http://127.0.0.1:9");
     QStandardPaths::setTestModeEnabled(true);
+    const int rounds = bench::roundsOption(argc, argv, 5);
     QApplication app(argc, argv);
     // The program's own debug lines (ffprobe's answers) would bury the figures.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.qpa.*=false"));
     MPVPlayer::setNullOutputForTests(true);
-    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 2;
-    const int rounds = argc > 2 ? std::max(2, atoi(argv[2])) : 6;
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
-    std::printf("bench_video_export: the video tools against bare ffmpeg, and the GUI thread's stalls.\n");
-    std::printf("  Export: a %d s 1080p30 H.264 clip; delogo (RemoveProcess) and overlay of a text PNG and a GIF\n"
-                "  (AddProcess). 'program' is timed from the click: the export object is built (overlay pictures and\n"
-                "  the encoder choice included) to its end, its ffmpeg at nice 10. 'bare' is ffmpeg with the same\n"
-                "  arguments started directly, once at nice 10 (the same priority: the ratio) and once at nice 0\n"
-                "  (the program's nice-10 figure, printed beside). The three sides run in an order rotated every\n"
-                "  round. %d rounds; the first (cold caches, first encoder probe) is shown apart and left out.\n"
-                "  Goal: program / bare at the same priority <= 1.05 (median).\n",
-                seconds, rounds);
-    std::printf("  Open: VideoRemovePage::onOpenFile (what the file dialog's Open calls) to the player's first\n"
-                "  decoded frame (mpv reports its playback time; null video output) and to the probe's answer, with\n"
-                "  the longest GUI-thread stall until both; then Export on the page with one region: the longest\n"
-                "  stall from the click until ffmpeg runs. Goals: first frame <= 500 ms, stalls <= 100 ms.\n");
-    std::fflush(stdout);
+    bench::describe(
+        QStringLiteral(
+            "bench_video_export: the video tools against bare ffmpeg, and the GUI thread's stalls.\n"
+            "Exports: a %1 s 1080p30 H.264 clip; delogo of one box (RemoveProcess) and overlay of a text PNG\n"
+            "and a GIF (AddProcess). 'program' is timed from the user's click: the export object is built\n"
+            "(its locks, side file, overlay pictures and arguments included) until it reports its end; its\n"
+            "ffmpeg runs at nice 10. The encoder choice is probed once, when the page opens a video, as in\n"
+            "the program; the opening part below runs first. 'bare nice 10' is ffmpeg with the same arguments\n"
+            "started directly at the same priority: the goal's ratio. 'bare nice 0' is the same at normal\n"
+            "priority, for the program's nice-10 figure beside. The three sides run in an order rotated every\n"
+            "round; ratios are taken per round. %2 counted rounds; the first round is printed apart.\n"
+            "Goal: program / bare nice 10 <= 1.05 (median), for delogo and for overlay.\n"
+            "Opening: VideoRemovePage::onOpenFile (what the file dialog's Open calls) until the player's first\n"
+            "decoded frame (libmpv reports its playback time; null video output) and until the probe answers,\n"
+            "with the longest GUI-thread stall (gap between ticks of a 5 ms timer) until both; then Export on\n"
+            "the page with one region: the longest stall from the click until ffmpeg runs.\n"
+            "Goals: first frame <= 500 ms, stalls <= 100 ms.")
+            .arg(seconds)
+            .arg(rounds)
+            .toStdString());
 
     QTemporaryDir dir;
     const QString clip = dir.filePath("clip.mp4");
@@ -282,8 +259,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    OpenFigures opening;
-    if (!measureOpening(clip, std::min(rounds, 4), &opening))
+    OpenSeries opening;
+    if (!measureOpening(clip, rounds, &opening))
         std::fprintf(stderr, "the page did not open the clip or start its export\n");
 
     QImage text(600, 120, QImage::Format_ARGB32);
@@ -303,21 +280,16 @@ int main(int argc, char** argv)
     const QVector<QRect> rects{QRect(1596, 56, 248, 98)};
     const EncoderChoice encoder = probe_encoder();
     const QString lock = dir.filePath("temp1");
+    QTemporaryDir work;
+    const OverlayGraph graph = OverlayGraph::build(overlays, work.path());
 
-    enum Side { Program, BareSame, BareNormal };
     struct Kind
     {
         const char* name;
         std::function<VideoExportProcess*(const QString&)> make;
         std::function<QStringList(const QString&)> bare;
-        Figures side[3];
-        double first[3] = {0, 0, 0};
-        Figures gui;
-        double firstGui = 0;
     };
-    QTemporaryDir work;
-    const OverlayGraph graph = OverlayGraph::build(overlays, work.path());
-    Kind kinds[2] = {
+    const Kind kinds[2] = {
         {"delogo",
          [&](const QString& out) { return new RemoveProcess(out, clip, rects, lock, lock); },
          [&](const QString& out) { return RemoveProcess::buildArguments(clip, out, rects, encoder); }},
@@ -328,60 +300,47 @@ int main(int argc, char** argv)
          }},
     };
     int serial = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (Kind& kind : kinds) {
-            for (int step = 0; step < 3; ++step) {
-                const Side side = Side((round + step) % 3);
-                const QString out = dir.filePath(QStringLiteral("out%1.mp4").arg(++serial));
-                double value = 0;
-                double gui = 0;
-                if (side == Program)
-                    value = timeExport([&] { return kind.make(out); }, &gui);
-                else
-                    value = timeBare(kind.bare(out),
-                                     side == BareSame ? ProcessPriority::BelowNormal : ProcessPriority::Normal);
-                QFile::remove(out);
-                if (round == 0) {
-                    kind.first[side] = value;
-                    if (side == Program)
-                        kind.firstGui = gui;
-                } else {
-                    kind.side[side].values << value;
-                    if (side == Program)
-                        kind.gui.values << gui;
-                }
-            }
-        }
-        std::printf("round %d: delogo %.2f / %.2f / %.2f s, overlay %.2f / %.2f / %.2f s (program / bare nice 10 / "
-                    "bare nice 0)\n",
-                    round + 1, round == 0 ? kinds[0].first[0] : kinds[0].side[0].values.last(),
-                    round == 0 ? kinds[0].first[1] : kinds[0].side[1].values.last(),
-                    round == 0 ? kinds[0].first[2] : kinds[0].side[2].values.last(),
-                    round == 0 ? kinds[1].first[0] : kinds[1].side[0].values.last(),
-                    round == 0 ? kinds[1].first[1] : kinds[1].side[1].values.last(),
-                    round == 0 ? kinds[1].first[2] : kinds[1].side[2].values.last());
-        std::fflush(stdout);
+    auto output = [&] { return dir.filePath(QStringLiteral("out%1.mp4").arg(++serial)); };
+    for (const Kind& kind : kinds) {
+        const std::string name = kind.name;
+        bench::Series gui(name + ": export object built on the GUI thread", "ms");
+        std::vector<bench::Series> sides = bench::runRounds(
+            rounds, {{name + ": program from the click (nice 10)", "s",
+                      [&] {
+                          const QString out = output();
+                          double built = 0;
+                          const double value = timeExport([&] { return kind.make(out); }, &built);
+                          gui.next(built);
+                          QFile::remove(out);
+                          return value;
+                      }},
+                     {name + ": bare ffmpeg at nice 10", "s",
+                      [&] {
+                          const QString out = output();
+                          const double value = timeBare(kind.bare(out), ProcessPriority::BelowNormal);
+                          QFile::remove(out);
+                          return value;
+                      }},
+                     {name + ": bare ffmpeg at nice 0", "s", [&] {
+                          const QString out = output();
+                          const double value = timeBare(kind.bare(out), ProcessPriority::Normal);
+                          QFile::remove(out);
+                          return value;
+                      }}});
+        for (const bench::Series& side : sides)
+            bench::print(side);
+        bench::print(gui);
+        bench::print(bench::ratio(name + ": ratio program / bare, same priority", sides[0], sides[1]),
+                     "goal at most 1.05");
+        bench::print(bench::ratio(name + ": ratio program at nice 10 / bare at nice 0", sides[0], sides[2]),
+                     "for reading only");
     }
 
-    std::printf("\nexports, %d measured rounds:\n", rounds - 1);
-    for (const Kind& kind : kinds) {
-        std::printf("%s\n", kind.name);
-        printFigures("program from the click (nice 10)", kind.side[Program], "s", kind.first[Program]);
-        printFigures("bare ffmpeg at nice 10", kind.side[BareSame], "s", kind.first[BareSame]);
-        printFigures("bare ffmpeg at nice 0", kind.side[BareNormal], "s", kind.first[BareNormal]);
-        printFigures("export object built on the GUI thread", kind.gui, "ms", kind.firstGui);
-        const double same = kind.side[BareSame].median();
-        const double normal = kind.side[BareNormal].median();
-        std::printf("  ratio program / bare, same priority: %.3f (goal <= 1.05); program at nice 10 / bare at nice 0: "
-                    "%.3f\n",
-                    same > 0 ? kind.side[Program].median() / same : 0.0,
-                    normal > 0 ? kind.side[Program].median() / normal : 0.0);
-    }
-    std::printf("\nopening a 1080p MP4 on the eraser's page, %d measured rounds:\n", opening.frame.values.size());
-    printFigures("dialog closed -> first frame", opening.frame, "ms", opening.firstFrame);
-    printFigures("dialog closed -> probe answered", opening.probe, "ms", opening.firstProbe);
-    printFigures("longest GUI stall while opening", opening.stall, "ms", opening.firstStall);
-    printFigures("  of which onOpenFile itself", opening.call, "ms", opening.firstCall);
-    printFigures("longest GUI stall, Export -> ffmpeg runs", opening.exportStall, "ms", opening.firstExportStall);
+    std::printf("opening a %d s 1080p MP4 on the eraser's page:\n", seconds);
+    bench::print(opening.frame, "goal at most 500 ms", 1);
+    bench::print(opening.probe, std::string(), 1);
+    bench::print(opening.stall, "goal at most 100 ms", 1);
+    bench::print(opening.call, std::string(), 1);
+    bench::print(opening.exportStall, "goal at most 100 ms", 1);
     return 0;
 }
