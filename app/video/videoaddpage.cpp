@@ -14,6 +14,8 @@ VideoAddPage::VideoAddPage(QWidget* parent)
 {
     ui->setupUi(this);
     connect(ui->addVideoMarkPage, &AddVideoMarkPage::sReturnToHome, this, &VideoAddPage::onReturnToHome);
+    connect(ui->addVideoMarkPage, &AddVideoMarkPage::sFileRefused, this,
+            [this] { ui->stackedWidget->setCurrentIndex(0); });
     // Settles the remembered output folder early (the Movies folder when unset or gone).
     StoragePath::instance()->getAddVideoUsePath(true);
 }
@@ -48,8 +50,6 @@ void VideoAddPage::on_addHomePage_sOpenFile(QString fileName)
         return;
     ui->stackedWidget->setCurrentWidget(mark);
     mark->loadFile(fileName);
-    update();
-    QCoreApplication::processEvents();
 }
 
 void VideoAddPage::onReturnToHome()

@@ -4,9 +4,11 @@
 #include "video/pages/removehomepage.h"
 #include "video/pages/removevideomarkpage.h"
 #include "video/player/playerwd.h"
+#include "video/player/videofilecheck.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
 #include "dialogs/autoclosefloattip.h"
+#include "media/video_file_name.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,8 @@ VideoRemovePage::VideoRemovePage(QWidget* parent)
     , ui(new Ui::VideoRemovePage)
 {
     ui->setupUi(this);
+    fileCheck = new VideoFileCheck(this);
+    connect(fileCheck, &VideoFileCheck::sChecked, this, &VideoRemovePage::onFileChecked);
     connect(RemoveHomePage::instance(), &RemoveHomePage::sOpenFile, this, &VideoRemovePage::onOpenFile);
     connect(ui->removeVideoMarkPage, &RemoveVideoMarkPage::sOpenFile, this, &VideoRemovePage::onOpenFile);
     // Makes the storage paths announce the remembered output folder.
@@ -29,6 +33,7 @@ VideoRemovePage::~VideoRemovePage()
 
 void VideoRemovePage::cleanPage()
 {
+    fileCheck->stop();
     ui->removeVideoMarkPage->stopPlayer();
     ui->removeVideoMarkPage->clearRegions();
     ui->stackedWidget->setCurrentWidget(ui->removeHomePage);
@@ -49,7 +54,7 @@ void VideoRemovePage::onOpenFile(QString fileName)
         AutoCloseFloatTip::message(window(), tr("Invalid file."), true, 2000);
         return;
     }
-    if (!is_supported_video_file(fileName)) {
+    if (!is_video_file_by_name_and_type(fileName)) {
         AutoCloseFloatTip::message(window(), tr("The format is not supported."), true, 2000);
         return;
     }
@@ -60,8 +65,18 @@ void VideoRemovePage::onOpenFile(QString fileName)
     sourceFile.close();
     sourceFile.setFileName(fileName);
     sourceFile.open(QIODevice::ReadOnly);
-    repaint();
-    QCoreApplication::processEvents();
+    // ffmpeg's read of the file takes a while: the video shows meanwhile.
+    // Started last, so its answer finds the page opened.
+    fileCheck->start(fileName);
+}
+
+void VideoRemovePage::onFileChecked(const QString& fileName, bool readable)
+{
+    if (readable || ui->removeVideoMarkPage->loadedFile() != fileName)
+        return;
+    ui->removeVideoMarkPage->resetExportState();
+    cleanPage();
+    AutoCloseFloatTip::message(window(), tr("The format is not supported."), true, 2000);
 }
 
 void VideoRemovePage::changeEvent(QEvent* event)

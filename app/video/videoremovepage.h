@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QWidget>
 
+class VideoFileCheck;
+
 namespace Ui {
 class VideoRemovePage;
 }
@@ -34,7 +36,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void onFileChecked(const QString& fileName, bool readable);
+
     QFile sourceFile;
+    VideoFileCheck* fileCheck = nullptr;
 };
 
 #endif // VIDEO_VIDEOREMOVEPAGE_H

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -190,6 +192,33 @@ private slots:
         FakeTools none;
         QVERIFY(!MediaProbe::available());
         QVERIFY(!MediaCheck::available());
+    }
+
+    void begunToolAnswersLater_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("tools installed") << true;
+        QTest::newRow("no tools") << false;
+    }
+    void begunToolAnswersLater()
+    {
+        // begin() returns at once; the answer, good or failed, comes as a signal.
+        QFETCH(bool, installed);
+        std::unique_ptr<FakeTools> none(installed ? nullptr : new FakeTools);
+        MediaProbe probe;
+        MediaCheck check;
+        QSignalSpy probed(&probe, &MediaProbe::process_finished);
+        QSignalSpy checked(&check, &MediaCheck::process_finished);
+        QVERIFY(probe.begin(m_surround));
+        QVERIFY(check.begin(m_garbage));
+        QCOMPARE(probed.count(), 0);
+        QCOMPARE(checked.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(probed.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(checked.count(), 1, 60000);
+        QCOMPARE(probe.error(), !installed);
+        QCOMPARE(probe.audioChannels(), installed ? 6 : 2);
+        QCOMPARE(check.error(), !installed);
+        QCOMPARE(check.isValidMedia(), !installed);
     }
 
     void missingProbeFails()

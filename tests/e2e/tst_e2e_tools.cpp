@@ -283,7 +283,7 @@ void TestE2eTools::eraserRemovesTheMarkedObject()
 void TestE2eTools::waitForVideo(PlayerWd* player)
 {
     QVERIFY(player);
-    QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().isValid() && player->isMediaLoaded(), kHangBoundMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!player->probedVideoSize().isEmpty() && player->isMediaLoaded(), kHangBoundMs);
     QTRY_VERIFY(player->overlay()->isVisible() && player->overlay()->width() > 100);
 }
 

@@ -14,7 +14,9 @@ AddProcess::AddProcess(QString destPath, QString srcPath, QVector<ImageOverlayIn
         return;
     }
     const OverlayGraph graph = OverlayGraph::build(overlays, tempDir.path());
-    start(buildArguments(srcPath, writingPath(), graph.inputArgs, graph.graph, probe_encoder()));
+    start([this, srcPath, graph](const EncoderChoice& encoder) {
+        return buildArguments(srcPath, writingPath(), graph.inputArgs, graph.graph, encoder);
+    });
     GAnalytics::instance()->sendEvent(QStringLiteral("General"), QStringLiteral("M_add_video"), QString(), QString());
 }
 

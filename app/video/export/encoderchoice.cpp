@@ -4,7 +4,11 @@
 
 #include "platform/child_process.h"
 
+#include <QCoreApplication>
 #include <QOffscreenSurface>
+#include <QPointer>
+
+#include <memory>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -96,4 +100,77 @@ EncoderChoice probe_encoder()
     const QString vendor = get_gpu_vendor();
     const QString methods = get_ffmpeg_hwaccels();
     return choose_encoder(vendor, methods);
+}
+
+EncoderProbe::EncoderProbe(QObject* parent)
+    : QObject(parent)
+{
+    bound.setSingleShot(true);
+    bound.setInterval(kProbeMsecs);
+    connect(&bound, &QTimer::timeout, this, [this] { finish(QString()); });
+}
+
+EncoderProbe::~EncoderProbe()
+{
+    if (!lister)
+        return;
+    lister->disconnect(this);
+    lister->kill();
+    lister->waitForFinished(1000);
+}
+
+EncoderProbe* EncoderProbe::instance()
+{
+    static QPointer<EncoderProbe> probe;
+    if (!probe)
+        probe = new EncoderProbe(QCoreApplication::instance());
+    return probe;
+}
+
+void EncoderProbe::prepare()
+{
+    if (known || lister)
+        return;
+    // A context made current for a moment: only this part runs on the GUI thread.
+    vendor = get_gpu_vendor();
+    lister = new ChildProcess(this);
+    ChildProcess* started = lister;
+    connect(started, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, started] { finish(QString::fromUtf8(started->readAllStandardOutput())); });
+    connect(started, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(QString());
+    });
+    bound.start();
+    started->start(export_program::ffmpeg(), QStringList{QStringLiteral("-hwaccels")}, QIODevice::ReadOnly);
+}
+
+void EncoderProbe::finish(const QString& hwaccels)
+{
+    if (!lister)
+        return;
+    bound.stop();
+    ChildProcess* done = lister;
+    lister = nullptr;
+    done->disconnect(this);
+    if (done->state() != QProcess::NotRunning)
+        done->kill();
+    done->deleteLater();
+    choice = choose_encoder(vendor, hwaccels);
+    known = true;
+    emit sReady();
+}
+
+void EncoderProbe::whenReady(QObject* context, std::function<void(const EncoderChoice&)> ready)
+{
+    if (known) {
+        ready(choice);
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &EncoderProbe::sReady, context, [this, connection, ready] {
+        disconnect(*connection);
+        ready(choice);
+    });
+    prepare();
 }

@@ -19,7 +19,7 @@ ExportLengthCheck::ExportLengthCheck(QObject* parent)
 void ExportLengthCheck::start(const QString& output, qint64 sourceMillis)
 {
     source = sourceMillis;
-    if (source > 0 && probe.start(output))
+    if (source > 0 && probe.begin(output))
         return;
     // Nothing to compare with, or no ffprobe: no claim either way.
     QTimer::singleShot(0, this, [this] { emit finished(0, source, false); });

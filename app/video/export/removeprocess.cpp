@@ -14,7 +14,9 @@ RemoveProcess::RemoveProcess(QString destPath, QString srcPath, QVector<QRect> r
         failLater(1);
         return;
     }
-    start(buildArguments(srcPath, writingPath(), rects, probe_encoder()));
+    start([this, srcPath, rects](const EncoderChoice& encoder) {
+        return buildArguments(srcPath, writingPath(), rects, encoder);
+    });
 }
 
 QString RemoveProcess::delogoFilter(const QVector<QRect>& rects)

@@ -89,9 +89,8 @@ QStringList& VideoExportProcess::tempFiles()
     return kind == Kind::Remove ? state->removeTempFiles : state->addMarkTempFiles;
 }
 
-void VideoExportProcess::start(const QStringList& args)
+void VideoExportProcess::start(ArgumentBuilder build)
 {
-    arguments = args;
     setBusy(true);
     QStringList& files = tempFiles();
     files.append(sidePath);
@@ -104,6 +103,20 @@ void VideoExportProcess::start(const QStringList& args)
     files.append(locks);
     // Should the program be killed, the next start removes these.
     journal.record({sidePath}, locks);
+    EncoderProbe::instance()->whenReady(this, [this, build](const EncoderChoice& encoder) { launch(build(encoder)); });
+}
+
+void VideoExportProcess::launch(const QStringList& args)
+{
+    // Cancelled while the encoder was probed: that already ended the export.
+    if (ended || bCancel)
+        return;
+    if (quitting) {
+        releaseSharedState();
+        finish(kNoExitCode);
+        return;
+    }
+    arguments = args;
     process.start(export_program::ffmpeg(), arguments, QIODevice::ReadWrite);
 }
 

@@ -1,6 +1,7 @@
 #ifndef VIDEO_EXPORT_VIDEOEXPORTPROCESS_H
 #define VIDEO_EXPORT_VIDEOEXPORTPROCESS_H
 
+#include "video/export/encoderchoice.h"
 #include "video/export/exportjournal.h"
 #include "video/export/ffmpegprogress.h"
 #include "platform/child_process.h"
@@ -49,8 +50,10 @@ protected:
 
     // Where the subclasses have ffmpeg write.
     QString writingPath() const { return sidePath; }
-    // Raises the busy flag, lists the files and starts ffmpeg.
-    void start(const QStringList& args);
+    using ArgumentBuilder = std::function<QStringList(const EncoderChoice&)>;
+    // Raises the busy flag and lists the files at once; starts ffmpeg with
+    // the arguments built for the encoder once that is known.
+    void start(ArgumentBuilder build);
     // Ends without starting anything: one sFinish with the code, later.
     void failLater(int code);
     // After sFinish: the eraser's process goes away by itself.
@@ -70,6 +73,7 @@ private slots:
     void onErrorOccurred(QProcess::ProcessError error);
 
 private:
+    void launch(const QStringList& args);
     void releaseSharedState();
     void unlockFiles();
     void finish(int exitCode);

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -67,10 +68,13 @@ TContainer* ContainerWd::createItem(const QVariant& value, int kind, int id)
 
 void ContainerWd::addItem(const QVariant& value, int kind)
 {
-    if (sourceWidth == 0 || sourceHeight == 0)
-        return;
     if (kind < 0 || kind > 2)
         return;
+    if (sourceWidth == 0 || sourceHeight == 0) {
+        if (awaitingSource)
+            holdUntilSized(value, kind);
+        return;
+    }
     for (TContainer* item : qAsConst(items))
         item->clearFocusMark();
     TContainer* item = createItem(value, kind, idCounter + 1);
@@ -87,9 +91,49 @@ void ContainerWd::addItem(const QVariant& value, int kind)
     emit sWidgetCount(items.size());
 }
 
+void ContainerWd::holdUntilSized(const QVariant& value, int kind)
+{
+    Waiting item{value, kind};
+    if (kind == 0)
+        item.value = value.toRect().translated(pos());
+    waiting.append(item);
+    update();
+}
+
+QRect ContainerWd::keptOnPicture(QRect region) const
+{
+    const QRect shown = region.normalized();
+    if (shown.intersects(rect()))
+        return region;
+    // Drawn beside the picture (on the bars around it): moved to its edge.
+    const int dx = shown.right() < 0 ? -shown.left() : (shown.left() >= width() ? width() - 1 - shown.right() : 0);
+    const int dy = shown.bottom() < 0 ? -shown.top() : (shown.top() >= height() ? height() - 1 - shown.bottom() : 0);
+    return region.translated(dx, dy);
+}
+
+void ContainerWd::expectSource()
+{
+    awaitingSource = true;
+}
+
+void ContainerWd::setSourceSize(QSize size)
+{
+    awaitingSource = false;
+    const QVector<Waiting> held = std::exchange(waiting, {});
+    sourceWidth = size.isEmpty() ? 0 : size.width();
+    sourceHeight = size.isEmpty() ? 0 : size.height();
+    for (const Waiting& item : held) {
+        if (item.kind == 0)
+            addItem(keptOnPicture(item.value.toRect().translated(-pos())), 0);
+        else
+            addItem(item.value, item.kind);
+    }
+    update();
+}
+
 void ContainerWd::addRegion()
 {
-    if (items.size() >= kMaxRegions) {
+    if (atLimit()) {
         showLimitToast();
         return;
     }
@@ -115,6 +159,7 @@ void ContainerWd::clearItems()
         item->deleteLater();
     }
     items.clear();
+    waiting.clear();
     emit sWidgetCount(0);
     idCounter = 0;
     update();
@@ -188,7 +233,7 @@ void ContainerWd::mouseReleaseEvent(QMouseEvent* event)
     if (!dragging)
         return;
     dragging = false;
-    if (items.size() < kMaxRegions) {
+    if (!atLimit()) {
         currentPoint = event->pos();
         const QRect rect(pressPoint.x(), pressPoint.y(), currentPoint.x() - pressPoint.x(),
                          currentPoint.y() - pressPoint.y());
@@ -209,6 +254,13 @@ void ContainerWd::paintEvent(QPaintEvent* /*event*/)
     painter.setBrush(Qt::NoBrush);
     if (dragging)
         painter.drawRect(QRect(pressPoint, currentPoint).normalized());
+    for (const Waiting& item : qAsConst(waiting)) {
+        if (item.kind != 0)
+            continue;
+        const QRect region = item.value.toRect().translated(-pos());
+        painter.drawRect(QRect(region.topLeft(), QSize(std::max(region.width(), kMinRegionWidth),
+                                                       std::max(region.height(), kMinRegionHeight))));
+    }
     TContainer* onTop = nullptr;
     for (TContainer* item : qAsConst(items)) {
         if (item->isFocused() && item->hasFocus() && !onTop) {

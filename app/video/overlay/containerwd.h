@@ -33,6 +33,14 @@ public:
     QVector<ImageOverlayInfo> overlayItems() const;
     QVector<QRect> regionRects() const;
 
+    // A new picture is on its way: until its size is known, items the user
+    // adds wait (a drawn region stays outlined) instead of being refused.
+    void expectSource();
+    // The picture's size in source pixels; the waiting items are placed on
+    // it. An empty size (no picture) drops them.
+    void setSourceSize(QSize size);
+    bool isAwaitingSource() const { return awaitingSource; }
+
     int sourceWidth = 0;
     int sourceHeight = 0;
     bool regionDrawingEnabled = true;
@@ -57,11 +65,24 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    struct Waiting
+    {
+        QVariant value;
+        int kind = 0;
+    };
+
     TContainer* createItem(const QVariant& value, int kind, int id);
+    void holdUntilSized(const QVariant& value, int kind);
+    QRect keptOnPicture(QRect region) const;
+    bool atLimit() const { return items.size() + waiting.size() >= kMaxRegions; }
     void showLimitToast();
 
     int idCounter = 0;
     QVector<TContainer*> items;
+    // Added before the picture's size was known; regions in the parent's
+    // coordinates, as the surface moves onto the picture meanwhile.
+    QVector<Waiting> waiting;
+    bool awaitingSource = false;
     QPoint pressPoint;
     QPoint currentPoint;
     bool dragging = false;

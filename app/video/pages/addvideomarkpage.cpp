@@ -1,8 +1,10 @@
 #include "video/pages/addvideomarkpage.h"
 #include "ui_addvideomarkpage.h"
 
+#include "video/export/encoderchoice.h"
 #include "video/pages/addimagemarkwd.h"
 #include "video/player/playerwd.h"
+#include "video/player/videofilecheck.h"
 #include "video/properties/editpropertypage.h"
 #include "video/properties/imagepropertypage.h"
 #include "video/properties/textpropertypage.h"
@@ -20,6 +22,7 @@
 #include "dialogs/autoclosefloattip.h"
 #include "dialogs/questiondialog.h"
 #include "media/image_utils.h"
+#include "media/video_file_name.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -74,6 +77,8 @@ AddVideoMarkPage::AddVideoMarkPage(QWidget* parent)
     ui->playerWd->show();
     imageMode = false;
     setAcceptDrops(false);
+    fileCheck = new VideoFileCheck(this);
+    connect(fileCheck, &VideoFileCheck::sChecked, this, &AddVideoMarkPage::onFileChecked);
     createBoard();
 }
 
@@ -140,7 +145,8 @@ bool AddVideoMarkPage::passesFileTest(const QString& path)
         toast(tr("Invalid file."));
         return false;
     }
-    if (!is_supported_image_file(path) && !image && !is_supported_video_file(path)) {
+    // ffmpeg's own read of a video follows once it shows (onFileChecked).
+    if (!is_supported_image_file(path) && !image && !is_video_file_by_name_and_type(path)) {
         toast(tr("The format is not supported."));
         return false;
     }
@@ -206,6 +212,7 @@ void AddVideoMarkPage::dropBusyCover()
 
 void AddVideoMarkPage::loadFile(QString path)
 {
+    fileCheck->stop();
     clearItems();
     const bool image = is_image_file(path);
     PlayerWd* player = ui->playerWd;
@@ -232,6 +239,19 @@ void AddVideoMarkPage::loadFile(QString path)
     player->loadPaused();
     player->pause();
     ui->editWd->resetSelection();
+    // Known before the first export, which then starts at once.
+    EncoderProbe::instance()->prepare();
+    // Started last, so its answer finds the video loaded.
+    fileCheck->start(path);
+}
+
+void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
+{
+    if (readable || imageMode || ui->editWd->filePath() != path)
+        return;
+    resetPage();
+    toast(tr("The format is not supported."));
+    emit sFileRefused();
 }
 
 void AddVideoMarkPage::onOpenFile(QString fileName)
@@ -285,6 +305,7 @@ void AddVideoMarkPage::onAddfileBtnClicked()
 
 void AddVideoMarkPage::resetPage()
 {
+    fileCheck->stop();
     sourceFile.close();
     ui->playerWd->stopVideo();
     ui->playerWd->quitPlay();

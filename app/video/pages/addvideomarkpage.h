@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class LoadingWd;
+class VideoFileCheck;
 class WbBoardController;
 
 namespace Ui {
@@ -57,6 +58,8 @@ signals:
     void sResetState();
     void sExport();
     void parentSizeChange();
+    // ffmpeg called the opened video invalid: the page has let it go.
+    void sFileRefused();
 
 public slots:
     void on_playerWd_sWidgetCount(int count);
@@ -99,6 +102,7 @@ private:
     void dropBusyCover();
     QWidget* coverHost() const;
     void connectPanel();
+    void onFileChecked(const QString& path, bool readable);
     void noteBoardEdits();
     QStringList boardMarks() const;
 
@@ -106,6 +110,7 @@ private:
     QFile sourceFile;
     WbBoardController* board = nullptr;
     LoadingWd* loadingCover = nullptr;
+    VideoFileCheck* fileCheck = nullptr;
     // The board's watermarks as the last image export wrote them.
     QStringList exportedMarks;
 };

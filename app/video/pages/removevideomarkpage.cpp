@@ -1,6 +1,7 @@
 #include "video/pages/removevideomarkpage.h"
 #include "ui_removevideomarkpage.h"
 
+#include "video/export/encoderchoice.h"
 #include "video/export/exportlengthcheck.h"
 #include "video/export/lostoutputfolder.h"
 #include "video/export/removeprocess.h"
@@ -96,6 +97,8 @@ void RemoveVideoMarkPage::openFile(const QString& fileName)
     filePath = fileName;
     ui->playerWd->loadPaused();
     reopenSource(fileName);
+    // Known before the first export, which then starts at once.
+    EncoderProbe::instance()->prepare();
 }
 
 void RemoveVideoMarkPage::clearRegions()

@@ -37,6 +37,11 @@ int MpvClientCore::setProperty(const QString& name, const QVariant& value)
     return m_mpv ? mpv::qt::set_property_variant(m_mpv, name, value) : MPV_ERROR_UNINITIALIZED;
 }
 
+int MpvClientCore::setPropertyAsync(const QString& name, const QVariant& value)
+{
+    return m_mpv ? mpv::qt::set_property_variant_async(m_mpv, name, value) : MPV_ERROR_UNINITIALIZED;
+}
+
 QVariant MpvClientCore::getProperty(const QString& name)
 {
     if (!m_mpv)
@@ -49,6 +54,11 @@ QVariant MpvClientCore::command(const QVariantList& args)
     if (!m_mpv)
         return QVariant::fromValue(mpv::qt::ErrorReturn(MPV_ERROR_UNINITIALIZED));
     return mpv::qt::command_variant(m_mpv, args);
+}
+
+int MpvClientCore::commandAsync(const QVariantList& args)
+{
+    return m_mpv ? mpv::qt::command_variant_async(m_mpv, args) : MPV_ERROR_UNINITIALIZED;
 }
 
 int MpvClientCore::observe(const QString& name, mpv_format format)

@@ -19,9 +19,14 @@ public:
     virtual int setOptionString(const QString& name, const QString& value) = 0;
     virtual int setOption(const QString& name, const QVariant& value) = 0;
     virtual int setProperty(const QString& name, const QVariant& value) = 0;
+    // Queues the change without waiting for the player's thread.
+    virtual int setPropertyAsync(const QString& name, const QVariant& value) = 0;
     // The value, or an mpv::qt::ErrorReturn.
     virtual QVariant getProperty(const QString& name) = 0;
     virtual QVariant command(const QVariantList& args) = 0;
+    // Queues a command without waiting for the player's thread; a negative
+    // value when libmpv refuses it at once.
+    virtual int commandAsync(const QVariantList& args) = 0;
     virtual int observe(const QString& name, mpv_format format) = 0;
     virtual const mpv_event* waitEvent() = 0;
     virtual void setWakeupCallback(void (*callback)(void*), void* context) = 0;
@@ -42,8 +47,10 @@ public:
     int setOptionString(const QString& name, const QString& value) override;
     int setOption(const QString& name, const QVariant& value) override;
     int setProperty(const QString& name, const QVariant& value) override;
+    int setPropertyAsync(const QString& name, const QVariant& value) override;
     QVariant getProperty(const QString& name) override;
     QVariant command(const QVariantList& args) override;
+    int commandAsync(const QVariantList& args) override;
     int observe(const QString& name, mpv_format format) override;
     const mpv_event* waitEvent() override;
     void setWakeupCallback(void (*callback)(void*), void* context) override;

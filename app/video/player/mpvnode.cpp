@@ -168,6 +168,12 @@ int set_property_variant(mpv_handle* ctx, const QString& name, const QVariant& v
     return mpv_api().set_property(ctx, name.toUtf8().constData(), MPV_FORMAT_NODE, node.node());
 }
 
+int set_property_variant_async(mpv_handle* ctx, const QString& name, const QVariant& v)
+{
+    NodeBuilder node(v);
+    return mpv_api().set_property_async(ctx, 0, name.toUtf8().constData(), MPV_FORMAT_NODE, node.node());
+}
+
 int set_option_variant(mpv_handle* ctx, const QString& name, const QVariant& v)
 {
     NodeBuilder node(v);
@@ -195,6 +201,12 @@ QVariant command_variant(mpv_handle* ctx, const QVariant& args)
     const QVariant value = node_to_variant(&result);
     mpv_api().free_node_contents(&result);
     return value;
+}
+
+int command_variant_async(mpv_handle* ctx, const QVariant& args)
+{
+    NodeBuilder node(args);
+    return mpv_api().command_node_async(ctx, 0, node.node());
 }
 
 } // namespace qt

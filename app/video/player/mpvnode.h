@@ -46,9 +46,14 @@ private:
 };
 
 int set_property_variant(mpv_handle* ctx, const QString& name, const QVariant& v);
+// Queues the change and returns at once (the value is copied).
+int set_property_variant_async(mpv_handle* ctx, const QString& name, const QVariant& v);
 int set_option_variant(mpv_handle* ctx, const QString& name, const QVariant& v);
 QVariant get_property_variant(mpv_handle* ctx, const QString& name);
 QVariant command_variant(mpv_handle* ctx, const QVariant& args);
+// Queues the command and returns at once: 0, or the error of a command
+// libmpv refuses outright.
+int command_variant_async(mpv_handle* ctx, const QVariant& args);
 
 } // namespace qt
 } // namespace mpv

@@ -333,12 +333,13 @@ void MPVPlayer::setMedia(QString file)
 {
     if (!hasCore())
         return;
-    const QVariant answer = core->command(QVariantList{QStringLiteral("loadfile"), file});
-    if (mpv::qt::get_error(answer) != 0)
+    // Queued: the player's thread may be busy ending the last file, and the
+    // window must not wait for it.
+    if (core->commandAsync(QVariantList{QStringLiteral("loadfile"), file}) < 0)
         return;
     currentFile = file;
-    core->setProperty(QStringLiteral("volume"), static_cast<qlonglong>(volume));
-    core->setProperty(QStringLiteral("mute"), muted);
+    core->setPropertyAsync(QStringLiteral("volume"), static_cast<qlonglong>(volume));
+    core->setPropertyAsync(QStringLiteral("mute"), muted);
 }
 
 void MPVPlayer::seek(int pos, bool relative)
@@ -390,13 +391,13 @@ void MPVPlayer::setMute(bool mute)
 void MPVPlayer::pause()
 {
     if (hasCore())
-        core->setProperty(QStringLiteral("pause"), true);
+        core->setPropertyAsync(QStringLiteral("pause"), true);
 }
 
 void MPVPlayer::resume()
 {
     if (hasCore())
-        core->setProperty(QStringLiteral("pause"), false);
+        core->setPropertyAsync(QStringLiteral("pause"), false);
 }
 
 bool MPVPlayer::isPaused()
@@ -453,7 +454,7 @@ void MPVPlayer::setState(MPVPlayer::PlayState newState)
         break;
     case Stopped:
         if (hasCore())
-            core->command(QVariantList{QStringLiteral("stop")});
+            core->commandAsync(QVariantList{QStringLiteral("stop")});
         state = Stopped;
         currentFile.clear();
         update();

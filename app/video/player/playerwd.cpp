@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kProbeMsecs = 3000;
+// Only a bound against a hung ffprobe: the probe runs beside the GUI.
+constexpr int kProbeMsecs = 30000;
 constexpr qint64 kStepMsecs = 5000;
 // A seek no position report confirms within this time lets the slider follow again.
 constexpr qint64 kSeekReleaseMsecs = 1000;
@@ -50,6 +51,13 @@ PlayerWd::PlayerWd(QWidget* parent)
     connect(container, &ContainerWd::sOpenFile, this, &PlayerWd::sOpenFile);
     connect(container, &ContainerWd::sItemsEdited, this, &PlayerWd::sItemsEdited);
 
+    probeTimer.setSingleShot(true);
+    probeTimer.setInterval(kProbeMsecs);
+    connect(&probeTimer, &QTimer::timeout, this, [this] {
+        if (probe)
+            finishProbe(probe, false);
+    });
+
     connect(ui->playSlider, &QSlider::sliderPressed, this, &PlayerWd::onVideoSliderPressed);
     connect(ui->playSlider, &QSlider::sliderReleased, this, &PlayerWd::onVideoSliderReleased);
     connect(ui->playSlider, &QSlider::sliderMoved, this, &PlayerWd::onVideoSliderMoved);
@@ -59,6 +67,7 @@ PlayerWd::PlayerWd(QWidget* parent)
 
 PlayerWd::~PlayerWd()
 {
+    dropProbe();
     // The player outlives every panel.
     if (player->parentWidget() == ui->frame)
         player->setParent(nullptr);
@@ -85,6 +94,7 @@ QString PlayerWd::format_play_time(qint64 seconds)
 
 void PlayerWd::openFile(const QString& file)
 {
+    dropProbe();
     container->clearItems();
     position = 0;
     pressPosition = 0;
@@ -95,50 +105,87 @@ void PlayerWd::openFile(const QString& file)
     pendingSeek = -1;
     fileName.clear();
     durationText.clear();
+    // Until the probe answers, nothing may be placed on the earlier clip's
+    // size: what the user adds meanwhile waits for the new one.
+    videoSize = QSize(0, 0);
+    probedDuration = 0;
+    forgetVideoSize();
+    container->expectSource();
     player->ensureContext();
     fileName = file;
     GAnalytics::instance()->sendEvent(QStringLiteral("G_import_") + QFileInfo(file).suffix().toUpper());
-    // After a turn of the event loop, so the page has switched before the probe waits.
-    QTimer::singleShot(0, this, [this, file] { loadVideoInfo(file); });
+    startProbe(file);
 }
 
-void PlayerWd::loadVideoInfo(const QString& file)
+void PlayerWd::startProbe(const QString& file)
 {
-    videoSize = QSize(0, 0);
-    probedDuration = 0;
-    MediaProbe probe;
-    const bool ok = probe.run(file, kProbeMsecs);
-    if (ok) {
-        const int storedWidth = probe.videoWidth();
-        const int storedHeight = probe.videoHeight();
-        // A turned video (a phone's portrait clip) is shown, and exported, turned.
-        const bool turned = probe.videoRotation() == 90 || probe.videoRotation() == 270;
-        videoSize = turned ? QSize(storedHeight, storedWidth) : QSize(storedWidth, storedHeight);
-        container->sourceWidth = videoSize.width();
-        container->sourceHeight = videoSize.height();
-        const qint64 d = static_cast<qint64>(probe.getMediaInfo().file.duration * 1000);
-        if (d > 0) {
-            duration = d;
-            probedDuration = d;
-            durationText = format_play_time(d / 1000);
-        }
-        ui->playSlider->setValue(0);
-        ui->playSlider->setMaximum(static_cast<int>(std::max<qint64>(d, 0)));
-        if (storedHeight != 0)
-            player->setVideoAspect(double(storedWidth) / storedHeight);
-    } else {
-        forgetVideoSize();
+    auto* started = new MediaProbe(this);
+    probe = started;
+    connect(started, &MediaProbe::process_finished, this,
+            [this, started] { finishProbe(started, !started->error()); });
+    probeTimer.start();
+    if (!started->begin(file)) {
+        // Reported after the caller has returned, as a finished probe is.
+        QTimer::singleShot(0, started, [this, started] { finishProbe(started, false); });
     }
+}
+
+void PlayerWd::dropProbe()
+{
+    probeTimer.stop();
+    if (!probe)
+        return;
+    MediaProbe* dropped = probe;
+    probe = nullptr;
+    dropped->disconnect(this);
+    // Ends its ffprobe now.
+    delete dropped;
+}
+
+void PlayerWd::finishProbe(MediaProbe* finished, bool ok)
+{
+    if (finished != probe)
+        return;
+    probe = nullptr;
+    probeTimer.stop();
+    finished->disconnect(this);
+    if (ok)
+        applyProbe(*finished);
+    else
+        forgetVideoSize();
+    // It may be inside its own signal.
+    finished->deleteLater();
+    // The surface lies on the picture before the waiting items are placed.
     fitVideoArea();
+    if (ok)
+        container->setSourceSize(videoSize);
     emit sVideoInfoLoaded(ok);
+}
+
+void PlayerWd::applyProbe(const MediaProbe& facts)
+{
+    const int storedWidth = facts.videoWidth();
+    const int storedHeight = facts.videoHeight();
+    // A turned video (a phone's portrait clip) is shown, and exported, turned.
+    const bool turned = facts.videoRotation() == 90 || facts.videoRotation() == 270;
+    videoSize = turned ? QSize(storedHeight, storedWidth) : QSize(storedWidth, storedHeight);
+    const qint64 d = static_cast<qint64>(facts.getMediaInfo().file.duration * 1000);
+    if (d > 0) {
+        duration = d;
+        probedDuration = d;
+        durationText = format_play_time(d / 1000);
+    }
+    ui->playSlider->setValue(0);
+    ui->playSlider->setMaximum(static_cast<int>(std::max<qint64>(d, 0)));
+    if (storedHeight != 0)
+        player->setVideoAspect(double(storedWidth) / storedHeight);
 }
 
 void PlayerWd::forgetVideoSize()
 {
     // As on a fresh panel: no picture size, so no item lands on a frame
     // that is not there and nothing can be exported against it.
-    container->sourceWidth = 0;
-    container->sourceHeight = 0;
+    container->setSourceSize(QSize());
     container->setGeometry(ui->frame->rect());
     ui->playSlider->setValue(0);
     ui->playSlider->setMaximum(0);
@@ -175,8 +222,9 @@ void PlayerWd::ensurePlayer()
 void PlayerWd::loadPaused()
 {
     mediaLoaded = true;
-    player->repaint();
-    QCoreApplication::processEvents();
+    // Painted in its turn: an immediate repaint composes the whole window
+    // through OpenGL, a stall of a fifth of a second or more.
+    player->update();
     ui->playPauseBtn->setChecked(false);
     position = 0;
     if (player->canLoad()) {
@@ -211,8 +259,7 @@ void PlayerWd::stopVideo()
     onVideoPositionChanged(0);
     mediaLoaded = false;
     player->stopPlay();
-    player->repaint();
-    QCoreApplication::processEvents();
+    player->update();
 }
 
 void PlayerWd::pause()

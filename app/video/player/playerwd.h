@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <QVector>
 
 namespace Ui {
@@ -14,6 +15,7 @@ class PlayerWd;
 }
 class ClickableSlider;
 class ContainerWd;
+class MediaProbe;
 class QLabel;
 class QPushButton;
 
@@ -99,7 +101,10 @@ private slots:
 private:
     friend class PlayerWdTestAccess;
 
-    void loadVideoInfo(const QString& file);
+    void startProbe(const QString& file);
+    void dropProbe();
+    void finishProbe(MediaProbe* finished, bool ok);
+    void applyProbe(const MediaProbe& facts);
     void forgetVideoSize();
     void fitVideoArea();
     void updateTimeLabel(qint64 millisecond);
@@ -121,6 +126,9 @@ private:
     bool mediaLoaded = false;
     bool loadWaiting = false;
     qint64 pendingSeekSince = 0;
+    // The probe of the file opened last; an earlier one is dropped unheard.
+    MediaProbe* probe = nullptr;
+    QTimer probeTimer;
 };
 
 #endif // VIDEO_PLAYER_PLAYERWD_H

@@ -1,4 +1,5 @@
 #include "media/image_utils.h"
+#include "media/video_file_name.h"
 
 #include "media/mediacheck.h"
 
@@ -231,10 +232,15 @@ bool is_supported_image_file(const QString& path)
     return ends_with_any(path, endings);
 }
 
+bool is_video_file_by_name_and_type(const QString& path)
+{
+    return ends_with_any(path, videoEndings()) && is_video_file(path);
+}
+
 bool is_supported_video_file(const QString& path)
 {
     // The name test is free; the ffmpeg read below is not.
-    if (!ends_with_any(path, videoEndings()) || !is_video_file(path))
+    if (!is_video_file_by_name_and_type(path))
         return false;
     MediaCheck check;
     if (check.run(path, 3000) && !check.isValidMedia())

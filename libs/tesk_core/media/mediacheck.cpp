@@ -32,6 +32,13 @@ bool MediaCheck::start(const QString& file)
                            QProcess::StandardError);
 }
 
+bool MediaCheck::begin(const QString& file)
+{
+    return d->runner.begin(QStringLiteral("ffmpeg"),
+                           {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), media_tool_input(file)},
+                           QProcess::StandardError);
+}
+
 bool MediaCheck::run(const QString& file, int msecs)
 {
     return start(file) && d->runner.wait(msecs) && d->exitCode == 0;

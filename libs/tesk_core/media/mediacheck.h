@@ -15,6 +15,10 @@ public:
     ~MediaCheck() override;
 
     bool start(const QString& file);
+    // As start, without waiting for the tool to run: a tool that cannot
+    // start ends as a failed run, with process_finished after the caller
+    // has returned.
+    bool begin(const QString& file);
     bool run(const QString& file, int msecs);
     bool wait(int msecs);
     void stop();

@@ -94,14 +94,26 @@ MediaProbe::~MediaProbe()
     stop();
 }
 
+namespace {
+
+QStringList probe_arguments(const QString& file)
+{
+    return {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
+            QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
+            QStringLiteral("-i"), media_tool_input(file)};
+}
+
+} // namespace
+
 bool MediaProbe::start(const QString& file)
 {
     qDebug() << "Application Path: " << QCoreApplication::applicationDirPath();
-    return d->runner.start(QStringLiteral("ffprobe"),
-                           {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
-                            QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
-                            QStringLiteral("-i"), media_tool_input(file)},
-                           QProcess::StandardOutput);
+    return d->runner.start(QStringLiteral("ffprobe"), probe_arguments(file), QProcess::StandardOutput);
+}
+
+bool MediaProbe::begin(const QString& file)
+{
+    return d->runner.begin(QStringLiteral("ffprobe"), probe_arguments(file), QProcess::StandardOutput);
 }
 
 bool MediaProbe::start(const char* file)

@@ -48,6 +48,10 @@ public:
     ~MediaProbe() override;
 
     bool start(const QString& file);
+    // As start, without waiting for the tool to run: a tool that cannot
+    // start ends as a failed run, with process_finished after the caller
+    // has returned.
+    bool begin(const QString& file);
     bool start(const char* file);
     bool run(const QString& file, int msecs);
     bool wait(int msecs);

@@ -12,6 +12,13 @@ MediaToolRunner::MediaToolRunner(QObject* parent)
                 // A crashed tool reports 0 as its code; it must not pass for a good run.
                 emit finished(status == QProcess::CrashExit ? -1 : exitCode);
             });
+    connect(&m_proc, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart || !m_reportStartFailure)
+            return;
+        m_reportStartFailure = false;
+        // Never inside begin(): its caller may not be ready for the answer.
+        QMetaObject::invokeMethod(this, [this] { emit finished(-1); }, Qt::QueuedConnection);
+    });
 }
 
 MediaToolRunner::~MediaToolRunner()
@@ -19,15 +26,31 @@ MediaToolRunner::~MediaToolRunner()
     stop();
 }
 
-bool MediaToolRunner::start(const QString& tool, const QStringList& arguments,
-                            QProcess::ProcessChannel readChannel)
+bool MediaToolRunner::launch(const QString& tool, const QStringList& arguments,
+                             QProcess::ProcessChannel readChannel)
 {
     if (m_proc.state() != QProcess::NotRunning)
         return false;
     m_proc.setProcessChannelMode(QProcess::SeparateChannels);
     m_proc.setReadChannel(readChannel);
     m_proc.start(media_tool_path(tool), arguments, QIODevice::ReadWrite);
-    return m_proc.waitForStarted(3000);
+    return true;
+}
+
+bool MediaToolRunner::start(const QString& tool, const QStringList& arguments,
+                            QProcess::ProcessChannel readChannel)
+{
+    m_reportStartFailure = false;
+    return launch(tool, arguments, readChannel) && m_proc.waitForStarted(3000);
+}
+
+bool MediaToolRunner::begin(const QString& tool, const QStringList& arguments,
+                            QProcess::ProcessChannel readChannel)
+{
+    if (m_proc.state() != QProcess::NotRunning)
+        return false;
+    m_reportStartFailure = true;
+    return launch(tool, arguments, readChannel);
 }
 
 bool MediaToolRunner::wait(int msecs)

@@ -20,6 +20,11 @@ public:
     // Starts the named tool (see media_tool_path) and waits until it runs;
     // false while an earlier run is going or when it cannot start.
     bool start(const QString& tool, const QStringList& arguments, QProcess::ProcessChannel readChannel);
+    // Starts the named tool and returns at once, so a GUI thread does not
+    // wait for the tool's program to load; a tool that cannot start reports
+    // finished(-1) after the caller has returned. False only while an
+    // earlier run is going.
+    bool begin(const QString& tool, const QStringList& arguments, QProcess::ProcessChannel readChannel);
     bool wait(int msecs);
     void stop();
 
@@ -33,7 +38,10 @@ signals:
     void finished(int exitCode);
 
 private:
+    bool launch(const QString& tool, const QStringList& arguments, QProcess::ProcessChannel readChannel);
+
     ChildProcess m_proc;
+    bool m_reportStartFailure = false;
 };
 
 #endif // TESK_CORE_MEDIATOOLRUNNER_H

@@ -57,6 +57,7 @@ private slots:
     void landingRefusesOrOpens_data();
     void landingRefusesOrOpens();
     void busyToolIgnoresFiles();
+    void unreadableVideoIsTakenBack();
     void videoExportBurnsTextAndImage();
     void markEditedAfterExportIsUnsaved_data();
     void markEditedAfterExportIsUnsaved();
@@ -246,6 +247,24 @@ void TestVideoAddPage::landingRefusesOrOpens()
     QCOMPARE(answerer.texts, QStringList{toast});
     QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
     QVERIFY(!m_mark->holdsFile());
+}
+
+void TestVideoAddPage::unreadableVideoIsTakenBack()
+{
+    // An MP4 by name and header whose data ffmpeg cannot read.
+    const QString broken = m_dir.filePath("broken.mp4");
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24) + QByteArray(4000, '\x5a'));
+    file.close();
+    DialogAnswerer answerer;
+    dropOnLanding(broken);
+    // Shown at once; ffmpeg's verdict follows.
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{"The format is not supported."}, 60000);
+    QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
+    QVERIFY(!m_mark->holdsFile());
+    openVideo(m_clip);
+    QCOMPARE(child<PlayerWd>("playerWd")->probedVideoSize(), QSize(160, 120));
 }
 
 void TestVideoAddPage::busyToolIgnoresFiles()

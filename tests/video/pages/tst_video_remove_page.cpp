@@ -9,6 +9,7 @@
 #include "video/overlay/tcontainer.h"
 #include "video/player/playerwd.h"
 #include "video/player/mpvplayer.h"
+#include "platform/child_process.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
 #include "shell/settings/videosetting.h"
@@ -50,6 +51,7 @@ private slots:
 
     void dropOpensPausedUnderOverlay();
     void refusedFilesKeepTheLandingPage();
+    void unreadableVideoIsTakenBack();
     void exportCleansTheLogo();
     void exportAsMov();
     void deletedOutputFolderSaidOnce();
@@ -196,6 +198,27 @@ void TestVideoRemovePage::refusedFilesKeepTheLandingPage()
     QFile::copy(m_box, other);
     m_page->onOpenFile(other);
     QCOMPARE(m_mark->findChild<PlayerWd*>("playerWd")->fileName, m_box);
+}
+
+void TestVideoRemovePage::unreadableVideoIsTakenBack()
+{
+    // An MP4 by name and header whose data ffmpeg cannot read.
+    const QString broken = m_dir.filePath("broken.mp4");
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24) + QByteArray(4000, '\x5a'));
+    file.close();
+    DialogAnswerer answerer;
+    dropOnLanding(broken);
+    // Shown at once; ffmpeg's verdict follows.
+    auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{"The format is not supported."}, 60000);
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("removeHomePage"));
+    QVERIFY(!m_page->holdsFile());
+    QVERIFY(!RunningState::instance()->videoRemoveRunning);
+    // A good file opens after it.
+    openClip(m_box);
+    QCOMPARE(m_mark->findChild<PlayerWd*>("playerWd")->probedVideoSize(), QSize(160, 120));
 }
 
 void TestVideoRemovePage::exportCleansTheLogo()
@@ -469,7 +492,9 @@ void TestVideoRemovePage::ffmpegFailureShowsCode()
     QVERIFY(QFile::copy(m_box, fake));
     openClip(fake);
     drawOverBox();
-    // The file turns into something ffmpeg cannot read before the export.
+    // Once the reads made at opening have ended, the file turns into
+    // something ffmpeg cannot read before the export.
+    QTRY_VERIFY_WITH_TIMEOUT(platform::running_child_processes().isEmpty(), 60000);
     QFile file(fake);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("broken");

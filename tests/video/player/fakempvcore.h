@@ -49,6 +49,7 @@ public:
         m_log->properties.append({name, value});
         return 0;
     }
+    int setPropertyAsync(const QString& name, const QVariant& value) override { return setProperty(name, value); }
     QVariant getProperty(const QString& name) override
     {
         if (!m_log->readable.contains(name))
@@ -61,6 +62,11 @@ public:
         if (m_log->commandError < 0)
             return QVariant::fromValue(mpv::qt::ErrorReturn(m_log->commandError));
         return QVariant();
+    }
+    int commandAsync(const QVariantList& args) override
+    {
+        m_log->commands.append(args);
+        return m_log->commandError < 0 ? m_log->commandError : 0;
     }
     int observe(const QString&, mpv_format) override { return 0; }
     const mpv_event* waitEvent() override

@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include "video/overlay/containerwd.h"
+#include "video/overlay/tcontainer.h"
 #include "analytics/ganalytics.h"
+#include "platform/child_process.h"
 #include "services_fixture.h"
 #include "../export/clips.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QMouseEvent>
 #include <QJsonArray>
 #include <QTimer>
 #include <QJsonDocument>
@@ -71,6 +76,11 @@ private slots:
     void failedProbeKeepsZero_data();
     void failedProbeKeepsZero();
     void notAVideoDropped();
+    void probeLeavesTheLoopRunning();
+    void laterPickWins();
+    void closedWhileProbing();
+    void marksMadeWhileProbing_data();
+    void marksMadeWhileProbing();
 
 private:
     QRect overlayInArea() const
@@ -357,6 +367,129 @@ void TestPlayerWd::notAVideoDropped()
     QMetaObject::invokeMethod(m_panel, "onContainerOpenFile", Qt::DirectConnection, Q_ARG(QString, text));
     QCOMPARE(toasts, QStringList{"The format is not supported."});
     QVERIFY(m_panel->fileName.isEmpty());
+}
+
+void TestPlayerWd::probeLeavesTheLoopRunning()
+{
+    const QString clip = openClip("clip.mp4");
+    QSignalSpy probed(m_panel, &PlayerWd::sVideoInfoLoaded);
+    int probesAtNextTurn = -1;
+    m_panel->openFile(clip);
+    // The window keeps answering while ffprobe reads the file.
+    QTimer::singleShot(0, this, [&] { probesAtNextTurn = probed.count(); });
+    QVERIFY(probed.wait());
+    QCOMPARE(probesAtNextTurn, 0);
+    QCOMPARE(probed.at(0).at(0).toBool(), true);
+    QCOMPARE(m_panel->probedVideoSize(), QSize(320, 240));
+}
+
+void TestPlayerWd::laterPickWins()
+{
+    const QString first = openClip("clip.mp4");
+    const QString second = m_dir.filePath("small.mp4");
+    QVERIFY(clips::ffmpeg({"-f", "lavfi", "-i", "testsrc=size=160x90:rate=5:duration=2", "-pix_fmt", "yuv420p",
+                           second}));
+    QSignalSpy probed(m_panel, &PlayerWd::sVideoInfoLoaded);
+    m_panel->openFile(first);
+    m_panel->openFile(second);
+    QVERIFY(probed.wait());
+    QCOMPARE(m_panel->fileName, second);
+    QCOMPARE(m_panel->probedVideoSize(), QSize(160, 90));
+    QCOMPARE(m_panel->overlay()->sourceWidth, 160);
+    QCOMPARE(m_panel->durationMillis(), 2000);
+    // The first file's probe was dropped: no second report follows.
+    QTRY_VERIFY(platform::running_child_processes().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(probed.count(), 1);
+    QCOMPARE(m_panel->probedVideoSize(), QSize(160, 90));
+}
+
+void TestPlayerWd::closedWhileProbing()
+{
+    const QString clip = openClip("clip.mp4");
+    // An ffprobe that would not answer for a long time comes first on the path.
+    QDir tools(m_dir.filePath("slow-tools"));
+    QVERIFY(tools.mkpath("."));
+    QFile slow(tools.filePath("ffprobe"));
+    QVERIFY(slow.open(QIODevice::WriteOnly));
+    slow.write("#!/bin/sh\nexec sleep 300\n");
+    slow.close();
+    QVERIFY(slow.setPermissions(slow.permissions() | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools.path()) + ':' + path);
+    m_panel->openFile(clip);
+    qputenv("PATH", path);
+    QTRY_VERIFY(!platform::running_child_processes().isEmpty());
+    delete m_window;
+    m_window = new QWidget;
+    m_panel = new PlayerWd(m_window);
+    // The panel's ffprobe went with it.
+    QTRY_VERIFY(platform::running_child_processes().isEmpty());
+}
+
+void TestPlayerWd::marksMadeWhileProbing_data()
+{
+    // The 320 x 240 clip fits the 1000 x 700 area at x 33, 700 / 240 screen
+    // pixels per video pixel; points are in the area, the region in video pixels.
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("region");
+    QTest::newRow("on the picture") << true << QPoint(325, 146) << QPoint(616, 437) << QRect(100, 50, 100, 100);
+    QTest::newRow("on the bar beside it") << true << QPoint(5, 300) << QPoint(25, 340) << QRect(0, 103, 17, 14);
+    QTest::newRow("the probe fails") << false << QPoint(325, 146) << QPoint(616, 437) << QRect();
+}
+
+void TestPlayerWd::marksMadeWhileProbing()
+{
+    QFETCH(bool, readable);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, region);
+    QString path = openClip("clip.mp4");
+    if (!readable) {
+        path = m_dir.filePath("fake.mp4");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no video here");
+    }
+    QSignalSpy probed(m_panel, &PlayerWd::sVideoInfoLoaded);
+    m_panel->openFile(path);
+    m_panel->loadPaused();
+    // A region drawn and a text asked for before ffprobe has answered.
+    ContainerWd* overlay = m_panel->overlay();
+    auto onOverlay = [&](QPoint inArea) { return overlay->mapFromGlobal(m_panel->videoArea()->mapToGlobal(inArea)); };
+    const QPoint press = onOverlay(from);
+    const QPoint release = onOverlay(to);
+    QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, press);
+    for (int i = 1; i <= 4; ++i) {
+        QMouseEvent move(QEvent::MouseMove, press + (release - press) * i / 4, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(overlay, &move);
+    }
+    QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, release);
+    m_panel->addTextItem();
+    QCOMPARE(probed.count(), 0);
+    // The drawn region stays outlined while it waits.
+    const QPoint onOutline = press + QPoint(10, 0);
+    QCOMPARE(QColor(overlay->grab().toImage().pixel(onOutline)), QColor(165, 165, 165));
+
+    QVERIFY(probed.wait());
+    QCOMPARE(probed.at(0).at(0).toBool(), readable);
+    if (!readable) {
+        // No picture: nothing is placed and the outline goes.
+        QCOMPARE(m_panel->itemCount(), 0);
+        QVERIFY(QColor(overlay->grab().toImage().pixel(onOutline)) != QColor(165, 165, 165));
+        return;
+    }
+    QCOMPARE(m_panel->itemCount(), 2);
+    // Shown on the picture, and exported where it is shown.
+    QVERIFY(overlay->rect().contains(overlay->itemList().first()->geometry().center()));
+    const QRect placed = m_panel->regionRects().first();
+    QVERIFY2(qAbs(placed.left() - region.left()) <= 2 && qAbs(placed.top() - region.top()) <= 2
+                 && qAbs(placed.right() - region.right()) <= 2 && qAbs(placed.bottom() - region.bottom()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width())
+                            .arg(placed.height())));
 }
 
 QTEST_MAIN(TestPlayerWd)
