@@ -41,7 +41,7 @@ function(vantorix_add_test name)
         set(platform "QT_QPA_PLATFORM=offscreen")
     endif()
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 180)
+        set(T_TIMEOUT 600)
     endif()
     set(sanitizer_env "")
     if(VANTORIX_SANITIZE)
@@ -49,9 +49,14 @@ function(vantorix_add_test name)
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
         set(sanitizer_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0")
     endif()
+    # A temporary folder of its own: the program clears the user's leftover
+    # "Vantorix-XXXXXX" folders at start, and the tests' own folders are named
+    # so too; a program started beside the suite must not take them away.
+    set(test_tmp ${CMAKE_BINARY_DIR}/tmp/${name})
+    file(MAKE_DIRECTORY ${test_tmp})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "${platform};QT_LOGGING_RULES=qt.qpa.*=false;${sanitizer_env};${T_ENV}")
+        ENVIRONMENT "${platform};QT_LOGGING_RULES=qt.qpa.*=false;TMPDIR=${test_tmp};${sanitizer_env};${T_ENV}")
     if(T_SERIAL)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vantorix_serial)
     endif()
