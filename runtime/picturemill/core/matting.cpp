@@ -137,9 +137,9 @@ bool segment(const cv::Mat& small, cv::Mat& labels, const MattingModel& model, c
     if (!grabCutLabels(coarse, coarseLabels, model.iterations, cancelled) || cancelled())
         return false;
 
+    const cv::Mat found = (coarseLabels == cv::GC_FGD) | (coarseLabels == cv::GC_PR_FGD);
     cv::Mat subject;
-    cv::resize(keepCentralParts((coarseLabels == cv::GC_FGD) | (coarseLabels == cv::GC_PR_FGD)), subject, small.size(), 0,
-               0, cv::INTER_LINEAR);
+    cv::resize(addNearbyLookalikes(found, keepCentralParts(found), coarse), subject, small.size(), 0, 0, cv::INTER_LINEAR);
     subject = subject >= 128;
     const int band = std::max(2, model.workingSide / 53);
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * band + 1, 2 * band + 1));
