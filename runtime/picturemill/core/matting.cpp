@@ -1,5 +1,6 @@
 #include "matting.h"
 
+#include "colourmix.h"
 #include "edgerefine.h"
 #include "faces.h"
 #include "maskcleanup.h"
@@ -206,7 +207,9 @@ cv::Mat cutOut(const cv::Mat& bgr, const MattingModel& model, const std::atomic<
         return cv::Mat::zeros(bgr.size(), CV_8U);
     if (cancelled())
         return cv::Mat();
-    return refineEdges(coarse, small, bgr);
+    cv::Mat alpha = refineEdges(coarse, small, bgr);
+    mixEdgesByColour(coarse, small, bgr, alpha);
+    return alpha;
 }
 
 } // namespace picturemill
