@@ -69,7 +69,8 @@ void seedPeople(const cv::Mat& img, cv::Mat& labels)
         region.setTo(cv::GC_PR_FGD, region != cv::GC_FGD);
         cv::ellipse(labels, (face.tl() + face.br()) / 2, cv::Size(face.width / 3, face.height / 3), 0, 0, 360,
                     cv::Scalar(cv::GC_FGD), -1);
-        const cv::Rect neck(face.x + face.width / 3, face.y + face.height * 2 / 3, face.width / 3, face.height / 2);
+        // Down to the shoulders: a dark collar or scarf must not cut the head off.
+        const cv::Rect neck(face.x + face.width / 3, face.y + face.height * 2 / 3, face.width / 3, face.height * 3 / 2);
         labels(neck & all).setTo(cv::GC_FGD);
     }
 }
