@@ -40,8 +40,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("minIou");
         QTest::addColumn<double>("maxError");
-        QTest::newRow("person in dark clothes on a dark wall") << int(composites::Hard::DarkPerson) << 0.93 << 0.02;
-        QTest::newRow("furry animal on grass") << int(composites::Hard::FurOnGrass) << 0.70 << 0.075;
+        QTest::newRow("person in dark clothes on a dark wall") << int(composites::Hard::DarkPerson) << 0.97 << 0.01;
+        QTest::newRow("furry animal on grass") << int(composites::Hard::FurOnGrass) << 0.85 << 0.035;
     }
     void cutOutFindsSubjectsThatAreHardToSee()
     {
