@@ -270,8 +270,38 @@ inline cv::Mat darkWall(cv::Size size)
     return img;
 }
 
+// An open field: a pale sky over the upper half, grass below.
+inline cv::Mat skyOverGrass(cv::Size size)
+{
+    cv::Mat img = grassField(size);
+    const int horizon = size.height * 11 / 20;
+    cv::Mat sky(horizon, size.width, CV_8UC3);
+    for (int y = 0; y < horizon; ++y)
+        sky.row(y).setTo(cv::Scalar(215 - 30 * y / horizon, 200 - 20 * y / horizon, 185));
+    cv::Mat noise(sky.size(), CV_8UC3);
+    cv::theRNG().state = 55;
+    cv::randu(noise, cv::Scalar::all(0), cv::Scalar::all(9));
+    sky += noise;
+    sky.copyTo(img.rowRange(0, horizon));
+    return img;
+}
+
+// A person close by, stooping into the picture from its left and lower edges:
+// the dark coat fills most of the frame, the head stays clear of the top.
+inline cv::Mat closePersonAlpha(cv::Size size)
+{
+    const int w = size.width;
+    const int h = size.height;
+    cv::Mat alpha = cv::Mat::zeros(size, CV_8U);
+    const std::vector<cv::Point> coat{{-10, h * 3 / 10}, {w * 3 / 4, h * 3 / 10}, {w * 17 / 20, h + 10}, {-10, h + 10}};
+    cv::fillConvexPoly(alpha, coat, cv::Scalar(255), cv::LINE_AA);
+    cv::ellipse(alpha, {w * 7 / 20, h * 3 / 20}, {h / 10, h / 8}, 0, 0, 360, cv::Scalar(255), -1, cv::LINE_AA);
+    cv::rectangle(alpha, cv::Rect(w * 7 / 20 - h / 20, h / 5, h / 10, h / 5), cv::Scalar(255), -1, cv::LINE_AA);
+    return alpha;
+}
+
 // The subjects the cut-out used to lose, made up without photos.
-enum class Hard { DarkPerson, FurOnGrass, ThinOnClutter };
+enum class Hard { DarkPerson, FurOnGrass, ThinOnClutter, ClosePerson };
 
 inline Composite hard(Hard kind, cv::Size size)
 {
@@ -280,6 +310,8 @@ inline Composite hard(Hard kind, cv::Size size)
         return blend(darkWall(size), darkClothes(size), personAlpha(size));
     case Hard::FurOnGrass:
         return blend(grassField(size), furTexture(size), animalAlpha(size));
+    case Hard::ClosePerson:
+        return blend(skyOverGrass(size), darkClothes(size), closePersonAlpha(size));
     case Hard::ThinOnClutter:
         break;
     }

@@ -40,8 +40,9 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("minIou");
         QTest::addColumn<double>("maxError");
-        QTest::newRow("person in dark clothes on a dark wall") << int(composites::Hard::DarkPerson) << 0.93 << 0.02;
-        QTest::newRow("furry animal on grass") << int(composites::Hard::FurOnGrass) << 0.70 << 0.075;
+        QTest::newRow("person in dark clothes on a dark wall") << int(composites::Hard::DarkPerson) << 0.97 << 0.01;
+        QTest::newRow("furry animal on grass") << int(composites::Hard::FurOnGrass) << 0.85 << 0.035;
+        QTest::newRow("person close by, out of two edges") << int(composites::Hard::ClosePerson) << 0.80 << 0.10;
     }
     void cutOutFindsSubjectsThatAreHardToSee()
     {

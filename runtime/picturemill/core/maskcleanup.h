@@ -13,6 +13,11 @@ cv::Mat keepMainParts(const cv::Mat& mask, double minShareOfLargest = 0.05);
 // parts that weigh at least share as much; stray parts near the edges go.
 cv::Mat keepCentralParts(const cv::Mat& mask, double share = 0.3);
 
+// Adds to kept the parts of found set apart from it by a small gap (a tail, a
+// raised hand): close to it, not tiny, clear of the frame's edges and coloured
+// like kept rather than like the rest of bgr. All masks CV_8U 0/255 of bgr's size.
+cv::Mat addNearbyLookalikes(const cv::Mat& found, const cv::Mat& kept, const cv::Mat& bgr);
+
 // Keeps only the parts of mask that touch seeds (both CV_8U 0/255).
 cv::Mat keepPartsTouching(const cv::Mat& mask, const cv::Mat& seeds);
 

@@ -1,5 +1,6 @@
 #include "matting.h"
 
+#include "colourmix.h"
 #include "edgerefine.h"
 #include "faces.h"
 #include "maskcleanup.h"
@@ -68,7 +69,8 @@ void seedPeople(const cv::Mat& img, cv::Mat& labels)
         region.setTo(cv::GC_PR_FGD, region != cv::GC_FGD);
         cv::ellipse(labels, (face.tl() + face.br()) / 2, cv::Size(face.width / 3, face.height / 3), 0, 0, 360,
                     cv::Scalar(cv::GC_FGD), -1);
-        const cv::Rect neck(face.x + face.width / 3, face.y + face.height * 2 / 3, face.width / 3, face.height / 2);
+        // Down to the shoulders: a dark collar or scarf must not cut the head off.
+        const cv::Rect neck(face.x + face.width / 3, face.y + face.height * 2 / 3, face.width / 3, face.height * 3 / 2);
         labels(neck & all).setTo(cv::GC_FGD);
     }
 }
@@ -137,9 +139,9 @@ bool segment(const cv::Mat& small, cv::Mat& labels, const MattingModel& model, c
     if (!grabCutLabels(coarse, coarseLabels, model.iterations, cancelled) || cancelled())
         return false;
 
+    const cv::Mat found = (coarseLabels == cv::GC_FGD) | (coarseLabels == cv::GC_PR_FGD);
     cv::Mat subject;
-    cv::resize(keepCentralParts((coarseLabels == cv::GC_FGD) | (coarseLabels == cv::GC_PR_FGD)), subject, small.size(), 0,
-               0, cv::INTER_LINEAR);
+    cv::resize(addNearbyLookalikes(found, keepCentralParts(found), coarse), subject, small.size(), 0, 0, cv::INTER_LINEAR);
     subject = subject >= 128;
     const int band = std::max(2, model.workingSide / 53);
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * band + 1, 2 * band + 1));
@@ -206,7 +208,9 @@ cv::Mat cutOut(const cv::Mat& bgr, const MattingModel& model, const std::atomic<
         return cv::Mat::zeros(bgr.size(), CV_8U);
     if (cancelled())
         return cv::Mat();
-    return refineEdges(coarse, small, bgr);
+    cv::Mat alpha = refineEdges(coarse, small, bgr);
+    mixEdgesByColour(coarse, small, bgr, alpha);
+    return alpha;
 }
 
 } // namespace picturemill

@@ -53,6 +53,47 @@ cv::Mat colourSpace(const cv::Mat& bgr)
     return lab;
 }
 
+float unlikeSide(const cv::Vec3f& px, const std::vector<ColourGroup>& groups)
+{
+    float best = 1e9f;
+    for (const ColourGroup& g : groups) {
+        const cv::Vec3f d = px - g.centre;
+        best = std::min(best, std::sqrt(d.dot(d)) / (g.spread + 3.0f));
+    }
+    return best;
+}
+
+// A subject close by (a person cut by the lower edge and a side) runs out of several sides:
+// those whose colours the middle of the picture shares, while it is clearly
+// unlike at least one other side.
+std::array<bool, 4> sidesTheSubjectCrosses(const cv::Mat& lab, const std::array<std::vector<ColourGroup>, 4>& groups)
+{
+    const cv::Rect middle(lab.cols / 3, lab.rows / 3, lab.cols / 3, lab.rows / 3);
+    std::array<std::vector<float>, 4> values;
+    for (int y = middle.y; y < middle.br().y; y += 2)
+        for (int x = middle.x; x < middle.br().x; x += 2)
+            for (size_t s = 0; s < groups.size(); ++s)
+                values[s].push_back(unlikeSide(lab.at<cv::Vec3f>(y, x), groups[s]));
+    std::array<float, 4> typical{};
+    for (size_t s = 0; s < groups.size(); ++s) {
+        if (values[s].empty())
+            return {};
+        auto mid = values[s].begin() + std::ptrdiff_t(values[s].size() / 2);
+        std::nth_element(values[s].begin(), mid, values[s].end());
+        typical[s] = *mid;
+    }
+    const float most = *std::max_element(typical.begin(), typical.end());
+    std::array<bool, 4> crossed{};
+    if (most < 6.0f)
+        return crossed;
+    int count = 0;
+    for (size_t s = 0; s < groups.size(); ++s)
+        count += (crossed[s] = typical[s] < most * 0.35f) ? 1 : 0;
+    if (count < 2)
+        return {};
+    return crossed;
+}
+
 } // namespace
 
 cv::Mat unlikeBorders(const cv::Mat& bgr)
@@ -65,6 +106,8 @@ cv::Mat unlikeBorders(const cv::Mat& bgr)
     for (size_t s = 0; s < sides.size(); ++s)
         groups[s] = groupsOf(lab(sides[s]).clone().reshape(1, sides[s].area()));
 
+    const std::array<bool, 4> crossed = sidesTheSubjectCrosses(lab, groups);
+    const int open = int(std::count(crossed.begin(), crossed.end(), false));
     cv::Mat out(lab.size(), CV_8U);
     cv::parallel_for_(cv::Range(0, lab.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
@@ -72,18 +115,13 @@ cv::Mat unlikeBorders(const cv::Mat& bgr)
             uchar* o = out.ptr<uchar>(y);
             for (int x = 0; x < lab.cols; ++x) {
                 std::array<float, 4> unlike{};
-                for (size_t s = 0; s < groups.size(); ++s) {
-                    float best = 1e9f;
-                    for (const ColourGroup& g : groups[s]) {
-                        const cv::Vec3f d = px[x] - g.centre;
-                        best = std::min(best, std::sqrt(d.dot(d)) / (g.spread + 3.0f));
-                    }
-                    unlike[s] = best;
-                }
-                // The second nearest side: a subject may run out of one side,
-                // while a backdrop runs along at least two.
-                std::nth_element(unlike.begin(), unlike.begin() + 1, unlike.end());
-                o[x] = cv::saturate_cast<uchar>(unlike[1] * 48.0f);
+                for (size_t s = 0; s < groups.size(); ++s)
+                    unlike[s] = crossed[s] ? 1e9f : unlikeSide(px[x], groups[s]);
+                // With no side known to be crossed, the second nearest side:
+                // a subject may run out of one side, while a backdrop runs
+                // along at least two.
+                std::sort(unlike.begin(), unlike.end());
+                o[x] = cv::saturate_cast<uchar>((open == 4 ? unlike[1] : unlike[0]) * 48.0f);
             }
         }
     });
