@@ -13,6 +13,7 @@
 
 #include "analytics/ganalytics.h"
 #include "backends/removebg.h"
+#include "backends/removeimagebgobject.h"
 #include "backends/teskimgprocessor.h"
 #include "bgremove/batch_result_preview.h"
 #include "bgremove/imagebgremovehomepage.h"
@@ -105,9 +106,11 @@ qint64 showAndSettle(QWidget* window, Heartbeat& heartbeat)
     return heartbeat.longest;
 }
 
-// The library alone: one cut-out after another, each waited for.
+// The library alone: one cut-out after another, each waited for, each with
+// the model the page picks for it.
 double bareSeconds(TeskImgProcessor& processor, const QStringList& files)
 {
+    const ToolLimits limits = RemoveBg::instance()->limits();
     QElapsedTimer timer;
     timer.start();
     for (const QString& file : files) {
@@ -121,7 +124,7 @@ double bareSeconds(TeskImgProcessor& processor, const QStringList& files)
                              failed = code != 0;
                              loop.quit();
                          });
-        wanted = processor.mattingByAliApi(file, RemoveBg::instance()->modelId);
+        wanted = processor.mattingByAliApi(file, RemoveImageBgObject::chooseModel(file, file, limits));
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         loop.exec();
         if (failed)
@@ -186,7 +189,8 @@ int main(int argc, char** argv)
         "batch cut-out (Mode I, local library) of " + std::to_string(count)
         + " generated 2000x1500 photos with grain\n"
           "page: the working page from the start screen's committed files until the grid reports every cell done\n"
-          "bare: TeskImgProcessor::mattingByAliApi on the same kind of photos, one after another, each waited for\n"
+          "bare: TeskImgProcessor::mattingByAliApi (the model the page picks) on the same kind of photos, one after "
+          "another, each waited for\n"
           "pacing floor: one request a second, "
         + bench::format(floor, 0)
         + " s; goal: page time at most 1.15 x the floor\n"
