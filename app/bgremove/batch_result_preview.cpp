@@ -25,9 +25,9 @@
 
 namespace {
 constexpr int kPauseSliceMs = 20;
-// A request reaches its service a little after the grid asks for it, not
-// always equally late: this much more between two keeps the spacing the
-// service sees at the full pause.
+// A request reaches its web service a little after the grid asks for it,
+// not always equally late: this much more between two keeps the spacing the
+// service sees at the full pause. The local library is asked at once.
 constexpr int kSendJitterMs = 50;
 }
 
@@ -265,12 +265,12 @@ bool Batch_result_preview::pause(int milliseconds) const
     return !isStopRequested();
 }
 
-int Batch_result_preview::pacingLeft() const
+int Batch_result_preview::pacingLeft(bool toService) const
 {
     const qint64 last = m_lastRequestAt.loadAcquire();
     if (last < 0)
         return m_removalPauseMs;
-    const qint64 gap = m_removalPauseMs + kSendJitterMs;
+    const qint64 gap = m_removalPauseMs + (toService ? kSendJitterMs : 0);
     return int(qBound<qint64>(0, last + gap - m_pacingClock.elapsed(), gap));
 }
 
@@ -321,7 +321,7 @@ bool Batch_result_preview::runJob(const BatchJob& job)
         post([this, job]() { loadCellThumbnail(job); });
         return true;
     case RemoveBackground:
-        if (pause(pacingLeft()))
+        if (pause(pacingLeft(job.toService)))
             post([this, job]() { dispatchRemoval(job); });
         return true;
     case BackgroundPhoto: {
@@ -445,6 +445,7 @@ void Batch_result_preview::queueNextWaiting()
         job.type = RemoveBackground;
         job.sourcePath = next->getFilePath();
         job.cell = next;
+        job.toService = next->isClipMode();
     }
     RunningState::instance()->batchRetryRunning = true;
     RunningState::instance()->batchRetryUsed = true;

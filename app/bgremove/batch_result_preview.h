@@ -43,6 +43,8 @@ struct BatchJob {
     QString sourcePath;
     Thumbnail_for_graphics_wd* cell = nullptr;
     QListWidgetItem* item = nullptr;
+    // The cut-out goes to a web service (Mode II), not the local library.
+    bool toService = false;
 };
 
 // The batch result grid of the cut-out working page: one cell with its own
@@ -132,7 +134,7 @@ private:
     bool pause(int milliseconds) const;
     // Time left until the next cut-out request may go out: the pacing runs
     // from the previous request, beside its work, not after its result.
-    int pacingLeft() const;
+    int pacingLeft(bool toService) const;
     void markRequestSent();
     bool isStopRequested() const;
     // Runs fn on the GUI thread later, unless the batch was cleared meanwhile.

@@ -3,9 +3,9 @@
 // with the local library, against the pacing floor (one request a second:
 // count x 1 s) and against the bare library doing the same photos one after
 // another. Rounds rotate which side runs first; the first round is printed
-// apart. Each round writes fresh photos, so no cached copy or result is
-// reused. Also prints the longest gap of a 10 ms heartbeat on the GUI thread
-// while the batch runs. The page is on screen before the batch starts, as it
+// apart. Each round copies the photos to fresh paths, so no cached copy or
+// result is reused. Also prints the longest gap of a 10 ms heartbeat on the
+// GUI thread while the batch runs. The page is on screen before the batch starts, as it
 // is for a user; its first show is measured on its own.
 // Runs with a private HOME in a temporary folder; run under `xvfb-run -a`
 // or with QT_QPA_PLATFORM=offscreen.
@@ -13,6 +13,7 @@
 
 #include "analytics/ganalytics.h"
 #include "backends/removebg.h"
+#include "backends/removeimagebgobject.h"
 #include "backends/teskimgprocessor.h"
 #include "bgremove/batch_result_preview.h"
 #include "bgremove/imagebgremovehomepage.h"
@@ -22,6 +23,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
@@ -68,6 +71,20 @@ QStringList writePhotos(const QString& folder, int count)
     return files;
 }
 
+// The photos again under paths not used before, so neither side finds a
+// cached copy or result of an earlier round; copying is quicker than
+// drawing them again.
+QStringList freshCopies(const QStringList& photos, const QString& folder)
+{
+    QStringList files;
+    for (const QString& photo : photos) {
+        const QString copy = QDir(folder).filePath(QFileInfo(photo).fileName());
+        QFile::copy(photo, copy);
+        files.append(copy);
+    }
+    return files;
+}
+
 // The longest gap between the beats of a 10 ms timer on the GUI thread.
 struct Heartbeat {
     QTimer timer;
@@ -105,9 +122,11 @@ qint64 showAndSettle(QWidget* window, Heartbeat& heartbeat)
     return heartbeat.longest;
 }
 
-// The library alone: one cut-out after another, each waited for.
+// The library alone: one cut-out after another, each waited for, each with
+// the model the page picks for it.
 double bareSeconds(TeskImgProcessor& processor, const QStringList& files)
 {
+    const ToolLimits limits = RemoveBg::instance()->limits();
     QElapsedTimer timer;
     timer.start();
     for (const QString& file : files) {
@@ -121,7 +140,7 @@ double bareSeconds(TeskImgProcessor& processor, const QStringList& files)
                              failed = code != 0;
                              loop.quit();
                          });
-        wanted = processor.mattingByAliApi(file, RemoveBg::instance()->modelId);
+        wanted = processor.mattingByAliApi(file, RemoveImageBgObject::chooseModel(file, file, limits));
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         loop.exec();
         if (failed)
@@ -186,11 +205,12 @@ int main(int argc, char** argv)
         "batch cut-out (Mode I, local library) of " + std::to_string(count)
         + " generated 2000x1500 photos with grain\n"
           "page: the working page from the start screen's committed files until the grid reports every cell done\n"
-          "bare: TeskImgProcessor::mattingByAliApi on the same kind of photos, one after another, each waited for\n"
+          "bare: TeskImgProcessor::mattingByAliApi (the model the page picks) on the same kind of photos, one after "
+          "another, each waited for\n"
           "pacing floor: one request a second, "
         + bench::format(floor, 0)
         + " s; goal: page time at most 1.15 x the floor\n"
-          "fresh photos each round; sides alternate which runs first; the first round is printed apart\n"
+          "the photos copied to fresh paths each round; sides alternate which runs first; the first round is printed apart\n"
           "stall: the longest gap of a 10 ms heartbeat on the GUI thread while the batch runs");
 
     TeskImgProcessor processor;
@@ -200,6 +220,8 @@ int main(int argc, char** argv)
     Heartbeat heartbeat;
     const qint64 firstShowStall = showAndSettle(page.get(), heartbeat);
 
+    QTemporaryDir drawn;
+    const QStringList originals = writePhotos(drawn.path(), count);
     bench::Series stalls {"longest GUI stall while the batch runs", "ms"};
     bench::Series progress {"progress updates", ""};
     int pageRuns = 0;
@@ -208,7 +230,7 @@ int main(int argc, char** argv)
         {{"page batch", "s",
           [&]() {
               QTemporaryDir photos;
-              const PageRun run = pageBatch(page.get(), writePhotos(photos.path(), count), heartbeat);
+              const PageRun run = pageBatch(page.get(), freshCopies(originals, photos.path()), heartbeat);
               const int thisRound = pageRuns++;
               stalls.add(thisRound, double(run.longestStall));
               progress.add(thisRound, double(run.progress));
@@ -218,7 +240,7 @@ int main(int argc, char** argv)
           }},
          {"bare library", "s", [&]() {
               QTemporaryDir photos;
-              return bareSeconds(processor, writePhotos(photos.path(), count));
+              return bareSeconds(processor, freshCopies(originals, photos.path()));
           }}});
     page.reset();
 

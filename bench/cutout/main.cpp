@@ -6,9 +6,10 @@
 // get a fresh file name each round (no cached copy or result), and the
 // rounds alternate which side runs first; the first round is printed apart.
 // The stall is the longest gap of a 10 ms heartbeat on the GUI thread while
-// the page works and for half a second after (the result's first paint),
-// measured at 1, 12 and 48 megapixels; the working area's first paint
-// happens in a warm-up cut-out that is printed on its own.
+// the page works, for half a second after (the result's first paint) and
+// while the page leaves the picture, measured at 1, 12 and 48 megapixels;
+// the working area's first paint happens in a warm-up cut-out that is
+// printed on its own.
 #include "../common/rounds.h"
 
 #include "backends/removebg.h"
@@ -90,6 +91,13 @@ struct PageResult {
     qint64 resetMs = 0;
 };
 
+void settleFor(int milliseconds)
+{
+    QEventLoop settle;
+    QTimer::singleShot(milliseconds, &settle, &QEventLoop::quit);
+    settle.exec();
+}
+
 PageResult pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Heartbeat& heart,
                      const QString& grabTo = QString())
 {
@@ -116,20 +124,20 @@ PageResult pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Hea
         std::fprintf(stderr, outcome == 1 ? "page cut-out timed out\n" : "page cut-out failed\n");
     // The result is painted after the page has reported it: that paint
     // counts for the stall.
-    QEventLoop settle;
-    QTimer::singleShot(500, &settle, &QEventLoop::quit);
-    settle.exec();
-    heart.stop();
+    settleFor(500);
     if (!grabTo.isEmpty())
         page.grab().save(grabTo);
-    result.stall = heart.longest;
     QObject::disconnect(done);
     RunningState::instance()->bgRemoveUnsaved = false;
-    // Leaving the picture (Home, or the next picture) frees it on the GUI thread.
+    // Leaving the picture (Home, or the next picture) is part of the page's
+    // work too: the heartbeat goes on through it.
     QElapsedTimer reset;
     reset.start();
     page.resetPage();
     result.resetMs = reset.elapsed();
+    settleFor(200);
+    heart.stop();
+    result.stall = heart.longest;
     return result;
 }
 
@@ -211,8 +219,8 @@ int main(int argc, char** argv)
         "result\n"
         "ratio page / bare per round at 4000x3000 (goal at most 1.10); fresh file names each round; sides alternate "
         "which runs first; the first round is printed apart\n"
-        "stall: the longest gap of a 10 ms heartbeat on the GUI thread while the page works and 0.5 s after "
-        "(goal at most 100 ms at every size up to 48 MP)");
+        "stall: the longest gap of a 10 ms heartbeat on the GUI thread while the page works, 0.5 s after and "
+        "while it leaves the picture (goal at most 100 ms at every size up to 48 MP)");
 
     TeskImgProcessor processor;
     RemoveBg::instance()->setHomeType(RemoveBg::General);

@@ -44,6 +44,7 @@ private slots:
     void fallbackOnce();
     void sourceImageSizeFromHeader();
     void editLoadOnCutOutBoard();
+    void softEdgedPictureShownAsInFile();
     void secondEditLoadRefused();
     void brokenFirstEditLoad();
     void overlayScaleOnOverlayBoard();
@@ -361,6 +362,42 @@ void TstBoardController::editLoadOnCutOutBoard()
     QVERIFY(background.count() >= 2);
     QCOMPARE(board->view()->mainItem(), static_cast<QGraphicsItem*>(main));
     QCOMPARE(board->view()->activeItem(), static_cast<QGraphicsItem*>(main));
+}
+
+// A cut-out with soft edges is shown with the colours and opacity of its
+// file, from the first row to the last (tall enough for several strips):
+// half-clear, opaque, nearly clear and clear bands.
+void TstBoardController::softEdgedPictureShownAsInFile()
+{
+    BoardTestPage page("destImg_wd");
+    QScopedPointer<WbBoardController> board(newBoard(page, 2));
+    const QList<QColor> bands {QColor(200, 40, 10, 128), QColor(30, 60, 90, 255), QColor(10, 200, 40, 61),
+                               QColor(0, 0, 0, 0)};
+    const int bandHeight = 180;
+    QImage picture(301, bandHeight * bands.size(), QImage::Format_ARGB32);
+    {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int i = 0; i < bands.size(); ++i)
+            painter.fillRect(0, i * bandHeight, picture.width(), bandHeight, bands.at(i));
+    }
+    const QString path = m_dir.filePath(QStringLiteral("soft.png"));
+    QVERIFY(BoardTestImages::writePng(path, picture));
+    QVERIFY(loadEdit(*board, &page, path));
+    QVERIFY(board->mainItem());
+    const QImage shown = board->mainItem()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), picture.size());
+    const auto near = [](const QColor& a, const QColor& b) {
+        if (b.alpha() == 0)
+            return a.alpha() == 0;
+        return qAbs(a.red() - b.red()) <= 5 && qAbs(a.green() - b.green()) <= 5 && qAbs(a.blue() - b.blue()) <= 5
+               && a.alpha() == b.alpha();
+    };
+    for (int i = 0; i < bands.size(); ++i) {
+        for (const QPoint& at : {QPoint(0, i * bandHeight), QPoint(300, (i + 1) * bandHeight - 1),
+                                 QPoint(150, i * bandHeight + bandHeight / 2)})
+            QVERIFY2(near(shown.pixelColor(at), bands.at(i)), qPrintable(shown.pixelColor(at).name(QColor::HexArgb)));
+    }
 }
 
 void TstBoardController::secondEditLoadRefused()

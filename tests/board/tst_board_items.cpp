@@ -22,6 +22,9 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 qint64 s_now = 0;
 qint64 fakeClock() { return s_now; }
@@ -71,6 +74,7 @@ private slots:
     void nonIndexPressEmitsNothing();
     void hoverOpacity();
     void overlaysNeverOverlap();
+    void largePictureSeenSmallEndsAveraged_data();
     void largePictureSeenSmallEndsAveraged();
     void pixmapBoundsAndClone();
     void textPlaceholderSize();
@@ -237,29 +241,55 @@ void TstBoardItems::overlaysNeverOverlap()
     QVERIFY(!WbGraphicsPixmapItem::maskOverlayItem());
 }
 
-// Seen at an eighth, the finest columns blend to an even grey once the
-// averaged copy is made; a first frame may show a sampled one.
+// Seen at an eighth, the finest columns blend to an even mix once the
+// averaged copy is made; a first frame may show a sampled one. Over the
+// white page, a half-transparent red mix lets half the white through (the
+// nearly clear columns keep alpha 1: a shape of thousands of columns would
+// take minutes to clip).
+void TstBoardItems::largePictureSeenSmallEndsAveraged_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QColor>("even");
+    QTest::addColumn<QColor>("odd");
+    QTest::addColumn<QColor>("mix");
+    QTest::newRow("opaque black and white") << int(QImage::Format_RGB32) << QColor(Qt::black) << QColor(Qt::white)
+                                            << QColor(128, 128, 128);
+    QTest::newRow("red and nearly clear") << int(QImage::Format_ARGB32) << QColor(Qt::red) << QColor(255, 0, 0, 1)
+                                         << QColor(255, 128, 128);
+    QTest::newRow("premultiplied red and nearly clear") << int(QImage::Format_ARGB32_Premultiplied)
+                                                       << QColor(Qt::red) << QColor(255, 0, 0, 1)
+                                                       << QColor(255, 128, 128);
+    QTest::newRow("24-bit black and white") << int(QImage::Format_RGB888) << QColor(Qt::black) << QColor(Qt::white)
+                                            << QColor(128, 128, 128);
+}
+
 void TstBoardItems::largePictureSeenSmallEndsAveraged()
 {
-    QImage columns(4096, 2048, QImage::Format_RGB32);
-    for (int y = 0; y < columns.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(columns.scanLine(y));
-        for (int x = 0; x < columns.width(); ++x)
-            line[x] = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
+    QFETCH(int, format);
+    QFETCH(QColor, even);
+    QFETCH(QColor, odd);
+    QFETCH(QColor, mix);
+    QImage columns(4096, 2048, QImage::Format(format));
+    for (int x = 0; x < columns.width(); ++x)
+        columns.setPixelColor(x, 0, x % 2 ? odd : even);
+    for (int y = 1; y < columns.height(); ++y)
+        std::memcpy(columns.scanLine(y), columns.constScanLine(0), size_t(columns.bytesPerLine()));
     auto* item = new WbGraphicsPixmapItem();
     item->setPixmap(QPixmap::fromImage(columns));
     m_scene->addItem(item);
-    const auto shownRed = [this]() {
+    const auto shown = [this]() {
         QImage image(512, 256, QImage::Format_ARGB32);
         image.fill(Qt::green);
         QPainter painter(&image);
         m_scene->render(&painter, QRectF(0, 0, 512, 256), QRectF(0, 0, 4096, 2048));
         painter.end();
-        return qRed(image.pixel(256, 128));
+        return image.pixelColor(256, 128);
     };
-    int red = -1;
-    QTRY_VERIFY2_WITH_TIMEOUT((red = shownRed(), red >= 90 && red <= 165), qPrintable(QString::number(red)), 60000);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 37; };
+    QColor colour;
+    QTRY_VERIFY2_WITH_TIMEOUT((colour = shown(), near(colour.red(), mix.red()) && near(colour.green(), mix.green())
+                                                     && near(colour.blue(), mix.blue())),
+                              qPrintable(colour.name()), 60000);
     QCOMPARE(item->pixmap().size(), columns.size());
     delete item;
 }

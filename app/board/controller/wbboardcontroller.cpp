@@ -11,13 +11,18 @@
 #include "shell/backendlink/system_facts.h"
 
 #include <QEvent>
+#include <QGraphicsPixmapItem>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QOffscreenSurface>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kShadowRefreshMs = 200;
@@ -56,6 +61,8 @@ void WbBoardController::connectPageAtConstruction()
 WbBoardController::~WbBoardController()
 {
     disconnect();
+    // Everything this board shows or holds is freed on a pool thread.
+    QVector<QImage> leaving = scenePictures();
     m_stopping.storeRelease(1);
     {
         // Wake a running pause so the worker sees the stop at once.
@@ -70,18 +77,15 @@ WbBoardController::~WbBoardController()
         clearScene();
     }
     if (!m_backgroundBorrowed)
-        delete m_backgroundImage;
+        takePicture(leaving, m_backgroundImage);
     m_backgroundImage = nullptr;
-    replaceImage(m_preparedBackground, nullptr);
-    replaceImage(m_editImage, nullptr);
-    qDeleteAll(m_overlayLoads);
+    for (QImage** slot : {&m_preparedBackground, &m_editImage, &m_resultImage, &m_processedImage,
+                          &m_manualEditImage, &m_effectSourceImage, &m_exportSource, &m_exportRender})
+        takePicture(leaving, *slot);
+    for (QImage*& load : m_overlayLoads)
+        takePicture(leaving, load);
     m_overlayLoads.clear();
-    replaceImage(m_resultImage, nullptr);
-    replaceImage(m_processedImage, nullptr);
-    replaceImage(m_manualEditImage, nullptr);
-    replaceImage(m_effectSourceImage, nullptr);
-    replaceImage(m_exportSource, nullptr);
-    replaceImage(m_exportRender, nullptr);
+    leaving.append(std::exchange(m_displayForm, QImage()));
     delete m_exportScene;
     m_exportScene = nullptr;
 
@@ -114,6 +118,39 @@ WbBoardController::~WbBoardController()
     // The document (and its scenes) goes while this board is still whole, so
     // items never see a half-destroyed board.
     delete selectedDocument();
+    releaseOnPool(std::move(leaving));
+}
+
+QVector<QImage> WbBoardController::scenePictures() const
+{
+    QVector<QImage> pictures;
+    if (!m_activeScene)
+        return pictures;
+    for (QGraphicsItem* item : m_activeScene->items()) {
+        // A raster pixmap's picture is shared, not copied.
+        if (auto* pixmapItem = dynamic_cast<QGraphicsPixmapItem*>(item))
+            pictures.append(pixmapItem->pixmap().toImage());
+    }
+    return pictures;
+}
+
+void WbBoardController::takePicture(QVector<QImage>& into, QImage*& slot)
+{
+    if (slot)
+        into.append(std::move(*slot));
+    replaceImage(slot, nullptr);
+}
+
+// Giving back the memory of a large picture takes a long time (48 megapixels
+// are hundreds of megabytes): the last references are dropped on a pool
+// thread, so the window does not freeze when a picture is left.
+void WbBoardController::releaseOnPool(QVector<QImage> pictures)
+{
+    pictures.erase(std::remove_if(pictures.begin(), pictures.end(), [](const QImage& p) { return p.isNull(); }),
+                   pictures.end());
+    if (pictures.isEmpty())
+        return;
+    QThreadPool::globalInstance()->start([pictures = std::move(pictures)]() mutable { pictures.clear(); });
 }
 
 CFullSegData* WbBoardController::segmentationFilters()

@@ -347,6 +347,9 @@ private:
     void startShadowTimer();
     QImage* latestImage() const;
     static void replaceImage(QImage*& slot, QImage* image);
+    QVector<QImage> scenePictures() const;
+    static void takePicture(QVector<QImage>& into, QImage*& slot);
+    static void releaseOnPool(QVector<QImage> pictures);
     void onSegmentationImages(const QVector<QSharedPointer<QImage>>& images);
     void addRegionItemsStep(QTimer* timer, const QVector<QSharedPointer<QImage>>& images);
     void makeMaskOverlay(WbGraphicsPixmapItem* item);

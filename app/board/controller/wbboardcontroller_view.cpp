@@ -380,6 +380,7 @@ void WbBoardController::clearScene()
 {
     if (!m_activeScene)
         return;
+    QVector<QImage> leaving = scenePictures();
     m_mainItem = nullptr;
     m_backgroundItem = nullptr;
     if (m_view) {
@@ -388,6 +389,7 @@ void WbBoardController::clearScene()
     }
     m_overlayItems.clear();
     m_activeScene->clearContent(0);
+    releaseOnPool(std::move(leaving));
     m_activeScene->setLastCenter(QPointF(0, 0));
     centerOn(QPointF(0, 0));
 }

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QVector>
+#include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <utility>
 
 bool WbBoardController::isStopping() const
@@ -168,13 +171,47 @@ void WbBoardController::runLoadTask()
     pause(1000 * m_waitSeconds);
 }
 
+namespace {
+// The premultiplied form of a picture, in strips on several threads: it is
+// the last step before a result is shown.
+QImage premultiplied(const QImage& image)
+{
+    QImage display(image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (display.isNull())
+        return display;
+    const uchar* in = image.constBits();
+    uchar* out = display.bits();
+    const qsizetype inLine = image.bytesPerLine();
+    const qsizetype outLine = display.bytesPerLine();
+    const int width = image.width();
+    constexpr int kRowsPerStrip = 128;
+    QVector<int> strips;
+    for (int y = 0; y < image.height(); y += kRowsPerStrip)
+        strips.append(y);
+    const int height = image.height();
+    QtConcurrent::blockingMap(strips, [=](int first) {
+        for (int y = first; y < std::min(first + kRowsPerStrip, height); ++y) {
+            const auto* source = reinterpret_cast<const QRgb*>(in + y * inLine);
+            auto* target = reinterpret_cast<QRgb*>(out + y * outLine);
+            // A cut-out is mostly clear or opaque: those pixels need no arithmetic.
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = source[x];
+                const int alpha = qAlpha(pixel);
+                target[x] = alpha == 255 ? pixel : alpha == 0 ? 0 : qPremultiply(pixel);
+            }
+        }
+    });
+    return display;
+}
+} // namespace
+
 // A picture with alpha is shown premultiplied: converting it here keeps a
 // large picture's conversion off the GUI thread when it becomes a pixmap.
 void WbBoardController::keepDisplayForm(const QImage* image)
 {
     QImage display;
     if (image && image->format() == QImage::Format_ARGB32)
-        display = image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        display = premultiplied(*image);
     QMutexLocker locker(&m_queueMutex);
     m_displayForm = display;
     m_displayFormKey = display.isNull() ? 0 : image->cacheKey();

@@ -38,6 +38,51 @@ int halvingsFor(const QTransform& t, qreal devicePixelRatio)
         ++halvings;
     return halvings;
 }
+
+// The mean of four pixels, channel by channel, two channels at a time.
+inline quint32 meanOfFour(quint32 a, quint32 b, quint32 c, quint32 d)
+{
+    const quint32 low = (a & 0x00FF00FFu) + (b & 0x00FF00FFu) + (c & 0x00FF00FFu) + (d & 0x00FF00FFu);
+    const quint32 high =
+        ((a >> 8) & 0x00FF00FFu) + ((b >> 8) & 0x00FF00FFu) + ((c >> 8) & 0x00FF00FFu) + ((d >> 8) & 0x00FF00FFu);
+    return (((low + 0x00020002u) >> 2) & 0x00FF00FFu) | ((((high + 0x00020002u) >> 2) & 0x00FF00FFu) << 8);
+}
+
+// Each pixel the mean of a 2 x 2 block (an odd last row or column is
+// repeated).
+QImage halved(const QImage& source)
+{
+    const int w = source.width();
+    const int h = source.height();
+    QImage result((w + 1) / 2, (h + 1) / 2, source.format());
+    if (result.isNull())
+        return result;
+    for (int y = 0; y < result.height(); ++y) {
+        const auto* top = reinterpret_cast<const quint32*>(source.constScanLine(2 * y));
+        const auto* bottom = reinterpret_cast<const quint32*>(source.constScanLine(std::min(2 * y + 1, h - 1)));
+        auto* out = reinterpret_cast<quint32*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, w - 1);
+            out[x] = meanOfFour(top[left], top[right], bottom[left], bottom[right]);
+        }
+    }
+    return result;
+}
+
+// An averaged copy, halved `halvings` times: every source pixel counts, as
+// in a smooth scale, at a fraction of its cost. Averaging needs
+// premultiplied alpha, so other formats are converted first.
+QImage averagedCopy(const QImage& source, int halvings)
+{
+    QImage image = source;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    for (int i = 0; i < halvings && !image.isNull(); ++i)
+        image = halved(image);
+    return image;
+}
 }
 
 unsigned WbGraphicsPixmapItem::featuresForBoard(const WbBoardController* board)
@@ -270,8 +315,8 @@ QPixmap WbGraphicsPixmapItem::reducedPixmapFor(const QPainter& painter)
     const qint64 key = m_reducedKey;
     // Checked on the GUI thread only: the item may be gone by then.
     const QPointer<WbGraphicsPixmapItem> self(this);
-    QThreadPool::globalInstance()->start([self, source, size, key, halvings]() {
-        QImage smooth = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QThreadPool::globalInstance()->start([self, source, key, halvings]() {
+        QImage smooth = averagedCopy(source, halvings);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, smooth = std::move(smooth), key, halvings]() mutable {
