@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
@@ -65,6 +66,16 @@ private:
 };
 
 // Drags an overlay item by its middle, as a user's mouse would.
+// An MP4 by name and header whose data ffmpeg cannot read.
+inline bool write_unreadable_mp4(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24) + QByteArray(4000, '\x5a'));
+    return file.flush();
+}
+
 inline void drag_overlay_item(QWidget* item, const QPoint& by)
 {
     const QPoint from = item->rect().center();

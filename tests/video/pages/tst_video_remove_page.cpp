@@ -202,12 +202,8 @@ void TestVideoRemovePage::refusedFilesKeepTheLandingPage()
 
 void TestVideoRemovePage::unreadableVideoIsTakenBack()
 {
-    // An MP4 by name and header whose data ffmpeg cannot read.
     const QString broken = m_dir.filePath("broken.mp4");
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24) + QByteArray(4000, '\x5a'));
-    file.close();
+    QVERIFY(write_unreadable_mp4(broken));
     DialogAnswerer answerer;
     dropOnLanding(broken);
     // Shown at once; ffmpeg's verdict follows.
