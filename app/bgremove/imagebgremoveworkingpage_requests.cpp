@@ -341,8 +341,14 @@ void ImageBgRemoveWorkingPage::onAddImageComplete(int state)
         return;
     }
     QTimer::singleShot(10, this, [this]() {
+        // The user may have started a crop meanwhile: opening the tab now
+        // would drop its frame and leave the page locked in crop mode.
+        if (!ui->editBtn->isEnabled())
+            return;
         ui->bg_edit_wd->getAiWd()->openArrowBtn();
         QTimer::singleShot(0, this, [this]() {
+            if (!ui->editBtn->isEnabled())
+                return;
             ui->editBtn->setChecked(true);
             onEditBtnClicked(false);
         });

@@ -65,11 +65,13 @@ inline QByteArray jpegHeader(quint16 width, quint16 height)
     return out;
 }
 
+// Bytes past the value's fourth are zero padding: shifting a 32-bit value by
+// 32 or more is undefined.
 inline QByteArray littleEndian(quint32 v, int bytes)
 {
     QByteArray out;
     for (int i = 0; i < bytes; ++i)
-        out += char((v >> (8 * i)) & 0xFF);
+        out += char(i < 4 ? (v >> (8 * i)) & 0xFF : 0);
     return out;
 }
 
