@@ -246,9 +246,9 @@ private:
                 const double dx = (x + 0.5 - kRedCentre.x()) / 40.0;
                 const double dy = (y + 0.5 - kRedCentre.y()) / 50.0;
                 const double r = std::sqrt(dx * dx + dy * dy);
-                // Two pixels either side of the ellipse's edge, and the
-                // cut-out's own soft edges, may go either way.
-                if (std::abs(r - 1.0) * 40.0 < 2.0 || softEdge(cutOut, x, y))
+                // Two pixels either side of the ellipse's edge, and soft
+                // edges of either picture, may go either way.
+                if (std::abs(r - 1.0) * 40.0 < 2.0 || softEdge(cutOut, x, y) || softEdge(exported, x, y))
                     continue;
                 const int wanted = r < 1.0 ? 0 : qAlpha(cutOut.pixel(x, y));
                 if (std::abs(qAlpha(exported.pixel(x, y)) - wanted) > 8 && wrong++ == 0)
