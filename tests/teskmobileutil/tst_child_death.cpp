@@ -31,7 +31,11 @@ void TestChildDeath::helperOfKilledProgramDies()
     // The shell has become sleep: its descriptors are the runner's doing.
     QTRY_VERIFY(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(child)).endsWith(QLatin1String("sleep")));
     // sleep opens its locale files for a moment at start; what stays is inherited.
-    QTRY_COMPARE(child_watch::descriptors(child), (QList<int>{0, 1, 2}));
+    // One look decides: QTRY_COMPARE looks twice and would fail on a
+    // locale file sleep opens between the two.
+    const auto onlyStandardDescriptors = [child] { return child_watch::descriptors(child) == QList<int>{0, 1, 2}; };
+    QVERIFY2(QTest::qWaitFor(onlyStandardDescriptors, VANTORIX_HANG_BOUND_MS),
+             qPrintable(QStringLiteral("descriptors left: %1").arg(QString::number(child_watch::descriptors(child).size()))));
 
     ::kill(pid_t(program.processId()), SIGKILL);
     QVERIFY(program.waitForFinished(30000));
