@@ -39,7 +39,6 @@ public:
     // The picture's size in source pixels; the waiting items are placed on
     // it. An empty size (no picture) drops them.
     void setSourceSize(QSize size);
-    bool isAwaitingSource() const { return awaitingSource; }
 
     int sourceWidth = 0;
     int sourceHeight = 0;
