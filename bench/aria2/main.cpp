@@ -1,8 +1,9 @@
 // bench_aria2 [--rounds N] [--sizes 256,1024,4x1024] [--disk-cache SIZE]:
 // downloads from a local HTTP server through ManagerAria (the in-process
-// engine) and through a bare aria2c, both long-running engines started once
-// with the same options and driven over JSON-RPC, and prints both times and
-// the throughput ratio per set of files, over rotated rounds.
+// engine), through a bare aria2c and through the in-process engine without
+// the manager, all long-running engines started once with the same options and
+// driven over JSON-RPC, and prints the times and ratios per set of files, over
+// rotated rounds.
 #include "../common/rounds.h"
 #include "ariasettings.h"
 #include "fileserver.h"
@@ -298,20 +299,42 @@ struct Aria2c
 
 // --- One round of one side ---------------------------------------------------
 
-// Seconds from the first add until every file is complete and whole; -1 on
-// failure. statusMs gets the milliseconds of one more status call.
-double download(const Driver &driver, const std::vector<std::string> &urls, const fs::path &dir, uintmax_t size,
-                double &statusMs)
+// What one round of one side measured.
+struct RoundTimes
 {
-    statusMs = NAN;
+    double heard = -1;      // first add until the client has heard every file is complete
+    double transfer = NAN;  // first add until the last byte was written (the files' write times)
+    double statusMs = NAN;  // one more status call after the end
+};
+
+double realNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double writtenAt(const fs::path &file)
+{
+    struct stat info{};
+    if (stat(file.c_str(), &info) != 0)
+        return NAN;
+    return double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) * 1e-9;
+}
+
+// One side downloads every file into dir; heard stays -1 on failure.
+RoundTimes download(const Driver &driver, const std::vector<std::string> &urls, const fs::path &dir, uintmax_t size)
+{
+    RoundTimes times;
     fs::remove_all(dir);
     fs::create_directories(dir);
+    const double wallBegin = realNow();
     const auto begin = Clock::now();
     std::vector<std::string> gids;
     for (size_t i = 0; i < urls.size(); ++i) {
         gids.push_back(driver.add(urls[i], dir, "file" + std::to_string(i) + ".bin"));
         if (gids.back().empty())
-            return -1;
+            return times;
     }
     std::vector<bool> done(gids.size(), false);
     for (size_t left = gids.size(); left > 0;) {
@@ -324,22 +347,26 @@ double download(const Driver &driver, const std::vector<std::string> &urls, cons
                 --left;
             } else if (state != "active" && state != "waiting") {
                 std::cerr << "download ended as \"" << state << "\"" << std::endl;
-                return -1;
+                return times;
             }
         }
         if (left)
             std::this_thread::sleep_for(pollInterval);
     }
     const auto end = Clock::now();
-    const double seconds = std::chrono::duration<double>(end - begin).count();
     driver.state(gids.front());
-    statusMs = std::chrono::duration<double, std::milli>(Clock::now() - end).count();
+    times.statusMs = std::chrono::duration<double, std::milli>(Clock::now() - end).count();
+    double lastWrite = wallBegin;
     for (size_t i = 0; i < urls.size(); ++i) {
-        if (fs::file_size(dir / ("file" + std::to_string(i) + ".bin")) != size)
-            return -1;
+        const fs::path file = dir / ("file" + std::to_string(i) + ".bin");
+        if (fs::file_size(file) != size)
+            return times;
+        lastWrite = std::max(lastWrite, writtenAt(file));
     }
     fs::remove_all(dir);
-    return seconds;
+    times.heard = std::chrono::duration<double>(end - begin).count();
+    times.transfer = lastWrite - wallBegin;
+    return times;
 }
 
 // Bytes that differ along the file, made quickly: nothing on the way compresses.
@@ -422,20 +449,23 @@ int main(int argc, char **argv)
     }
 
     bench::describe(
-        "Downloads over HTTP from a local in-memory server on 127.0.0.1, per set of files:\n"
+        "Downloads over HTTP from a local in-memory server on 127.0.0.1, per set of files, three sides:\n"
         "  manager: ManagerAria (request queues, call slots, paced status replies) driving the\n"
         "           aria2 engine library inside this process;\n"
-        "  aria2c:  a bare aria2c process driven by a plain JSON-RPC client.\n"
+        "  aria2c:  a bare aria2c process driven by a plain JSON-RPC client;\n"
+        "  engine:  the same in-process engine driven by that plain client, without the manager.\n"
         "Both engines are started once before timing (start-up counted on neither side) with the same\n"
         "options: the program's aria2.conf, --disk-cache=" + diskCache + ", RPC on a private free port;\n"
-        "aria2c inherits this process's priority and processor set. A round times addUri of every\n"
-        "file until tellStatus says all are complete (polled every 10 ms), then checks the sizes.\n"
-        "The server sends every body once before the first round; the sides alternate who goes\n"
-        "first from round to round.\n"
-        "ratio = aria2c time / manager time, i.e. manager throughput / aria2c throughput (goal >= 0.95).\n"
+        "aria2c inherits this process's priority and processor set. A round adds every file\n"
+        "(addUri) and polls tellStatus every 10 ms until all are complete, then checks the sizes.\n"
+        "  transfer = first addUri until the last byte is written (the files' modification times);\n"
+        "  heard    = first addUri until the client has read \"complete\" for every file; the manager\n"
+        "             holds every status reply 50 ms on purpose, so it hears up to a poll later;\n"
+        "  status reply = one more tellStatus call after the end.\n"
+        "The server sends every body once before the first round; the order of the sides rotates\n"
+        "from round to round.\n"
+        "ratio throughput = aria2c transfer / manager transfer (goal >= 0.95).\n"
         "Files land under " + folder + " and are deleted after each round.\n"
-        "status reply = one tellStatus call after the files are complete, per side (the manager\n"
-        "holds each status reply on purpose).\n"
         "Priority: nice " + std::to_string(getpriority(PRIO_PROCESS, 0)) + " on both sides.");
 
     std::string pattern = folder + "/bench_aria2_XXXXXX";
@@ -448,8 +478,8 @@ int main(int argc, char **argv)
     // The program's client reads its port from here.
     const int managerPort = freePort();
     setenv("VANTORIX_ARIA2_RPC_PORT", std::to_string(managerPort).c_str(), 1);
-    std::future<int> engine = startEngine(engineOptions(diskCache, managerPort), managerPort);
-    if (!engine.valid()) {
+    std::future<int> engineRun = startEngine(engineOptions(diskCache, managerPort), managerPort);
+    if (!engineRun.valid()) {
         std::cerr << "the in-process engine did not answer" << std::endl;
         return 1;
     }
@@ -461,6 +491,11 @@ int main(int argc, char **argv)
     }
     const Driver manager = managerDriver();
     const Driver aria2c = bare.driver();
+    // The in-process engine again, driven like aria2c: the manager's own share shows.
+    Aria2c plainClient;
+    plainClient.port = managerPort;
+    plainClient.client = std::make_unique<httplib::Client>("127.0.0.1", managerPort);
+    const Driver engine = plainClient.driver();
 
     // One server for every set; files of one size share one body.
     FileServer server;
@@ -493,36 +528,43 @@ int main(int argc, char **argv)
         std::vector<std::string> urls;
         for (const std::string &path : pathsOfSet[k])
             urls.push_back(server.url(path));
-        bench::Series managerStatus{"status reply, manager " + set.label(), "ms"};
-        bench::Series aria2cStatus{"status reply, aria2c  " + set.label(), "ms"};
-        std::vector<bench::Series> times = bench::runRounds(rounds, {
-            {"manager " + set.label(), "s",
-             [&] {
-                 double statusMs;
-                 const double seconds = download(manager, urls, work / "manager", size, statusMs);
-                 managerStatus.next(statusMs);
-                 return seconds;
-             }},
-            {"aria2c  " + set.label(), "s",
-             [&] {
-                 double statusMs;
-                 const double seconds = download(aria2c, urls, work / "aria2c", size, statusMs);
-                 aria2cStatus.next(statusMs);
-                 return seconds;
-             }},
+        const std::string label = set.label();
+        bench::Series managerStatus{"status reply, manager " + label, "ms"};
+        bench::Series aria2cStatus{"status reply, aria2c  " + label, "ms"};
+        bench::Series managerTransfer{"transfer, manager " + label, "s"};
+        bench::Series aria2cTransfer{"transfer, aria2c  " + label, "s"};
+        bench::Series engineTransfer{"transfer, engine  " + label, "s"};
+        auto side = [&](const Driver &driver, const char *folder, bench::Series &transfer, bench::Series *status) {
+            return [&driver, folder, &transfer, status, &urls, &work, size] {
+                const RoundTimes times = download(driver, urls, work / folder, size);
+                transfer.next(times.transfer);
+                if (status)
+                    status->next(times.statusMs);
+                return times.heard;
+            };
+        };
+        std::vector<bench::Series> heard = bench::runRounds(rounds, {
+            {"heard, manager " + label, "s", side(manager, "manager", managerTransfer, &managerStatus)},
+            {"heard, aria2c  " + label, "s", side(aria2c, "aria2c", aria2cTransfer, &aria2cStatus)},
+            {"heard, engine  " + label, "s", side(engine, "engine", engineTransfer, nullptr)},
         });
-        bench::print(times[0]);
-        bench::print(times[1]);
+        for (const bench::Series *series : {&managerTransfer, &aria2cTransfer, &engineTransfer})
+            bench::print(*series);
+        for (const bench::Series &series : heard)
+            bench::print(series);
         bench::print(managerStatus, std::string(), 1);
         bench::print(aria2cStatus, std::string(), 1);
-        bench::print(bench::ratio("ratio manager / aria2c throughput, " + set.label(), times[1], times[0]),
+        bench::print(bench::ratio("ratio engine alone / aria2c throughput, " + label, aria2cTransfer, engineTransfer));
+        bench::print(bench::ratio("ratio manager / aria2c, heard complete, " + label, heard[1], heard[0]),
+                     "(the manager's status hold included)");
+        bench::print(bench::ratio("ratio manager / aria2c throughput, " + label, aria2cTransfer, managerTransfer),
                      "(goal >= 0.95)");
     }
 
     // Both engines end together; their connections closed, the server stops at once.
     managerCall(aridMethod::forceShutdown, RequestMethod());
     bare.shutDown();
-    engine.wait_for(std::chrono::seconds(30));
+    engineRun.wait_for(std::chrono::seconds(30));
     bare.wait();
     ManagerAria::Instance()->exitAria();
     server.stop();
