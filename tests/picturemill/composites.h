@@ -300,8 +300,30 @@ inline cv::Mat closePersonAlpha(cv::Size size)
     return alpha;
 }
 
+// A two-coloured badge on white, as large as the picture: it touches all four
+// edges, only the corners show the backdrop.
+inline Composite badgeOnWhite(cv::Size size)
+{
+    cv::Mat alpha = cv::Mat::zeros(size, CV_8U);
+    cv::ellipse(alpha, {size.width / 2, size.height / 2}, {size.width / 2 + 2, size.height / 2 + 2}, 0, 0, 360,
+                cv::Scalar(255), -1, cv::LINE_AA);
+    cv::Mat paint(size, CV_8UC3, cv::Scalar(60, 190, 120));
+    std::vector<cv::Point> lowerHalf;
+    for (int x = 0; x <= size.width; x += 8)
+        lowerHalf.emplace_back(x, int(size.height * (0.5 + 0.12 * std::sin(x * 6.283 / size.width))));
+    lowerHalf.emplace_back(size.width, size.height);
+    lowerHalf.emplace_back(0, size.height);
+    cv::fillPoly(paint, std::vector<std::vector<cv::Point>>{lowerHalf}, cv::Scalar(60, 150, 250), cv::LINE_AA);
+    cv::Mat white(size, CV_8UC3, cv::Scalar::all(250));
+    cv::Mat noise(size, CV_8UC3);
+    cv::theRNG().state = 77;
+    cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(3));
+    white -= noise;
+    return blend(white, paint, alpha);
+}
+
 // The subjects the cut-out used to lose, made up without photos.
-enum class Hard { DarkPerson, FurOnGrass, ThinOnClutter, ClosePerson };
+enum class Hard { DarkPerson, FurOnGrass, ThinOnClutter, ClosePerson, BadgeOnWhite };
 
 inline Composite hard(Hard kind, cv::Size size)
 {
@@ -312,6 +334,8 @@ inline Composite hard(Hard kind, cv::Size size)
         return blend(grassField(size), furTexture(size), animalAlpha(size));
     case Hard::ClosePerson:
         return blend(skyOverGrass(size), darkClothes(size), closePersonAlpha(size));
+    case Hard::BadgeOnWhite:
+        return badgeOnWhite(size);
     case Hard::ThinOnClutter:
         break;
     }

@@ -44,6 +44,7 @@ private slots:
         QTest::newRow("person in dark clothes on a dark wall") << int(composites::Hard::DarkPerson) << 0.97 << 0.01;
         QTest::newRow("furry animal on grass") << int(composites::Hard::FurOnGrass) << 0.80 << 0.05;
         QTest::newRow("person close by, out of two edges") << int(composites::Hard::ClosePerson) << 0.80 << 0.10;
+        QTest::newRow("badge as large as the picture, on white") << int(composites::Hard::BadgeOnWhite) << 0.95 << 0.03;
     }
     void cutOutFindsSubjectsThatAreHardToSee()
     {

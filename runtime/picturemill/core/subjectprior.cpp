@@ -20,10 +20,11 @@ struct ColourGroup
     float spread;
 };
 
-std::vector<ColourGroup> groupsOf(const cv::Mat& samples)
+// The colour groups along one side, with each strip pixel's group.
+std::vector<ColourGroup> groupsOf(const cv::Mat& samples, cv::Mat& labels)
 {
     const int k = std::min(kClustersPerSide, samples.rows);
-    cv::Mat labels, centres;
+    cv::Mat centres;
     cv::theRNG().state = 0x5eed;
     cv::kmeans(samples, k, labels, cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 10, 0.5), 2,
                cv::KMEANS_PP_CENTERS, centres);
@@ -61,6 +62,65 @@ float unlikeSide(const cv::Vec3f& px, const std::vector<ColourGroup>& groups)
         best = std::min(best, std::sqrt(d.dot(d)) / (g.spread + 3.0f));
     }
     return best;
+}
+
+// Share of the middle of the picture that has a group's colour.
+float middleShare(const cv::Mat& lab, const ColourGroup& group)
+{
+    const cv::Rect middle(lab.cols / 3, lab.rows / 3, lab.cols / 3, lab.rows / 3);
+    const std::vector<ColourGroup> one{group};
+    int near = 0, all = 0;
+    for (int y = middle.y; y < middle.br().y; y += 2)
+        for (int x = middle.x; x < middle.br().x; x += 2, ++all)
+            near += unlikeSide(lab.at<cv::Vec3f>(y, x), one) < 1.5f ? 1 : 0;
+    return all ? float(near) / float(all) : 0.0f;
+}
+
+// The colours in the picture's four corners.
+std::vector<ColourGroup> cornerGroups(const cv::Mat& lab, int strip)
+{
+    const int w = std::max(strip, lab.cols / 10);
+    const int h = std::max(strip, lab.rows / 10);
+    cv::Mat samples;
+    for (const cv::Rect& corner : {cv::Rect(0, 0, w, h), cv::Rect(lab.cols - w, 0, w, h), cv::Rect(0, lab.rows - h, w, h),
+                                   cv::Rect(lab.cols - w, lab.rows - h, w, h)})
+        samples.push_back(lab(corner).clone().reshape(1, corner.area()));
+    cv::Mat labels;
+    return groupsOf(samples, labels);
+}
+
+// A subject that touches a side (a logo's disc, a head at the top) leaves a
+// run of its colours in the middle of that side, clear of both ends, while a
+// backdrop reaches the corners. Such groups, when their colour is found in no
+// corner and fills much of the middle of the picture, do not stand for the
+// backdrop.
+void dropSubjectLeaks(const cv::Mat& lab, const cv::Rect& side, const cv::Mat& labels,
+                      const std::vector<ColourGroup>& corners, std::vector<ColourGroup>& groups)
+{
+    const bool along = side.width >= side.height;
+    const int length = along ? side.width : side.height;
+    const int end = std::max(1, length / 10);
+    std::vector<int> atEnds(groups.size(), 0), members(groups.size(), 0);
+    int endPixels = 0;
+    for (int i = 0; i < labels.rows; ++i) {
+        const int at = along ? i % side.width : i / side.width;
+        const size_t g = size_t(labels.at<int>(i));
+        ++members[g];
+        if (at < end || at >= length - end) {
+            ++atEnds[g];
+            ++endPixels;
+        }
+    }
+    std::vector<ColourGroup> kept;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const bool clearOfEnds = atEnds[g] * 50 < endPixels;
+        const bool partOfSide = members[g] * 10 < labels.rows * 7;
+        const bool unlikeCorners = unlikeSide(groups[g].centre, corners) > 2.5f;
+        if (!(clearOfEnds && partOfSide && unlikeCorners && middleShare(lab, groups[g]) > 0.2f))
+            kept.push_back(groups[g]);
+    }
+    if (!kept.empty())
+        groups = kept;
 }
 
 // A subject close by (a person cut by the lower edge and a side) runs out of several sides:
@@ -103,8 +163,12 @@ cv::Mat unlikeBorders(const cv::Mat& bgr)
     const std::array<cv::Rect, 4> sides{cv::Rect(0, 0, lab.cols, strip), cv::Rect(0, lab.rows - strip, lab.cols, strip),
                                         cv::Rect(0, 0, strip, lab.rows), cv::Rect(lab.cols - strip, 0, strip, lab.rows)};
     std::array<std::vector<ColourGroup>, 4> groups;
-    for (size_t s = 0; s < sides.size(); ++s)
-        groups[s] = groupsOf(lab(sides[s]).clone().reshape(1, sides[s].area()));
+    const std::vector<ColourGroup> corners = cornerGroups(lab, strip);
+    for (size_t s = 0; s < sides.size(); ++s) {
+        cv::Mat labels;
+        groups[s] = groupsOf(lab(sides[s]).clone().reshape(1, sides[s].area()), labels);
+        dropSubjectLeaks(lab, sides[s], labels, corners, groups[s]);
+    }
 
     const std::array<bool, 4> crossed = sidesTheSubjectCrosses(lab, groups);
     const int open = int(std::count(crossed.begin(), crossed.end(), false));
