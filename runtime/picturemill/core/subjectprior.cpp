@@ -154,6 +154,53 @@ std::array<bool, 4> sidesTheSubjectCrosses(const cv::Mat& lab, const std::array<
     return crossed;
 }
 
+// The backdrop along one side, position by position (row by row for the left
+// and right sides): its local colour and how far it varies there, so a
+// gradient (a sky, a lit wall) is compared with the edge beside it.
+struct EdgeProfile
+{
+    cv::Mat colour; // one Vec3f per position
+    cv::Mat spread; // one float per position
+};
+
+EdgeProfile profileOf(const cv::Mat& strip, bool rowByRow)
+{
+    const int dim = rowByRow ? 1 : 0;
+    cv::Mat mean, meanSquare;
+    cv::reduce(strip, mean, dim, cv::REDUCE_AVG);
+    cv::reduce(strip.mul(strip), meanSquare, dim, cv::REDUCE_AVG);
+    const int length = rowByRow ? strip.rows : strip.cols;
+    const int reach = std::max(1, length / 40);
+    const cv::Size window = rowByRow ? cv::Size(1, 2 * reach + 1) : cv::Size(2 * reach + 1, 1);
+    cv::blur(mean, mean, window, cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    cv::blur(meanSquare, meanSquare, window, cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    EdgeProfile profile;
+    profile.colour = mean.reshape(3, length);
+    const cv::Mat variance = cv::Mat(meanSquare - mean.mul(mean)).reshape(3, length);
+    std::vector<cv::Mat> channels;
+    cv::split(variance, channels);
+    cv::Mat total = cv::max(channels[0] + channels[1] + channels[2], 0.0);
+    cv::sqrt(total, profile.spread);
+    return profile;
+}
+
+// Positions whose colour none of the side's backdrop groups has (the subject
+// running out there) stand for nothing.
+void leaveOutSubject(EdgeProfile& profile, const std::vector<ColourGroup>& backdrop)
+{
+    for (int i = 0; i < profile.spread.rows; ++i)
+        if (unlikeSide(profile.colour.at<cv::Vec3f>(i), backdrop) > 2.0f)
+            profile.spread.at<float>(i) = -1.0f;
+}
+
+float unlikeAt(const cv::Vec3f& px, const EdgeProfile& profile, int at)
+{
+    if (profile.spread.at<float>(at) < 0.0f)
+        return 1e9f;
+    const cv::Vec3f d = px - profile.colour.at<cv::Vec3f>(at);
+    return std::sqrt(d.dot(d)) / (profile.spread.at<float>(at) + 3.0f);
+}
+
 } // namespace
 
 cv::Mat unlikeBorders(const cv::Mat& bgr)
@@ -172,20 +219,28 @@ cv::Mat unlikeBorders(const cv::Mat& bgr)
 
     const std::array<bool, 4> crossed = sidesTheSubjectCrosses(lab, groups);
     const int open = int(std::count(crossed.begin(), crossed.end(), false));
+    std::array<EdgeProfile, 4> profiles{profileOf(lab(sides[0]), false), profileOf(lab(sides[1]), false),
+                                        profileOf(lab(sides[2]), true), profileOf(lab(sides[3]), true)};
+    for (size_t s = 0; s < sides.size(); ++s)
+        leaveOutSubject(profiles[s], groups[s]);
     cv::Mat out(lab.size(), CV_8U);
     cv::parallel_for_(cv::Range(0, lab.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             const cv::Vec3f* px = lab.ptr<cv::Vec3f>(y);
             uchar* o = out.ptr<uchar>(y);
             for (int x = 0; x < lab.cols; ++x) {
-                std::array<float, 4> unlike{};
-                for (size_t s = 0; s < groups.size(); ++s)
+                std::array<float, 4> unlike{}, unlikeBeside{};
+                for (size_t s = 0; s < groups.size(); ++s) {
                     unlike[s] = crossed[s] ? 1e9f : unlikeSide(px[x], groups[s]);
+                    unlikeBeside[s] = crossed[s] ? 1e9f : unlikeAt(px[x], profiles[s], s < 2 ? x : y);
+                }
                 // With no side known to be crossed, the second nearest side:
                 // a subject may run out of one side, while a backdrop runs
                 // along at least two.
                 std::sort(unlike.begin(), unlike.end());
-                o[x] = cv::saturate_cast<uchar>((open == 4 ? unlike[1] : unlike[0]) * 48.0f);
+                std::sort(unlikeBeside.begin(), unlikeBeside.end());
+                const size_t rank = open == 4 ? 1 : 0;
+                o[x] = cv::saturate_cast<uchar>(std::min(unlike[rank], unlikeBeside[rank]) * 48.0f);
             }
         }
     });
