@@ -185,11 +185,15 @@ EdgeProfile profileOf(const cv::Mat& strip, bool rowByRow)
 }
 
 // Positions whose colour none of the side's backdrop groups has (the subject
-// running out there) stand for nothing.
+// running out there) stand for nothing, nor do those where two colours meet:
+// their spread would make anything look like them.
 void leaveOutSubject(EdgeProfile& profile, const std::vector<ColourGroup>& backdrop)
 {
+    std::vector<float> spreads(profile.spread.begin<float>(), profile.spread.end<float>());
+    std::nth_element(spreads.begin(), spreads.begin() + std::ptrdiff_t(spreads.size() / 2), spreads.end());
+    const float mixed = 2.0f * spreads[spreads.size() / 2] + 3.0f;
     for (int i = 0; i < profile.spread.rows; ++i)
-        if (unlikeSide(profile.colour.at<cv::Vec3f>(i), backdrop) > 2.0f)
+        if (profile.spread.at<float>(i) > mixed || unlikeSide(profile.colour.at<cv::Vec3f>(i), backdrop) > 2.0f)
             profile.spread.at<float>(i) = -1.0f;
 }
 
