@@ -6,7 +6,8 @@
 // dark clothes on a dark backdrop, a furry animal on grass, a thin pole on a
 // busy backdrop, each once over photos and once made up, and a person so
 // close that the dark coat runs out of the left and lower edges, and a badge
-// as large as the picture that touches all four edges. The photos
+// as large as the picture that touches all four edges, and a figure in a dusk
+// sky seen between lattice towers at both sides. The photos
 // come from Debian's python3-skimage package, fetched by fetch_photos.sh into
 // the build folder; without them the bench skips.
 #include "matting/mattingentries.h"
@@ -92,6 +93,8 @@ std::vector<Case> cases(const std::string& photoDir, cv::Size size)
     list.push_back({"fur on grass, made up", [=] { return composites::hard(composites::Hard::FurOnGrass, size); }});
     list.push_back({"close person, two edges, made up", [=] { return composites::hard(composites::Hard::ClosePerson, size); }});
     list.push_back({"badge touching all edges, made up", [=] { return composites::hard(composites::Hard::BadgeOnWhite, size); }});
+    list.push_back({"figure in dusk between towers, made up",
+                    [=] { return composites::hard(composites::Hard::DuskBetweenTowers, size); }});
     list.push_back({"thin pole on clutter, made up", [=] { return composites::hard(composites::Hard::ThinOnClutter, size); }});
     return list;
 }

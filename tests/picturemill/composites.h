@@ -322,8 +322,34 @@ inline Composite badgeOnWhite(cv::Size size)
     return blend(white, paint, alpha);
 }
 
+// A dusk sky, deep blue overhead to warm light at the horizon, over dark
+// ground, between dark lattice towers standing at both side edges: the sky
+// shows at those edges only between the towers' bars.
+inline cv::Mat duskBetweenTowers(cv::Size size)
+{
+    cv::Mat sky(size, CV_8UC3);
+    for (int y = 0; y < size.height; ++y) {
+        const double t = double(y) / size.height;
+        const cv::Vec3b colour = t < 0.85 ? cv::Vec3b(uchar(110 - 60 * t), uchar(40 + 90 * t), uchar(20 + 200 * t))
+                                          : cv::Vec3b(25, 30, 35);
+        sky.row(y).setTo(cv::Scalar(colour[0], colour[1], colour[2]));
+    }
+    const int tower = size.width * 3 / 40;
+    const int storey = size.height / 30;
+    for (int x0 : {0, size.width - tower})
+        for (int y = 0; y < size.height; y += storey) {
+            cv::rectangle(sky, cv::Rect(x0, y, tower, storey / 4), cv::Scalar::all(30), -1);
+            cv::line(sky, {x0, y}, {x0 + tower, y + storey}, cv::Scalar::all(30), std::max(2, storey / 6));
+            cv::rectangle(sky, cv::Rect(x0 + tower * 4 / 9, y, tower / 9, storey), cv::Scalar::all(30), -1);
+        }
+    cv::Mat noise(size, CV_8UC3);
+    cv::theRNG().state = 5;
+    cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(3));
+    return sky + noise;
+}
+
 // The subjects the cut-out used to lose, made up without photos.
-enum class Hard { DarkPerson, FurOnGrass, ThinOnClutter, ClosePerson, BadgeOnWhite };
+enum class Hard { DarkPerson, FurOnGrass, ThinOnClutter, ClosePerson, BadgeOnWhite, DuskBetweenTowers };
 
 inline Composite hard(Hard kind, cv::Size size)
 {
@@ -336,6 +362,8 @@ inline Composite hard(Hard kind, cv::Size size)
         return blend(skyOverGrass(size), darkClothes(size), closePersonAlpha(size));
     case Hard::BadgeOnWhite:
         return badgeOnWhite(size);
+    case Hard::DuskBetweenTowers:
+        return blend(duskBetweenTowers(size), paintedMetal(size), subjectAlpha(size));
     case Hard::ThinOnClutter:
         break;
     }

@@ -45,6 +45,7 @@ private slots:
         QTest::newRow("furry animal on grass") << int(composites::Hard::FurOnGrass) << 0.80 << 0.05;
         QTest::newRow("person close by, out of two edges") << int(composites::Hard::ClosePerson) << 0.80 << 0.10;
         QTest::newRow("badge as large as the picture, on white") << int(composites::Hard::BadgeOnWhite) << 0.95 << 0.03;
+        QTest::newRow("figure in a dusk sky between towers") << int(composites::Hard::DuskBetweenTowers) << 0.95 << 0.03;
     }
     void cutOutFindsSubjectsThatAreHardToSee()
     {

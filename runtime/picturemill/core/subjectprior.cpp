@@ -149,7 +149,10 @@ std::array<bool, 4> sidesTheSubjectCrosses(const cv::Mat& lab, const std::array<
     int count = 0;
     for (size_t s = 0; s < groups.size(); ++s)
         count += (crossed[s] = typical[s] < most * 0.35f) ? 1 : 0;
-    if (count < 2)
+    // Two opposite sides alone look like a backdrop seen on both sides of the
+    // subject (a sky between towers), not like a subject running out of both.
+    const bool oppositeOnly = count == 2 && ((crossed[0] && crossed[1]) || (crossed[2] && crossed[3]));
+    if (count < 2 || oppositeOnly)
         return {};
     return crossed;
 }
