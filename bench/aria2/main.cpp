@@ -464,7 +464,8 @@ int main(int argc, char **argv)
         "  status reply = one more tellStatus call after the end.\n"
         "The server sends every body once before the first round; the order of the sides rotates\n"
         "from round to round.\n"
-        "ratio throughput = aria2c transfer / manager transfer (goal >= 0.95).\n"
+        "ratio throughput = aria2c transfer / manager transfer (goal >= 0.95); the engine alone against\n"
+        "aria2c shows how far two equal engines differ on this machine.\n"
         "Files land under " + folder + " and are deleted after each round.\n"
         "Priority: nice " + std::to_string(getpriority(PRIO_PROCESS, 0)) + " on both sides.");
 
@@ -555,6 +556,8 @@ int main(int argc, char **argv)
         bench::print(managerStatus, std::string(), 1);
         bench::print(aria2cStatus, std::string(), 1);
         bench::print(bench::ratio("ratio engine alone / aria2c throughput, " + label, aria2cTransfer, engineTransfer));
+        bench::print(bench::ratio("ratio manager / engine alone throughput, " + label, engineTransfer, managerTransfer),
+                     "(the manager's own cost, same engine)");
         bench::print(bench::ratio("ratio manager / aria2c, heard complete, " + label, heard[1], heard[0]),
                      "(the manager's status hold included)");
         bench::print(bench::ratio("ratio manager / aria2c throughput, " + label, aria2cTransfer, managerTransfer),
