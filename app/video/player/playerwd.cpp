@@ -32,6 +32,7 @@ qint64 nowMsecs()
 PlayerWd::PlayerWd(QWidget* parent)
     : QFrame(parent)
     , ui(new Ui::PlayerWd)
+    , probe(this, kProbeMsecs, [this](MediaProbe& facts, bool completed) { finishProbe(facts, completed && !facts.error()); })
 {
     qRegisterMetaType<int64_t>("int64_t");
     ui->setupUi(this);
@@ -51,13 +52,6 @@ PlayerWd::PlayerWd(QWidget* parent)
     connect(container, &ContainerWd::sOpenFile, this, &PlayerWd::sOpenFile);
     connect(container, &ContainerWd::sItemsEdited, this, &PlayerWd::sItemsEdited);
 
-    probeTimer.setSingleShot(true);
-    probeTimer.setInterval(kProbeMsecs);
-    connect(&probeTimer, &QTimer::timeout, this, [this] {
-        if (probe)
-            finishProbe(probe, false);
-    });
-
     connect(ui->playSlider, &QSlider::sliderPressed, this, &PlayerWd::onVideoSliderPressed);
     connect(ui->playSlider, &QSlider::sliderReleased, this, &PlayerWd::onVideoSliderReleased);
     connect(ui->playSlider, &QSlider::sliderMoved, this, &PlayerWd::onVideoSliderMoved);
@@ -67,7 +61,6 @@ PlayerWd::PlayerWd(QWidget* parent)
 
 PlayerWd::~PlayerWd()
 {
-    dropProbe();
     // The player outlives every panel.
     if (player->parentWidget() == ui->frame)
         player->setParent(nullptr);
@@ -94,7 +87,7 @@ QString PlayerWd::format_play_time(qint64 seconds)
 
 void PlayerWd::openFile(const QString& file)
 {
-    dropProbe();
+    probe.drop();
     container->clearItems();
     position = 0;
     pressPosition = 0;
@@ -114,47 +107,15 @@ void PlayerWd::openFile(const QString& file)
     player->ensureContext();
     fileName = file;
     GAnalytics::instance()->sendEvent(QStringLiteral("G_import_") + QFileInfo(file).suffix().toUpper());
-    startProbe(file);
+    probe.start(file);
 }
 
-void PlayerWd::startProbe(const QString& file)
+void PlayerWd::finishProbe(const MediaProbe& facts, bool ok)
 {
-    auto* started = new MediaProbe(this);
-    probe = started;
-    connect(started, &MediaProbe::process_finished, this,
-            [this, started] { finishProbe(started, !started->error()); });
-    probeTimer.start();
-    if (!started->begin(file)) {
-        // Reported after the caller has returned, as a finished probe is.
-        QTimer::singleShot(0, started, [this, started] { finishProbe(started, false); });
-    }
-}
-
-void PlayerWd::dropProbe()
-{
-    probeTimer.stop();
-    if (!probe)
-        return;
-    MediaProbe* dropped = probe;
-    probe = nullptr;
-    dropped->disconnect(this);
-    // Ends its ffprobe now.
-    delete dropped;
-}
-
-void PlayerWd::finishProbe(MediaProbe* finished, bool ok)
-{
-    if (finished != probe)
-        return;
-    probe = nullptr;
-    probeTimer.stop();
-    finished->disconnect(this);
     if (ok)
-        applyProbe(*finished);
+        applyProbe(facts);
     else
         forgetVideoSize();
-    // It may be inside its own signal.
-    finished->deleteLater();
     // The surface lies on the picture before the waiting items are placed.
     fitVideoArea();
     if (ok)

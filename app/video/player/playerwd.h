@@ -3,11 +3,11 @@
 
 #include "video/player/mpvplayer.h"
 #include "video/overlay/imageoverlayinfo.h"
+#include "video/player/latesttoolrun.h"
 
 #include <QFrame>
 #include <QRect>
 #include <QSize>
-#include <QTimer>
 #include <QVector>
 
 namespace Ui {
@@ -101,9 +101,7 @@ private slots:
 private:
     friend class PlayerWdTestAccess;
 
-    void startProbe(const QString& file);
-    void dropProbe();
-    void finishProbe(MediaProbe* finished, bool ok);
+    void finishProbe(const MediaProbe& facts, bool ok);
     void applyProbe(const MediaProbe& facts);
     void forgetVideoSize();
     void fitVideoArea();
@@ -127,8 +125,7 @@ private:
     bool loadWaiting = false;
     qint64 pendingSeekSince = 0;
     // The probe of the file opened last; an earlier one is dropped unheard.
-    MediaProbe* probe = nullptr;
-    QTimer probeTimer;
+    LatestToolRun<MediaProbe> probe;
 };
 
 #endif // VIDEO_PLAYER_PLAYERWD_H

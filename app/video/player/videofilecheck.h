@@ -1,6 +1,8 @@
 #ifndef VIDEO_PLAYER_VIDEOFILECHECK_H
 #define VIDEO_PLAYER_VIDEOFILECHECK_H
 
+#include "video/player/latesttoolrun.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -21,19 +23,14 @@ public:
     // Drops a check still running: only the last file is answered.
     void start(const QString& path);
     void stop();
-    bool isRunning() const { return check != nullptr || kick.isActive(); }
 
 signals:
     void sChecked(QString path, bool readable);
 
 private:
-    void launch();
-    void finish(MediaCheck* finished, bool readable);
-
-    MediaCheck* check = nullptr;
     QString checkedPath;
-    QTimer bound;
     QTimer kick;
+    LatestToolRun<MediaCheck> run;
 };
 
 #endif // VIDEO_PLAYER_VIDEOFILECHECK_H

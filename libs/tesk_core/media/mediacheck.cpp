@@ -25,18 +25,23 @@ MediaCheck::~MediaCheck()
     stop();
 }
 
+namespace {
+
+QStringList check_arguments(const QString& file)
+{
+    return {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), media_tool_input(file)};
+}
+
+} // namespace
+
 bool MediaCheck::start(const QString& file)
 {
-    return d->runner.start(QStringLiteral("ffmpeg"),
-                           {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), media_tool_input(file)},
-                           QProcess::StandardError);
+    return d->runner.start(QStringLiteral("ffmpeg"), check_arguments(file), QProcess::StandardError);
 }
 
 bool MediaCheck::begin(const QString& file)
 {
-    return d->runner.begin(QStringLiteral("ffmpeg"),
-                           {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), media_tool_input(file)},
-                           QProcess::StandardError);
+    return d->runner.begin(QStringLiteral("ffmpeg"), check_arguments(file), QProcess::StandardError);
 }
 
 bool MediaCheck::run(const QString& file, int msecs)

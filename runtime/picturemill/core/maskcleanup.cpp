@@ -39,23 +39,16 @@ cv::Mat keepMainParts(const cv::Mat& mask, double minShareOfLargest)
     if (largest == 0)
         return cv::Mat::zeros(mask.size(), CV_8U);
 
-    std::vector<uchar> keep(n, 0);
+    std::vector<uchar> keep(size_t(n), 0);
     for (int i = 1; i < n; ++i)
-        keep[i] = stats.at<int>(i, cv::CC_STAT_AREA) >= largest * minShareOfLargest ? 255 : 0;
-    cv::Mat out(mask.size(), CV_8U);
-    for (int y = 0; y < out.rows; ++y) {
-        const int* l = labels.ptr<int>(y);
-        uchar* o = out.ptr<uchar>(y);
-        for (int x = 0; x < out.cols; ++x)
-            o[x] = keep[l[x]];
-    }
-    return out;
+        keep[size_t(i)] = stats.at<int>(i, cv::CC_STAT_AREA) >= largest * minShareOfLargest ? 255 : 0;
+    return pick(labels, keep);
 }
 
 cv::Mat keepCentralParts(const cv::Mat& mask, double share)
 {
-    cv::Mat labels, stats, centroids;
-    const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    cv::Mat labels;
+    const int n = cv::connectedComponents(mask, labels, 8, CV_32S);
     std::vector<double> weight(size_t(n), 0.0);
     for (int y = 0; y < mask.rows; ++y) {
         const int* l = labels.ptr<int>(y);
@@ -143,22 +136,15 @@ cv::Mat keepPartsTouching(const cv::Mat& mask, const cv::Mat& seeds)
 {
     cv::Mat labels;
     const int n = cv::connectedComponents(mask, labels, 8, CV_32S);
-    std::vector<uchar> keep(n, 0);
+    std::vector<uchar> keep(size_t(n), 0);
     for (int y = 0; y < mask.rows; ++y) {
         const int* l = labels.ptr<int>(y);
         const uchar* s = seeds.ptr<uchar>(y);
         for (int x = 0; x < mask.cols; ++x)
             if (s[x] && l[x])
-                keep[l[x]] = 255;
+                keep[size_t(l[x])] = 255;
     }
-    cv::Mat out(mask.size(), CV_8U);
-    for (int y = 0; y < out.rows; ++y) {
-        const int* l = labels.ptr<int>(y);
-        uchar* o = out.ptr<uchar>(y);
-        for (int x = 0; x < out.cols; ++x)
-            o[x] = keep[l[x]];
-    }
-    return out;
+    return pick(labels, keep);
 }
 
 } // namespace picturemill
