@@ -113,9 +113,9 @@ double seconds(const std::function<void()>& work)
 
 struct Totals
 {
-    double psnrSum = 0, ssimSum = 0;
+    double psnrSum = 0, ssimSum = 0, holePsnrSum = 0;
     double worstGain = 1e9;
-    int photos = 0;
+    int photos = 0, holes = 0;
 };
 
 void qualityTable(const std::string& photoDir, const char* keep)
@@ -135,6 +135,8 @@ void qualityTable(const std::string& photoDir, const char* keep)
                 const double before = scores[f].ssimSum;
                 addHole(scores[f], filled, photo, mask, &holePsnr[f]);
                 holeSsim[f] = scores[f].ssimSum - before;
+                totals[f].holePsnrSum += holePsnr[f];
+                ++totals[f].holes;
                 if (keep)
                     cv::imwrite(std::string(keep) + "/" + name + "_" + std::to_string(kind) + (f ? "_telea" : "_new") + ".png",
                                 filled);
@@ -158,6 +160,9 @@ void qualityTable(const std::string& photoDir, const char* keep)
                 "SSIM %.3f new, %.3f Telea; worst photo %+.2f dB (goal not below 0)\n",
                 n, totals[0].psnrSum / n, totals[1].psnrSum / n, (totals[0].psnrSum - totals[1].psnrSum) / n,
                 totals[0].ssimSum / n, totals[1].ssimSum / n, totals[0].worstGain);
+    const int h = totals[0].holes;
+    std::printf("mean over the %d holes one by one: PSNR %.2f dB new, %.2f dB Telea (%+.2f dB)\n", h,
+                totals[0].holePsnrSum / h, totals[1].holePsnrSum / h, (totals[0].holePsnrSum - totals[1].holePsnrSum) / h);
 }
 
 // Seconds per erase of every hole kind on one picture, for both fills.
