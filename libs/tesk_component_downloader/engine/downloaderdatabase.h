@@ -10,6 +10,9 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
+
+class QSqlDatabase;
 class QSqlQuery;
 class QSqlRecord;
 
@@ -50,6 +53,9 @@ public:
     // The finished files by fileId, read through a connection of the calling
     // thread: the clean-up pass reads them off the GUI thread.
     static QVector<QPair<int, QString>> readDownloadedPaths(const QString &databasePath);
+    // The finished tasks, newest first, the same way: the history is read
+    // off the GUI thread.
+    static QVector<LibraryItemPtr> readDownloadedItems(const QString &databasePath);
 
 private:
     DownloaderDataBase() = default;
@@ -72,7 +78,8 @@ private:
     };
 
     LibraryItemPtr readLibraryItem(QSqlQuery &query);
-    LibraryItemPtr readLibraryItem(QSqlQuery &query, const LibraryColumns &columns);
+    static LibraryItemPtr readLibraryItem(QSqlQuery &query, const LibraryColumns &columns);
+    static void readOnly(const QString &databasePath, const std::function<void(QSqlDatabase &)> &read);
     // config and downloaded_subtitles statements: no lock, no log.
     bool run(const QString &sql, const QVariantList &binds, QSqlQuery *result = nullptr);
 

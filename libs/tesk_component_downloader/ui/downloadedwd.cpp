@@ -1,7 +1,9 @@
 #include "ui/downloadedwd.h"
 #include "ui_downloadedwd.h"
 
+#include "engine/downloaderdatabase.h"
 #include "engine/downloaderdatamanage.h"
+#include "engine/downloaderstoragepath.h"
 #include "ui/downloadedoperatewd.h"
 
 #include "dialogs/autoclosefloattip.h"
@@ -15,9 +17,13 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QUrl>
+#include <QtConcurrent>
+
+#include <algorithm>
 
 DownloadedWd::DownloadedWd(QWidget *parent)
     : QWidget(parent), ui(new Ui::DownloadedWd)
@@ -32,6 +38,12 @@ DownloadedWd::DownloadedWd(QWidget *parent)
     ui->downloadedTable->setUniformItemSizes(true);
     ui->downloadedTable->viewport()->installEventFilter(this);
     connect(ui->downloadedTable->verticalScrollBar(), &QScrollBar::valueChanged, this, &DownloadedWd::makeRowsInView);
+    m_fillTimer.setSingleShot(true);
+    m_fillTimer.setInterval(0);
+    connect(&m_fillTimer, &QTimer::timeout, this, &DownloadedWd::addNextEntries);
+    m_rowsTimer.setSingleShot(true);
+    m_rowsTimer.setInterval(0);
+    connect(&m_rowsTimer, &QTimer::timeout, this, &DownloadedWd::makeRowsInView);
 
     DownloaderDataManage *manage = DownloaderDataManage::Instance();
     connect(manage, &DownloaderDataManage::sArchivesLibraryItem, this, &DownloadedWd::onArchiveLibraryItem);
@@ -63,6 +75,10 @@ const int kRowsAround = 3;
 const int kLeastRowsMade = 24;
 // Made rows kept before the ones far from the view give their widgets back.
 const int kMostRowsMade = 120;
+// Entries listed and rows made per turn of the event loop: a few
+// milliseconds of work each.
+const int kEntriesPerTurn = 2000;
+const int kRowsPerTurn = 4;
 } // namespace
 
 QList<DownloadedOperateWd *> DownloadedWd::rows() const
@@ -75,32 +91,71 @@ QList<DownloadedOperateWd *> DownloadedWd::rows() const
     return result;
 }
 
+// Only the rows in and near the view have widgets: a handful, in any order.
+QList<DownloadedOperateWd *> DownloadedWd::madeRows() const
+{
+    return ui->downloadedTable->viewport()->findChildren<DownloadedOperateWd *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool DownloadedWd::isLoading() const
+{
+    return m_reading || m_fillTimer.isActive() || m_rowsTimer.isActive();
+}
+
+// The history is read on a worker thread through a connection of its own;
+// the list is filled from it in batches, so the window answers throughout.
 void DownloadedWd::loadItems()
 {
     if (m_loaded)
         return;
     m_loaded = true;
-    const QVector<LibraryItemPtr> items = DownloaderDataManage::Instance()->getDownloadedItems();
-    m_history.clear();
-    m_history.reserve(items.size());
-    for (int i = items.size() - 1; i >= 0; --i) {
-        if (items.at(i))
-            m_history.append(items.at(i));
-    }
-    reindexHistory();
-    m_appliedSearch = m_searchText.trimmed();
-    m_filtering = !m_appliedSearch.isEmpty();
-    fillList();
-    ui->stackedWidget->setCurrentWidget(ui->downloaded_page);
-    showSearchPage();
+    m_reading = true;
+    auto *reading = new QFutureWatcher<QVector<LibraryItemPtr>>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading] {
+        onHistoryRead(reading->result());
+        reading->deleteLater();
+    });
+    reading->setFuture(QtConcurrent::run(&DownloaderDataBase::readDownloadedItems, DownloaderStoragePath::getDatabasePath()));
 }
 
-void DownloadedWd::reindexHistory()
+// Files finished or deleted while the history was read are taken into account.
+void DownloadedWd::onHistoryRead(const QVector<LibraryItemPtr> &newestFirst)
 {
-    m_historyIndex.clear();
-    m_historyIndex.reserve(m_history.size());
-    for (int i = 0; i < m_history.size(); ++i)
-        m_historyIndex.insert(m_history.at(i)->fileId, i);
+    m_reading = false;
+    const QVector<HistoryEntry> arrived = m_history;
+    m_history.clear();
+    m_orderOf.clear();
+    m_history.reserve(newestFirst.size() + arrived.size());
+    m_orderOf.reserve(newestFirst.size() + arrived.size());
+    for (int i = newestFirst.size() - 1; i >= 0; --i) {
+        const LibraryItemPtr &item = newestFirst.at(i);
+        if (item && !m_removedWhileReading.contains(item->fileId)
+            && std::none_of(arrived.begin(), arrived.end(), [&](const HistoryEntry &e) { return e.item->fileId == item->fileId; }))
+            appendToHistory(item);
+    }
+    for (const HistoryEntry &entry : arrived)
+        appendToHistory(entry.item);
+    m_removedWhileReading.clear();
+    m_filtering = !m_appliedSearch.isEmpty();
+    ui->stackedWidget->setCurrentWidget(ui->downloaded_page);
+    fillList();
+}
+
+void DownloadedWd::appendToHistory(const LibraryItemPtr &item)
+{
+    m_orderOf.insert(item->fileId, m_nextOrder);
+    m_history.append({m_nextOrder++, item});
+}
+
+// Where fileId sits in the history, -1 when it is not there.
+int DownloadedWd::historyPosition(int fileId) const
+{
+    const auto order = m_orderOf.constFind(fileId);
+    if (order == m_orderOf.constEnd())
+        return -1;
+    const auto found = std::lower_bound(m_history.begin(), m_history.end(), order.value(),
+                                        [](const HistoryEntry &entry, qint64 wanted) { return entry.order < wanted; });
+    return found == m_history.end() ? -1 : int(found - m_history.begin());
 }
 
 bool DownloadedWd::matchesSearch(const LibraryItem &item) const
@@ -115,28 +170,49 @@ void DownloadedWd::describeEntry(QListWidgetItem *entry, const LibraryItem &item
     entry->setData(FileIdRole, item.fileId);
 }
 
-// One pass over the history and one insertion for all matching entries.
+// One pass over the history picks the matching files; they are listed from
+// the newest down, the first batch at once.
 void DownloadedWd::fillList()
 {
-    QListWidget *table = ui->downloadedTable;
-    QStringList blanks;
-    QVector<const LibraryItem *> shown;
+    m_toList.clear();
     for (int i = m_history.size() - 1; i >= 0; --i) {
-        if (matchesSearch(*m_history.at(i))) {
-            shown << m_history.at(i).data();
+        if (matchesSearch(*m_history.at(i).item))
+            m_toList << m_history.at(i).item;
+    }
+    m_listedUpTo = 0;
+    ui->downloadedTable->clear();
+    m_entries.clear();
+    m_entries.reserve(m_toList.size());
+    refresh();
+    addNextEntries();
+    showSearchPage();
+}
+
+void DownloadedWd::addNextEntries()
+{
+    QListWidget *table = ui->downloadedTable;
+    QVector<const LibraryItem *> batch;
+    QStringList blanks;
+    for (; m_listedUpTo < m_toList.size() && batch.size() < kEntriesPerTurn; ++m_listedUpTo) {
+        const LibraryItem *item = m_toList.at(m_listedUpTo).data();
+        if (m_orderOf.contains(item->fileId) && !m_entries.contains(item->fileId)) {
+            batch << item;
             blanks << QString();
         }
     }
-    table->clear();
-    m_entries.clear();
-    m_entries.reserve(shown.size());
+    const int first = table->count();
     table->addItems(blanks);
-    for (int row = 0; row < shown.size(); ++row) {
-        describeEntry(table->item(row), *shown.at(row));
-        m_entries.insert(shown.at(row)->fileId, table->item(row));
+    for (int i = 0; i < batch.size(); ++i) {
+        describeEntry(table->item(first + i), *batch.at(i));
+        m_entries.insert(batch.at(i)->fileId, table->item(first + i));
     }
-    refresh();
     makeRowsInView();
+    if (m_listedUpTo < m_toList.size()) {
+        m_fillTimer.start();
+        return;
+    }
+    m_toList.clear();
+    emit sListComplete();
 }
 
 // Row widgets for the entries in the view and a few around it.
@@ -150,32 +226,39 @@ void DownloadedWd::makeRowsInView()
     const int height = qMax(table->viewport()->height(), kLeastRowsMade * pitch);
     const int first = qMax(0, top / pitch - kRowsAround);
     const int last = qMin(table->count() - 1, (top + height) / pitch + kRowsAround);
-    for (int i = first; i <= last; ++i) {
-        if (!table->itemWidget(table->item(i)))
-            makeRow(table->item(i));
+    // The rows in view first, then those around it, a few per turn.
+    const int firstShown = qMin(last, top / pitch);
+    int made = 0;
+    for (int step = 0; step <= last - first && made < kRowsPerTurn; ++step) {
+        const int i = firstShown + step <= last ? firstShown + step : first + (firstShown + step - last - 1);
+        if (!table->itemWidget(table->item(i)) && makeRow(table->item(i)))
+            ++made;
     }
+    if (made == kRowsPerTurn)
+        m_rowsTimer.start();
     releaseRowsOutside(first, last);
 }
 
 void DownloadedWd::releaseRowsOutside(int first, int last)
 {
     QListWidget *table = ui->downloadedTable;
-    if (table->findChildren<DownloadedOperateWd *>().size() <= kMostRowsMade)
+    const QList<DownloadedOperateWd *> made = madeRows();
+    if (made.size() <= kMostRowsMade)
         return;
-    for (int i = 0; i < table->count(); ++i) {
-        QListWidgetItem *entry = table->item(i);
-        if ((i < first || i > last) && table->itemWidget(entry))
-            table->removeItemWidget(entry);
+    for (DownloadedOperateWd *row : made) {
+        const int at = table->row(row->listEntry());
+        if (at >= 0 && (at < first || at > last))
+            table->removeItemWidget(row->listEntry());
     }
 }
 
 DownloadedOperateWd *DownloadedWd::makeRow(QListWidgetItem *entry)
 {
     const int fileId = entry->data(FileIdRole).toInt();
-    const int index = m_historyIndex.value(fileId, -1);
-    if (index < 0)
+    const int position = historyPosition(fileId);
+    if (position < 0)
         return nullptr;
-    const LibraryItem &item = *m_history.at(index);
+    const LibraryItem &item = *m_history.at(position).item;
     auto *row = new DownloadedOperateWd(fileId, entry, this);
     row->setIndexText(numberText(fileId));
     row->setNew(item.isNew());
@@ -205,14 +288,16 @@ DownloadedOperateWd *DownloadedWd::makeRow(QListWidgetItem *entry)
 // Rows are numbered by their place in the whole history, newest first.
 QString DownloadedWd::numberText(int fileId) const
 {
-    const int number = m_history.size() - m_historyIndex.value(fileId);
+    const int number = m_history.size() - historyPosition(fileId);
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 void DownloadedWd::renumberRows()
 {
-    for (DownloadedOperateWd *row : rows())
-        row->setIndexText(numberText(row->fileId()));
+    for (DownloadedOperateWd *row : madeRows()) {
+        if (historyPosition(row->fileId()) >= 0)
+            row->setIndexText(numberText(row->fileId()));
+    }
 }
 
 void DownloadedWd::showQualityAndDuration(DownloadedOperateWd *row, const LibraryItem &item)
@@ -229,10 +314,10 @@ void DownloadedWd::onUpdateLibraryItem(LibraryItemPtr item)
 {
     if (!item || item->isDownloading())
         return;
-    const int index = m_historyIndex.value(item->fileId, -1);
-    if (index < 0)
+    const int position = historyPosition(item->fileId);
+    if (position < 0)
         return;
-    m_history[index] = item;
+    m_history[position].item = item;
     if (QListWidgetItem *entry = m_entries.value(item->fileId)) {
         if (auto *row = qobject_cast<DownloadedOperateWd *>(ui->downloadedTable->itemWidget(entry)))
             showQualityAndDuration(row, *item);
@@ -241,10 +326,9 @@ void DownloadedWd::onUpdateLibraryItem(LibraryItemPtr item)
 
 DownloadedOperateWd *DownloadedWd::addLibraryItem(LibraryItemPtr item)
 {
-    if (!item || m_historyIndex.contains(item->fileId))
+    if (!item || m_orderOf.contains(item->fileId))
         return nullptr;
-    m_historyIndex.insert(item->fileId, m_history.size());
-    m_history.append(item);
+    appendToHistory(item);
     DownloadedOperateWd *row = nullptr;
     // A row that arrives during a search is filtered like the others.
     if (matchesSearch(*item)) {
@@ -269,11 +353,13 @@ void DownloadedWd::onRemoveLibraryItem(LibraryItemPtr item)
 {
     if (!item || item->isDownloading())
         return;
-    const int index = m_historyIndex.value(item->fileId, -1);
-    if (index < 0)
+    if (m_reading)
+        m_removedWhileReading.insert(item->fileId);
+    const int position = historyPosition(item->fileId);
+    if (position < 0)
         return;
-    m_history.remove(index);
-    reindexHistory();
+    m_history.remove(position);
+    m_orderOf.remove(item->fileId);
     if (QListWidgetItem *entry = m_entries.take(item->fileId)) {
         ui->downloadedTable->removeItemWidget(entry);
         delete ui->downloadedTable->takeItem(ui->downloadedTable->row(entry));
@@ -360,9 +446,9 @@ LibraryItemPtr DownloadedWd::touch(int fileId)
     if (item)
         item->clearNewMark();
     // A row made again later shows the mark as it now is.
-    const int index = m_historyIndex.value(fileId, -1);
-    if (index >= 0)
-        m_history.at(index)->display_state = 0;
+    const int position = historyPosition(fileId);
+    if (position >= 0)
+        m_history.at(position).item->display_state = 0;
     return item;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/libraryitem.h"
 
 #include <QHash>
+#include <QSet>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -39,6 +41,13 @@ public:
     QListWidget *downloadedTable() const;
     QList<DownloadedOperateWd *> rows() const;
     bool isFiltering() const { return m_filtering; }
+    // True from loadItems() until the history is read, fully listed and the
+    // rows around the view are made.
+    bool isLoading() const;
+
+signals:
+    // The history is read and every matching entry is in the list.
+    void sListComplete();
 
 public slots:
     void onArchiveLibraryItem(LibraryItemPtr item);
@@ -61,7 +70,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct HistoryEntry
+    {
+        qint64 order; // newer files have larger numbers
+        LibraryItemPtr item;
+    };
+
+    void onHistoryRead(const QVector<LibraryItemPtr> &newestFirst);
+    void appendToHistory(const LibraryItemPtr &item);
+    int historyPosition(int fileId) const;
     void fillList();
+    void addNextEntries();
+    QList<DownloadedOperateWd *> madeRows() const;
     bool matchesSearch(const LibraryItem &item) const;
     void makeRowsInView();
     void releaseRowsOutside(int first, int last);
@@ -69,7 +89,6 @@ private:
     static void describeEntry(QListWidgetItem *entry, const LibraryItem &item);
     void renumberRows();
     QString numberText(int fileId) const;
-    void reindexHistory();
     void showSearchPage();
     void refresh();
     void showQualityAndDuration(DownloadedOperateWd *row, const LibraryItem &item);
@@ -80,9 +99,16 @@ private:
     Ui::DownloadedWd *ui;
     QString m_searchText;
     QString m_appliedSearch;                  // the trimmed text the list shows
-    QVector<LibraryItemPtr> m_history;        // oldest first, so a new file appends
-    QHash<int, int> m_historyIndex;           // fileId -> index in m_history
+    QVector<HistoryEntry> m_history;          // oldest first, so a new file appends
+    QHash<int, qint64> m_orderOf;             // fileId -> its order in m_history
+    qint64 m_nextOrder = 0;
     QHash<int, QListWidgetItem *> m_entries;  // fileId -> its entry while listed
+    QVector<LibraryItemPtr> m_toList;         // matching files not listed yet, newest first
+    int m_listedUpTo = 0;
+    QTimer m_fillTimer;                       // lists the next batch on the next turn
+    QTimer m_rowsTimer;                       // makes the next rows on the next turn
+    QSet<int> m_removedWhileReading;
+    bool m_reading = false;
     bool m_loaded = false;
     bool m_filtering = false;
 };
