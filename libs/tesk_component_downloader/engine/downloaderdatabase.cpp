@@ -35,6 +35,10 @@ const int kCurrentVersion = 4;
 
 const char kCreateSubtitles[] =
     "CREATE TABLE IF NOT EXISTS downloaded_subtitles (fileId INTEGER NOT NULL, path TEXT NOT NULL)";
+// Why an unfinished task last failed, so the reason outlives a restart. A
+// table of its own: the library table keeps the layout older files have.
+const char kCreateFailures[] =
+    "CREATE TABLE IF NOT EXISTS download_failures (fileId INTEGER PRIMARY KEY NOT NULL, code INTEGER NOT NULL)";
 
 const char kInsertLibrary[] =
     "INSERT INTO library(quality, spec_quality, has_cc, title, filesize, format, filetype, downloading_path, "
@@ -199,6 +203,7 @@ void DownloaderDataBase::open(const QString &path)
         setConfig(QStringLiteral("dbversion"), QString::number(kCurrentVersion));
     }
     run(QLatin1String(kCreateSubtitles), {});
+    run(QLatin1String(kCreateFailures), {});
 }
 
 bool DownloaderDataBase::run(const QString &sql, const QVariantList &binds, QSqlQuery *result)
@@ -309,6 +314,8 @@ void DownloaderDataBase::deleteLibraryItem(int fileId)
         return;
     query.bindValue(QStringLiteral(":fileId"), fileId);
     exec(query);
+    lock.unlock();
+    setFailureCode(fileId, 0);
 }
 
 LibraryItemPtr DownloaderDataBase::getLibraryItem(int fileId)
@@ -466,6 +473,25 @@ QVector<QString> DownloaderDataBase::getSubtitlePaths(int fileId)
     while (query.next())
         paths << query.value(1).toString();
     return paths;
+}
+
+void DownloaderDataBase::setFailureCode(int fileId, int code)
+{
+    if (code == 0)
+        run(QStringLiteral("DELETE FROM download_failures WHERE fileId = ?"), {fileId});
+    else
+        run(QStringLiteral("INSERT OR REPLACE INTO download_failures (fileId, code) VALUES (?, ?)"), {fileId, code});
+}
+
+QHash<int, int> DownloaderDataBase::failureCodes()
+{
+    QHash<int, int> codes;
+    QSqlQuery query;
+    if (!run(QStringLiteral("SELECT fileId, code FROM download_failures"), {}, &query))
+        return codes;
+    while (query.next())
+        codes.insert(query.value(0).toInt(), query.value(1).toInt());
+    return codes;
 }
 
 void DownloaderDataBase::insertSubtitlePath(int fileId, const QString &path)

@@ -5,6 +5,7 @@
 
 #include "engine/libraryitem.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QVariantList>
@@ -43,6 +44,9 @@ public:
     // Changes the row of one subtitle file of the task.
     void updateSubtitlePath(int fileId, const QString &oldPath, const QString &path);
     void deleteSubtitlePaths(int fileId);
+    // The code of a task's last failure; 0 clears it.
+    void setFailureCode(int fileId, int code);
+    QHash<int, int> failureCodes();
 
     // The statement updateLibraryItem runs for a column mask.
     static QString updateLibraryStatement(int mask);

@@ -253,6 +253,9 @@ void DownloadingOperateWd::setLive(bool live)
     }
     ui->download_end_btn->setVisible(live);
     ui->downloading_op_btn->setVisible(!live);
+    // A recording has no end to measure against: the bar only shows it runs.
+    ui->downloading_progressbar->setRange(0, live ? 0 : 100);
+    ui->tesk_progesstxt->setVisible(!live);
 }
 
 void DownloadingOperateWd::setSourceUrl(const QString &url) { m_sourceUrl = url; }
