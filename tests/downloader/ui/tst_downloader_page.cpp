@@ -27,6 +27,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -405,6 +407,10 @@ private slots:
         const LibraryItemPtr done = DownloaderDataManage::Instance()->getDownloadedItems().first();
         QVERIFY(QFile::exists(done->downloaded_path));
         QVERIFY(done->downloaded_path.startsWith(DownloaderStoragePath::getStoragePath()));
+        // The first file of its name gets no number, nor does its subtitle.
+        QVERIFY2(!QFileInfo(done->downloaded_path).fileName().contains(QLatin1Char('(')), qPrintable(done->downloaded_path));
+        const QStringList stored = QDir(DownloaderStoragePath::getStoragePath()).entryList(QDir::Files);
+        QVERIFY2(stored.filter(QStringLiteral("(")).isEmpty(), qPrintable(stored.join(QLatin1Char('|'))));
         QVERIFY(hasDot(child<QPushButton>(&page, "mid_downloadedbtn")));
     }
 };
