@@ -252,6 +252,20 @@ private slots:
         QCOMPARE(list.findItem(task->fileId)->task->progressState, int(TeskComponent::Paused));
     }
 
+    // The report dialog opened from a row wears none of the list's styles.
+    void reportLinesHaveNoListBackground()
+    {
+        DownloadingWd list;
+        list.show();
+        ReportAnIssue dialog(&list);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel *line = dialog.findChild<QLabel *>(QStringLiteral("label_6"));
+        QCOMPARE(line->text(), QStringLiteral("The report will be sent to the support team"));
+        const QImage picture = line->grab().toImage();
+        QVERIFY(picture.pixelColor(picture.width() - 2, 1) != QColor(QStringLiteral("#DEE3EF")));
+    }
+
     void liveRowHasEndButtonAndFourMenuEntries()
     {
         DownloadingWd list;
