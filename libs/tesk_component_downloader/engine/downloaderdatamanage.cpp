@@ -127,15 +127,21 @@ QVector<LibraryItemPtr> DownloaderDataManage::getDownloadingItems()
     return items;
 }
 
-// A task of an earlier run shows what it had reached: the bytes on disk
-// against the size the server announced, and why it last failed.
-void DownloaderDataManage::restoreStoppedState(LibraryItem &item, int failureCode)
+// What is kept for a resume, whatever the last progress report said.
+void DownloaderDataManage::countBytesOnDisk(LibraryItem &item)
 {
     const qint64 onDisk = QFileInfo(item.downloading_path).size();
     if (onDisk > 0 && item.filesize > 0) {
         item.setTotalSize(item.filesize);
         item.setDownloadedSize(qMin(onDisk, item.filesize));
     }
+}
+
+// A task of an earlier run shows what it had reached: the bytes on disk
+// against the size the server announced, and why it last failed.
+void DownloaderDataManage::restoreStoppedState(LibraryItem &item, int failureCode)
+{
+    countBytesOnDisk(item);
     if (failureCode != 0) {
         item.setHttpCode(failureCode);
         item.progressState = Failed;
@@ -644,6 +650,7 @@ void DownloaderDataManage::failDownload(const LibraryItemPtr &item)
     }
     item->setCallbackId(-1);
     item->progressState = Failed;
+    countBytesOnDisk(*item);
     m_database->setFailureCode(item->fileId, item->httpCode);
     emit sUpdateLibraryItem(item);
 }

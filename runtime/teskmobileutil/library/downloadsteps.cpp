@@ -274,6 +274,9 @@ RunOutcome DownloadTask::runStream(bool resuming)
     // A segment that cannot be had is only a warning to ffmpeg, which goes on without it.
     run.logLevel = "warning";
     ProgressMeter meter(m_id, -1, 0);
+    // ffmpeg writes a recording a segment at a time: a quarter of a second
+    // often sees no byte although data flows.
+    meter.setSpeedWindow(std::chrono::milliseconds(1500));
     run.onProgress = [&](const media::FfmpegProgress& progress) {
         meter.setDone(progress.writtenBytes);
         if (playlist.live || playlist.duration <= 0 || progress.outSeconds <= 0)
