@@ -77,7 +77,7 @@ const int kLeastRowsMade = 24;
 const int kMostRowsMade = 120;
 // Entries listed and rows made per turn of the event loop: a few
 // milliseconds of work each.
-const int kEntriesPerTurn = 2000;
+const int kEntriesPerTurn = 1000;
 const int kRowsPerTurn = 4;
 } // namespace
 
