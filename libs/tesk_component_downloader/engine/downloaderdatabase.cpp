@@ -314,8 +314,6 @@ void DownloaderDataBase::deleteLibraryItem(int fileId)
         return;
     query.bindValue(QStringLiteral(":fileId"), fileId);
     exec(query);
-    lock.unlock();
-    setFailureCode(fileId, 0);
 }
 
 LibraryItemPtr DownloaderDataBase::getLibraryItem(int fileId)

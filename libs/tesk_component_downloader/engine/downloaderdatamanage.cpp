@@ -29,6 +29,7 @@ using namespace TeskComponent;
 namespace {
 
 const int kCleanupMsecs = 1000;
+const int kRemovalsPerTurn = 20;
 // Codes of our own failures, shown through LibraryItem::errorText.
 const int kCallRefused = 2;  // "FAILED INIT": the library took no request
 const int kMoveFailed = 23;  // "WRITE ERROR": the file could not reach the storage folder
@@ -804,8 +805,10 @@ void DownloaderDataManage::removeLibraryItem(int fileId, bool deleteFile)
             bridge->CancelDownoad(item->requestId);
     }
     m_database->deleteLibraryItem(fileId);
-    if (item->download_state == 0)
+    if (item->download_state == 0) {
+        m_database->setFailureCode(fileId, 0);
         removePartialFiles(item->downloading_path);
+    }
     else if (item->download_state == 1 && deleteFile)
         QFile::remove(item->downloaded_path);
     for (const QString &path : m_database->getSubtitlePaths(fileId))
@@ -854,15 +857,22 @@ void DownloaderDataManage::cleanAllDeletedFiles()
     });
 }
 
+// A few per turn of the event loop: a drive's worth of deleted files must
+// not freeze the window.
 void DownloaderDataManage::removeDeletedFiles(const QVector<int> &fileIds)
 {
-    m_cleanupRunning = false;
-    for (const int fileId : fileIds) {
+    const int now = qMin(fileIds.size(), kRemovalsPerTurn);
+    for (int i = 0; i < now; ++i) {
         // The file may have come back meanwhile.
-        const LibraryItemPtr item = getLibraryItem(fileId, false);
+        const LibraryItemPtr item = getLibraryItem(fileIds.at(i), false);
         if (item && item->download_state == 1 && isDeletedFile(item->downloaded_path))
-            removeLibraryItem(fileId, true);
+            removeLibraryItem(fileIds.at(i), true);
     }
+    if (now < fileIds.size()) {
+        QTimer::singleShot(0, this, [this, rest = fileIds.mid(now)] { removeDeletedFiles(rest); });
+        return;
+    }
+    m_cleanupRunning = false;
 }
 
 void DownloaderDataManage::copyLink(int fileId)
