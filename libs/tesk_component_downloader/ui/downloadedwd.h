@@ -44,6 +44,8 @@ public:
     // True from loadItems() until the history is read, fully listed and the
     // rows around the view are made.
     bool isLoading() const;
+    // True once the history is read and every matching entry is listed.
+    bool isListed() const { return m_loaded && !m_reading && !m_fillTimer.isActive(); }
 
 signals:
     // The history is read and every matching entry is in the list.

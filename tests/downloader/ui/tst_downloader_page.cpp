@@ -1,6 +1,7 @@
 // The downloader page and its batch and one-click dialogs, with the real
 // pipeline, library and local services.
 #include "uitestsupport.h"
+#include "historyrows.h"
 #include "services_fixture.h"
 #include "usage_events.h"
 
@@ -389,6 +390,21 @@ private slots:
         }
         QVERIFY(!DownloaderConfig::Instance()->isSmartMode());
         QCOMPARE(events.take().count(QStringLiteral("tiktok_smart_mode")), 1);
+    }
+
+    // Going to the page while the history is still read: the newest row gets
+    // the focus once it is listed.
+    void firstRowFocusedOnceListed()
+    {
+        removeAllTasks();
+        QVERIFY(insertHistory(300, m_env.path() + QStringLiteral("/away/")));
+        DownloaderWd page;
+        page.show();
+        page.focusFirstDownloadedItem();
+        QListWidget *table = page.downloadedList()->downloadedTable();
+        QTRY_COMPARE(table->count(), 300);
+        QTRY_COMPARE(table->currentRow(), 0);
+        QVERIFY(removeHistory());
     }
 
     void samplePageRunsThroughThePage()
