@@ -253,6 +253,8 @@ void DownloadingOperateWd::setLive(bool live)
     }
     ui->download_end_btn->setVisible(live);
     ui->downloading_op_btn->setVisible(!live);
+    // A recording has no end to measure against: the bar only shows it runs.
+    ui->downloading_progressbar->setRange(0, live ? 0 : 100);
 }
 
 void DownloadingOperateWd::setSourceUrl(const QString &url) { m_sourceUrl = url; }
@@ -318,7 +320,7 @@ void DownloadingOperateWd::keyPressEvent(QKeyEvent *event)
 
 void DownloadingOperateWd::enterEvent(QEvent *event)
 {
-    ui->tesk_progesstxt->show();
+    ui->tesk_progesstxt->setVisible(!isLive());
     ui->tesk_progesstxt_2->hide();
     QWidget::enterEvent(event);
 }

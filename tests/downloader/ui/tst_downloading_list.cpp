@@ -252,6 +252,20 @@ private slots:
         QCOMPARE(list.findItem(task->fileId)->task->progressState, int(TeskComponent::Paused));
     }
 
+    // The report dialog opened from a row wears none of the list's styles.
+    void reportLinesHaveNoListBackground()
+    {
+        DownloadingWd list;
+        list.show();
+        ReportAnIssue dialog(&list);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel *line = dialog.findChild<QLabel *>(QStringLiteral("label_6"));
+        QCOMPARE(line->text(), QStringLiteral("The report will be sent to the support team"));
+        const QImage picture = line->grab().toImage();
+        QVERIFY(picture.pixelColor(picture.width() - 2, 1) != QColor(QStringLiteral("#DEE3EF")));
+    }
+
     void liveRowHasEndButtonAndFourMenuEntries()
     {
         DownloadingWd list;
@@ -261,9 +275,21 @@ private slots:
         const LibraryItemPtr task = insertTask(QStringLiteral("live"));
         task->isHttpLive = true;
         task->progressState = TeskComponent::Downloading;
+        task->setTotalSize(500000);
+        task->setDownloadedSize(900000);
+        task->setDownloadSpeed(300000);
         emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
         DownloadingOperateWd *row = list.rows().first();
         QVERIFY(!label(row, "downloading_live_lab")->isHidden());
+        // A recording has no end: a busy bar, no percent, the real speed.
+        auto *bar = row->findChild<QProgressBar *>(QStringLiteral("downloading_progressbar"));
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 0);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        QVERIFY(label(row, "tesk_progesstxt")->isHidden());
+        QCOMPARE(label(row, "downloadingSpeedLabel")->text(), task->speedText());
+        QVERIFY(task->speedText() != QStringLiteral("0B/s"));
         QVERIFY(!button(row, "download_end_btn")->isHidden());
         QVERIFY(button(row, "downloading_op_btn")->isHidden());
 
