@@ -297,15 +297,18 @@ void DownloadingOperateWd::onEndDownloadClicked()
 
 void DownloadingOperateWd::onReportClicked()
 {
-    ReportAnIssue report(this);
-    report.setReportUrl(m_reportUrl);
-    report.setEmail(m_email);
-    report.setProductInfo(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-                          platform::operating_system_name());
-    report.setIssueInfo(m_errorCode, m_sourceUrl, QStringLiteral("MP4"), m_quality);
+    // On the heap: the row may leave the list while the report is open and
+    // take the report along, which exec() notices.
+    auto *report = new ReportAnIssue(this);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->setReportUrl(m_reportUrl);
+    report->setEmail(m_email);
+    report->setProductInfo(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                           platform::operating_system_name());
+    report->setIssueInfo(m_errorCode, m_sourceUrl, QStringLiteral("MP4"), m_quality);
     QWidget *top = window();
-    report.move(top->mapToGlobal(QPoint(0, 0)) + QPoint((top->width() - report.width()) / 2, (top->height() - report.height()) / 2));
-    report.exec();
+    report->move(top->mapToGlobal(QPoint(0, 0)) + QPoint((top->width() - report->width()) / 2, (top->height() - report->height()) / 2));
+    report->exec();
 }
 
 void DownloadingOperateWd::keyPressEvent(QKeyEvent *event)

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -235,6 +236,34 @@ private slots:
         const QString product = QStringLiteral("Product: %1 Linux %2")
                                     .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
         QVERIFY2(shown.startsWith(product), qPrintable(shown));
+    }
+
+    // The task leaves the list while its report is open: the row goes and
+    // takes the report along; the program goes on.
+    void rowLeavesWhileItsReportIsOpen()
+    {
+        DownloadingWd list;
+        list.loadItems();
+        const LibraryItemPtr task = insertTask(QStringLiteral("row"));
+        task->progressState = 64;
+        task->httpCode = 404;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        QPointer<DownloadingOperateWd> row = list.rows().first();
+        QPointer<ReportAnIssue> report;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, &list, [&] {
+            if (report || !row)
+                return;
+            report = row->findChild<ReportAnIssue *>();
+            if (report && report->isVisible())
+                emit DownloaderDataManage::Instance()->sArchivesLibraryItem(task);
+        });
+        watcher.start(10);
+        QTest::mouseClick(label(row, "report_lab"), Qt::LeftButton);
+        QVERIFY(row.isNull());
+        QVERIFY(report.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(list.rows().isEmpty());
     }
 
     void updateOfAFinishedTaskChangesNothingShown()

@@ -276,7 +276,7 @@ private slots:
         const QJsonObject request = m_services.requests(kModulePath).first();
         QCOMPARE(request.value("method").toString(), QString("POST"));
         QCOMPARE(ServicesFixture::requestHeader(request, "Content-Type"), QString("application/json; charset=utf-8"));
-        const QJsonObject expected{{"product", "Vantorix win 1.2.1"},
+        const QJsonObject expected{{"product", "Vantorix Linux 1.2.1"},
                                    {"osVersion", QSysInfo::prettyProductName()},
                                    {"email", "me@example.org"},
                                    {"options", "AI Photo Colorizer,Blur Background,"},
@@ -370,7 +370,7 @@ private slots:
         QTRY_COMPARE(toasts.texts, QStringList{kThanks});
         QCOMPARE(toasts.parents.first().data(), m_window);
         const QJsonObject request = m_services.requests(kResultPath).first();
-        const QJsonObject expected{{"Product", "Vantorix win 1.2.1"},
+        const QJsonObject expected{{"Product", "Vantorix Linux 1.2.1"},
                                    {"OsVersion", QSysInfo::prettyProductName()},
                                    {"email", ""},
                                    {"Rate", "bad"},
