@@ -387,6 +387,7 @@ void AddVideoMarkPage::createBoard()
     if (WbBoardView* view = board->view()) {
         view->setAuxFlag(false);
         view->setWheelEnabled(false);
+        view->setPinnedToPicture(true);
         connect(view, &WbBoardView::mouseReleased, this, &AddVideoMarkPage::noteBoardEdits);
     }
     connect(board, &WbBoardController::schangeExportState, this, &AddVideoMarkPage::onchangeExportState);
