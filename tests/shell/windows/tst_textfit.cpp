@@ -4,6 +4,8 @@
 #include "backends/removebg.h"
 #include "backends/removemark.h"
 #include "bgremove/batch_add_images_dlg.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "cutout_panels/collapsiblesection.h"
 #include "cutout_panels/keyboard_wd.h"
 #include "shell/home/homepage.h"
 #include "shell/home/imagenewfunctiondialog.h"
@@ -137,6 +139,45 @@ private:
         }
     }
 
+    // The cut-out workspace as a user works in it: every tab of the edit
+    // column with each of its collapsible sections open (one at a time, as
+    // the column keeps them), and the erase section with each of its tools
+    // chosen (each shows rows of its own).
+    void checkCutoutWorkspace(QSet<QString> *faults)
+    {
+        m_home->gotoImageRemoveBgPage(RemoveBg::General);
+        m_work->resize(m_work->minimumSize());
+        ImageBgRemoveWorkingPage *page = m_work->imageBgRemovePage();
+        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        stack->setCurrentWidget(page->findChild<QWidget *>(QStringLiteral("page_removeBgWorking")));
+        const auto checkPage = [this, page, faults](const QString &shot) {
+            settle();
+            for (const QString &fault : m_check.check(page))
+                faults->insert(fault);
+            picture(m_work, shot);
+        };
+        auto *tools = page->findChild<QStackedWidget *>(QStringLiteral("toolStacked_wd"));
+        for (int i = 0; i < tools->count(); ++i) {
+            tools->setCurrentIndex(i);
+            checkPage(QStringLiteral("cutout-tab%1").arg(i));
+            int shot = 0;
+            for (CollapsibleSection *section : tools->widget(i)->findChildren<CollapsibleSection *>()) {
+                section->open();
+                checkPage(QStringLiteral("cutout-tab%1-section%2").arg(i).arg(++shot));
+                QWidget *panel = section->arrow()->parentWidget();
+                while (panel && !panel->inherits("Manually_edit_wd"))
+                    panel = panel->parentWidget();
+                if (!panel)
+                    continue;
+                for (const char *tool : {"brushBtn", "frameBtn", "circleBtn", "selectBtn"}) {
+                    panel->findChild<QAbstractButton *>(QLatin1String(tool))->click();
+                    checkPage(QStringLiteral("cutout-tab%1-%2").arg(i).arg(QLatin1String(tool)));
+                }
+            }
+        }
+        m_home->gotoHome();
+    }
+
     void checkWorkPages(QSet<QString> *faults)
     {
         const std::function<void()> tools[] = {
@@ -201,6 +242,7 @@ private slots:
         walk(m_home, &faults);
         picture(m_home, QStringLiteral("home"));
         checkWorkPages(&faults);
+        checkCutoutWorkspace(&faults);
         checkDialogs(&faults);
         QStringList sorted = faults.values();
         sorted.sort();
