@@ -18,7 +18,20 @@
 #include "shell/windows/mainwindow.h"
 #include "shell/windows/titlebar.h"
 
+#include "account/changepasswordwindow.h"
+#include "account/forgetpwdwindow.h"
+#include "account/loginwindow.h"
+#include "account/signupwindow.h"
+#include "account/ucwindow.h"
 #include "dialogs/aboutdialog.h"
+#include "dialogs/stddeletefilequestiondialog.h"
+#include "upgrade/upgrade10dlg.h"
+#include "upgrade/upgradeforce10dlg.h"
+#include "upgrade/upgradelatestversion.h"
+#include "upgrade/upgradenetfaildlg.h"
+#include "upgrade/upgradeprogress10dlg.h"
+#include "upgrade/upgradeprogressforce10closedlg.h"
+#include "upgrade/upgradeprogressforce10dlg.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/openfolderorfiledialog.h"
 #include "dialogs/questiondialog.h"
@@ -127,6 +140,23 @@ private:
                 return about;
             },
             [this] { return new OpenFolderOrFileDialog(QDir::tempPath(), m_work, 0); },
+            [this] { return new MessageDialog(QStringLiteral("The process failed due to insufficient disk space."), m_work); },
+            [this] { return new QuestionDialog(QStringLiteral("?"), m_work, true); },
+            [this] { return new StdDeleteFileQuestionDialog(m_work); },
+            // The account windows and the update dialogs (the checking one
+            // starts a check whose failure opens a modal dialog: that one is here).
+            [this] { return new LoginWindow(m_home); },
+            [this] { return new SignupWindow(m_home); },
+            [this] { return new ForgetpwdWindow(m_home); },
+            [this] { return new ChangePasswordWindow(m_home); },
+            [this] { return new UcWindow(m_home); },
+            [this] { return new Upgrade10Dlg(m_home); },
+            [this] { return new UpgradeForce10Dlg(m_home); },
+            [this] { return new UpgradeLatestVersion(m_home); },
+            [this] { return new UpgradeNetFailDlg(m_home); },
+            [this] { return new UpgradeProgress10Dlg(m_home); },
+            [this] { return new UpgradeProgressForce10CloseDlg(m_home); },
+            [this] { return new UpgradeProgressForce10Dlg(m_home); },
         };
         for (const auto &make : makers) {
             std::unique_ptr<QWidget> dialog(make());
