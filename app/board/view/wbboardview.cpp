@@ -22,6 +22,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QPainterPath>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -408,6 +409,24 @@ void WbBoardView::drawBackground(QPainter* painter, const QRectF& rect)
     if (m_controller->showTransparencyGrid() && m_controller->isColourBackground()
         && (colour.isEmpty() || colour == QLatin1String("#default")) && !m_checkerTile.isNull())
         painter->drawTiledPixmap(m_checkerRect, m_checkerTile, QPointF(0, 0));
+}
+
+// The export holds the picture only; a shadow reaching past it is not shown
+// either, so the view shows what the file gets.
+void WbBoardView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (!m_mainItem || !m_controller || !m_controller->getUseShadow()
+        || testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    const QRectF picture = m_controller->backgroundRect();
+    if (picture.isEmpty() || picture.contains(rect))
+        return;
+    QPainterPath outside;
+    outside.addRect(rect);
+    QPainterPath inside;
+    inside.addRect(picture);
+    painter->fillPath(outside.subtracted(inside), QColor(m_backgroundColor));
 }
 
 void WbBoardView::settingChanged(QVariant newValue)
