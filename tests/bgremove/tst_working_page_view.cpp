@@ -259,12 +259,12 @@ private:
     QImage settledResult() const
     {
         QImage last;
-        for (int round = 0; round < 50; ++round) {
+        int same = 0;
+        for (int round = 0; round < 60 && same < 3; ++round) {
             const QImage now = shownResult();
-            if (!last.isNull() && now == last)
-                return now;
+            same = !last.isNull() && now == last ? same + 1 : 0;
             last = now;
-            QTest::qWait(300);
+            QTest::qWait(500);
         }
         return last;
     }
@@ -808,16 +808,7 @@ private slots:
         // A late answer changes nothing either.
         QTest::qWait(fault == QLatin1String("silent") && web ? 3000 : 300);
         QVERIFY(backFromCrop() && !anyOverlay());
-        if (!QTest::qWaitFor([&]() { return shownResult() == before; }, 10000)) {
-            shownResult().save(QStringLiteral("/tmp/w230_after_%1_%2.png").arg(web).arg(fault));
-            before.save(QStringLiteral("/tmp/w230_before_%1_%2.png").arg(web).arg(fault));
-            WbBoardController* b = resultBoard();
-            const QImage shown = shownResult().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            for (const QImage* i : {b->processedImage(), b->manualEditImage(), b->resultImage(), b->editImage()})
-                qWarning("DBGT %d %dx%d same=%d", i != nullptr, i ? i->width() : 0, i ? i->height() : 0,
-                         i ? int(i->convertToFormat(QImage::Format_ARGB32_Premultiplied) == shown) : 0);
-        }
-        QCOMPARE(shownResult(), before);
+        QVERIFY(QTest::qWaitFor([&]() { return shownResult() == before; }, 10000));
         QCOMPARE(editSizeShown(), size);
         QCOMPARE(edit()->getAiWd()->getApiType(), mode);
         QVERIFY(edit()->getUndoBtn()->isEnabled());
