@@ -586,38 +586,6 @@ private slots:
         QCOMPARE(resultBoard()->zoomPercent(), 100);
     }
 
-    // After Resize the label tells the scale the new canvas is drawn at.
-    void zoomLabelFollowsResize_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("wider") << 480;
-        QTest::newRow("narrower") << 160;
-    }
-
-    void zoomLabelFollowsResize()
-    {
-        QFETCH(int, width);
-        QTRY_VERIFY(!m_work->findChild<LoadingWd*>());
-        auto* label = child<QLabel>("zoomCountLbl");
-        const auto drawnPercent = [this](int canvasWidth) {
-            const QRect canvas =
-                resultBoard()->view()->mapFromScene(resultBoard()->backgroundRect()).boundingRect();
-            return 100.0 * canvas.width() / canvasWidth;
-        };
-        const QSize start = resultBoard()->targetSize();
-        const double before = label->text().chopped(1).toDouble() / drawnPercent(start.width());
-        const QSize size(width, width * start.height() / start.width());
-        page()->onExportSizeChange(size, false, true);
-        QTRY_COMPARE(resultBoard()->targetSize(), size);
-        QTest::qWait(100);
-        // The label and the drawing keep the ratio they had before.
-        const double after = label->text().chopped(1).toDouble() / drawnPercent(width);
-        QVERIFY2(qAbs(after - before) < 0.03, qPrintable(QStringLiteral("%1 vs %2, label %3")
-                                                             .arg(after).arg(before).arg(label->text())));
-        page()->onExportSizeChange(start, false, true);
-        QTRY_COMPARE(resultBoard()->targetSize(), start);
-    }
-
     void brushCircleFollowsTheSizeSlider()
     {
         auto* slider = qobject_cast<QSlider*>(edit()->getPenSizeSlider());

@@ -323,7 +323,6 @@ private:
     QImage* fitBackgroundToBox(const QSize& box, bool reduce);
     void runChangeSizeTask(const QSize& size, bool checkBackground);
     void applySize(const QSize& size, bool recentre);
-    void measureCanvasRatio();
     bool runExportSourceTask();
     bool runRenderExportTask();
     bool runOverlayExportTask();

@@ -190,24 +190,8 @@ void WbBoardController::applySize(const QSize& size, bool recentre)
     if (m_activeScene)
         m_activeScene->setBackground(m_activeScene->isDarkBackground(), m_activeScene->pageBackground());
     emit backgroundChanged();
-    measureCanvasRatio();
     zoomRestore();
     centerItems();
     restoreView();
     updateViewportKind();
-}
-
-// The zoom label tells the scale the canvas is drawn at, and a new size
-// draws the canvas at another one. The shadow keeps its on-screen scale.
-void WbBoardController::measureCanvasRatio()
-{
-    const QSize target = targetSize();
-    const QRectF canvas = backgroundRect();
-    if (target.isEmpty() || canvas.isEmpty() || m_imageRatio <= 0)
-        return;
-    const double ratio = canvas.width() / target.width();
-    if (std::abs(ratio - m_imageRatio) < 1e-6)
-        return;
-    m_addedPercent = m_addedPercent * ratio / m_imageRatio;
-    m_imageRatio = ratio;
 }
