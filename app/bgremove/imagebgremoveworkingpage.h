@@ -412,6 +412,7 @@ private:
     // A re-cut that got no answer by then ends as failed.
     QTimer m_recutDeadline;
     bool m_recutRunning = false;
+    bool m_answerDeferred = false;
     void onRecutDeadline();
     void abandonRecut();
     void failRecut(int errorCode, const QString& errorInfo, bool isClip);

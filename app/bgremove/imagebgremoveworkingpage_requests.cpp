@@ -516,6 +516,24 @@ void ImageBgRemoveWorkingPage::onRemoveBgFileCancel()
 void ImageBgRemoveWorkingPage::onGetImageMattingResult(int callbackId, int errorCode, QString resultImgfile,
                                                        QString errorInfo)
 {
+    // A part the engine cannot read is answered at once, maybe before the
+    // worker has made its id current: the answer waits one turn of the
+    // worker's queue, after which it has.
+    if (m_recutRunning && callbackId != currentCallbackId() && m_removeBgObject && !m_answerDeferred) {
+        QPointer<ImageBgRemoveWorkingPage> self(this);
+        const auto decideLater = [self, callbackId, errorCode, resultImgfile, errorInfo]() {
+            if (!self)
+                return;
+            self->m_answerDeferred = true;
+            self->onGetImageMattingResult(callbackId, errorCode, resultImgfile, errorInfo);
+            self->m_answerDeferred = false;
+        };
+        QMetaObject::invokeMethod(
+            m_removeBgObject,
+            [decideLater]() { QMetaObject::invokeMethod(QCoreApplication::instance(), decideLater, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
+        return;
+    }
     if (!m_requests.acceptLocalResult(callbackId, resultImgfile, currentCallbackId()))
         return;
     m_lastCallbackId = callbackId;
@@ -675,6 +693,8 @@ bool ImageBgRemoveWorkingPage::handleCropResult(bool isClip, int errorCode, QStr
 // Every failed re-cut ends where Start Crop began, with its message.
 void ImageBgRemoveWorkingPage::failRecut(int errorCode, const QString& errorInfo, bool isClip)
 {
+    // A second answer of the failed request must not count either.
+    setCurrentCallbackId(-1);
     m_recutRunning = false;
     m_recutDeadline.stop();
     RunningState::instance()->bgRemoveProcessing = false;
@@ -847,8 +867,13 @@ void ImageBgRemoveWorkingPage::layoutLoadingOverlays()
     QWidget* host = parentWidget() && parentWidget()->parentWidget() ? parentWidget()->parentWidget() : this;
     QWidget* outer = host->parentWidget() ? host->parentWidget() : host;
     const QRect area(QPoint(0, 0), outer->size());
-    if (m_loadingWd)
-        m_loadingWd->setGeometry(area);
+    // The spinner sits in the middle of the board it works on; the mask
+    // keeps the rest of the page from input meanwhile.
+    if (m_loadingWd) {
+        const bool onBoard = ui->board_wd->isVisible() && outer->isAncestorOf(ui->board_wd);
+        m_loadingWd->setGeometry(
+            onBoard ? QRect(ui->board_wd->mapTo(outer, QPoint(0, 0)), ui->board_wd->size()) : area);
+    }
     if (m_newLoadingWd) {
         QWidget* parent = m_newLoadingWd->parentWidget();
         m_newLoadingWd->setGeometry(parent == outer ? area : QRect(QPoint(0, 0), host->size()));

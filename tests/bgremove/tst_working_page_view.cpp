@@ -756,16 +756,31 @@ private slots:
             else
                 m_processor->blockSignals(true);
         }
-        if (fault == QLatin1String("unreadable")) {
-            // The part is damaged on disk before the engine reads it.
+        // The web client reads the part a moment after it was sent: it is
+        // damaged on disk by then. The local engine's answer is one it
+        // cannot read.
+        const bool localUnreadable = !web && fault == QLatin1String("unreadable");
+        if (web && fault == QLatin1String("unreadable")) {
             connect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this, [](const QString& file) {
                 QFile part(file);
                 if (part.open(QIODevice::WriteOnly | QIODevice::Truncate))
                     part.write("not a picture");
             });
         }
+        const int earlierId = page()->currentCallbackId();
+        if (localUnreadable)
+            m_processor->blockSignals(true);
         m_messages.texts.clear();
         CHECKED(recutPart());
+        if (localUnreadable) {
+            QTRY_VERIFY_WITH_TIMEOUT(page()->currentCallbackId() != earlierId, 30000);
+            const QString garbage = m_env.path() + QStringLiteral("/part_matting_0.png");
+            QFile answer(garbage);
+            QVERIFY(answer.open(QIODevice::WriteOnly) && answer.write("not a picture") > 0);
+            answer.close();
+            m_processor->blockSignals(false);
+            emit m_processor->sUpdateImageMattingResult(page()->currentCallbackId(), 0, garbage, QString());
+        }
         const bool told = QTest::qWaitFor([this]() { return !m_messages.texts.isEmpty(); }, 60000);
         disconnect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this, nullptr);
         m_processor->blockSignals(false);
