@@ -594,8 +594,24 @@ private slots:
         ImageSetting::instance()->setFormatType(0);
     }
 
+    // A file that cannot be written is said with its code and keeps the
+    // result unsaved: a TIFF beside a source whose name is as long as a name
+    // may be, one character short of room for ".tiff".
+    void failedExportKeepsTheResultUnsaved()
+    {
+        const QString folder = m_env.path() + QStringLiteral("/long");
+        QVERIFY(cutOut(writeSource(folder, QString(251, QLatin1Char('n')) + QStringLiteral(".png"))));
+        ImageSetting::instance()->setFormatType(4);
+        const QStringList shown = exportAndAnswer();
+        QVERIFY2(shown.contains(QStringLiteral("MessageDialog")), qPrintable(shown.join('|')));
+        QVERIFY2(shown.join('|').contains(QStringLiteral("[Error -1]")), qPrintable(shown.join('|')));
+        QVERIFY(RunningState::instance()->bgRemoveUnsaved);
+        leave();
+    }
+
     // Exports beside the source, numbered when the name is taken, then into
-    // Pictures once the source folder is gone; a failure keeps the result unsaved.
+    // Pictures once the source folder is gone; a link at the name is never
+    // written through.
     void singleExports()
     {
         const QString folder = m_env.path() + QStringLiteral("/single");
@@ -603,13 +619,19 @@ private slots:
         UsageEvents events(m_services);
         events.take();
 
-        // The name is taken by a link into nowhere: nothing can be written.
-        QVERIFY(QFile::link(m_env.path() + QStringLiteral("/missing/x.png"), folder + QStringLiteral("/portrait.png")));
+        // The name is taken by a link into nowhere: the export takes the next name.
+        const QString nowhere = m_env.path() + QStringLiteral("/missing/x.png");
+        QVERIFY(QFile::link(nowhere, folder + QStringLiteral("/portrait.png")));
         QStringList shown = exportAndAnswer();
-        QVERIFY2(shown.contains(QStringLiteral("MessageDialog")), qPrintable(shown.join('|')));
-        QVERIFY2(shown.join('|').contains(QStringLiteral("[Error -1]")), qPrintable(shown.join('|')));
-        QVERIFY(RunningState::instance()->bgRemoveUnsaved);
-        QVERIFY(!QFileInfo(folder + QStringLiteral("/portrait.png")).isSymLink());
+        QVERIFY2(shown.contains(QStringLiteral("OpenFolderOrFileDialog")), qPrintable(shown.join('|')));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/portrait.png")).isSymLink());
+        QVERIFY(!QFile::exists(nowhere));
+        const QFileInfo numbered(folder + QStringLiteral("/portrait(1).png"));
+        QVERIFY(numbered.isFile() && !numbered.isSymLink());
+        QVERIFY(QFile::remove(folder + QStringLiteral("/portrait.png")));
+        QVERIFY(QFile::remove(numbered.filePath()));
+        events.take();
+        RunningState::instance()->bgRemoveUnsaved = true;
 
         shown = exportAndAnswer();
         QVERIFY2(shown.contains(QStringLiteral("OpenFolderOrFileDialog")), qPrintable(shown.join('|')));
