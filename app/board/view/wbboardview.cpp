@@ -11,6 +11,8 @@
 #include "board/tools/wbdrawingcontroller.h"
 #include "board/view/wbrubberband.h"
 
+#include "gl/shared_gl_context.h"
+
 #include <QApplication>
 #include <QGestureEvent>
 #include <QGraphicsProxyWidget>
@@ -39,6 +41,7 @@ constexpr int kViewportSamples = 6;
 
 QOpenGLWidget* newOpenGLViewport()
 {
+    shared_gl_context::ensureReady();
     auto* widget = new QOpenGLWidget();
     QSurfaceFormat format = widget->format();
     format.setSamples(kViewportSamples);
@@ -109,6 +112,7 @@ bool WbBoardView::openGLAvailable()
         // These platforms cannot host an OpenGL widget even when a context exists.
         if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
             return false;
+        shared_gl_context::ensureReady();
         QOpenGLContext context;
         if (!context.create())
             return false;
