@@ -1,5 +1,7 @@
 #include "backends/cfullsegdata.h"
 
+#include "gl/shared_gl_context.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QFile>
@@ -328,6 +330,7 @@ void CFullSegData::setUpGl(QOffscreenSurface* surface)
         m_surface = surface;
     }
 
+    shared_gl_context::ensureReady();
     m_context = new QOpenGLContext();
     if (!m_context->create())
         return;

@@ -10,6 +10,7 @@
 #include "shell/windows/mainwindow.h"
 #include "video/overlay/containerwd.h"
 #include "video/pages/removevideomarkpage.h"
+#include "video/player/mpvplayer.h"
 #include "video/player/playerwd.h"
 #include "video/overlay/tcontainer.h"
 #include "video/pages/addvideomarkpage.h"
@@ -308,6 +309,12 @@ void TestE2eTools::videoWatermarkRemoverCleansTheLogo()
     QVERIFY(page);
     auto* player = page->findChild<PlayerWd*>(QStringLiteral("playerWd"));
     waitForVideo(player);
+    // The picture is on screen: the player's OpenGL view, made after the
+    // home window with the program's shared context, draws the clip.
+    auto* view = player->findChild<MPVPlayer*>();
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(qBlue(view->grabFramebuffer().pixel(view->width() / 2, view->height() / 2))
+                                  - qBlue(before.pixel(40, 200))) < 40, kHangBoundMs);
 
     // A region drawn over the logo on the picture.
     ContainerWd* overlay = player->overlay();

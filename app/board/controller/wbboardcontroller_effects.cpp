@@ -5,6 +5,8 @@
 #include "backends/cfullsegdata.h"
 #include "board/items/wbgraphicspixmapitem.h"
 
+#include "gl/shared_gl_context.h"
+
 #include <QMutexLocker>
 #include <QOffscreenSurface>
 #include <QPainter>
@@ -84,6 +86,7 @@ void WbBoardController::startImageEffect(int flags, float value0, float value1, 
         return;
     if (!m_effectSurface) {
         // Qt makes surfaces on the GUI thread only; the worker's filter borrows it.
+        shared_gl_context::ensureReady();
         m_effectSurface = new QOffscreenSurface();
         m_effectSurface->setFormat(QSurfaceFormat::defaultFormat());
         m_effectSurface->create();

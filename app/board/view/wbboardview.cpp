@@ -11,6 +11,8 @@
 #include "board/tools/wbdrawingcontroller.h"
 #include "board/view/wbrubberband.h"
 
+#include "gl/shared_gl_context.h"
+
 #include <QApplication>
 #include <QGestureEvent>
 #include <QGraphicsProxyWidget>
@@ -41,6 +43,7 @@ constexpr int kViewportSamples = 6;
 
 QOpenGLWidget* newOpenGLViewport()
 {
+    shared_gl_context::ensureReady();
     auto* widget = new QOpenGLWidget();
     QSurfaceFormat format = widget->format();
     format.setSamples(kViewportSamples);
@@ -111,6 +114,7 @@ bool WbBoardView::openGLAvailable()
         // These platforms cannot host an OpenGL widget even when a context exists.
         if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
             return false;
+        shared_gl_context::ensureReady();
         QOpenGLContext context;
         if (!context.create())
             return false;

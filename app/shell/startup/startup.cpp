@@ -23,6 +23,7 @@
 #include "dialogs/basedialog.h"
 #include "engine/downloadersetting.h"
 #include "engine/teskmobileutil.h"
+#include "gl/shared_gl_context.h"
 #include "http/http.h"
 #include "platform/system_fonts.h"
 #include "service_secrets.h"
@@ -167,6 +168,9 @@ void setup_high_dpi()
     // of a maximised window uncovered on Linux screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Made once the home window is up: on an X display it loads the whole
+    // OpenGL driver, which no part of the home window uses.
+    shared_gl_context::reserve();
 }
 
 void setup_application()
@@ -386,6 +390,7 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
         home->move((available.width() - home->width()) / 2, (available.height() - home->height()) / 2);
     }
     qInfo().noquote() << "start app time:" << startClock.elapsed() << "ms";
+    shared_gl_context::prepareInBackground();
     const int bgRemoveType = bgremove_start_type(QCoreApplication::arguments());
     if (bgRemoveType >= 0) {
         QTimer::singleShot(0, home, [home, bgRemoveType]() {
@@ -486,6 +491,7 @@ void shut_down(QSharedMemory *&memory)
     delete DetailWindow::instance();
     delete MainWindow::instance();
     delete TeskImgProcessor::instance();
+    shared_gl_context::release();
     if (Teskmobileutil *library = Teskmobileutil::Instance())
         library->TerminationAll();
 }

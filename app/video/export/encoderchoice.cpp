@@ -3,6 +3,7 @@
 #include "video/export/exportprogram.h"
 
 #include "platform/child_process.h"
+#include "gl/shared_gl_context.h"
 
 #include <QCoreApplication>
 #include <QOffscreenSurface>
@@ -74,6 +75,7 @@ QString get_gpu_vendor()
     QSurface* previousSurface = previous ? previous->surface() : nullptr;
     QString vendor;
     {
+        shared_gl_context::ensureReady();
         QOpenGLContext context;
         if (!context.create())
             return QString();

@@ -4,6 +4,8 @@
 #include "video/player/mpvnode.h"
 #include "video/player/mpvlibrary.h"
 
+#include "gl/shared_gl_context.h"
+
 #include <mpv/render_gl.h>
 
 #include <QCoreApplication>
@@ -97,6 +99,8 @@ MPVPlayer::MPVPlayer(QWidget* parent, std::unique_ptr<MpvCore> mpvCore)
     , nullOutput(g_nullOutput)
 {
     qRegisterMetaType<MPVPlayer::PlayState>("MPVPlayer::PlayState");
+    // Its context shares with the application-wide one, which must exist first.
+    shared_gl_context::ensureReady();
     // libmpv parses numbers with the C locale.
     std::setlocale(LC_NUMERIC, "C");
     initMpv();

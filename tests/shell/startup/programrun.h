@@ -15,12 +15,15 @@
 #include <QVariant>
 
 // A private world for the built program: its own HOME, XDG folders and
-// temporary folder (which also keys the single-instance block), offscreen,
-// every web service pointed at a closed local port.
+// temporary folder (which also keys the single-instance block), offscreen
+// unless told to use the display and session bus it was given, every web
+// service pointed at a closed local port.
 class ProgramWorld
 {
 public:
-    ProgramWorld()
+    enum Display { Offscreen, GivenDisplay };
+
+    explicit ProgramWorld(Display display = Offscreen) : m_display(display)
     {
         for (const char *sub : {"home", "data", "config", "cache", "tmp", "run"})
             QDir().mkpath(path(sub));
@@ -42,8 +45,13 @@ public:
         env.insert(QStringLiteral("XDG_CACHE_HOME"), path("cache"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
         env.insert(QStringLiteral("TMPDIR"), tempPath());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/vantorix-test-bus"));
+        if (m_display == Offscreen) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=/nonexistent/vantorix-test-bus"));
+        } else {
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        }
         for (const char *var : {"VANTORIX_ANALYTICS_URL", "VANTORIX_BACKEND_URL", "VANTORIX_FEEDBACK_URL",
                                 "VANTORIX_BRIA_URL", "VANTORIX_DEEPAI_URL", "VANTORIX_INPAINT_URL",
                                 "VANTORIX_IMAGE_SEARCH_URL", "VANTORIX_ACCOUNT_URL", "VANTORIX_UPDATE_URL",
@@ -76,6 +84,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    Display m_display;
 };
 
 // One run of the built program in a world.

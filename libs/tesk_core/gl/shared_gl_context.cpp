@@ -1,0 +1,130 @@
+#include "gl/shared_gl_context.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+#include <QThread>
+#include <QTimer>
+#include <QWaitCondition>
+
+#include <thread>
+
+QT_BEGIN_NAMESPACE
+// QtGui's own hold of the context that Qt::AA_ShareOpenGLContexts asks for;
+// Qt makes one at start-up only while none is set.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+QT_END_NAMESPACE
+
+namespace shared_gl_context {
+namespace {
+
+enum class State { None, Reserved, Making, Ready };
+
+QMutex g_mutex;
+QWaitCondition g_made;
+State g_state = State::None;
+QOpenGLContext *g_context = nullptr;
+std::thread g_maker;
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The same context Qt would have made, on whichever thread runs this.
+void make(QOpenGLContext *context)
+{
+    context->setScreen(QGuiApplication::primaryScreen());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    // A failure leaves it invalid, as Qt's own would be; widgets then make
+    // contexts that share nothing.
+    context->create();
+    QThread *gui = QCoreApplication::instance()->thread();
+    if (QOpenGLContextGroup *group = context->shareGroup()) {
+        if (group->thread() == QThread::currentThread() && group->thread() != gui)
+            group->moveToThread(gui);
+    }
+}
+
+void finish(State state)
+{
+    QMutexLocker locker(&g_mutex);
+    g_state = state;
+    g_made.wakeAll();
+}
+
+void makeOnWorker()
+{
+    // Asking whether threads may use OpenGL loads the driver: that is the
+    // slow part, and it belongs here rather than on the GUI thread.
+    if (!QOpenGLContext::supportsThreadedOpenGL()) {
+        finish(State::Reserved);
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { ensureReady(); });
+        return;
+    }
+    make(g_context);
+    finish(State::Ready);
+}
+
+} // namespace
+
+void reserve()
+{
+    QMutexLocker locker(&g_mutex);
+    if (g_state != State::None || !QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)
+        || qt_gl_global_share_context())
+        return;
+    g_context = new QOpenGLContext(); // deleted by release()
+    qt_gl_set_global_share_context(g_context);
+    g_state = State::Reserved;
+}
+
+void prepareInBackground()
+{
+    QMutexLocker locker(&g_mutex);
+    if (g_state != State::Reserved || g_maker.joinable())
+        return;
+    g_state = State::Making;
+    g_maker = std::thread(makeOnWorker);
+}
+
+void ensureReady()
+{
+    QMutexLocker locker(&g_mutex);
+    while (g_state == State::Making)
+        g_made.wait(&g_mutex);
+    if (g_state != State::Reserved)
+        return;
+    if (!onGuiThread() && !QOpenGLContext::supportsThreadedOpenGL())
+        return;
+    g_state = State::Making;
+    locker.unlock();
+    make(g_context);
+    finish(State::Ready);
+}
+
+void release()
+{
+    {
+        QMutexLocker locker(&g_mutex);
+        while (g_state == State::Making)
+            g_made.wait(&g_mutex);
+    }
+    if (g_maker.joinable())
+        g_maker.join();
+    QMutexLocker locker(&g_mutex);
+    if (!g_context)
+        return;
+    if (qt_gl_global_share_context() == g_context)
+        qt_gl_set_global_share_context(nullptr);
+    delete g_context;
+    g_context = nullptr;
+    g_state = State::None;
+}
+
+} // namespace shared_gl_context
