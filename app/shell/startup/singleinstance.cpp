@@ -1,5 +1,7 @@
 #include "shell/startup/singleinstance.h"
 
+#include "platform/child_process.h"
+
 #include <QDir>
 #include <QSharedMemory>
 
@@ -24,6 +26,7 @@ bool createAndMark(QSharedMemory *memory)
 {
     if (!memory->create(1, QSharedMemory::ReadWrite))
         return false;
+    platform::keep_from_children(memory->data(), size_t(memory->size()));
     memory->lock();
     *static_cast<char *>(memory->data()) = kInstanceAnswered;
     memory->unlock();

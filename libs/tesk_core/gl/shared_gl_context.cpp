@@ -89,6 +89,11 @@ void prepareInBackground()
     QMutexLocker locker(&g_mutex);
     if (g_state != State::Reserved || g_maker.joinable())
         return;
+    // No OpenGL widget is ever made on these; a context made anyway would
+    // only cost time.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
     g_state = State::Making;
     g_maker = std::thread(makeOnWorker);
 }

@@ -10,6 +10,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdint>
+#include <sys/mman.h>
 #include <unistd.h>
 
 struct ChildRegistry
@@ -148,6 +150,16 @@ void end_child_processes(int msecs)
 QList<qint64> running_child_processes()
 {
     return running_pids();
+}
+
+void keep_from_children(void *address, size_t size)
+{
+    if (!address || size == 0)
+        return;
+    const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const uintptr_t start = uintptr_t(address) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(address) + size + page - 1) & ~(page - 1);
+    ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTFORK);
 }
 
 } // namespace platform

@@ -51,6 +51,11 @@ TESK_CORE_EXPORT void end_child_processes(int msecs);
 // The process ids of the children running now.
 TESK_CORE_EXPORT QList<qint64> running_child_processes();
 
+// Keeps a block of shared memory out of every child started from now on. A
+// child holds what it inherited until its exec; one caught there when this
+// process is killed keeps the block attached, so it looks in use.
+TESK_CORE_EXPORT void keep_from_children(void *address, size_t size);
+
 } // namespace platform
 
 #endif // TESK_CORE_PLATFORM_CHILD_PROCESS_H
