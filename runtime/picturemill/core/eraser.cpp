@@ -1,5 +1,7 @@
 #include "eraser.h"
 
+#include "exemplarfill.h"
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 #include <opencv2/xphoto/inpainting.hpp>
@@ -22,6 +24,15 @@ constexpr int kContextMargin = 32;
 // The reconstruction carries the texture; a share of the diffusion fill damps
 // detail it places out of step with the truth (a smooth sky stays smooth).
 constexpr double kTextureShare = 0.7;
+// A hole whose inscribed circle is at least this wide (working pixels) is
+// wider than most textures' repeat: the reconstruction blurs there, so
+// patches of the surroundings carry the texture into it.
+constexpr double kWideHoleRadius = 16.0;
+// Working hole size for the patch fill, which costs per patch step.
+constexpr double kExemplarHolePixels = 5000.0;
+// Share of the patch fill in a wide hole: patches bring back texture but can
+// land off the truth, averaging with the smooth fills keeps the error down.
+constexpr double kExemplarShare = 1.0 / 3.0;
 
 int diffusionRadius(const cv::Size& size)
 {
@@ -43,6 +54,36 @@ cv::Mat keepUnmarked(const cv::Mat& image, const cv::Rect& area, const cv::Mat& 
     return result;
 }
 
+bool isWide(const cv::Mat& mask)
+{
+    cv::Mat distance;
+    cv::distanceTransform(mask, distance, cv::DIST_L2, 3);
+    double widest = 0;
+    cv::minMaxLoc(distance, nullptr, &widest);
+    return widest >= kWideHoleRadius;
+}
+
+// Working-size mask of a crop scaled by `scale`: a pixel touched by the mark
+// at all counts as marked.
+cv::Mat scaledMask(const cv::Mat& mask, const cv::Size& size)
+{
+    cv::Mat scaled;
+    cv::resize(mask, scaled, size, 0, 0, cv::INTER_AREA);
+    cv::threshold(scaled, scaled, 0, 255, cv::THRESH_BINARY);
+    return scaled;
+}
+
+cv::Mat exemplarFill(const cv::Mat& crop, const cv::Mat& mask)
+{
+    const double scale = std::min(1.0, std::sqrt(kExemplarHolePixels / cv::countNonZero(mask)));
+    if (scale >= 1.0)
+        return fillByExemplars(crop, mask);
+    cv::Mat small, filled;
+    cv::resize(crop, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    cv::resize(fillByExemplars(small, scaledMask(mask, small.size())), filled, crop.size(), 0, 0, cv::INTER_CUBIC);
+    return filled;
+}
+
 // Texture-continuing fill of one working-size crop (mask non-zero = marked).
 cv::Mat fillCrop(const cv::Mat& crop, const cv::Mat& mask)
 {
@@ -54,6 +95,9 @@ cv::Mat fillCrop(const cv::Mat& crop, const cv::Mat& mask)
     cv::xphoto::inpaint(crop, valid, reconstructed, cv::xphoto::INPAINT_FSR_FAST);
     cv::Mat blended;
     cv::addWeighted(reconstructed, kTextureShare, diffused, 1.0 - kTextureShare, 0.0, blended);
+    if (!isWide(mask))
+        return blended;
+    cv::addWeighted(exemplarFill(crop, mask), kExemplarShare, blended, 1.0 - kExemplarShare, 0.0, blended);
     return blended;
 }
 
@@ -70,13 +114,10 @@ cv::Mat eraseMarked(const cv::Mat& image, const cv::Mat& mask)
         return keepUnmarked(image, area, fillCrop(image(area), mask(area)), mask);
 
     // Large mark: fill a smaller copy, bring the fill back to full size.
-    cv::Mat crop, cropMask;
+    cv::Mat crop;
     cv::resize(image(area), crop, cv::Size(), scale, scale, cv::INTER_AREA);
-    // A working pixel touched by the mark at all counts as marked.
-    cv::resize(mask(area), cropMask, crop.size(), 0, 0, cv::INTER_AREA);
-    cv::threshold(cropMask, cropMask, 0, 255, cv::THRESH_BINARY);
     cv::Mat filled;
-    cv::resize(fillCrop(crop, cropMask), filled, area.size(), 0, 0, cv::INTER_CUBIC);
+    cv::resize(fillCrop(crop, scaledMask(mask(area), crop.size())), filled, area.size(), 0, 0, cv::INTER_CUBIC);
     return keepUnmarked(image, area, filled, mask);
 }
 
