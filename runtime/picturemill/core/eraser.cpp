@@ -20,7 +20,7 @@ namespace {
 constexpr double kWorkHolePixels = 12000.0;
 // Surroundings the fill draws from, in working pixels around the mark's box:
 // a few of the reconstruction's 16-pixel blocks.
-constexpr int kContextMargin = 32;
+constexpr int kContextMargin = 48;
 // The reconstruction carries the texture; a share of the diffusion fill damps
 // detail it places out of step with the truth (a smooth sky stays smooth).
 constexpr double kTextureShare = 0.7;
