@@ -32,7 +32,7 @@ constexpr double kWideHoleRadius = 16.0;
 constexpr double kExemplarHolePixels = 5000.0;
 // Share of the patch fill in a wide hole: patches bring back texture but can
 // land off the truth, averaging with the smooth fills keeps the error down.
-constexpr double kExemplarShare = 1.0 / 3.0;
+constexpr double kExemplarShare = 0.5;
 
 int diffusionRadius(const cv::Size& size)
 {
