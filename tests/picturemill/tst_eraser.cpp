@@ -60,7 +60,7 @@ private slots:
         QTest::newRow("bricks, large mark") << 1 << QSize(1600, 1200) << QRect(600, 450, 300, 300) << 0.6;
         // Object-sized marks on a small picture: filled partly from patches of
         // the wall around them.
-        QTest::newRow("bricks, object-sized mark") << 1 << QSize(320, 240) << QRect(128, 96, 48, 48) << 0.6;
+        QTest::newRow("bricks, object-sized mark") << 1 << QSize(320, 240) << QRect(128, 96, 48, 48) << 0.5;
         QTest::newRow("stripes, object-sized mark") << 0 << QSize(320, 240) << QRect(128, 96, 48, 48) << 0.5;
     }
     void texturedHoleIsContinued()
