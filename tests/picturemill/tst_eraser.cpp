@@ -58,6 +58,10 @@ private slots:
         // loses some sharpness on the way back up.
         QTest::newRow("stripes, large mark") << 0 << QSize(1600, 1200) << QRect(600, 450, 300, 300) << 0.75;
         QTest::newRow("bricks, large mark") << 1 << QSize(1600, 1200) << QRect(600, 450, 300, 300) << 0.6;
+        // Object-sized marks on a small picture: filled partly from patches of
+        // the wall around them.
+        QTest::newRow("bricks, object-sized mark") << 1 << QSize(320, 240) << QRect(128, 96, 48, 48) << 0.5;
+        QTest::newRow("stripes, object-sized mark") << 0 << QSize(320, 240) << QRect(128, 96, 48, 48) << 0.5;
     }
     void texturedHoleIsContinued()
     {
@@ -82,6 +86,36 @@ private slots:
         const double diffusionError = meanErrorIn(diffused, truth, mask);
         QVERIFY2(error < maxShareOfDiffusionError * diffusionError,
                  qPrintable(QString("error in the hole %1, diffusion fill %2").arg(error).arg(diffusionError)));
+    }
+
+    // Marks the patch fill finds little or no whole patch around: at the
+    // picture's edge, over nearly all of it, on a one-channel picture. Each is
+    // filled, and nothing outside the mark changes.
+    void awkwardMarkIsFilled_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QRect>("hole");
+        QTest::newRow("in a corner") << 3 << QRect(0, 0, 60, 50);
+        QTest::newRow("nearly everything") << 3 << QRect(4, 4, 152, 112);
+        QTest::newRow("one channel") << 1 << QRect(50, 30, 50, 50);
+    }
+    void awkwardMarkIsFilled()
+    {
+        QFETCH(int, channels);
+        QFETCH(QRect, hole);
+        cv::Mat truth = bricks(cv::Size(160, 120), 40, 16);
+        if (channels == 1)
+            cv::cvtColor(truth, truth, cv::COLOR_BGR2GRAY);
+        cv::Mat mask = cv::Mat::zeros(truth.size(), CV_8U);
+        mask(cv::Rect(hole.x(), hole.y(), hole.width(), hole.height())).setTo(255);
+        cv::Mat marked = truth.clone();
+        marked.setTo(cv::Scalar::all(255), mask);
+
+        const cv::Mat filled = picturemill::eraseMarked(marked, mask);
+        QCOMPARE(filled.type(), marked.type());
+        QCOMPARE(cv::norm(filled, marked, cv::NORM_INF, ~mask), 0.0);
+        // The white mark is gone: the fill is drawn from the wall, not the mark.
+        QVERIFY(cv::mean(filled, mask)[0] < 220);
     }
 
     void nothingMarkedChangesNothing()
