@@ -602,7 +602,6 @@ void AddVideoMarkPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        QCoreApplication::processEvents();
         return;
     }
     QFrame::changeEvent(event);
