@@ -69,6 +69,15 @@ int walkSeconds()
     return seconds > 0 ? seconds : kDefaultSeconds;
 }
 
+// Every other walk starts the program as the background remover's own
+// shortcut does (that tool has no tile on the home window).
+QStringList startArguments(quint32 seed)
+{
+    if (seed % 2 == 1)
+        return {};
+    return {QStringLiteral("bgremove=%1").arg(seed / 2 % 12)};
+}
+
 QList<quint32> walkSeeds()
 {
     const QString seeds = qEnvironmentVariable("VANTORIX_WALK_SEEDS");
@@ -81,6 +90,8 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
     e2e::Environment environment;
     e2e::prepareApplication();
     QApplication app(argc, argv);
+    std::fprintf(stderr, "walk: seed %u, %lld s, the program started as: %s\n", seed, durationMs / 1000,
+                 qPrintable(QCoreApplication::arguments().mid(1).join(QLatin1Char(' '))));
     int faults = 0;
     {
         e2e::Program program(environment);
@@ -136,6 +147,7 @@ private:
     };
     void runChild(quint32 seed, const QString& report, const QString& logPath, Child* child);
     QString stacksOf(qint64 pid) const;
+    QString crashReport(const QString& output) const;
 
     QTemporaryDir m_reports;
     QString m_logFolder;
@@ -197,7 +209,7 @@ void TestRandomWalk::runChild(quint32 seed, const QString& report, const QString
             }
         }
     });
-    process.start(QCoreApplication::applicationFilePath(), QStringList());
+    process.start(QCoreApplication::applicationFilePath(), startArguments(seed));
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     // Start-up and shut-down of the program and its services on top of the walk.
     const int boundMs = walkSeconds() * 1000 + 180000 * kSlowdown;
@@ -214,6 +226,17 @@ void TestRandomWalk::runChild(quint32 seed, const QString& report, const QString
         child->output += QStringLiteral("\nwalk: the program crashed\n");
     else if (child->finished && process.exitCode() != 0)
         child->output += QStringLiteral("\nwalk: the program ended with code %1\n").arg(process.exitCode());
+}
+
+// The program's crash report (signal and stack), named in what it printed.
+QString TestRandomWalk::crashReport(const QString& output) const
+{
+    static const QRegularExpression named(QStringLiteral("dump file path: ([^\n]+\\.dmp)"));
+    const QRegularExpressionMatch match = named.match(output);
+    QFile report(match.captured(1));
+    if (!match.hasMatch() || !report.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromLocal8Bit(report.readAll());
 }
 
 void TestRandomWalk::walk()
@@ -248,7 +271,7 @@ void TestRandomWalk::walk()
     if (!child.finished)
         faults << QStringLiteral("the walk never ended; the threads' stacks:\n") + child.stacks;
     if (child.output.contains(QLatin1String("walk: the program crashed")))
-        faults << QStringLiteral("the program crashed");
+        faults << QStringLiteral("the program crashed\n") + crashReport(child.output);
     if (faults.isEmpty() && child.output.contains(QLatin1String("walk: the program ended with code")))
         faults << child.output.section(QLatin1String("walk: the program ended with code"), -1).trimmed();
     if (!faults.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaMethod>
@@ -33,6 +34,28 @@ bool saysClicked(const QWidget* widget)
             return true;
     }
     return false;
+}
+
+// Types text as a keyboard with an input method does: one key per
+// character, its text whatever the character (QTest's own typing knows
+// only ASCII).
+void typeText(QWidget* field, const QString& text)
+{
+    const QPointer<QWidget> alive(field);
+    const QVector<uint> characters = text.toUcs4();
+    for (uint character : characters) {
+        if (!alive)
+            return;
+        const QString typed = QString::fromUcs4(&character, 1);
+        const int key = character < 128 && QChar(character).isLetterOrNumber() ? int(QChar(character).toUpper().unicode())
+                                                                                  : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(field, &press);
+        if (!alive)
+            return;
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(field, &release);
+    }
 }
 
 } // namespace
@@ -312,7 +335,7 @@ void Walker::actOnField(QWidget* field)
             QTest::keyClick(field, Qt::Key_Delete);
     }
     if (alive)
-        QTest::keyClicks(field, text);
+        typeText(field, text);
     if (alive && chance(3) == 0) {
         log(QStringLiteral("presses Enter in %1").arg(describe(field)));
         QTest::keyClick(field, Qt::Key_Return);
