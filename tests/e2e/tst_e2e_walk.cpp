@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -42,6 +44,7 @@ constexpr const char* kDefaultSeeds = "1-3";
 constexpr int kDefaultSeconds = 40;
 #endif
 constexpr int kHangMs = 10000 * kSlowdown;
+constexpr char kServicesMarker[] = "walk: services pid ";
 
 // What a run must reach: the windows and pages of every tool and dialog a
 // walk of the default budget comes to.
@@ -99,6 +102,8 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
             std::fprintf(stderr, "walk: the program did not start: %s\n", qPrintable(program.errorString()));
             return 3;
         }
+        // A walk that crashes leaves its services behind: the parent ends them.
+        std::fprintf(stderr, "%s%lld\n", kServicesMarker, static_cast<long long>(program.services().processId()));
         WalkFiles files;
         if (!files.make(program.filesPath() + QStringLiteral("/walk"))) {
             std::fprintf(stderr, "walk: %s\n", qPrintable(files.errorString()));
@@ -107,16 +112,15 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
         WalkWatchdog watchdog(kHangMs);
         Walker walker(program, files, seed, durationMs);
         walker.setWatchdog(&watchdog);
+        walker.setReachedFile(reportPath);
         watchdog.start();
         walker.start();
         app.exec();
         program.stop();
         QFile report(reportPath);
-        if (report.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        if (report.open(QIODevice::Append | QIODevice::Text)) {
             QTextStream out(&report);
             out << "actions " << walker.actions() << '\n';
-            for (const QString& name : walker.reached())
-                out << "reached " << name << '\n';
             for (const QString& fault : walker.faults())
                 out << "fault " << fault << '\n';
         }
@@ -148,6 +152,7 @@ private:
     void runChild(quint32 seed, const QString& report, const QString& logPath, Child* child);
     QString stacksOf(qint64 pid) const;
     QString crashReport(const QString& output) const;
+    void endServicesLeftBy(const QString& output) const;
 
     QTemporaryDir m_reports;
     QString m_logFolder;
@@ -222,10 +227,26 @@ void TestRandomWalk::runChild(quint32 seed, const QString& report, const QString
     const QByteArray rest = process.readAll();
     log.write(rest);
     child->output += QString::fromLocal8Bit(rest);
+    if (!child->finished || child->hung || process.exitStatus() == QProcess::CrashExit)
+        endServicesLeftBy(child->output);
     if (child->finished && process.exitStatus() == QProcess::CrashExit)
         child->output += QStringLiteral("\nwalk: the program crashed\n");
     else if (child->finished && process.exitCode() != 0)
         child->output += QStringLiteral("\nwalk: the program ended with code %1\n").arg(process.exitCode());
+}
+
+void TestRandomWalk::endServicesLeftBy(const QString& output) const
+{
+    const int at = output.indexOf(QLatin1String(kServicesMarker));
+    if (at < 0)
+        return;
+    const qint64 pid = output.mid(at + int(qstrlen(kServicesMarker))).section(QLatin1Char('\n'), 0, 0).toLongLong();
+    // Only the server this walk started: its name, and the folder it runs in.
+    QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    const QString folder = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget();
+    if (pid > 0 && command.open(QIODevice::ReadOnly) && command.readAll().contains("vantorix-services")
+        && folder == QDir::currentPath())
+        ::kill(pid_t(pid), SIGTERM);
 }
 
 // The program's crash report (signal and stack), named in what it printed.

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QColorDialog>
 #include <QJsonDocument>
@@ -97,8 +98,10 @@ void Walker::start()
     post(QStringLiteral("/__control/accounts"),
          QJsonDocument(QJsonObject{{"email", QString::fromLatin1(kEmail)}, {"password", QString::fromLatin1(kPassword)}})
              .toJson(QJsonDocument::Compact));
-    if (QWidget* home = m_program.home())
-        m_shown << home;
+    for (QWidget* window : {static_cast<QWidget*>(m_program.home()), static_cast<QWidget*>(m_program.work())}) {
+        if (window && window->isVisible())
+            m_shown << window;
+    }
     log(QStringLiteral("seed %1, %2 s").arg(m_seed).arg(m_durationMs / 1000));
     scheduleNext(200);
 }
@@ -189,7 +192,7 @@ void Walker::noteReached()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (isCounted(window))
-            m_reached.insert(classOf(window));
+            reach(classOf(window));
     }
     // The pages of both windows: each stack's page on show, by class, or by
     // name where a page is a plain widget of a form.
@@ -202,9 +205,20 @@ void Walker::noteReached()
                 continue;
             const QString name = classOf(page) == QLatin1String("QWidget") ? page->objectName() : classOf(page);
             if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
-                m_reached.insert(classOf(window) + QLatin1Char('/') + name);
+                reach(classOf(window) + QLatin1Char('/') + name);
         }
     }
+}
+
+void Walker::reach(const QString& name)
+{
+    if (m_reached.contains(name))
+        return;
+    m_reached.insert(name);
+    log(QStringLiteral("reaches %1").arg(name));
+    QFile file(m_reachedFile);
+    if (!m_reachedFile.isEmpty() && file.open(QIODevice::Append | QIODevice::Text))
+        file.write("reached " + name.toUtf8() + '\n');
 }
 
 // ---------------------------------------------------------------------------

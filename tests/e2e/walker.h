@@ -33,6 +33,9 @@ public:
     ~Walker() override;
 
     void setWatchdog(WalkWatchdog* watchdog) { m_watchdog = watchdog; }
+    // Each window or page is added to this file as it is first reached, so
+    // a walk that ends in a crash still counts where it went.
+    void setReachedFile(const QString& path) { m_reachedFile = path; }
     // Walks until the time is spent, then closes what is open and quits the
     // event loop (the program may quit it first: a walk may quit it).
     void start();
@@ -72,6 +75,7 @@ private:
     QWidget* programWindow() const;
     bool isCounted(const QWidget* window) const;
     void noteReached();
+    void reach(const QString& name);
     void watchStuckDialog(QWidget* scope);
     bool tryToClose(QWidget* dialog, int attempt);
 
@@ -119,6 +123,7 @@ private:
     QList<QPointer<QWidget>> m_shown;
     QHash<QString, int> m_visits;
     QSet<QString> m_reached;
+    QString m_reachedFile;
     QStringList m_faults;
     QString m_language = QStringLiteral("English");
     int m_actions = 0;

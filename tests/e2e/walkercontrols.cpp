@@ -305,10 +305,13 @@ QString Walker::textFor(const QWidget* field)
     const QString media = m_program.services().baseUrl() + QStringLiteral("/media/clip.mp4");
     // Mostly what the field asks for, now and then anything at all.
     if (chance(3) > 0) {
+        // The walk's own account half the time, so it gets signed in.
         if (line && line->echoMode() != QLineEdit::Normal)
-            return pick(QStringList{QString::fromLatin1(kPassword), QStringLiteral("short"), QStringLiteral("Walker-pass-2")});
+            return chance(2) ? QString::fromLatin1(kPassword)
+                             : pick(QStringList{QStringLiteral("short"), QStringLiteral("Walker-pass-2")});
         if (hint.contains(QLatin1String("mail")) || hint.contains(QLatin1String("account")))
-            return pick(QStringList{QString::fromLatin1(kEmail), QStringLiteral("someone@example.org"), QStringLiteral("not-an-email")});
+            return chance(2) ? QString::fromLatin1(kEmail)
+                             : pick(QStringList{QStringLiteral("someone@example.org"), QStringLiteral("not-an-email")});
         if (hint.contains(QLatin1String("url")) || hint.contains(QLatin1String("link")) || hint.contains(QLatin1String("http"))
             || hint.contains(QLatin1String("paste")))
             return pick(QStringList{media, m_program.services().baseUrl() + QStringLiteral("/media/hls/clip.m3u8"),

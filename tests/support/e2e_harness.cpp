@@ -238,7 +238,9 @@ bool Program::startProgram()
 
     const bool shown = waitFor([this] {
         HomePage* page = home() ? home()->findChild<HomePage*>(QStringLiteral("homePage")) : nullptr;
-        return page && home()->isVisible() && page->findChild<HomePageSecondBtn*>() && work()
+        // Started as the background remover, the work window shows instead.
+        return page && (home()->isVisible() || (work() && work()->isVisible()))
+               && page->findChild<HomePageSecondBtn*>() && work()
                && work()->isPageBuilt(DetailWindow::DownloaderIndex);
     });
     if (!shown) {

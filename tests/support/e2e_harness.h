@@ -123,8 +123,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Starts the services and the program; true once the home window shows
-    // its tiles and the work window has its pages. errorString() says why not.
+    // Starts the services and the program; true once the home window has
+    // its tiles, it or the work window shows, and the work window has its
+    // pages. errorString() says why not.
     bool start();
     // The ordered shut-down main() runs after its event loop.
     void stop();
