@@ -45,6 +45,8 @@ bool Walker::answerFileDialog(QWidget* top)
                                                 m_files.folder()});
         log(QStringLiteral("chooses the folder %1").arg(folder));
         dialog->setDirectory(folder);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(folder);
         static_cast<QDialog*>(dialog)->accept();
         return true;
     }
