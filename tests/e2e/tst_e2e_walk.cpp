@@ -7,10 +7,9 @@
 //
 // The budget: VANTORIX_WALK_SEEDS ("1,2,7-9") and VANTORIX_WALK_SECONDS
 // (per seed) set a longer run on a developer's machine, e.g.
-//     VANTORIX_WALK_SEEDS=1-40 VANTORIX_WALK_SECONDS=120 \
-//         xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/tst_e2e_walk
+//     VANTORIX_WALK_SEEDS=1-40 VANTORIX_WALK_SECONDS=120 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/tst_e2e_walk
 // A failing seed replays with VANTORIX_WALK_SEEDS=<seed> and the same seconds;
-// every action it took is in walk-<seed>.log beside the test's report.
+// every action it took is in walk-logs/walk-<seed>.log in the folder it ran in.
 #include "e2e_harness.h"
 #include "walker.h"
 #include "walkfiles.h"
