@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -44,6 +45,8 @@ constexpr int kDefaultSeconds = 40;
 #endif
 constexpr int kHangMs = 10000 * kSlowdown;
 constexpr char kServicesMarker[] = "walk: services pid ";
+// Start-up writes nothing for a while; a walk writes a line every step.
+constexpr int kSilentMs = 60000 * kSlowdown;
 
 // What a run must reach: the windows and pages of every tool and dialog a
 // walk of the default budget comes to.
@@ -217,7 +220,14 @@ void TestRandomWalk::runChild(quint32 seed, const QString& report, const QString
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     // Start-up and shut-down of the program and its services on top of the walk.
     const int boundMs = walkSeconds() * 1000 + 180000 * kSlowdown;
-    child->finished = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, boundMs);
+    // A walk logs every step; one that says nothing for long has stopped
+    // where even its watchdog cannot speak.
+    QElapsedTimer quiet;
+    quiet.start();
+    connect(&process, &QProcess::readyRead, this, [&quiet] { quiet.restart(); });
+    child->finished = QTest::qWaitFor(
+        [&] { return process.state() == QProcess::NotRunning || quiet.elapsed() > kSilentMs; }, boundMs);
+    child->finished = child->finished && process.state() == QProcess::NotRunning;
     if (!child->finished) {
         child->stacks = stacksOf(process.processId());
         process.kill();
@@ -289,7 +299,9 @@ void TestRandomWalk::walk()
     if (child.hung)
         faults << QStringLiteral("the event loop stopped answering; the threads' stacks:\n") + child.stacks;
     if (!child.finished)
-        faults << QStringLiteral("the walk never ended; the threads' stacks:\n") + child.stacks;
+        faults << QStringLiteral("the walk stopped answering (no word for a minute, or past its time); the threads' "
+                                 "stacks:\n")
+                      + child.stacks;
     if (child.output.contains(QLatin1String("walk: the program crashed")))
         faults << QStringLiteral("the program crashed\n") + crashReport(child.output);
     if (faults.isEmpty() && child.output.contains(QLatin1String("walk: the program ended with code")))
@@ -330,6 +342,10 @@ int main(int argc, char** argv)
     if (!child.isEmpty())
         return runWalk(argc, argv, child.toUInt(), qint64(walkSeconds()) * 1000,
                        qEnvironmentVariable("VANTORIX_WALK_REPORT"));
+    // Each walk has its own bound; QtTest's five minutes per function would
+    // end a long run midway.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
     QApplication app(argc, argv);
     TestRandomWalk test;
     return QTest::qExec(&test, argc, argv);

@@ -4,7 +4,7 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -60,9 +60,14 @@ void WalkWatchdog::watch()
         if (m_stopping || silent < m_limitMs)
             continue;
         m_hung = true;
-        std::fprintf(stderr, "%s the event loop has been silent for %lld s; last action: %s\n", kHangMarker,
-                     static_cast<long long>(silent / 1000), m_lastAction.constData());
-        std::fflush(stderr);
+        const QByteArray said = QByteArray(kHangMarker) + " the event loop has been silent for "
+                                + QByteArray::number(silent / 1000) + " s; last action: " + m_lastAction + '\n';
+        // Written without the lock and past stdio, whose lock the stuck
+        // thread may hold.
+        lock.unlock();
+        const ssize_t written = ::write(STDERR_FILENO, said.constData(), size_t(said.size()));
+        Q_UNUSED(written)
+        lock.lock();
         if (m_wake.wait_for(lock, std::chrono::milliseconds(kStackGraceMs), [this] { return m_stopping; }))
             return;
         if (nowMs() - m_lastBeat >= m_limitMs) {
