@@ -260,6 +260,7 @@ void Walker::closeEverything(int attempt)
         top->hide();
         attempt = 0;
     } else {
+        ++m_actions;
         tryToClose(top, attempt);
     }
     QTimer::singleShot(attempt < 3 ? 300 : 1000, this, [this, attempt] { closeEverything(attempt + 1); });
@@ -267,7 +268,6 @@ void Walker::closeEverything(int attempt)
 
 bool Walker::tryToClose(QWidget* dialog, int attempt)
 {
-    ++m_actions;
     if (qobject_cast<QMenu*>(dialog) || attempt % 3 == 0) {
         log(QStringLiteral("closes %1 with Escape").arg(describe(dialog)));
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -290,26 +290,29 @@ bool Walker::tryToClose(QWidget* dialog, int attempt)
     return true;
 }
 
-void Walker::watchStuckDialog(QWidget* top)
+bool Walker::watchStuckDialog(QWidget* top)
 {
+    // Counted from the last time a main window was on top: dialogs that
+    // take turns on top are as stuck as one that stays.
     const bool dialog = top != m_program.home() && top != m_program.work();
-    if (!dialog || top != m_stuck) {
-        m_stuck = dialog ? top : nullptr;
+    if (!dialog) {
         m_stuckSince = m_clock.elapsed();
         m_closeAttempts = 0;
-        return;
+        return false;
     }
-    // A user gives a dialog a while, then leaves it; one that stays through
-    // every way out and a minute more is one nobody can close.
+    // A user gives dialogs a while, then closes them every way there is;
+    // one still on top after a minute of that is one nobody can close.
     const qint64 onTop = m_clock.elapsed() - m_stuckSince;
-    if (onTop > 20000 && m_closeAttempts < 3) {
-        tryToClose(top, m_closeAttempts++);
-        m_stuckSince = m_clock.elapsed() - 20000 + 1000;
-    } else if (m_closeAttempts >= 3 && onTop > 60000) {
+    if (onTop < 20000)
+        return false;
+    if (onTop > 80000) {
         fault(QStringLiteral("%1 cannot be closed").arg(describe(top)));
         m_stuckSince = m_clock.elapsed();
         m_closeAttempts = 0;
+        return true;
     }
+    tryToClose(top, m_closeAttempts++);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -318,7 +321,8 @@ void Walker::watchStuckDialog(QWidget* top)
 void Walker::act(QWidget* top)
 {
     ++m_actions;
-    watchStuckDialog(top);
+    if (watchStuckDialog(top))
+        return;
     if (qobject_cast<QFileDialog*>(top) && answerFileDialog(top))
         return;
     if (qobject_cast<QColorDialog*>(top) && answerColourDialog(top))

@@ -76,7 +76,7 @@ private:
     bool isCounted(const QWidget* window) const;
     void noteReached();
     void reach(const QString& name);
-    void watchStuckDialog(QWidget* scope);
+    bool watchStuckDialog(QWidget* scope);
     bool tryToClose(QWidget* dialog, int attempt);
 
     QList<Control> controlsOf(QWidget* scope) const;
@@ -130,8 +130,7 @@ private:
     int m_depth = 0;
     bool m_finishing = false;
     bool m_programQuit = false;
-    // A dialog that has stayed on top: since when, and how often closing it was tried.
-    QPointer<QWidget> m_stuck;
+    // Dialogs have been on top since then; closing them was tried so often.
     qint64 m_stuckSince = 0;
     int m_closeAttempts = 0;
     qint64 m_noWindowSince = -1;
