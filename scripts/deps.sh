@@ -11,7 +11,7 @@ PACKAGES=(
   libmpv-dev libmagickwand-dev libcurl4-openssl-dev libjsoncpp-dev
   libaria2-0-dev aria2 libssl-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-photo-dev
-  libopencv-objdetect-dev opencv-data
+  libopencv-objdetect-dev libopencv-contrib-dev opencv-data
   libcpp-httplib-dev libsqlite3-dev libfontconfig-dev ffmpeg yt-dlp shared-mime-info
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
   fonts-open-sans fonts-inter fonts-liberation2 fonts-noto-cjk

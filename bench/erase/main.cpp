@@ -1,9 +1,10 @@
-// bench_erase [rounds]: times ImageBoard::erase to sRemoveMarkOk on a
+// bench_erase [--rounds N]: times ImageBoard::erase to sRemoveMarkOk on a
 // 4000 x 3000 picture with a stroke and two rectangles, against a minimal
 // client that posts the same picture and mask files to the same local
-// /api/v1/inpaint and writes the answer. Prints the medians, the ratio and
-// the process's peak memory.
+// /api/v1/inpaint and writes the answer, in rotated rounds. Prints median,
+// min and max of both, the per-round ratio and the process's peak memory.
 #include "../common/benchphoto.h"
+#include "../common/rounds.h"
 #include "eraser/erasecommands.h"
 #include "eraser/imageboard.h"
 #include "eraser/imagepainter.h"
@@ -110,7 +111,9 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs"));
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+    int rounds = bench::roundsOption(argc, argv, 3);
+    if (argc > 1) // the older positional form
+        rounds = qMax(1, atoi(argv[1]));
 
     ServicesFixture services;
     if (!services.start()) {
@@ -127,21 +130,25 @@ int main(int argc, char** argv)
     const QString mask = home.path() + QStringLiteral("/mask.png");
     board.painter()->buildMask(QSize(4000, 3000), mask, true);
 
-    QList<qint64> boardTimes;
-    QList<qint64> minimalTimes;
     QNetworkAccessManager network;
-    for (int i = 0; i < rounds; ++i) {
-        boardTimes.append(boardRound(board, picture));
-        minimalTimes.append(minimalRound(network, services.baseUrl(), picture, mask,
-                                         home.path() + QStringLiteral("/minimal.png")));
-        services.reset();
-    }
-    const double b = benchMedian(boardTimes);
-    const double m = benchMedian(minimalTimes);
-    std::printf("erase 4000x3000, %d rounds\n", rounds);
-    std::printf("  ImageBoard::erase -> sRemoveMarkOk  median %.0f ms\n", b);
-    std::printf("  minimal client                      median %.0f ms\n", m);
-    std::printf("  ratio %.2f (goal <= 1.2)\n", m > 0 ? b / m : 0.0);
+    bench::describe("erase 4000x3000: ImageBoard::erase -> sRemoveMarkOk against a minimal client posting the\n"
+                    "same picture and mask to the same local /api/v1/inpaint");
+    const std::vector<bench::Series> s = bench::runRounds(rounds, {
+        {"ImageBoard::erase", "ms", [&] {
+             const double ms = double(boardRound(board, picture));
+             services.reset();
+             return ms;
+         }},
+        {"minimal client", "ms", [&] {
+             const double ms = double(minimalRound(network, services.baseUrl(), picture, mask,
+                                                   home.path() + QStringLiteral("/minimal.png")));
+             services.reset();
+             return ms;
+         }},
+    });
+    bench::print(s[0], std::string(), 0);
+    bench::print(s[1], std::string(), 0);
+    bench::print(bench::ratio("ratio board / minimal", s[0], s[1]), "goal at most 1.2", 2);
     std::printf("  peak memory %ld MB\n", peakKb() / 1024);
     return 0;
 }

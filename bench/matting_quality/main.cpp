@@ -10,6 +10,7 @@
 // sky seen between lattice towers at both sides. The photos
 // come from Debian's python3-skimage package, fetched by fetch_photos.sh into
 // the build folder; without them the bench skips.
+#include "common/samplephotos.h"
 #include "matting/mattingentries.h"
 #include "picturemill/composites.h"
 
@@ -24,7 +25,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -46,17 +46,6 @@ void onMatting(int id, int code, const char* file, const char*)
     doneCode = code;
     doneFile = file ? file : "";
     doneSignal.notify_all();
-}
-
-bool fetchPhotos(const std::string& dir)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execl(FETCH_PHOTOS_SCRIPT, FETCH_PHOTOS_SCRIPT, dir.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 struct Case
@@ -104,7 +93,7 @@ std::vector<Case> cases(const std::string& photoDir, cv::Size size)
 int main()
 {
     const std::string photoDir = PHOTO_DIR;
-    if (!fetchPhotos(photoDir)) {
+    if (!fetchSamplePhotos(FETCH_PHOTOS_SCRIPT, photoDir)) {
         std::printf("skipped: the sample photos (Debian's python3-skimage) cannot be had here\n");
         return 0;
     }

@@ -1,20 +1,16 @@
 #include "image_work.h"
 
+#include "core/eraser.h"
+
 #include <QByteArray>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
-#include <opencv2/photo.hpp>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-constexpr double kInpaintRadius = 5.0;
-// Context around the marked area that the fill may draw from; the rest of
-// the picture is left alone, which keeps big photos fast.
-constexpr int kContextMargin = 24;
 
 // GrabCut runs on a copy no larger than this; the mask is scaled back up.
 constexpr int kCutOutWorkSide = 256;
@@ -80,33 +76,17 @@ cv::Mat inpaintMasked(const cv::Mat& image, cv::Mat mask)
     if (mask.size() != image.size())
         cv::resize(mask, mask, image.size(), 0, 0, cv::INTER_NEAREST);
     cv::threshold(mask, mask, 0, 255, cv::THRESH_BINARY);
+    if (image.channels() != 4)
+        return picturemill::eraseMarked(image, mask);
 
-    cv::Mat result = image.clone();
-    const cv::Rect marked = cv::boundingRect(mask);
-    if (marked.empty())
-        return result;
-    const cv::Rect area = (marked + cv::Size(2 * kContextMargin, 2 * kContextMargin)
-                           - cv::Point(kContextMargin, kContextMargin))
-        & cv::Rect(0, 0, image.cols, image.rows);
-
-    cv::Mat colour = image(area);
-    cv::Mat alpha;
-    if (image.channels() == 4) {
-        std::vector<cv::Mat> planes;
-        cv::split(colour, planes);
-        alpha = planes[3];
-        planes.pop_back();
-        cv::merge(planes, colour);
-    }
-    cv::Mat filled;
-    cv::inpaint(colour, mask(area), filled, kInpaintRadius, cv::INPAINT_TELEA);
-    if (!alpha.empty()) {
-        std::vector<cv::Mat> planes;
-        cv::split(filled, planes);
-        planes.push_back(alpha);
-        cv::merge(planes, filled);
-    }
-    filled.copyTo(result(area));
+    // The colour is filled, the alpha stays as it was.
+    cv::Mat colour, alpha;
+    cv::cvtColor(image, colour, cv::COLOR_BGRA2BGR);
+    cv::extractChannel(image, alpha, 3);
+    const cv::Mat filled = picturemill::eraseMarked(colour, mask);
+    cv::Mat result;
+    const cv::Mat planes[] = {filled, alpha};
+    cv::merge(planes, 2, result);
     return result;
 }
 

@@ -19,7 +19,8 @@ cv::Mat decodeBase64Image(const QString& base64, int flags);
 cv::Mat toEightBit(const cv::Mat& image);
 
 // Fills the non-zero mask pixels of an 8-bit 1, 3 or 4 channel image
-// (Telea inpainting; alpha kept; a mask of another size is scaled).
+// (the picture library's texture-continuing fill; alpha kept; a mask of
+// another size is scaled).
 cv::Mat inpaintMasked(const cv::Mat& image, cv::Mat mask);
 
 // Separates the subject from the background: GrabCut seeded with a centred
