@@ -190,6 +190,13 @@ QWidget* Walker::scope()
 
 void Walker::noteReached()
 {
+    QWidget* page = m_program.work() && m_program.work()->isVisible() ? m_program.work()->pageStack()->currentWidget()
+                                                                       : nullptr;
+    if (page != m_workPage) {
+        m_workPage = page;
+        m_actionsOnPage = 0;
+    }
+    ++m_actionsOnPage;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (isCounted(window))
             reach(classOf(window));

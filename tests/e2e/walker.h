@@ -127,6 +127,9 @@ private:
     QStringList m_faults;
     QString m_language = QStringLiteral("English");
     int m_actions = 0;
+    // Steps since the work window's page last changed.
+    int m_actionsOnPage = 0;
+    QPointer<QWidget> m_workPage;
     int m_depth = 0;
     bool m_finishing = false;
     bool m_programQuit = false;

@@ -21,6 +21,9 @@
 
 namespace {
 
+// Steps on one page of the work window before its Home button draws the walk.
+constexpr int kActionsBeforeLeaving = 40;
+
 // Widgets a user drags on.
 const QStringList kBoards{"ImagePainter", "ImageBoard", "ContainerWd", "WBBoardView", "ThumbnailForGraphicsWd"};
 
@@ -163,6 +166,9 @@ bool Walker::actOnControl(QWidget* top)
             weight = m_clock.elapsed() > m_durationMs * 3 / 4 ? 0.05 : 0.0;
         if (control.kind == Kind::Board)
             weight *= 2;
+        // A user who has tried a page for a while goes back for another tool.
+        if (top == m_program.work() && name == QLatin1String("homeBtn") && m_actionsOnPage > kActionsBeforeLeaving)
+            weight *= 25;
         weights << weight;
         total += weight;
     }
