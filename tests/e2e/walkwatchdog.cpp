@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -60,12 +61,13 @@ void WalkWatchdog::watch()
         if (m_stopping || silent < m_limitMs)
             continue;
         m_hung = true;
-        const QByteArray said = QByteArray(kHangMarker) + " the event loop has been silent for "
-                                + QByteArray::number(silent / 1000) + " s; last action: " + m_lastAction + '\n';
-        // Written without the lock and past stdio, whose lock the stuck
-        // thread may hold.
+        // Made without the heap and written past stdio: the stuck thread
+        // may hold the lock of either.
+        char said[1024];
+        const int length = std::snprintf(said, sizeof said, "%s the event loop has been silent for %lld s; last action: %s\n",
+                                         kHangMarker, static_cast<long long>(silent / 1000), m_lastAction.constData());
         lock.unlock();
-        const ssize_t written = ::write(STDERR_FILENO, said.constData(), size_t(said.size()));
+        const ssize_t written = ::write(STDERR_FILENO, said, size_t(qBound(0, length, int(sizeof said) - 1)));
         Q_UNUSED(written)
         lock.lock();
         if (m_wake.wait_for(lock, std::chrono::milliseconds(kStackGraceMs), [this] { return m_stopping; }))
