@@ -41,18 +41,27 @@ constexpr int kDefaultSeconds = 75;
 #else
 constexpr int kSlowdown = 1;
 constexpr const char* kDefaultSeeds = "1-3";
-constexpr int kDefaultSeconds = 40;
+constexpr int kDefaultSeconds = 35;
 #endif
 constexpr int kHangMs = 10000 * kSlowdown;
 constexpr char kServicesMarker[] = "walk: services pid ";
 // Start-up writes nothing for a while; a walk writes a line every step.
 constexpr int kSilentMs = 60000 * kSlowdown;
 
-// What a run must reach: the windows and pages of every tool and dialog a
-// walk of the default budget comes to.
+// What a run must reach: both windows, the home page, every tool's page
+// and the dialogs a user meets first. A longer run reaches more (its list is
+// printed); these a run of the default budget always comes to.
 const QStringList kKnownWindows{
     "MainWindow",
+    "MainWindow/pageOld",
     "DetailWindow",
+    "DetailWindow/ImageRemovePage",
+    "DetailWindow/VideoAddPage",
+    "DetailWindow/VideoRemovePage",
+    "DetailWindow/ImageBgRemoveWorkingPage",
+    "DetailWindow/DownloaderWd",
+    "LoginWindow",
+    "QFileDialog",
 };
 
 QList<quint32> parseSeeds(const QString& text)

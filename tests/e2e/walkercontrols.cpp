@@ -22,7 +22,7 @@
 namespace {
 
 // Steps on one page of the work window before its Home button draws the walk.
-constexpr int kActionsBeforeLeaving = 40;
+constexpr int kActionsBeforeLeaving = 25;
 
 // Widgets a user drags on.
 const QStringList kBoards{"ImagePainter", "ImageBoard", "ContainerWd", "WBBoardView", "ThumbnailForGraphicsWd"};
@@ -166,6 +166,10 @@ bool Walker::actOnControl(QWidget* top)
             weight = m_clock.elapsed() > m_durationMs * 3 / 4 ? 0.05 : 0.0;
         if (control.kind == Kind::Board)
             weight *= 2;
+        // The home window is there to pick a tool: its tiles come before the
+        // title bar's buttons.
+        if (top == m_program.home() && control.key.contains(QLatin1String("/homePage/")))
+            weight *= 4;
         // A user who has tried a page for a while goes back for another tool.
         if (top == m_program.work() && name == QLatin1String("homeBtn") && m_actionsOnPage > kActionsBeforeLeaving)
             weight *= 25;
