@@ -4,6 +4,8 @@
 #include "walkerparts.h"
 #include "walkwatchdog.h"
 
+#include "dialogs/toastwidget.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -27,7 +29,7 @@
 namespace {
 
 // Windows that come and go by themselves and take no input.
-const QStringList kPassiveWindows{"ToastWidget", "QTipLabel", "DownloadToast", "QComboBoxPrivateContainer",
+const QStringList kPassiveWindows{"QTipLabel", "DownloadToast", "QComboBoxPrivateContainer",
                                   "BubbleTipsWidget", "QRubberBand"};
 
 const QStringList kUrlSchemes{"http", "https", "file", "mailto", "about"};
@@ -135,9 +137,7 @@ void Walker::step()
     QWidget* top = scope();
     if (!top)
         return;
-    ++m_depth;
     act(top);
-    --m_depth;
 }
 
 QWidget* Walker::programWindow() const
@@ -152,7 +152,7 @@ QWidget* Walker::programWindow() const
 bool Walker::isCounted(const QWidget* window) const
 {
     return window && window->isVisible() && !inheritsAny(window, kPassiveWindows) && !qobject_cast<const QMenu*>(window)
-           && window->windowType() != Qt::ToolTip;
+           && !dynamic_cast<const ToastWidget*>(window) && window->windowType() != Qt::ToolTip;
 }
 
 QWidget* Walker::scope()

@@ -130,7 +130,6 @@ private:
     // Steps since the work window's page last changed.
     int m_actionsOnPage = 0;
     QPointer<QWidget> m_workPage;
-    int m_depth = 0;
     bool m_finishing = false;
     bool m_programQuit = false;
     // Dialogs have been on top since then; closing them was tried so often.

@@ -6,6 +6,8 @@
 #include "walkerparts.h"
 #include "walkfiles.h"
 
+#include "dialogs/toastwidget.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -126,7 +128,7 @@ void Walker::readMessage(QWidget* dialog)
         return;
     // A toast says its tone by its icon.
     QString tone;
-    if (classOf(dialog) == QLatin1String("ToastWidget")) {
+    if (dynamic_cast<ToastWidget*>(dialog)) {
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
             const QPixmap icon = label->pixmap(Qt::ReturnByValue);
             if (icon.isNull())
