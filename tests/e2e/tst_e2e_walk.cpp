@@ -313,8 +313,14 @@ void TestRandomWalk::walk()
                       + child.stacks;
     if (child.output.contains(QLatin1String("walk: the program crashed")))
         faults << QStringLiteral("the program crashed\n") + crashReport(child.output);
-    if (faults.isEmpty() && child.output.contains(QLatin1String("walk: the program ended with code")))
-        faults << child.output.section(QLatin1String("walk: the program ended with code"), -1).trimmed();
+    // Any other end: what the walk itself said about it.
+    if (faults.isEmpty() && child.output.contains(QLatin1String("walk: the program ended with code"))) {
+        static const QRegularExpression said(QStringLiteral("^walk: (?!services pid|seed )[^\n]*$"),
+                                             QRegularExpression::MultilineOption);
+        QRegularExpressionMatchIterator lines = said.globalMatch(child.output);
+        while (lines.hasNext())
+            faults << lines.next().captured(0);
+    }
     if (!faults.isEmpty()) {
         // The last steps before the fault, then how to replay it.
         const QStringList lines = child.output.split(QLatin1Char('\n'));
