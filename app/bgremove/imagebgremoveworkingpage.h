@@ -139,7 +139,7 @@ public:
     void retranslateTips();
     void setBubbleTip(QWidget* widget, QString text);
     void createTipBubble(QWidget* widget);
-    void wrapButtonText(QString& text, QFont font, int width);
+    void fitTabColumn();
     void placeGotItPanel();
     // The "Got it" animation for a play button and the chosen refinement tool.
     static QString gotItAnimation(int play, int toolType);

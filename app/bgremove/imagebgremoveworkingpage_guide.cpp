@@ -30,6 +30,9 @@ namespace {
 QMovie* g_gotItMovie = nullptr;
 
 const QColor kTipTextColour(255, 255, 255, 255);
+// The tab column's width in the form, and the least room a caption gets.
+const int kTabColumnWidth = 90;
+const int kTabTextWidth = 70;
 
 BubbleTipsWidget* bubbleOf(QWidget* widget)
 {
@@ -102,38 +105,40 @@ void ImageBgRemoveWorkingPage::retranslateTips()
     setBubbleTip(ui->keyboardBtn, g_firstRun && m_bShowKeyTip ? tr("Click here for quick operation instructions.")
                                                               : tr("Operational Tips"));
 
-    const QList<QPair<QToolButton*, int>> tabs {
-        {ui->editBtn, 70}, {ui->changeBgBtn, 70}, {ui->effectBtn, 70}, {ui->changeSizeBtn, 68}};
-    for (const auto& tab : tabs) {
-        // The form's own text, unless it is still the one wrapped here last time.
-        QToolButton* button = tab.first;
-        if (button->text() != button->property("wrappedText").toString())
-            button->setProperty("sourceText", button->text());
-        QString text = button->property("sourceText").toString();
-        wrapButtonText(text, button->font(), qMin(tab.second, tool_button_text_room(button)));
-        button->setText(text);
-        button->setProperty("wrappedText", text);
-    }
+    fitTabColumn();
     updateTipLabel();
 }
 
-// Narrower until every line fits: the word breaker lets a line run a letter over.
-void ImageBgRemoveWorkingPage::wrapButtonText(QString& text, QFont font, int width)
+// The tab column is as wide as its widest word needs: captions wrap between
+// words only, never inside one.
+void ImageBgRemoveWorkingPage::fitTabColumn()
 {
-    const QString plain = text.simplified();
-    const QFontMetrics metrics(font);
-    const auto widest = [&metrics](const QString& lines) {
-        int widest = 0;
-        for (const QString& line : lines.split(QLatin1Char('\n')))
-            widest = qMax(widest, metrics.horizontalAdvance(line));
-        return widest;
-    };
-    for (int room = width; room > 0; room -= 2) {
-        text = plain.contains(QLatin1Char(' ')) ? wrap_text_to_width(plain, font, room)
-                                                : break_long_words(plain, font, room);
-        if (widest(text) <= width)
-            return;
+    const QList<QToolButton*> tabs{ui->editBtn, ui->changeBgBtn, ui->effectBtn, ui->changeSizeBtn};
+    int room = kTabTextWidth;
+    for (QToolButton* button : tabs) {
+        // The form's own text, unless it is still the one wrapped here last time.
+        if (button->text() != button->property("wrappedText").toString())
+            button->setProperty("sourceText", button->text());
+        const QFontMetrics metrics(button->font());
+        const QString source = button->property("sourceText").toString();
+        for (const QString& word : source.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            room = qMax(room, metrics.horizontalAdvance(word));
     }
+    for (QToolButton* button : tabs) {
+        const QString text = wrap_text_to_width(button->property("sourceText").toString().simplified(),
+                                                button->font(), room);
+        // The line breaker may let a line run a pixel over: the room grows to it.
+        const QFontMetrics metrics(button->font());
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            room = qMax(room, metrics.horizontalAdvance(line));
+        button->setText(text);
+        button->setProperty("wrappedText", text);
+    }
+    const int frame = qMax(ui->editBtn->width(), ui->editBtn->minimumWidth()) - tool_button_text_room(ui->editBtn);
+    const QMargins margins = ui->groupWd->layout()->contentsMargins();
+    for (QToolButton* button : tabs)
+        button->setMinimumWidth(room + frame);
+    ui->groupWd->setFixedWidth(qMax(kTabColumnWidth, room + frame + margins.left() + margins.right()));
 }
 
 void ImageBgRemoveWorkingPage::setBubbleTip(QWidget* widget, QString text)

@@ -13,6 +13,7 @@ class QWidget;
 using ImageFilePicker = std::function<QString(QWidget* parent, const QString& caption, const QString& startFolder,
                                               const QString& filter)>;
 
+// A start folder that does not exist gives way to its nearest existing parent.
 QString pick_image_file(QWidget* parent, const QString& caption, const QString& startFolder, const QString& filter);
 // Replaces the picker; an empty function restores the system dialog.
 void set_image_file_picker(ImageFilePicker picker);

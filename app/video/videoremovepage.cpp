@@ -21,7 +21,7 @@ VideoRemovePage::VideoRemovePage(QWidget* parent)
     fileCheck = new VideoFileCheck(this);
     connect(fileCheck, &VideoFileCheck::sChecked, this, &VideoRemovePage::onFileChecked);
     connect(RemoveHomePage::instance(), &RemoveHomePage::sOpenFile, this, &VideoRemovePage::onOpenFile);
-    connect(ui->removeVideoMarkPage, &RemoveVideoMarkPage::sOpenFile, this, &VideoRemovePage::onOpenFile);
+    connect(ui->removeVideoMarkPage, &RemoveVideoMarkPage::sOpenFile, this, &VideoRemovePage::onReplaceFile);
     // Makes the storage paths announce the remembered output folder.
     StoragePath::instance()->getRemoveVideoUsePath(true);
 }
@@ -34,6 +34,7 @@ VideoRemovePage::~VideoRemovePage()
 void VideoRemovePage::cleanPage()
 {
     fileCheck->stop();
+    pendingFile.clear();
     ui->removeVideoMarkPage->stopPlayer();
     ui->removeVideoMarkPage->clearRegions();
     ui->stackedWidget->setCurrentWidget(ui->removeHomePage);
@@ -45,19 +46,43 @@ void VideoRemovePage::focusPlayer()
     ui->removeVideoMarkPage->focusPlayer();
 }
 
+bool VideoRemovePage::passesNameTest(const QString& fileName)
+{
+    if (!is_video_file(fileName)) {
+        AutoCloseFloatTip::message(window(), tr("Invalid file."), true, 2000);
+        return false;
+    }
+    if (!is_video_file_by_name_and_type(fileName)) {
+        AutoCloseFloatTip::message(window(), tr("The format is not supported."), true, 2000);
+        return false;
+    }
+    return true;
+}
+
 void VideoRemovePage::onOpenFile(QString fileName)
 {
     // Regions are drawn or an export runs: nothing replaces them.
     if (RunningState::instance()->videoRemoveRunning)
         return;
-    if (!is_video_file(fileName)) {
-        AutoCloseFloatTip::message(window(), tr("Invalid file."), true, 2000);
+    if (!passesNameTest(fileName))
         return;
-    }
-    if (!is_video_file_by_name_and_type(fileName)) {
-        AutoCloseFloatTip::message(window(), tr("The format is not supported."), true, 2000);
+    showFile(fileName);
+    // ffmpeg's read of the file takes a while: the video shows meanwhile.
+    // Started last, so its answer finds the page opened.
+    fileCheck->start(fileName);
+}
+
+void VideoRemovePage::onReplaceFile(QString fileName)
+{
+    if (!passesNameTest(fileName))
         return;
-    }
+    pendingFile = fileName;
+    fileCheck->start(fileName);
+}
+
+void VideoRemovePage::showFile(const QString& fileName)
+{
+    pendingFile.clear();
     ui->stackedWidget->setCurrentWidget(ui->removeVideoMarkPage);
     ui->removeVideoMarkPage->clearRegions();
     ui->removeVideoMarkPage->openFile(fileName);
@@ -65,15 +90,28 @@ void VideoRemovePage::onOpenFile(QString fileName)
     sourceFile.close();
     sourceFile.setFileName(fileName);
     sourceFile.open(QIODevice::ReadOnly);
-    // ffmpeg's read of the file takes a while: the video shows meanwhile.
-    // Started last, so its answer finds the page opened.
-    fileCheck->start(fileName);
 }
 
 void VideoRemovePage::onFileChecked(const QString& fileName, bool readable)
 {
-    if (readable || ui->removeVideoMarkPage->loadedFile() != fileName)
+    if (!pendingFile.isEmpty()) {
+        if (fileName != pendingFile)
+            return;
+        pendingFile.clear();
+        if (readable) {
+            showFile(fileName);
+            ui->removeVideoMarkPage->confirmReadable();
+        } else {
+            AutoCloseFloatTip::message(window(), tr("The format is not supported."), true, 2000);
+        }
         return;
+    }
+    if (ui->removeVideoMarkPage->loadedFile() != fileName)
+        return;
+    if (readable) {
+        ui->removeVideoMarkPage->confirmReadable();
+        return;
+    }
     ui->removeVideoMarkPage->resetExportState();
     cleanPage();
     AutoCloseFloatTip::message(window(), tr("The format is not supported."), true, 2000);

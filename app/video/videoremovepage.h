@@ -30,16 +30,25 @@ public:
     Ui::VideoRemovePage* ui;
 
 public slots:
+    // A video picked on the landing page: shown at once, taken back should
+    // ffmpeg call it unreadable.
     void onOpenFile(QString fileName);
+    // A video picked to replace the one open: it replaces it only once
+    // ffmpeg has read it, so a refused file leaves the open one as it was.
+    void onReplaceFile(QString fileName);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void onFileChecked(const QString& fileName, bool readable);
+    bool passesNameTest(const QString& fileName);
+    void showFile(const QString& fileName);
 
     QFile sourceFile;
     VideoFileCheck* fileCheck = nullptr;
+    // The file waiting for ffmpeg's verdict before it replaces the open one.
+    QString pendingFile;
 };
 
 #endif // VIDEO_VIDEOREMOVEPAGE_H

@@ -30,6 +30,9 @@ TESK_CORE_EXPORT QString format_dir_path(QString path);
 TESK_CORE_EXPORT QString format_windows_dir_path(QString path);
 TESK_CORE_EXPORT QString format_path_name_string(QString text);
 TESK_CORE_EXPORT QString generate_not_duplication_filename(const QString& path);
+// The n-th alternative name generate_not_duplication_filename tries for path:
+// clip.mp4 -> clip(n).mp4.
+TESK_CORE_EXPORT QString numbered_filename(const QString& path, int n);
 TESK_CORE_EXPORT bool check_disk_has_free_space(const QString& path);
 TESK_CORE_EXPORT QString system_picture_path();
 

@@ -112,19 +112,29 @@ QString format_path_name_string(QString text)
     return result;
 }
 
-QString generate_not_duplication_filename(const QString& path)
+QString numbered_filename(const QString& path, int n)
 {
     const QFileInfo info(path);
-    const QString folder = info.absolutePath();
     QString name = info.baseName();
     if (name.isEmpty())
         name = QStringLiteral("unknown");
-    const QString suffix = info.completeSuffix();
-
     // The counter goes before the first dot: clip.final.mp4 -> clip(1).final.mp4.
-    QString candidate = folder + QLatin1Char('/') + name + QLatin1Char('.') + suffix;
-    for (int i = 1; QFile::exists(candidate); ++i)
-        candidate = folder + QLatin1Char('/') + name + QStringLiteral("(%1)").arg(i) + QLatin1Char('.') + suffix;
+    if (n > 0)
+        name += QStringLiteral("(%1)").arg(n);
+    return info.absolutePath() + QLatin1Char('/') + name + QLatin1Char('.') + info.completeSuffix();
+}
+
+QString generate_not_duplication_filename(const QString& path)
+{
+    // A link counts as taken even when it leads nowhere: writing at its name
+    // would write wherever it leads.
+    auto taken = [](const QString& candidate) {
+        const QFileInfo info(candidate);
+        return info.exists() || info.isSymLink();
+    };
+    QString candidate = numbered_filename(path, 0);
+    for (int i = 1; taken(candidate); ++i)
+        candidate = numbered_filename(path, i);
     return candidate;
 }
 

@@ -326,6 +326,93 @@ private slots:
         manager()->setShowDialogParent(nullptr);
     }
 
+    void closingTheWindowFromThePopup_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("a successful change") << "success";
+        QTest::newRow("the close button") << "close";
+        QTest::newRow("Forgot password?, then closing that window") << "forgot";
+    }
+
+    // Change Password runs from the popup's own button while the popup goes
+    // away, as it does once the new window is active. Each way of closing
+    // the window leaves the program running: the popup is gone, no window is
+    // left modal, and the account entry works again.
+    void closingTheWindowFromThePopup()
+    {
+        QFETCH(QString, way);
+        manager()->setAccountCenterVisable(false);
+        QWidget host;
+        host.resize(400, 300);
+        manager()->setShowDialogParent(&host);
+        QVERIFY(activate(&host));
+        manager()->openUcDialog(QPoint(100, 100));
+        QPointer<UcWindow> popup = host.findChild<UcWindow*>();
+        QVERIFY(popup);
+        QVERIFY(activate(popup));
+
+        bool popupGoneMeanwhile = false;
+        whenModal<ChangePasswordWindow>([&](ChangePasswordWindow* change) {
+            QVERIFY(activate(change));
+            QTRY_VERIFY(popup.isNull());
+            popupGoneMeanwhile = true;
+            if (way == QLatin1String("success")) {
+                type(child<StdLineEdit>(change, "changePwdEdit"), kOld);
+                type(child<StdLineEdit>(change, "changeNewPwdEdit"), QStringLiteral("abcdef"));
+                type(child<StdLineEdit>(change, "changeNewPwd2Edit"), QStringLiteral("abcdef"));
+                click(child<QPushButton>(change, "submitBtn"));
+            } else if (way == QLatin1String("close")) {
+                click(child<QPushButton>(change, "closeBtn"));
+            } else {
+                whenModal<ForgetpwdWindow>([](ForgetpwdWindow* forget) {
+                    click(child<QPushButton>(forget, "closeBtn"));
+                });
+                click(child<QPushButton>(change, "forgetBtn"));
+            }
+        });
+        click(menuButton(popup, QStringLiteral(" Change Password")));
+
+        QVERIFY(popupGoneMeanwhile);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(manager()->getRememberUserPwd(),
+                 way == QLatin1String("success") ? QStringLiteral("abcdef") : kOld);
+        if (way == QLatin1String("success"))
+            QVERIFY2(m_toasts.contains(QStringLiteral("Password changed successfully.")), qPrintable(m_toasts.join('|')));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(50);
+        QVERIFY(!host.findChild<ChangePasswordWindow*>());
+
+        // The program goes on: a new popup opens and logs out.
+        QVERIFY(activate(&host));
+        manager()->openUcDialog(QPoint(100, 100));
+        popup = host.findChild<UcWindow*>();
+        QVERIFY(popup);
+        QVERIFY(activate(popup));
+        click(menuButton(popup, QStringLiteral(" Log out")));
+        QTRY_VERIFY(popup.isNull());
+        QVERIFY(!manager()->getOnline());
+        manager()->setShowDialogParent(nullptr);
+    }
+
+    // A window the program's window takes along while it runs is not
+    // touched again when its run returns.
+    void windowGoesWithItsParent()
+    {
+        auto* host = new QWidget;
+        host->resize(400, 300);
+        manager()->setShowDialogParent(host);
+        QVERIFY(activate(host));
+        bool shown = false;
+        whenModal<ChangePasswordWindow>([&](ChangePasswordWindow*) {
+            shown = true;
+            delete host;
+        });
+        emit manager()->sOpenChangePwdWin();
+        QVERIFY(shown);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!manager()->getShowDialogParent());
+    }
+
     void popupGoesWhenAnotherWindowIsActivated()
     {
         manager()->setAccountCenterVisable(true);

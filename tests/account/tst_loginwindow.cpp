@@ -269,7 +269,9 @@ private slots:
     {
         openWindow();
         type(emailEdit(), kEmail);
-        press(Qt::Key_Escape); // proposals away
+        // Proposals away; Escape in the field itself closes the window.
+        if (QWidget* proposals = emailEdit()->completer()->popup(); proposals->isVisible())
+            QTest::keyClick(proposals, Qt::Key_Escape);
         focus(pwdEdit());
         QVERIFY(m_services.waitForRequests(kStatus, 1));
         QTRY_VERIFY(shows(emailLabel(), QStringLiteral("Email is not registered. Please sign up first.")));

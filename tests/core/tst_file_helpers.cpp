@@ -196,6 +196,8 @@ void TestFileHelpers::notDuplicationFilename_data()
     QTest::newRow("no suffix keeps the dot") << "noext" << QStringList{} << "noext.";
     QTest::newRow("no suffix, taken") << "noext" << QStringList{"noext."} << "noext(1).";
     QTest::newRow("folder of that name counts") << "out.d" << QStringList{"out.d/"} << "out(1).d";
+    // Writing at a link's name would write wherever it leads.
+    QTest::newRow("link leading nowhere counts") << "clip.mp4" << QStringList{"clip.mp4@"} << "clip(1).mp4";
 }
 
 void TestFileHelpers::notDuplicationFilename()
@@ -209,6 +211,8 @@ void TestFileHelpers::notDuplicationFilename()
     for (const QString& name : existing) {
         if (name.endsWith('/'))
             QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
+        else if (name.endsWith('@'))
+            QVERIFY(QFile::link(dir.filePath("missing"), dir.filePath(name.chopped(1))));
         else
             touch(dir.filePath(name));
     }

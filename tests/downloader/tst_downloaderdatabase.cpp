@@ -77,8 +77,8 @@ private slots:
         db();
         QVERIFY(QFile::exists(path));
         SqlInspect peek(path);
-        QCOMPARE(tables(peek),
-                 QStringList({QStringLiteral("config"), QStringLiteral("downloaded_subtitles"), QStringLiteral("library")}));
+        QCOMPARE(tables(peek), QStringList({QStringLiteral("config"), QStringLiteral("download_failures"),
+                                            QStringLiteral("downloaded_subtitles"), QStringLiteral("library")}));
         QCOMPARE(peek.config(QStringLiteral("dbversion")), QStringLiteral("4"));
         QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM config WHERE param = 'is_use_source_path'")).toInt(), 0);
         QCOMPARE(peek.value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'config'")).toString(),

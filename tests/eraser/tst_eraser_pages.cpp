@@ -6,6 +6,7 @@
 #include "eraser/removeimagehomepage.h"
 #include "eraser/removeimagemarkpage.h"
 #include "pagefixture.h"
+#include "shell/settings/config.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/shelltestenv.h"
@@ -263,6 +264,25 @@ private slots:
         set_image_file_picker([](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
         QTest::mouseClick(home.findChild<QPushButton*>("pushButton"), Qt::LeftButton);
         QCOMPARE(opened.count(), 1);
+    }
+
+    void firstAddFileStartsInAnExistingFolder()
+    {
+        // No Pictures folder in this home, nothing opened before.
+        QVERIFY(!QFileInfo::exists(QDir::home().filePath(QStringLiteral("Pictures"))));
+        Config::instance()->setOpenImageDir(QString());
+        QString asked;
+        set_image_file_picker([&](QWidget*, const QString&, const QString& folder, const QString&) {
+            asked = folder;
+            return QString();
+        });
+        RemoveImageHomePage home;
+        QTest::mouseClick(home.findChild<QPushButton*>("pushButton"), Qt::LeftButton);
+        QCOMPARE(asked, QDir::homePath());
+
+        // A start folder that is gone: its nearest parent that is still there.
+        pick_image_file(&home, QString(), path(QStringLiteral("gone/deeper")), QString());
+        QCOMPARE(asked, m_dir.path());
     }
 
     void containerOpensAndReturns()

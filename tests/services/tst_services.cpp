@@ -251,10 +251,10 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("result feedback")
             << QStringLiteral("/feedback/tarnelloAddFeedback")
-            << QByteArray(R"({"Description":"","OsVersion":"Debian","Options":"Damaged cutout,","Product":"Vantorix win 1.2.1","Rate":"bad","email":""})");
+            << QByteArray(R"({"Description":"","OsVersion":"Debian","Options":"Damaged cutout,","Product":"Vantorix Linux 1.2.1","Rate":"bad","email":""})");
         QTest::newRow("wished features")
             << QStringLiteral("/feedback/tarnelloAddModuleFeedback")
-            << QByteArray(R"({"description":"more","email":"a@b.co","options":"Blur Background,","osVersion":"Debian","product":"Vantorix win 1.2.1"})");
+            << QByteArray(R"({"description":"more","email":"a@b.co","options":"Blur Background,","osVersion":"Debian","product":"Vantorix Linux 1.2.1"})");
     }
 
     void feedbackIsAccepted()

@@ -318,6 +318,25 @@ private slots:
         QTRY_VERIFY(child<QProgressBar>(&window, "progressBar")->value() > before);
     }
 
+    // The offer goes, taking its download window along, while that window
+    // runs: the offer's button handler must not touch either afterwards.
+    void offerGoesWhileItsDownloadRuns()
+    {
+        QVERIFY(describe({{"version", "1.2.2"}, {"forceUpdate", true}}));
+        auto* owner = new QWidget;
+        auto* offer = new UpgradeForce10Dlg(owner);
+        QPointer<UpgradeProgressForce10Dlg> download;
+        whenModal<UpgradeProgressForce10Dlg>([&](UpgradeProgressForce10Dlg* window) {
+            download = window;
+            delete owner;
+        });
+        offer->show();
+        click(offer, "updateBtn");
+        QVERIFY(download.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_quits, 0);
+    }
+
     void forcedPathInstalls()
     {
         QVERIFY(describe({{"version", "1.2.2"}, {"forceUpdate", true}}));

@@ -269,7 +269,7 @@ void TestSettingsDialogs::videoFormat()
     QCOMPARE(formatCombo(&dialog)->count(), 2);
     QCOMPARE(formatCombo(&dialog)->currentText(), QStringLiteral("MOV (Best for Apple devices)"));
     formatCombo(&dialog)->setCurrentIndex(0);
-    QCOMPARE(formatCombo(&dialog)->currentText(), QStringLiteral("MP4 (High-definition video )"));
+    QCOMPARE(formatCombo(&dialog)->currentText(), QStringLiteral("MP4 (High-definition video)"));
     QCOMPARE(db()->getValue(QStringLiteral("video_setting_format_type")), QStringLiteral("0"));
 }
 

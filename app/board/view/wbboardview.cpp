@@ -23,6 +23,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSurfaceFormat>
@@ -132,6 +133,8 @@ void WbBoardView::setMainItem(QGraphicsItem* item)
 {
     m_mainItem = item;
     setMovingItem(item, true);
+    if (m_pinnedToPicture)
+        fitSceneRect();
 }
 
 void WbBoardView::setMovingItem(QGraphicsItem* item, bool updateActive)
@@ -247,10 +250,25 @@ void WbBoardView::fitSceneRect()
     const qreal s = transform().m11();
     if (s <= 0)
         return;
+    // A pinned board's scene is the picture: the view centres it and has
+    // nowhere to scroll to, whatever grows around it.
+    if (m_pinnedToPicture && m_mainItem) {
+        setSceneRect(m_mainItem->sceneBoundingRect());
+        centerOn(m_mainItem);
+        return;
+    }
     const qreal w = width();
     const qreal h = height();
+    // Room to pan around a zoomed picture.
     setSceneRect(-10 * w / s / 2, -10 * h / s / 2, 10 * w / s, 10 * h / s);
     centerOn(0, 0);
+}
+
+void WbBoardView::setPinnedToPicture(bool pinned)
+{
+    m_pinnedToPicture = pinned;
+    fitSceneRect();
+    viewport()->update();
 }
 
 void WbBoardView::onparentSizeChange()
@@ -408,6 +426,19 @@ void WbBoardView::drawBackground(QPainter* painter, const QRectF& rect)
     if (m_controller->showTransparencyGrid() && m_controller->isColourBackground()
         && (colour.isEmpty() || colour == QLatin1String("#default")) && !m_checkerTile.isNull())
         painter->drawTiledPixmap(m_checkerRect, m_checkerTile, QPointF(0, 0));
+}
+
+void WbBoardView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (!m_pinnedToPicture || !m_mainItem)
+        return;
+    // Covers whatever an item draws past the picture, as the export crops it.
+    QPainterPath outside;
+    outside.addRect(rect);
+    QPainterPath picture;
+    picture.addRect(m_mainItem->sceneBoundingRect());
+    painter->fillPath(outside.subtracted(picture), QColor(m_backgroundColor));
 }
 
 void WbBoardView::settingChanged(QVariant newValue)

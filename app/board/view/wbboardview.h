@@ -41,6 +41,10 @@ public:
     void setBackgroundColor(const QString& color);
     bool isWheelEnabled() const { return m_wheelEnabled; }
     void setWheelEnabled(bool enabled) { m_wheelEnabled = enabled; }
+    // A board that shows the picture as it will be exported: it never
+    // scrolls (a growing item cannot push the picture out of view) and
+    // what lies past the picture's edge is not shown.
+    void setPinnedToPicture(bool pinned);
     bool isMouseOutside() const { return m_mouseOutside; }
     void setLastHandScrollPos(const QPointF& pos) { m_lastHandPos = pos; }
     QPointF lastHandScrollPos() const { return m_lastHandPos; }
@@ -113,6 +117,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     class QGraphicsTextItem* activeTextItem() const;
@@ -168,6 +173,7 @@ private:
     QTimer m_longPressTimer;
     bool m_pastThreshold = false;
     bool m_wheelEnabled = true;
+    bool m_pinnedToPicture = false;
     bool m_mouseOutside = true;
     QPixmap m_checkerTile;
     QRectF m_checkerRect;

@@ -246,8 +246,8 @@
         <translation>Custom</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
-        <translation>MP4 (High-definition video )</translation>
+        <source>MP4 (High-definition video)</source>
+        <translation>MP4 (High-definition video)</translation>
     </message>
     <message>
         <source>MOV (Best for Apple devices)</source>

@@ -246,7 +246,7 @@
         <translation>Personalizada</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4 (vídeo de alta definición)</translation>
     </message>
     <message>

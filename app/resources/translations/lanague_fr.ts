@@ -246,7 +246,7 @@
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4 (vidéo haute définition)</translation>
     </message>
     <message>

@@ -246,7 +246,7 @@
         <translation>Personalizzata</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4 (video ad alta definizione)</translation>
     </message>
     <message>

@@ -246,7 +246,7 @@
         <translation>カスタム</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4(高画質動画)</translation>
     </message>
     <message>

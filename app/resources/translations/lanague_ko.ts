@@ -246,7 +246,7 @@
         <translation>사용자 지정</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4(고화질 동영상)</translation>
     </message>
     <message>

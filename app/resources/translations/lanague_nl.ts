@@ -246,7 +246,7 @@
         <translation>Aangepast</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4 (HD-video)</translation>
     </message>
     <message>

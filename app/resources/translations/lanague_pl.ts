@@ -246,7 +246,7 @@
         <translation>Niestandardowa</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4 (wideo w wysokiej rozdzielczości)</translation>
     </message>
     <message>

@@ -246,7 +246,7 @@
         <translation>Personalizado</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4 (vídeo em alta definição)</translation>
     </message>
     <message>

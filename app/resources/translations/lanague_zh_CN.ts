@@ -246,7 +246,7 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4(高清视频)</translation>
     </message>
     <message>

@@ -246,7 +246,7 @@
         <translation>自訂</translation>
     </message>
     <message>
-        <source>MP4 (High-definition video )</source>
+        <source>MP4 (High-definition video)</source>
         <translation>MP4(高畫質影片)</translation>
     </message>
     <message>

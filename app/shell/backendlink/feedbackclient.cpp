@@ -1,6 +1,9 @@
 #include "shell/backendlink/feedbackclient.h"
 
+#include "shell/settings/product.h"
+
 #include "dialogs/autoclosefloattip.h"
+#include "platform/system_facts.h"
 #include "service_endpoints.h"
 
 #include <QCoreApplication>
@@ -33,7 +36,7 @@ FeedbackClient* FeedbackClient::instance()
 
 QString FeedbackClient::productText()
 {
-    return QStringLiteral("%1 %2 %3").arg(QStringLiteral("Vantorix"), QStringLiteral("win"), QStringLiteral("1.2.1"));
+    return QStringLiteral("%1 %2 %3").arg(product::name(), platform::operating_system_name(), product::version());
 }
 
 QByteArray FeedbackClient::encodeBody(const QJsonObject& body)

@@ -26,17 +26,22 @@ const char kOptionStyle[] =
     "color:#5C5C5C;line-height:18px;border:none;}"
     "QPushButton:hover,QPushButton:checked{background:#128CF1;color:#FFFFFF;}";
 
-// Qt passes over all but one button of a group on Tab and leaves the arrow
-// keys to exclusive groups; the chips are independent choices, so Tab,
-// Shift+Tab and the arrows go from chip to chip here.
+// A button of a group takes Tab focus away from its group mates whenever it
+// gets the focus, so Qt's focus chain cannot be trusted to reach the chips.
+// The keys are handled here instead: Tab, Shift+Tab and the arrows go from
+// chip to chip, Tab from the last chip goes to the fields after them, Tab
+// from the last field that can take the focus wraps to the first chip and
+// Shift+Tab from the first field goes back to the last chip.
 class ChipKeys : public QObject
 {
 public:
-    ChipKeys(const QList<QAbstractButton*>& chips, QWidget* after, QObject* parent)
-        : QObject(parent), m_chips(chips), m_after(after)
+    ChipKeys(const QList<QAbstractButton*>& chips, const QList<QWidget*>& fields, QObject* parent)
+        : QObject(parent), m_chips(chips), m_fields(fields)
     {
         for (QAbstractButton* chip : m_chips)
             chip->installEventFilter(this);
+        for (QWidget* field : m_fields)
+            field->installEventFilter(this);
     }
 
 protected:
@@ -44,31 +49,63 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int index = m_chips.indexOf(static_cast<QAbstractButton*>(watched));
-        if (index < 0)
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        const bool backtab = key->key() == Qt::Key_Backtab
+                             || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        const int chip = m_chips.indexOf(static_cast<QAbstractButton*>(watched));
+        if (chip >= 0)
+            return chipKey(chip, key->key(), tab, backtab);
+        const int field = m_fields.indexOf(static_cast<QWidget*>(watched));
+        if (field < 0 || m_chips.isEmpty())
             return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool forward = (key == Qt::Key_Tab && !(static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier))
-                             || key == Qt::Key_Right || key == Qt::Key_Down;
-        const bool backward = key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Up;
-        if (forward && index + 1 < m_chips.size()) {
-            m_chips.at(index + 1)->setFocus(Qt::TabFocusReason);
-            return true;
+        if (tab) {
+            QWidget* next = usableField(field + 1, 1);
+            return moveTo(next ? next : m_chips.first(), Qt::TabFocusReason);
         }
-        if (forward && key == Qt::Key_Tab && m_after) {
-            m_after->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (backward && index > 0) {
-            m_chips.at(index - 1)->setFocus(Qt::BacktabFocusReason);
-            return true;
-        }
+        if (backtab && !usableField(field - 1, -1))
+            return moveTo(m_chips.last(), Qt::BacktabFocusReason);
         return false;
     }
 
 private:
+    bool chipKey(int index, int key, bool tab, bool backtab)
+    {
+        const bool forward = tab || key == Qt::Key_Right || key == Qt::Key_Down;
+        const bool backward = backtab || key == Qt::Key_Left || key == Qt::Key_Up;
+        if (forward && index + 1 < m_chips.size())
+            return moveTo(m_chips.at(index + 1), Qt::TabFocusReason);
+        if (tab) {
+            if (QWidget* first = usableField(0, 1))
+                return moveTo(first, Qt::TabFocusReason);
+        }
+        if (backward && index > 0)
+            return moveTo(m_chips.at(index - 1), Qt::BacktabFocusReason);
+        if (backtab) {
+            if (QWidget* last = usableField(m_fields.size() - 1, -1))
+                return moveTo(last, Qt::BacktabFocusReason);
+        }
+        return false;
+    }
+
+    // The first field from index on, in steps of step, that can take the focus.
+    QWidget* usableField(int index, int step) const
+    {
+        for (; index >= 0 && index < m_fields.size(); index += step) {
+            if (m_fields.at(index)->isEnabled() && m_fields.at(index)->isVisible())
+                return m_fields.at(index);
+        }
+        return nullptr;
+    }
+
+    static bool moveTo(QWidget* widget, Qt::FocusReason reason)
+    {
+        widget->setFocus(reason);
+        return true;
+    }
+
     QList<QAbstractButton*> m_chips;
-    QWidget* m_after;
+    QList<QWidget*> m_fields;
 };
 
 QHBoxLayout* addRow(QWidget* container)
@@ -196,7 +233,7 @@ void setUpKeyboard(const QButtonGroup* group, QTextEdit* text, QLineEdit* email,
     }
     chain(text);
     chain(email);
-    new ChipKeys(group->buttons(), text, text);
+    new ChipKeys(group->buttons(), {text, email, submit}, text);
     submit->setFocusPolicy(Qt::StrongFocus);
     submit->setDefault(true);
     chain(submit);

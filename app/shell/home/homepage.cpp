@@ -293,6 +293,9 @@ void HomePage::retranslateTiles()
         if (auto* badge = e.button->findChild<QLabel*>(QStringLiteral("soonBadge"))) {
             badge->setText(QCoreApplication::translate("HomePage", e.badge.toUtf8().constData()));
             badge->ensurePolished();
+            // A label's size hint is never below its minimum width: the
+            // fixed width of the last language goes first.
+            badge->setMinimumWidth(0);
             badge->setFixedSize(badge->sizeHint().width(), 18);
             badge->move(e.button->width() - badge->width(), 0);
             textWidth = qMin(textWidth, e.button->width() - kMoreToolTextStart - badge->width() - kBadgeGap);

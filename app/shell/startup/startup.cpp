@@ -3,6 +3,7 @@
 #include "shell/settings/config.h"
 #include "shell/settings/database.h"
 #include "shell/windows/detailwindow.h"
+#include "shell/startup/crashnotice.h"
 #include "shell/startup/filelogger.h"
 #include "shell/startup/settingswarning.h"
 #include "shell/settings/firstrun.h"
@@ -174,6 +175,15 @@ void setup_application()
     QCoreApplication::setApplicationVersion(product::version());
     QGuiApplication::setDesktopSettingsAware(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    start_debug_log();
+}
+
+void start_debug_log()
+{
+    // Before the settings are opened: what they report on the way (a damaged
+    // file moved aside) belongs in the log too.
+    if (QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/debug/")).isDir())
+        install_file_logger(product::name());
 }
 
 QStringList app_font_resources()
@@ -226,9 +236,6 @@ void init_application()
     MiniDump::setAppName(product::name());
     MiniDump::setAppVersion(product::version());
     MiniDump::EnableAutoDump();
-
-    if (QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/debug/")).isDir())
-        install_file_logger(product::name());
 
     QPixmapCache::setCacheLimit(0);
 
@@ -392,6 +399,7 @@ void show_main_window(QSharedMemory **memory, const QElapsedTimer &startClock)
         QTimer::singleShot(0, work, &DetailWindow::prepareDownloaderPage);
     }
     warn_if_settings_not_kept(*DataBase::instance(), home);
+    notice_last_crash(MiniDump::reportFolder(), home);
 }
 
 StartupTasks::StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock)

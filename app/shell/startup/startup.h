@@ -19,8 +19,12 @@ QFuture<void> start_system_font_config();
 // High-DPI environment and attributes; before the application object exists
 // and before any other thread starts (it sets environment variables).
 void setup_high_dpi();
-// Name, version, desktop settings and style of the application object.
+// Name, version, desktop settings and style of the application object,
+// then the debug log.
 void setup_application();
+// Copies every message into the debug log when the program folder has a
+// "debug" folder; before anything opens the settings.
+void start_debug_log();
 
 // Registers the program's fonts from ":/font/" (pool thread); missing fonts
 // are skipped silently.
@@ -29,7 +33,7 @@ void load_app_fonts();
 QStringList app_font_resources();
 
 // GUI thread, once the fonts are registered: leftover temporary folders,
-// crash reports, debug log, pixmap cache, style sheet and default font.
+// crash reports, pixmap cache, style sheet and default font.
 void init_application();
 // The application font: Poppins, then Microsoft YaHei (on Linux the CJK
 // font stands in for it), 12 px, no hinting.

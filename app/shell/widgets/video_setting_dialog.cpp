@@ -55,7 +55,7 @@ void video_setting_dialog::fillFormats()
 {
     const QSignalBlocker blocker(ui->fileFormatCombo);
     ui->fileFormatCombo->clear();
-    ui->fileFormatCombo->addItems({tr("MP4 (High-definition video )"), tr("MOV (Best for Apple devices)")});
+    ui->fileFormatCombo->addItems({tr("MP4 (High-definition video)"), tr("MOV (Best for Apple devices)")});
     ui->fileFormatCombo->setCurrentIndex(VideoSetting::instance()->getFormatType() == 1 ? 1 : 0);
 }
 

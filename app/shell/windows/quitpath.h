@@ -27,8 +27,10 @@ void releaseWork(int waitMsecs);
 // Removes the cache folder with all it contains.
 void removeCache();
 
-// How long quitting waits for the ffmpeg children.
-constexpr int kChildrenWaitMsecs = 30000;
+// How long quitting waits for the children to end by themselves before it
+// kills them: their work is thrown away (the exports' ffmpeg is killed at
+// once), and a program asked to end must be gone within moments.
+constexpr int kChildrenWaitMsecs = 500;
 
 } // namespace quit_path
 

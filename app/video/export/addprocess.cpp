@@ -3,6 +3,7 @@
 #include "video/export/overlaygraph.h"
 #include "analytics/ganalytics.h"
 #include "media/media_tools.h"
+#include "video/export/exportprogram.h"
 
 AddProcess::AddProcess(QString destPath, QString srcPath, QVector<ImageOverlayInfo> overlays,
                        QString sourceLockPath, QString destLockPath)
@@ -29,7 +30,7 @@ QStringList AddProcess::buildArguments(const QString& srcPath, const QString& de
     args << overlayInputs;
     if (!graph.isEmpty())
         args << QStringLiteral("-filter_complex") << graph;
-    args << encoder.encoderArgs << encoder.presetArgs;
+    args << encoder.encoderArgs << encoder.presetArgs << export_program::frameTimingArgs();
     args << QStringLiteral("-threads") << QStringLiteral("8");
     args << media_tool_input(destPath);
     return args;

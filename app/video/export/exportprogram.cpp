@@ -19,6 +19,11 @@ QString ffmpeg()
     return override_path().isEmpty() ? media_tool_path(QStringLiteral("ffmpeg")) : override_path();
 }
 
+QStringList frameTimingArgs()
+{
+    return {QStringLiteral("-fps_mode"), QStringLiteral("passthrough")};
+}
+
 void setFfmpegForTests(const QString& path)
 {
     override_path() = path;

@@ -2,6 +2,7 @@
 
 #include "analytics/ganalytics.h"
 #include "media/media_tools.h"
+#include "video/export/exportprogram.h"
 
 #include <QFileInfo>
 
@@ -39,7 +40,7 @@ QStringList RemoveProcess::buildArguments(const QString& srcPath, const QString&
     QStringList args = encoder.inputOptions;
     args << QStringLiteral("-i") << media_tool_input(srcPath) << QStringLiteral("-y");
     args << QStringLiteral("-vf") << delogoFilter(rects);
-    args << encoder.encoderArgs << encoder.presetArgs;
+    args << encoder.encoderArgs << encoder.presetArgs << export_program::frameTimingArgs();
     args << QStringLiteral("-threads") << QStringLiteral("8");
     args << media_tool_input(destPath);
     return args;

@@ -3,6 +3,7 @@
 #include "video/export/exportprogram.h"
 #include "shell/settings/runningstate.h"
 #include "platform/process_priority.h"
+#include "utils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kCancelWaitMsecs = 30000;
+constexpr int kMaxFreeNameTries = 1000;
 // What a child that never ran, or died by a signal, reports.
 constexpr int kNoExitCode = -1;
 
@@ -21,7 +23,8 @@ VideoExportProcess::VideoExportProcess(Kind kind, const QString& destPath, const
     : sourceLock(sourceLockPath)
     , destLock(destLockPath)
     , destPath(destPath)
-    , sidePath(sideFileFor(destPath))
+    , side(OwnFile::create(sideFileFor(destPath)))
+    , sidePath(side.path())
     , kind(kind)
     , sourceLockPath(sourceLockPath)
     , destLockPath(destLockPath)
@@ -43,6 +46,10 @@ VideoExportProcess::VideoExportProcess(Kind kind, const QString& destPath, const
         // Only the quit path asks: the end that follows is no failure to report.
         quitting = true;
         unlockFiles();
+        // The output is thrown away: asked politely, ffmpeg would first spend
+        // seconds finishing a file that is deleted anyway.
+        if (process.state() != QProcess::NotRunning)
+            process.kill();
     });
     process.setReadChannel(QProcess::StandardError);
     process.setChildPriority(ProcessPriority::BelowNormal);
@@ -57,7 +64,7 @@ VideoExportProcess::~VideoExportProcess()
         process.waitForFinished(1000);
     }
     if (!ended)
-        QFile::remove(sidePath);
+        side.remove();
 }
 
 QString VideoExportProcess::sideFileFor(const QString& destPath)
@@ -91,6 +98,11 @@ QStringList& VideoExportProcess::tempFiles()
 
 void VideoExportProcess::start(ArgumentBuilder build)
 {
+    if (!side.isValid()) {
+        // The folder takes no new file.
+        failLater(kNoExitCode);
+        return;
+    }
     setBusy(true);
     QStringList& files = tempFiles();
     files.append(sidePath);
@@ -126,7 +138,7 @@ void VideoExportProcess::failLater(int code)
         if (ended)
             return;
         releaseSharedState();
-        QFile::remove(sidePath);
+        side.remove();
         finish(code);
     });
 }
@@ -183,11 +195,26 @@ int VideoExportProcess::keepResult(int exitCode)
 {
     // ffmpeg stopped by quitting may still end with 0: not a finished export.
     const bool complete = exitCode == 0 && !quitting && !bCancel;
-    // rename never replaces a file that appeared meanwhile.
-    if (complete && QFile::rename(sidePath, destPath))
+    if (complete && moveToFreeName())
         return 0;
-    QFile::remove(sidePath);
+    side.remove();
     return exitCode == 0 ? kNoExitCode : exitCode;
+}
+
+// Never replaces what took the output's name meanwhile (a file, a link).
+bool VideoExportProcess::moveToFreeName()
+{
+    QString candidate = destPath;
+    for (int n = 1; side.isIntact(); ++n) {
+        if (side.moveTo(candidate)) {
+            destPath = candidate;
+            return true;
+        }
+        if (n > kMaxFreeNameTries)
+            break;
+        candidate = numbered_filename(destPath, n);
+    }
+    return false;
 }
 
 void VideoExportProcess::onErrorOccurred(QProcess::ProcessError error)
@@ -204,7 +231,7 @@ void VideoExportProcess::on_cancelProcess()
         return;
     releaseSharedState();
     bCancel = true;
-    QFile::remove(sidePath);
+    side.remove();
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(kCancelWaitMsecs);

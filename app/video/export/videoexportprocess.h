@@ -5,6 +5,7 @@
 #include "video/export/exportjournal.h"
 #include "video/export/ffmpegprogress.h"
 #include "platform/child_process.h"
+#include "platform/own_file.h"
 
 #include <QLockFile>
 #include <QObject>
@@ -14,9 +15,10 @@
 // One ffmpeg export: holds the two lock files, raises the tool's busy flag
 // and lists its files for the quit path, follows the progress on standard
 // error and reports exactly one end through sFinish. ffmpeg writes a hidden
-// side file next to the output; only a finished export is renamed to the
-// output's name, so a stopped or killed one never leaves a file that looks
-// like a result.
+// side file next to the output, made new by the program itself; only a
+// finished export is renamed to the output's name (the next free one if that
+// was taken meanwhile), so a stopped or killed one never leaves a file that
+// looks like a result, and a link planted at either name is never followed.
 class VideoExportProcess : public QObject
 {
     Q_OBJECT
@@ -33,8 +35,9 @@ public:
     QStringList childArguments() const { return arguments; }
 
     static qlonglong timeStrToMillisecond(const QString& hhmmss);
-    // The file ffmpeg writes while it works: hidden, in the output's folder,
-    // with the output's suffix (ffmpeg picks the format by it).
+    // The name the file ffmpeg writes while it works is wanted under: hidden,
+    // in the output's folder, with the output's suffix (ffmpeg picks the
+    // format by it). A number follows ".part" when the name is taken.
     static QString sideFileFor(const QString& destPath);
 
 public slots:
@@ -64,6 +67,7 @@ protected:
     ChildProcess process;
     QString destPath;
     bool bCancel = false;
+    OwnFile side;
     QString sidePath;
 
 private slots:
@@ -78,6 +82,7 @@ private:
     void unlockFiles();
     void finish(int exitCode);
     int keepResult(int exitCode);
+    bool moveToFreeName();
     void setBusy(bool busy);
     QStringList& tempFiles();
     virtual void onSucceeded() {}

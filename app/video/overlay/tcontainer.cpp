@@ -156,7 +156,6 @@ TContainer::TContainer(const TContainer& other)
     image = other.image;
     mappedPos = other.mappedPos;
     mappedSize = other.mappedSize;
-    drawnTopLeft = other.drawnTopLeft;
     // Undo snapshots of polygon areas need their outline.
     points = other.points;
     localPoints = other.localPoints;
@@ -257,11 +256,16 @@ void TContainer::mapToSource(QPoint pos, QSize size, QSize sourceFrame, QSize di
     const Letterbox box = Letterbox::of(sourceFrame, displayFrame);
     if (!box.valid)
         return;
+    // A move keeps the size on the video: rounded again through the screen,
+    // it would drift by a pixel or two.
+    const bool moved = size == mappedSize && sourceFrame == this->sourceFrame && displayFrame == this->displayFrame
+                       && !sourceSize.isEmpty();
     this->sourceFrame = sourceFrame;
     this->displayFrame = displayFrame;
     scale = box.k;
     sourcePos = box.toSource(pos);
-    sourceSize = QSize(roundAway(size.width() * scale), roundAway(size.height() * scale));
+    if (!moved)
+        sourceSize = QSize(roundAway(size.width() * scale), roundAway(size.height() * scale));
     mappedPos = pos;
     mappedSize = size;
 }
@@ -357,7 +361,6 @@ void TContainer::draw(QPainter* painter)
     const int tp = t.y();
     const int r = l + s.width();
     const int b = tp + s.height();
-    drawnTopLeft = t;
 
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -450,7 +453,7 @@ QPolygonF TContainer::scaledPolygon() const
 
 QRect TContainer::imageSourceRect(QImage* loaded) const
 {
-    const QSize box(roundAway(width() * scale), roundAway(height() * scale));
+    const QSize box = sourceSize.isEmpty() ? QSize(roundAway(width() * scale), roundAway(height() * scale)) : sourceSize;
     QImage picture;
     image_from_file(picture, imagePath, box);
     // The item is drawn with the picture fitted into it, larger than the file
@@ -462,8 +465,9 @@ QRect TContainer::imageSourceRect(QImage* loaded) const
     }
     if (loaded)
         *loaded = picture;
-    const int x = roundAway(drawnTopLeft.x() * scale + (width() * scale - picture.width()) * 0.5);
-    const int y = roundAway(drawnTopLeft.y() * scale + (height() * scale - picture.height()) * 0.5);
+    // Where the item lies on the video, known before it is first painted.
+    const int x = roundAway(sourcePos.x() + (box.width() - picture.width()) * 0.5);
+    const int y = roundAway(sourcePos.y() + (box.height() - picture.height()) * 0.5);
     return QRect(QPoint(x, y), picture.size());
 }
 

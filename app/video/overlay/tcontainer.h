@@ -155,7 +155,6 @@ private:
     int scalePercent = 100;
     QImage image;
     int hitResult = 0;
-    QPoint drawnTopLeft;
     bool deleteSelf = true;
     QSize mappedSize;
     QPoint mappedPos;

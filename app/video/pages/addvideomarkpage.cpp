@@ -213,6 +213,7 @@ void AddVideoMarkPage::dropBusyCover()
 void AddVideoMarkPage::loadFile(QString path)
 {
     fileCheck->stop();
+    pendingFile.clear();
     clearItems();
     const bool image = is_image_file(path);
     PlayerWd* player = ui->playerWd;
@@ -247,8 +248,22 @@ void AddVideoMarkPage::loadFile(QString path)
 
 void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
 {
-    if (readable || imageMode || ui->editWd->filePath() != path)
+    if (!pendingFile.isEmpty()) {
+        if (path != pendingFile)
+            return;
+        pendingFile.clear();
+        if (readable)
+            replaceWith(path);
+        else
+            toast(tr("The format is not supported."));
         return;
+    }
+    if (imageMode || ui->editWd->filePath() != path)
+        return;
+    if (readable) {
+        ui->playerWd->confirmReadable();
+        return;
+    }
     resetPage();
     toast(tr("The format is not supported."));
     emit sFileRefused();
@@ -292,13 +307,25 @@ void AddVideoMarkPage::onAddfileBtnClicked()
                              "*.tiff)"));
     if (path.isEmpty() || !passesFileTest(path))
         return;
+    Config::instance()->setOpenAddVideoDir(file_dir(path));
+    // A video replaces what is open only once ffmpeg has read it: a refused
+    // file leaves the page and its watermarks as they were.
+    if (!is_image_file(path) && !ui->editWd->filePath().isEmpty()) {
+        pendingFile = path;
+        fileCheck->start(path);
+        return;
+    }
+    replaceWith(path);
+}
+
+void AddVideoMarkPage::replaceWith(const QString& path)
+{
     emit sResetState();
     stopVideo();
     if (is_image_file(path))
         resetPage();
     setBusy(false);
     recreateBoard();
-    Config::instance()->setOpenAddVideoDir(file_dir(path));
     holdSource(path);
     emit sOpenFile(path);
 }
@@ -306,6 +333,7 @@ void AddVideoMarkPage::onAddfileBtnClicked()
 void AddVideoMarkPage::resetPage()
 {
     fileCheck->stop();
+    pendingFile.clear();
     sourceFile.close();
     ui->playerWd->stopVideo();
     ui->playerWd->quitPlay();
@@ -359,6 +387,7 @@ void AddVideoMarkPage::createBoard()
     if (WbBoardView* view = board->view()) {
         view->setAuxFlag(false);
         view->setWheelEnabled(false);
+        view->setPinnedToPicture(true);
         connect(view, &WbBoardView::mouseReleased, this, &AddVideoMarkPage::noteBoardEdits);
     }
     connect(board, &WbBoardController::schangeExportState, this, &AddVideoMarkPage::onchangeExportState);

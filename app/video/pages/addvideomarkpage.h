@@ -98,6 +98,7 @@ private:
     bool atItemLimit();
     void createBoard();
     void holdSource(const QString& path);
+    void replaceWith(const QString& path);
     void showBusyCover();
     void dropBusyCover();
     QWidget* coverHost() const;
@@ -111,6 +112,8 @@ private:
     WbBoardController* board = nullptr;
     LoadingWd* loadingCover = nullptr;
     VideoFileCheck* fileCheck = nullptr;
+    // A video waiting for ffmpeg's verdict before it replaces what is open.
+    QString pendingFile;
     // The board's watermarks as the last image export wrote them.
     QStringList exportedMarks;
 };

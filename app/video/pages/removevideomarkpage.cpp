@@ -111,6 +111,11 @@ void RemoveVideoMarkPage::pausePlayer()
     ui->playerWd->pause();
 }
 
+void RemoveVideoMarkPage::confirmReadable()
+{
+    ui->playerWd->confirmReadable();
+}
+
 void RemoveVideoMarkPage::stopPlayer()
 {
     ui->playerWd->stopVideo();
@@ -200,8 +205,7 @@ void RemoveVideoMarkPage::onAddfileBtnClicked()
     // A cancelled dialog leaves the regions and the video as they were.
     if (file.isEmpty())
         return;
-    sourceFile.close();
-    resetExportState();
+    // The open video and its regions stay until the new file has been read.
     Config::instance()->setOpenVideoDir(file_dir(file));
     emit sOpenFile(file);
     GAnalytics::instance()->sendEvent(QStringLiteral("erase_watermark_video_import_files"));

@@ -21,6 +21,8 @@ public:
     void openFile(const QString& fileName);
     void clearRegions();
     void pausePlayer();
+    // ffmpeg has read the open video.
+    void confirmReadable();
     void stopPlayer();
     void focusPlayer();
     void resetExportState();

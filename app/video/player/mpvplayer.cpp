@@ -428,9 +428,11 @@ void MPVPlayer::setVideoAspect(double aspect)
 {
     if (!hasCore())
         return;
-    // Newer libmpv knows the property under its later name only.
-    if (core->setProperty(QStringLiteral("video-aspect"), aspect) < 0)
-        core->setProperty(QStringLiteral("video-aspect-override"), aspect);
+    // Asked without waiting: while the core still opens the file a waited
+    // call holds the window for a tenth of a second. Newer libmpv knows the
+    // property under its later name only; the other name is refused there.
+    core->setPropertyAsync(QStringLiteral("video-aspect-override"), aspect);
+    core->setPropertyAsync(QStringLiteral("video-aspect"), aspect);
 }
 
 void MPVPlayer::screenshot(QString filename)

@@ -19,6 +19,8 @@ namespace {
 // Only a bound against a hung ffprobe: the probe runs beside the GUI.
 constexpr int kProbeMsecs = 30000;
 constexpr qint64 kStepMsecs = 5000;
+// Long enough to read two sentences.
+constexpr int kUnreadableTipMsecs = 5000;
 // A seek no position report confirms within this time lets the slider follow again.
 constexpr qint64 kSeekReleaseMsecs = 1000;
 
@@ -102,6 +104,8 @@ void PlayerWd::openFile(const QString& file)
     // size: what the user adds meanwhile waits for the new one.
     videoSize = QSize(0, 0);
     probedDuration = 0;
+    probeFailed = false;
+    fileConfirmed = false;
     forgetVideoSize();
     container->expectSource();
     player->ensureContext();
@@ -112,15 +116,40 @@ void PlayerWd::openFile(const QString& file)
 
 void PlayerWd::finishProbe(const MediaProbe& facts, bool ok)
 {
-    if (ok)
+    if (ok) {
         applyProbe(facts);
-    else
+    } else {
         forgetVideoSize();
+        probeFailed = true;
+        tellIfUnreadable();
+    }
     // The surface lies on the picture before the waiting items are placed.
     fitVideoArea();
     if (ok)
         container->setSourceSize(videoSize);
     emit sVideoInfoLoaded(ok);
+}
+
+QString PlayerWd::unreadableVideoText()
+{
+    return tr("This video could not be read completely. It can still be played, "
+              "but no watermark can be placed on it or exported.");
+}
+
+void PlayerWd::confirmReadable()
+{
+    fileConfirmed = true;
+    tellIfUnreadable();
+}
+
+// Without the picture's size no watermark can be placed: said, not left to
+// a mark tool that silently does nothing.
+void PlayerWd::tellIfUnreadable()
+{
+    if (!probeFailed || !fileConfirmed || !isVisible())
+        return;
+    probeFailed = false;
+    AutoCloseFloatTip::message(window(), unreadableVideoText(), true, kUnreadableTipMsecs);
 }
 
 void PlayerWd::applyProbe(const MediaProbe& facts)

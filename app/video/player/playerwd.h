@@ -31,6 +31,9 @@ public:
 
     void openFile(const QString& fileName);
     void ensurePlayer();
+    // ffmpeg has read the file: a failed probe is now worth telling (a file
+    // ffmpeg refuses is taken back with a message of its own).
+    void confirmReadable();
     void loadPaused();
     void stopVideo();
     bool isMediaLoaded() const { return mediaLoaded; }
@@ -55,6 +58,8 @@ public:
 
     // "hh:mm:ss" of a number of seconds; hours may have more digits.
     static QString format_play_time(qint64 seconds);
+    // What the user is told when the video's size and length cannot be read.
+    static QString unreadableVideoText();
 
     // The form's widgets the pages and tests reach.
     QPushButton* playPauseBtn() const;
@@ -102,6 +107,7 @@ private:
     friend class PlayerWdTestAccess;
 
     void finishProbe(const MediaProbe& facts, bool ok);
+    void tellIfUnreadable();
     void applyProbe(const MediaProbe& facts);
     void forgetVideoSize();
     void fitVideoArea();
@@ -117,6 +123,8 @@ private:
     qint64 pressPosition = 0;
     qint64 duration = 0;
     qint64 probedDuration = 0;
+    bool probeFailed = false;
+    bool fileConfirmed = false;
     bool sliderPressed = false;
     bool sliderMoved = false;
     bool seekArmed = false;

@@ -35,6 +35,10 @@ const int kCurrentVersion = 4;
 
 const char kCreateSubtitles[] =
     "CREATE TABLE IF NOT EXISTS downloaded_subtitles (fileId INTEGER NOT NULL, path TEXT NOT NULL)";
+// Why an unfinished task last failed, so the reason outlives a restart. A
+// table of its own: the library table keeps the layout older files have.
+const char kCreateFailures[] =
+    "CREATE TABLE IF NOT EXISTS download_failures (fileId INTEGER PRIMARY KEY NOT NULL, code INTEGER NOT NULL)";
 
 const char kInsertLibrary[] =
     "INSERT INTO library(quality, spec_quality, has_cc, title, filesize, format, filetype, downloading_path, "
@@ -110,11 +114,20 @@ QString placeholder(const char *clause)
     return text.mid(text.indexOf(QLatin1Char(':')));
 }
 
-// The column holds "yyyy-MM-dd hh:mm:ss"; only the day is shown.
+// The column holds "yyyy-MM-dd hh:mm:ss"; only the day is shown. Read by
+// hand: a history of thousands of rows is read at every start.
 QString creationDay(const QVariant &value)
 {
-    const QDate day = QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-    return day.isValid() ? day.toString(QStringLiteral("yyyy/MM/dd")) : QString();
+    QString day = value.toString().left(10);
+    if (day.size() != 10 || day.at(4) != QLatin1Char('-') || day.at(7) != QLatin1Char('-'))
+        return QString();
+    bool yearRead = false, monthRead = false, dayRead = false;
+    const QDate date(day.midRef(0, 4).toInt(&yearRead), day.midRef(5, 2).toInt(&monthRead),
+                     day.midRef(8, 2).toInt(&dayRead));
+    if (!yearRead || !monthRead || !dayRead || !date.isValid())
+        return QString();
+    day[4] = day[7] = QLatin1Char('/');
+    return day;
 }
 
 } // namespace
@@ -190,6 +203,7 @@ void DownloaderDataBase::open(const QString &path)
         setConfig(QStringLiteral("dbversion"), QString::number(kCurrentVersion));
     }
     run(QLatin1String(kCreateSubtitles), {});
+    run(QLatin1String(kCreateFailures), {});
 }
 
 bool DownloaderDataBase::run(const QString &sql, const QVariantList &binds, QSqlQuery *result)
@@ -312,9 +326,9 @@ QVector<LibraryItemPtr> DownloaderDataBase::getDownloadedItems()
     return queryLibraryItems(QString::fromLatin1(kListItems).arg(1));
 }
 
-QVector<QPair<int, QString>> DownloaderDataBase::readDownloadedPaths(const QString &databasePath)
+// Runs read with a read-only connection of the calling thread.
+void DownloaderDataBase::readOnly(const QString &databasePath, const std::function<void(QSqlDatabase &)> &read)
 {
-    QVector<QPair<int, QString>> paths;
     const QString connection = QStringLiteral("DownloaderDatabaseReader-%1").arg(quintptr(QThread::currentThreadId()));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -322,17 +336,39 @@ QVector<QPair<int, QString>> DownloaderDataBase::readDownloadedPaths(const QStri
         db.setUserName(service_secret(TeskSecret::DatabaseUser));
         db.setPassword(service_secret(TeskSecret::DatabasePassword));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            if (query.exec(QString::fromLatin1(kListPaths).arg(1))) {
-                while (query.next())
-                    paths.append({query.value(0).toInt(), query.value(1).toString()});
-            }
-        }
+        if (db.open())
+            read(db);
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+QVector<QPair<int, QString>> DownloaderDataBase::readDownloadedPaths(const QString &databasePath)
+{
+    QVector<QPair<int, QString>> paths;
+    readOnly(databasePath, [&paths](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (query.exec(QString::fromLatin1(kListPaths).arg(1))) {
+            while (query.next())
+                paths.append({query.value(0).toInt(), query.value(1).toString()});
+        }
+    });
     return paths;
+}
+
+QVector<LibraryItemPtr> DownloaderDataBase::readDownloadedItems(const QString &databasePath)
+{
+    QVector<LibraryItemPtr> items;
+    readOnly(databasePath, [&items](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (query.exec(QString::fromLatin1(kListItems).arg(1))) {
+            const LibraryColumns columns(query.record());
+            while (query.next())
+                items << readLibraryItem(query, columns);
+        }
+    });
+    return items;
 }
 
 QVector<LibraryItemPtr> DownloaderDataBase::getDownloadingItems()
@@ -435,6 +471,25 @@ QVector<QString> DownloaderDataBase::getSubtitlePaths(int fileId)
     while (query.next())
         paths << query.value(1).toString();
     return paths;
+}
+
+void DownloaderDataBase::setFailureCode(int fileId, int code)
+{
+    if (code == 0)
+        run(QStringLiteral("DELETE FROM download_failures WHERE fileId = ?"), {fileId});
+    else
+        run(QStringLiteral("INSERT OR REPLACE INTO download_failures (fileId, code) VALUES (?, ?)"), {fileId, code});
+}
+
+QHash<int, int> DownloaderDataBase::failureCodes()
+{
+    QHash<int, int> codes;
+    QSqlQuery query;
+    if (!run(QStringLiteral("SELECT fileId, code FROM download_failures"), {}, &query))
+        return codes;
+    while (query.next())
+        codes.insert(query.value(0).toInt(), query.value(1).toInt());
+    return codes;
 }
 
 void DownloaderDataBase::insertSubtitlePath(int fileId, const QString &path)

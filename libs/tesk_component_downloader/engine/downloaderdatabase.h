@@ -5,11 +5,15 @@
 
 #include "engine/libraryitem.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
+
+class QSqlDatabase;
 class QSqlQuery;
 class QSqlRecord;
 
@@ -40,6 +44,9 @@ public:
     // Changes the row of one subtitle file of the task.
     void updateSubtitlePath(int fileId, const QString &oldPath, const QString &path);
     void deleteSubtitlePaths(int fileId);
+    // The code of a task's last failure; 0 clears it.
+    void setFailureCode(int fileId, int code);
+    QHash<int, int> failureCodes();
 
     // The statement updateLibraryItem runs for a column mask.
     static QString updateLibraryStatement(int mask);
@@ -50,6 +57,9 @@ public:
     // The finished files by fileId, read through a connection of the calling
     // thread: the clean-up pass reads them off the GUI thread.
     static QVector<QPair<int, QString>> readDownloadedPaths(const QString &databasePath);
+    // The finished tasks, newest first, the same way: the history is read
+    // off the GUI thread.
+    static QVector<LibraryItemPtr> readDownloadedItems(const QString &databasePath);
 
 private:
     DownloaderDataBase() = default;
@@ -72,7 +82,8 @@ private:
     };
 
     LibraryItemPtr readLibraryItem(QSqlQuery &query);
-    LibraryItemPtr readLibraryItem(QSqlQuery &query, const LibraryColumns &columns);
+    static LibraryItemPtr readLibraryItem(QSqlQuery &query, const LibraryColumns &columns);
+    static void readOnly(const QString &databasePath, const std::function<void(QSqlDatabase &)> &read);
     // config and downloaded_subtitles statements: no lock, no log.
     bool run(const QString &sql, const QVariantList &binds, QSqlQuery *result = nullptr);
 

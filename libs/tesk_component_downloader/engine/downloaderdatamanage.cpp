@@ -29,6 +29,7 @@ using namespace TeskComponent;
 namespace {
 
 const int kCleanupMsecs = 1000;
+const int kRemovalsPerTurn = 20;
 // Codes of our own failures, shown through LibraryItem::errorText.
 const int kCallRefused = 2;  // "FAILED INIT": the library took no request
 const int kMoveFailed = 23;  // "WRITE ERROR": the file could not reach the storage folder
@@ -112,6 +113,7 @@ DownloaderDataManage::DownloaderDataManage()
 QVector<LibraryItemPtr> DownloaderDataManage::getDownloadingItems()
 {
     QVector<LibraryItemPtr> items = m_database->getDownloadingItems();
+    const QHash<int, int> failures = m_database->failureCodes();
     QMutexLocker lock(&m_mutex);
     for (const LibraryItemPtr &item : items) {
         const LibraryItemPtr held = m_itemsByFileId.value(item->fileId);
@@ -119,9 +121,32 @@ QVector<LibraryItemPtr> DownloaderDataManage::getDownloadingItems()
             item->callbackId = held->callbackId;
             item->progressState = held->progressState;
             item->requestId = held->requestId;
+        } else if (!held) {
+            restoreStoppedState(*item, failures.value(item->fileId));
         }
     }
     return items;
+}
+
+// What is kept for a resume, whatever the last progress report said.
+void DownloaderDataManage::countBytesOnDisk(LibraryItem &item)
+{
+    const qint64 onDisk = QFileInfo(item.downloading_path).size();
+    if (onDisk > 0 && item.filesize > 0) {
+        item.setTotalSize(item.filesize);
+        item.setDownloadedSize(qMin(onDisk, item.filesize));
+    }
+}
+
+// A task of an earlier run shows what it had reached: the bytes on disk
+// against the size the server announced, and why it last failed.
+void DownloaderDataManage::restoreStoppedState(LibraryItem &item, int failureCode)
+{
+    countBytesOnDisk(item);
+    if (failureCode != 0) {
+        item.setHttpCode(failureCode);
+        item.progressState = Failed;
+    }
 }
 
 QVector<LibraryItemPtr> DownloaderDataManage::getDownloadedItems()
@@ -214,6 +239,7 @@ void DownloaderDataManage::failTask(const LibraryItemPtr &item, int code)
     item->setRequestId(-1);
     item->setHttpCode(code);
     item->progressState = Failed;
+    m_database->setFailureCode(item->fileId, code);
     emit sUpdateLibraryItem(item);
 }
 
@@ -492,6 +518,8 @@ void DownloaderDataManage::startDownload(LibraryItemPtr item)
     const int state = item->progressState;
     if (state == Downloading || state == ConvertingMusic || state == MergingVideo)
         return;
+    if (state == Failed)
+        m_database->setFailureCode(item->fileId, 0);
     item->progressState = Waiting;
     Teskmobileutil *bridge = Teskmobileutil::Instance();
     if (item->callbackId >= 0) {
@@ -623,6 +651,8 @@ void DownloaderDataManage::failDownload(const LibraryItemPtr &item)
     }
     item->setCallbackId(-1);
     item->progressState = Failed;
+    countBytesOnDisk(*item);
+    m_database->setFailureCode(item->fileId, item->httpCode);
     emit sUpdateLibraryItem(item);
 }
 
@@ -684,6 +714,8 @@ void DownloaderDataManage::finishDownload(int fileId)
         qWarning() << "[Download] not a media file:" << item->downloading_path;
         QFile::remove(item->downloading_path);
         item->downloaded_path.clear();
+        // Nothing of it is kept: the row's bar goes back to empty.
+        item->setDownloadedSize(0);
         item->setCallbackId(-1);
         failTask(item, kNoMedia);
         return;
@@ -773,8 +805,10 @@ void DownloaderDataManage::removeLibraryItem(int fileId, bool deleteFile)
             bridge->CancelDownoad(item->requestId);
     }
     m_database->deleteLibraryItem(fileId);
-    if (item->download_state == 0)
-        QFile::remove(item->downloading_path);
+    if (item->download_state == 0) {
+        m_database->setFailureCode(fileId, 0);
+        removePartialFiles(item->downloading_path);
+    }
     else if (item->download_state == 1 && deleteFile)
         QFile::remove(item->downloaded_path);
     for (const QString &path : m_database->getSubtitlePaths(fileId))
@@ -787,6 +821,22 @@ void DownloaderDataManage::removeLibraryItem(int fileId, bool deleteFile)
         m_itemsByCallbackId.remove(item->callbackId);
     if (item->requestId >= 0)
         m_itemsByRequestId.remove(item->requestId);
+}
+
+// The partial file and what the library keeps beside it under the same name
+// and a suffix of its own (".resume", ".vtt", ".video", ".merging", ...).
+void DownloaderDataManage::removePartialFiles(const QString &path)
+{
+    const QFileInfo partial(path);
+    if (partial.fileName().isEmpty())
+        return;
+    QFile::remove(path);
+    const QString prefix = partial.fileName() + QLatin1Char('.');
+    const QDir folder = partial.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(prefix))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 // The records and files are looked at on a worker thread, a long history
@@ -807,15 +857,22 @@ void DownloaderDataManage::cleanAllDeletedFiles()
     });
 }
 
+// A few per turn of the event loop: a drive's worth of deleted files must
+// not freeze the window.
 void DownloaderDataManage::removeDeletedFiles(const QVector<int> &fileIds)
 {
-    m_cleanupRunning = false;
-    for (const int fileId : fileIds) {
+    const int now = qMin(fileIds.size(), kRemovalsPerTurn);
+    for (int i = 0; i < now; ++i) {
         // The file may have come back meanwhile.
-        const LibraryItemPtr item = getLibraryItem(fileId, false);
+        const LibraryItemPtr item = getLibraryItem(fileIds.at(i), false);
         if (item && item->download_state == 1 && isDeletedFile(item->downloaded_path))
-            removeLibraryItem(fileId, true);
+            removeLibraryItem(fileIds.at(i), true);
     }
+    if (now < fileIds.size()) {
+        QTimer::singleShot(0, this, [this, rest = fileIds.mid(now)] { removeDeletedFiles(rest); });
+        return;
+    }
+    m_cleanupRunning = false;
 }
 
 void DownloaderDataManage::copyLink(int fileId)

@@ -64,6 +64,9 @@ public slots:
 private:
     DownloaderDataManage();
 
+    static void restoreStoppedState(LibraryItem &item, int failureCode);
+    static void removePartialFiles(const QString &path);
+    static void countBytesOnDisk(LibraryItem &item);
     void failTask(const LibraryItemPtr &item, int code);
     void failDownload(const LibraryItemPtr &item);
     void failParse(int fileId, int code, const QString &redirectUrl = QString());

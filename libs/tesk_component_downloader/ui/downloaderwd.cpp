@@ -68,6 +68,10 @@ DownloaderWd::DownloaderWd(QWidget *parent)
                                                 .arg(colour.red())
                                                 .arg(colour.green())
                                                 .arg(colour.blue()));
+    connect(ui->mid_downloadedwd, &DownloadedWd::sListComplete, this, [this] {
+        if (m_focusWhenListed)
+            focusFirstDownloadedItem();
+    });
     // The lists read the database after the window is up, not while it is built.
     QTimer::singleShot(0, this, &DownloaderWd::initData);
     qDebug() << "DownloaderWd::DownloaderWd end";
@@ -118,6 +122,7 @@ void DownloaderWd::startAll() { ui->mid_downloadingwd->onStartall(); }
 
 void DownloaderWd::focusFirstDownloadedItem()
 {
+    m_focusWhenListed = !ui->mid_downloadedwd->isListed();
     QListWidget *table = ui->mid_downloadedwd->downloadedTable();
     if (table->count() > 0)
         table->setCurrentRow(0);

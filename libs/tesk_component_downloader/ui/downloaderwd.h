@@ -89,6 +89,7 @@ private:
     QString m_product;
     QString m_email;
     QString m_reportUrl;
+    bool m_focusWhenListed = false; // asked before the history was listed
 };
 
 #endif // TESK_COMPONENT_DOWNLOADER_DOWNLOADERWD_H

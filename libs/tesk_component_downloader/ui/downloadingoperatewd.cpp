@@ -253,6 +253,8 @@ void DownloadingOperateWd::setLive(bool live)
     }
     ui->download_end_btn->setVisible(live);
     ui->downloading_op_btn->setVisible(!live);
+    // A recording has no end to measure against: the bar only shows it runs.
+    ui->downloading_progressbar->setRange(0, live ? 0 : 100);
 }
 
 void DownloadingOperateWd::setSourceUrl(const QString &url) { m_sourceUrl = url; }
@@ -295,15 +297,18 @@ void DownloadingOperateWd::onEndDownloadClicked()
 
 void DownloadingOperateWd::onReportClicked()
 {
-    ReportAnIssue report(this);
-    report.setReportUrl(m_reportUrl);
-    report.setEmail(m_email);
-    report.setProductInfo(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-                          platform::operating_system_name());
-    report.setIssueInfo(m_errorCode, m_sourceUrl, QStringLiteral("MP4"), m_quality);
+    // On the heap: the row may leave the list while the report is open and
+    // take the report along, which exec() notices.
+    auto *report = new ReportAnIssue(this);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->setReportUrl(m_reportUrl);
+    report->setEmail(m_email);
+    report->setProductInfo(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                           platform::operating_system_name());
+    report->setIssueInfo(m_errorCode, m_sourceUrl, QStringLiteral("MP4"), m_quality);
     QWidget *top = window();
-    report.move(top->mapToGlobal(QPoint(0, 0)) + QPoint((top->width() - report.width()) / 2, (top->height() - report.height()) / 2));
-    report.exec();
+    report->move(top->mapToGlobal(QPoint(0, 0)) + QPoint((top->width() - report->width()) / 2, (top->height() - report->height()) / 2));
+    report->exec();
 }
 
 void DownloadingOperateWd::keyPressEvent(QKeyEvent *event)
@@ -318,7 +323,7 @@ void DownloadingOperateWd::keyPressEvent(QKeyEvent *event)
 
 void DownloadingOperateWd::enterEvent(QEvent *event)
 {
-    ui->tesk_progesstxt->show();
+    ui->tesk_progesstxt->setVisible(!isLive());
     ui->tesk_progesstxt_2->hide();
     QWidget::enterEvent(event);
 }

@@ -181,6 +181,10 @@ bool DownloadingWd::addLibraryItem(LibraryItemPtr item)
     row->setSourceUrl(item->source_url);
     row->setEmail(m_email);
     row->setReportUrl(m_reportUrl);
+    row->setLive(item->isHttpLive);
+    // A task that failed in an earlier run still says why.
+    if (item->progressState == TeskComponent::Failed && !item->isHttpSuccess())
+        row->setError(failureText(*item), item->httpCode);
     ui->downloading_tab->setItemWidget(listItem, row);
     connect(row, &DownloadingOperateWd::oprateBtnClicked, this, &DownloadingWd::onOprateBtnClicked);
     connect(row, &DownloadingOperateWd::sRemoveItem, this, &DownloadingWd::onRemoveDowloadingItem);
@@ -319,7 +323,8 @@ void DownloadingWd::refreshRow(DownloadingOperateWd *row, const LibraryItemPtr &
     row->setSpeed(item->speedText());
     row->setSize(item->sizeText());
     row->setFormat(item->format);
-    row->setProgress(item->progress());
+    if (!item->isHttpLive)
+        row->setProgress(item->progress());
     row->setSourceUrl(item->source_url);
     row->setState(TeskComponent::ProgressState(item->progressState));
     if (item->show_snapshot == 1)

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -160,8 +161,13 @@ void ReportAnIssue::onNetworkFinished(QNetworkReply *reply)
         return;
     }
     const QString error = document.object().value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString();
-    if (error == QLatin1String("00000"))
+    if (error == QLatin1String("00000")) {
+        // The toast runs modally; the report may go with its row meanwhile.
+        QPointer<ReportAnIssue> alive(this);
         AutoCloseFloatTip::success(this, tr("Success"), true, 2000);
+        if (!alive)
+            return;
+    }
     ui->btnSubmit->setEnabled(true);
 }
 

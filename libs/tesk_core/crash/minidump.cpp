@@ -14,6 +14,8 @@ QString MiniDump::m_appVertion;
 
 namespace {
 std::atomic<bool> g_enabled{false};
+const char kMessageHead[] = "I'm so sorry, but the program crashed.\r\ndump file path: ";
+const char kMessageTail[] = "\r\nYou can Email it to us.";
 }
 
 MiniDump::MiniDump() = default;
@@ -49,6 +51,11 @@ QString MiniDump::reportFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/dmp");
 }
 
+QString MiniDump::crashMessage(const QString& path)
+{
+    return QLatin1String(kMessageHead) + path + QLatin1String(kMessageTail);
+}
+
 // Prepares the report path and message for the fatal-signal handler and
 // installs it. The "dmp" folder is made now, in the program's data folder
 // (the current folder is the user's), writable by the user alone, so the
@@ -64,8 +71,8 @@ bool MiniDump::ApplicationCrashHandler()
     setup.folder = QFile::encodeName(folder);
     setup.namePrefix = QFile::encodeName(m_appName + QLatin1Char('_') + m_appVertion + QLatin1Char('_'));
     setup.nameSuffix = ".dmp";
-    setup.messageHead = "I'm so sorry, but the program crashed.\r\ndump file path: ";
-    setup.messageTail = "\r\nYou can Email it to us.";
+    setup.messageHead = kMessageHead;
+    setup.messageTail = kMessageTail;
     if (!install_fatal_signal_handler(setup)) {
         qDebug() << "[MiniDump::EnableAutoDump] crash handler not installed";
         return false;

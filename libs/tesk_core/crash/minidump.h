@@ -15,6 +15,8 @@ public:
     static void EnableAutoDump();
     // Where the reports go: "dmp" in the application's data folder.
     static QString reportFolder();
+    // What the user is told about a crash whose report is at path.
+    static QString crashMessage(const QString& path);
 
     static QString m_appName;
     static QString m_appVertion;

@@ -1,13 +1,17 @@
 #include "accountform.h"
 
+#include "stdusercentermgr.h"
+
 #include "dialogs/basedialog.h"
 #include "widgets/stdloading.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -87,6 +91,60 @@ private:
         if (palette->color(group, role) == colour)
             return false;
         palette->setColor(group, role, colour);
+        return true;
+    }
+};
+
+// Runs a field's check when the last mouse button is released, before the
+// release reaches the control that was pressed: the control has already
+// taken the release's position, so its click lands however the message
+// moves it, and the check runs before whatever the click starts, as it
+// would have on the press.
+class CheckOnRelease : public QObject
+{
+public:
+    CheckOnRelease(QWidget* field, std::function<void()> check)
+        : QObject(field)
+        , m_field(field)
+        , m_check(std::move(check))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window's own copy of the release comes first; the control's
+        // is the one whose position is already fixed.
+        if (event->type() != QEvent::MouseButtonRelease || !watched->isWidgetType()
+            || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return false;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        if (!m_field->hasFocus() && m_field->isVisible())
+            m_check();
+        return false;
+    }
+
+private:
+    QWidget* m_field;
+    std::function<void()> m_check;
+};
+
+class EscapeCloses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        static_cast<QWidget*>(watched)->close();
         return true;
     }
 };
@@ -172,6 +230,27 @@ void setWaiting(BaseDialog* window, StdLoading* spinner, bool waiting)
         spinner->stop();
         spinner->hide();
     }
+}
+
+void checkLeftField(QWidget* field, const std::function<void()>& check)
+{
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        check();
+    else
+        new CheckOnRelease(field, check);
+}
+
+void closeOnEscape(QWidget* window)
+{
+    window->installEventFilter(new EscapeCloses(window));
+}
+
+bool handOver(QWidget* from, void (StdUserCenterMgr::*openNext)())
+{
+    QPointer<QWidget> alive(from);
+    from->hide();
+    emit(StdUserCenterMgr::getInstance()->*openNext)();
+    return !alive.isNull();
 }
 
 void chainKeyboardFocus(const QList<QWidget*>& order)

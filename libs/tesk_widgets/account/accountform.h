@@ -10,6 +10,7 @@ class BaseDialog;
 class QFrame;
 class QWidget;
 class StdLoading;
+class StdUserCenterMgr;
 
 // What the account windows share: how a typed e-mail or password is read
 // and checked, and the waiting state while a request is out.
@@ -43,6 +44,24 @@ StdLoading* createSpinner(BaseDialog* window);
 // Waiting: a transparent layer blocks the window's input and the spinner turns.
 void setWaiting(BaseDialog* window, StdLoading* spinner, bool waiting);
 
+
+// Runs a field's check when the field has lost the focus. When a mouse
+// press elsewhere in the window took the focus, the check waits for the
+// button's release: a message it shows moves the controls below it, and
+// the one being clicked must not move from under the pointer before the
+// click is complete. A field whose window has gone by then is not checked.
+void checkLeftField(QWidget* field, const std::function<void()>& check);
+
+// Escape closes the window as its close button does, wherever the focus is
+// in it (a field clears its focus first, as it always does).
+void closeOnEscape(QWidget* window);
+
+// Hands over from the window `from` to the next account window: hides
+// `from`, then emits the manager's signal, which runs the next window and
+// returns when that has closed. Returns whether `from` still exists then,
+// for the caller to finish with it: a popup goes when another window
+// becomes active, and any window goes with its parent.
+bool handOver(QWidget* from, void (StdUserCenterMgr::*openNext)());
 
 // Keyboard reach: Tab and Backtab walk the controls in this order, round
 // again from the last to the first (nothing else in the window takes the

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTimer>
 #include "widgets/childconnections.h"
 
@@ -111,7 +112,8 @@ bool ChangePasswordWindow::checkConfirmPasswordValid()
 
 void ChangePasswordWindow::onChangePwdEditFocusOut()
 {
-    checkPasswordValid(ui->changePwdLabel, ui->changePwdEdit);
+    account_form::checkLeftField(ui->changePwdEdit,
+                                 [this] { checkPasswordValid(ui->changePwdLabel, ui->changePwdEdit); });
 }
 
 void ChangePasswordWindow::onChangePwdEditFocusIn()
@@ -122,7 +124,8 @@ void ChangePasswordWindow::onChangePwdEditFocusIn()
 
 void ChangePasswordWindow::onChangeNewPwdEditFocusOut()
 {
-    checkPasswordValid(ui->changeNewPwdLabel, ui->changeNewPwdEdit);
+    account_form::checkLeftField(ui->changeNewPwdEdit,
+                                 [this] { checkPasswordValid(ui->changeNewPwdLabel, ui->changeNewPwdEdit); });
 }
 
 void ChangePasswordWindow::onChangeNewPwdEditFocusIn()
@@ -133,7 +136,7 @@ void ChangePasswordWindow::onChangeNewPwdEditFocusIn()
 
 void ChangePasswordWindow::onChangeNewPwd2EditFocusOut()
 {
-    checkConfirmPasswordValid();
+    account_form::checkLeftField(ui->changeNewPwd2Edit, [this] { checkConfirmPasswordValid(); });
 }
 
 void ChangePasswordWindow::onChangeNewPwd2EditFocusIn()
@@ -225,8 +228,11 @@ void ChangePasswordWindow::onChangeFinished(HttpReply* reply)
         if (!changeSucceeded)
             return;
         QTimer::singleShot(100, this, [this] {
+            // The toast runs modally; the window may go with its parent meanwhile.
+            QPointer<ChangePasswordWindow> alive(this);
             AutoCloseFloatTip::success2(this, tr("Password changed successfully."), true, 3000);
-            close();
+            if (alive)
+                close();
         });
     });
     if (!answer.delivered)
@@ -248,9 +254,8 @@ void ChangePasswordWindow::onChangeFinished(HttpReply* reply)
 
 void ChangePasswordWindow::onForgetClicked()
 {
-    hide();
-    emit StdUserCenterMgr::getInstance()->sOpenForgetPwdWin();
-    close();
+    if (account_form::handOver(this, &StdUserCenterMgr::sOpenForgetPwdWin))
+        close();
 }
 
 void ChangePasswordWindow::changeEvent(QEvent* event)

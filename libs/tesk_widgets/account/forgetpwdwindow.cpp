@@ -49,6 +49,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
     connect(ui->forgetEmailEdit, &StdLineEdit::sEnter, this, &ForgetpwdWindow::onForgetEmailEditEnter);
     connect(UserCenter::getInstance(), &UserCenter::sCheckEmailResponse, this,
             &ForgetpwdWindow::onCheckEmailFinished);
+    account_form::closeOnEscape(this);
     account_form::chainKeyboardFocus({ui->forgetEmailEdit, ui->sendMailBtn, ui->signupToLoginBtn});
 
     QTimer::singleShot(10, this, [this] {
@@ -99,7 +100,7 @@ void ForgetpwdWindow::onForgetEmailEditFocusIn()
 
 void ForgetpwdWindow::onForgetEmailEditFocusOut()
 {
-    checkEmailValid(true);
+    account_form::checkLeftField(ui->forgetEmailEdit, [this] { checkEmailValid(true); });
 }
 
 void ForgetpwdWindow::onForgetEmailEditEnter()
@@ -184,9 +185,8 @@ void ForgetpwdWindow::onCheckEmailFinished(QString errCode, QString errString)
 
 void ForgetpwdWindow::onToLoginBtn()
 {
-    hide();
-    emit StdUserCenterMgr::getInstance()->sOpenLoginWin();
-    reject();
+    if (account_form::handOver(this, &StdUserCenterMgr::sOpenLoginWin))
+        reject();
 }
 
 void ForgetpwdWindow::changeEvent(QEvent* event)

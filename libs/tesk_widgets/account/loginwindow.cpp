@@ -86,6 +86,7 @@ LoginWindow::LoginWindow(QWidget* parent)
     m_savedComboStyle = ui->loginEmailComboBox->styleSheet();
     createEmailList();
     showLoginEmail(manager->getRememberUserAccount());
+    account_form::closeOnEscape(this);
     account_form::chainKeyboardFocus({ui->loginEmailComboBox, ui->loginPwdEdit, ui->rememberCheck, ui->loginForgetBtn,
                                       ui->loginBtn, ui->loginSignupBtn});
 }
@@ -242,7 +243,7 @@ void LoginWindow::onLoginEmailEditFocusOut()
 {
     if (m_emailEdit->hasFocus())
         return;
-    checkEmailValid(true);
+    account_form::checkLeftField(m_emailEdit, [this] { checkEmailValid(true); });
 }
 
 void LoginWindow::onLoginPwdEditFocusIn()
@@ -252,7 +253,7 @@ void LoginWindow::onLoginPwdEditFocusIn()
 
 void LoginWindow::onLoginPwdEditFocusOut()
 {
-    checkPasswordValid();
+    account_form::checkLeftField(ui->loginPwdEdit, [this] { checkPasswordValid(); });
 }
 
 void LoginWindow::onLoginPwdEditEdited(const QString& text)
@@ -391,9 +392,8 @@ void LoginWindow::onRemoveEmail(QString email)
 
 void LoginWindow::handOverTo(void (StdUserCenterMgr::*openNext)())
 {
-    hide();
-    emit(StdUserCenterMgr::getInstance()->*openNext)();
-    close();
+    if (account_form::handOver(this, openNext))
+        close();
 }
 
 void LoginWindow::onLoginForgetBtnClicked()

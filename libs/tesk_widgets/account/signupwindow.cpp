@@ -54,6 +54,7 @@ SignupWindow::SignupWindow(QWidget* parent)
     connect(ui->signupPwdEdit, &StdLineEdit::sEnter, this, &SignupWindow::onSignupPwdEditEnter);
     connect(ui->signupPwdEdit, &QLineEdit::textChanged, this, &SignupWindow::onSignupPwdEditEdited);
     connect(UserCenter::getInstance(), &UserCenter::sCheckEmailResponse, this, &SignupWindow::onCheckEmailFinished);
+    account_form::closeOnEscape(this);
     account_form::chainKeyboardFocus({ui->signupEmailEdit, ui->signupPwdEdit, ui->signupBtn, ui->signupToLoginBtn});
 }
 
@@ -204,7 +205,7 @@ void SignupWindow::onSignupEmailEditFocusOut()
 {
     if (ui->signupEmailEdit->hasFocus())
         return;
-    checkEmailValid(true);
+    account_form::checkLeftField(ui->signupEmailEdit, [this] { checkEmailValid(true); });
 }
 
 void SignupWindow::onSignupPwdEditFocusIn()
@@ -214,7 +215,7 @@ void SignupWindow::onSignupPwdEditFocusIn()
 
 void SignupWindow::onSignupPwdEditFocusOut()
 {
-    checkPasswordValid();
+    account_form::checkLeftField(ui->signupPwdEdit, [this] { checkPasswordValid(); });
 }
 
 void SignupWindow::onSignupEmailEditEnter()
@@ -246,9 +247,8 @@ void SignupWindow::onToLoginBtnLinkActivated(QString link)
 {
     if (link.isEmpty())
         return;
-    hide();
-    emit StdUserCenterMgr::getInstance()->sOpenLoginWin();
-    close();
+    if (account_form::handOver(this, &StdUserCenterMgr::sOpenLoginWin))
+        close();
 }
 
 void SignupWindow::changeEvent(QEvent* event)

@@ -7,6 +7,21 @@
 #include "ucwindow.h"
 #include "usercenter.h"
 
+namespace {
+
+// Runs an account window modally. On the heap and deleted on close: the
+// parent window may be deleted while this one runs and takes it along, which
+// exec() notices.
+template <typename Window>
+void runModalUnder(QWidget* parent)
+{
+    auto* window = new Window(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->exec();
+}
+
+} // namespace
+
 StdUserCenterMgr* StdUserCenterMgr::getInstance()
 {
     static StdUserCenterMgr manager;
@@ -158,24 +173,20 @@ void StdUserCenterMgr::openUcDialog(QPoint pos)
 
 void StdUserCenterMgr::onOpenLoginWin()
 {
-    LoginWindow window(dialogParentWindow());
-    window.exec();
+    runModalUnder<LoginWindow>(dialogParentWindow());
 }
 
 void StdUserCenterMgr::onOpenSignWin()
 {
-    SignupWindow window(dialogParentWindow());
-    window.exec();
+    runModalUnder<SignupWindow>(dialogParentWindow());
 }
 
 void StdUserCenterMgr::onOpenChangePwdWin()
 {
-    ChangePasswordWindow window(dialogParentWindow());
-    window.exec();
+    runModalUnder<ChangePasswordWindow>(dialogParentWindow());
 }
 
 void StdUserCenterMgr::onOpenForgetPwdWin()
 {
-    ForgetpwdWindow window(dialogParentWindow());
-    window.exec();
+    runModalUnder<ForgetpwdWindow>(dialogParentWindow());
 }

@@ -7,6 +7,7 @@
 #include <utils.h>
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -92,9 +93,8 @@ void UcWindow::onUcClicked()
 
 void UcWindow::onChangePwdClicked()
 {
-    hide();
-    emit StdUserCenterMgr::getInstance()->sOpenChangePwdWin();
-    deleteSoon();
+    if (account_form::handOver(this, &StdUserCenterMgr::sOpenChangePwdWin))
+        deleteSoon();
 }
 
 void UcWindow::onLogoutClicked()
@@ -110,6 +110,17 @@ void UcWindow::onLogoutClicked()
 void UcWindow::deleteSoon()
 {
     QTimer::singleShot(0, this, &QObject::deleteLater);
+}
+
+void UcWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape dismisses the popup, as a click elsewhere does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hide();
+        deleteSoon();
+        return;
+    }
+    BaseDialog::keyPressEvent(event);
 }
 
 void UcWindow::focusOutEvent(QFocusEvent* event)

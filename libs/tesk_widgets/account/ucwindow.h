@@ -35,6 +35,7 @@ public slots:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void addMenuButton(const QString& text, const QString& icon, void (UcWindow::*slot)());

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPointer>
 
 namespace {
 
@@ -47,10 +48,14 @@ void UpgradeForce10Dlg::setReleaseNotes(QString notes)
 void UpgradeForce10Dlg::onUpdateClicked()
 {
     hide();
-    {
-        UpgradeProgressForce10Dlg download(this);
-        download.exec();
-    }
+    // On the heap: should this window go while the download runs, it takes
+    // the download window along, which exec() notices.
+    QPointer<UpgradeForce10Dlg> alive(this);
+    auto* download = new UpgradeProgressForce10Dlg(this);
+    download->setAttribute(Qt::WA_DeleteOnClose);
+    download->exec();
+    if (!alive)
+        return;
     m_closing = true;
     close();
 }

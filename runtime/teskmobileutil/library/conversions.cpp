@@ -1,5 +1,6 @@
 #include "conversions.h"
 
+#include "boundednumbers.h"
 #include "callbacks.h"
 #include "lyrics.h"
 #include "mediatools.h"
@@ -63,7 +64,7 @@ std::string convertToMp3(int id, const std::string& path, int unused, int kbps, 
     run.onProgress = [&](const media::FfmpegProgress& progress) {
         if (source.duration <= 0)
             return;
-        const int percent = std::min(99, int(progress.outSeconds * 100 / source.duration));
+        const int percent = bounded::runningPercent(progress.outSeconds, source.duration);
         if (percent > last) {
             last = percent;
             callbacks::convertProgress(id, TESKMOBILEUTIL_CONVERT_MUSIC, percent);

@@ -2,6 +2,7 @@
 // converted to MP3, video and audio pairs, HLS/DASH recordings and lyrics.
 #include "downloadtask.h"
 
+#include "boundednumbers.h"
 #include "callbacks.h"
 #include "httpprobe.h"
 #include "lyrics.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int kLiveBase = TESKMOBILEUTIL_LIVE_BEGIN_BASE;
+// A size estimate beyond a pebibyte comes from a broken playlist.
+constexpr int64_t kLargestEstimate = int64_t(1) << 50;
 const char kQualityTail[] = "&dorvek_quality=";
 
 int64_t fileSize(const std::string& path)
@@ -65,7 +68,7 @@ public:
     {
         if (m_duration <= 0)
             return;
-        send(std::min(99, int(progress.outSeconds * 100 / m_duration)));
+        send(bounded::runningPercent(progress.outSeconds, m_duration));
     }
     void finish() { send(100); }
 
@@ -271,13 +274,17 @@ RunOutcome DownloadTask::runStream(bool resuming)
     // A segment that cannot be had is only a warning to ffmpeg, which goes on without it.
     run.logLevel = "warning";
     ProgressMeter meter(m_id, -1, 0);
+    // ffmpeg writes a recording a segment at a time: a quarter of a second
+    // often sees no byte although data flows.
+    meter.setSpeedWindow(std::chrono::milliseconds(1500));
     run.onProgress = [&](const media::FfmpegProgress& progress) {
         meter.setDone(progress.writtenBytes);
         if (playlist.live || playlist.duration <= 0 || progress.outSeconds <= 0)
             meter.setTotal(progress.writtenBytes);
         else
             meter.setTotal(std::max(progress.writtenBytes,
-                                    int64_t(double(progress.writtenBytes) * playlist.duration / progress.outSeconds)));
+                                    bounded::toInt64(double(progress.writtenBytes) * playlist.duration / progress.outSeconds,
+                                                     0, kLargestEstimate)));
         meter.report();
     };
     const media::FfmpegResult result = media::runFfmpeg(run);

@@ -4,6 +4,7 @@
 #include "teskmobileutil_api.h"
 
 #include "batchaddress.h"
+#include "boundednumbers.h"
 #include "callbacks.h"
 #include "library.h"
 #include "conversions.h"
@@ -243,7 +244,7 @@ int getMediaDuration(const char* path)
     // ffprobe takes a noticeable while to start and refuses what is no media.
     if (file.empty() || !media::hasMediaSignature(file))
         return 0;
-    return int(std::lround(media::probeDuration(file)));
+    return int(bounded::toInt64(std::round(media::probeDuration(file)), 0, INT32_MAX));
 }
 
 bool isSearchlistUrl(const char* url)

@@ -67,25 +67,6 @@ std::string firstVariant(const std::string& text)
 
 } // namespace
 
-PlaylistInfo describePlaylist(const std::string& text)
-{
-    PlaylistInfo info;
-    const size_t start = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    if (start != std::string::npos && text.compare(start, 7, "#EXTM3U") == 0) {
-        info.kind = PlaylistInfo::Hls;
-        info.live = text.find("#EXT-X-ENDLIST") == std::string::npos;
-        std::istringstream lines(text);
-        std::string line;
-        while (std::getline(lines, line))
-            if (line.compare(0, 8, "#EXTINF:") == 0)
-                info.duration += std::atof(line.c_str() + 8);
-    } else if (text.find("<MPD") != std::string::npos) {
-        info.kind = PlaylistInfo::Dash;
-        info.live = text.find("type=\"dynamic\"") != std::string::npos;
-    }
-    return info;
-}
-
 PlaylistInfo readPlaylist(const std::string& url, const std::atomic<bool>& stop)
 {
     const Text text = fetchText(url, stop);

@@ -90,6 +90,25 @@ bool isNoMedia(const std::string& error)
            || error.find("no suitable") != std::string::npos;
 }
 
+// yt-dlp numbers every media element it finds on a plain web page, a lone
+// one too ("<page title> (1)", id "<page id>-1"): a single video keeps the
+// page's own title, so its file is not named as if a copy existed.
+void dropLoneEntryNumber(Json::Value& info)
+{
+    const Json::Value& extractor = info["extractor"];
+    const Json::Value& id = info["id"];
+    const Json::Value& title = info["title"];
+    if (!extractor.isString() || extractor.asString() != "html5" || !id.isString() || !title.isString())
+        return;
+    const std::string idText = id.asString();
+    const std::string titleText = title.asString();
+    const std::string mark = " (1)";
+    const bool numberedId = idText.size() > 2 && idText.compare(idText.size() - 2, 2, "-1") == 0;
+    if (numberedId && titleText.size() > mark.size()
+        && titleText.compare(titleText.size() - mark.size(), mark.size(), mark) == 0)
+        info["title"] = titleText.substr(0, titleText.size() - mark.size());
+}
+
 } // namespace
 
 std::string ytdlpProgram()
@@ -168,6 +187,7 @@ YtdlpResult runYtdlp(const std::string& url, const std::string& cookies, const s
         result.error = "yt-dlp gave no page description";
         return result;
     }
+    dropLoneEntryNumber(result.info);
     result.kind = YtdlpResult::Ok;
     return result;
 }

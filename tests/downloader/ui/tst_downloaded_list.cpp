@@ -1,5 +1,6 @@
 // The finished-files list with stored records, real files, the real pipeline and bridge.
 #include "uitestsupport.h"
+#include "historyrows.h"
 #include "services_fixture.h"
 
 #include "engine/downloaderdatabase.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 using namespace uitest;
@@ -85,6 +87,14 @@ private:
             result << row->indexText();
         return result;
     }
+    // The history is read off the GUI thread and listed in turns.
+    static void load(DownloadedWd &list)
+    {
+        QSignalSpy complete(&list, &DownloadedWd::sListComplete);
+        list.loadItems();
+        QVERIFY(complete.wait(10000));
+        QTRY_VERIFY(!list.isLoading());
+    }
     static QString page(DownloadedWd &list)
     {
         return list.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName();
@@ -104,7 +114,7 @@ private slots:
     void noRecordsShowOnlyTheGuide()
     {
         DownloadedWd list;
-        list.loadItems();
+        load(list);
         QVERIFY(!list.findChild<QWidget *>(QStringLiteral("downloaded_guide_widget"))->isHidden());
         QVERIFY(list.findChild<QWidget *>(QStringLiteral("downloaded_widget"))->isHidden());
         QVERIFY(list.findChild<QWidget *>(QStringLiteral("downloaded_bottom"))->isHidden());
@@ -115,7 +125,7 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             finished(QStringLiteral("clip %1").arg(i));
         DownloadedWd list;
-        list.loadItems();
+        load(list);
         QCOMPARE(shownTitles(list).first(), QStringLiteral("clip 5"));
         QCOMPARE(shownTitles(list).last(), QStringLiteral("clip 1"));
         QCOMPARE(numbers(list), (QStringList{"01", "02", "03", "04", "05"}));
@@ -156,7 +166,7 @@ private slots:
         QFETCH(bool, shown);
         finished(QStringLiteral("timed"), true, duration);
         DownloadedWd list;
-        list.loadItems();
+        load(list);
         QCOMPARE(!label(list.rows().first(), "downloadedDuration")->isHidden(), shown);
     }
 
@@ -165,7 +175,7 @@ private slots:
     {
         const LibraryItemPtr record = finished(QStringLiteral("direct link"), true, QString());
         DownloadedWd list;
-        list.loadItems();
+        load(list);
         DownloadedOperateWd *row = list.rows().first();
         QVERIFY(label(row, "downloadedDuration")->isHidden());
         record->duration = QStringLiteral("00:02");
@@ -184,13 +194,50 @@ private slots:
         const LibraryItemPtr away = finished(QStringLiteral("on a drive that is away"), false);
         const LibraryItemPtr kept = finished(QStringLiteral("kept"));
         DownloadedWd list;
-        list.loadItems();
+        load(list);
         QCOMPARE(list.rows().size(), 3);
         QVERIFY(QFile::remove(deleted->downloaded_path));
         QTRY_COMPARE(shownTitles(list), (QStringList{QStringLiteral("kept"), QStringLiteral("on a drive that is away")}));
         QVERIFY(!DownloaderDataBase::Instance()->getLibraryItem(deleted->fileId));
         QVERIFY(DownloaderDataBase::Instance()->getLibraryItem(away->fileId));
         QVERIFY(QFile::exists(kept->downloaded_path));
+    }
+
+    // Years of downloads: the page answers while the history is listed, lists
+    // every row, searches it and numbers the last one.
+    void longHistory()
+    {
+        const int count = 10000;
+        QVERIFY(insertHistory(count, m_env.path() + QStringLiteral("/away/")));
+        DownloadedWd list;
+        list.resize(900, 600);
+        list.show();
+        QSignalSpy complete(&list, &DownloadedWd::sListComplete);
+        list.loadItems();
+        // A click is answered while the history is read and listed.
+        auto *search = list.findChild<QLineEdit *>(QStringLiteral("downloadedSearchEdit"));
+        QTest::mouseClick(search, Qt::LeftButton);
+        QVERIFY(complete.wait(10000));
+        QTRY_VERIFY(!list.isLoading());
+        QCOMPARE(list.downloadedTable()->count(), count);
+        QCOMPARE(label(&list, "label_itemCount")->text(), QString::number(count));
+        QCOMPARE(numbers(list).first(), QStringLiteral("01"));
+        QCOMPARE(shownTitles(list).first(), QStringLiteral("clip %1").arg(count));
+        QVERIFY2(list.rows().size() < 200, "rows are made only in and near the view");
+
+        QTest::keyClicks(search, QStringLiteral("clip 999"));
+        QCOMPARE(list.downloadedTable()->count(), 11); // 999, 9990..9999
+        QCOMPARE(shownTitles(list).first(), QStringLiteral("clip 9999"));
+        QCOMPARE(page(list), QStringLiteral("downloaded_page"));
+        list.clearSearchText();
+        QTRY_COMPARE(list.downloadedTable()->count(), count);
+
+        list.downloadedTable()->scrollToBottom();
+        QTRY_VERIFY(!list.isLoading());
+        QTRY_COMPARE(numbers(list).last(), QString::number(count));
+        QCOMPARE(shownTitles(list).last(), QStringLiteral("clip 1"));
+        QVERIFY(list.rows().size() < 200);
+        QVERIFY(removeHistory());
     }
 
     void search_data()
@@ -210,7 +257,7 @@ private slots:
         finished(QStringLiteral("xabcx"));
         finished(QStringLiteral("other"));
         DownloadedWd list;
-        list.loadItems();
+        load(list);
         list.setSearchText(text);
         QCOMPARE(shownTitles(list), shown);
         QCOMPARE(page(list), shown.isEmpty() ? QStringLiteral("nofilesPage") : QStringLiteral("downloaded_page"));
@@ -223,7 +270,7 @@ private slots:
     {
         finished(QStringLiteral("something"));
         DownloadedWd list;
-        list.loadItems();
+        load(list);
         list.setSearchText(QStringLiteral("<b>"));
         const QString text = label(&list, "could_not_find_label")->text();
         QVERIFY2(text.contains(QStringLiteral("&lt;b&gt;")), qPrintable(text));
@@ -239,7 +286,7 @@ private slots:
         const LibraryItemPtr match = finished(QStringLiteral("match one"));
         finished(QStringLiteral("else"));
         DownloadedWd list;
-        list.loadItems();
+        load(list);
         list.setSearchText(QStringLiteral("match"));
         // A new row under an active search is filtered too.
         emit DownloaderDataManage::Instance()->sArchivesLibraryItem(finished(QStringLiteral("unrelated")));
@@ -258,7 +305,7 @@ private slots:
         const LibraryItemPtr item = finished(QStringLiteral("to delete"));
         DownloadedWd list;
         list.show();
-        list.loadItems();
+        load(list);
         DownloadedOperateWd *row = list.rows().first();
         row->setFocus();
         QTest::keyClick(row, Qt::Key_Delete);
@@ -272,7 +319,7 @@ private slots:
         const LibraryItemPtr item = finished(QStringLiteral("menu"));
         DownloadedWd list;
         list.show();
-        list.loadItems();
+        load(list);
         DownloadedOperateWd *row = list.rows().first();
         auto runEntry = [&](const char *entry) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
@@ -301,7 +348,7 @@ private slots:
         finished(QStringLiteral("vanished"), false);
         DownloadedWd list;
         list.show();
-        list.loadItems();
+        load(list);
         DownloadedOperateWd *row = list.rows().first();
         QVERIFY(label(row, "downloadedTitle")->styleSheet().contains(QStringLiteral("#9C9C9C")));
         QTest::mousePress(row, Qt::LeftButton);
@@ -358,7 +405,7 @@ private slots:
         auto *list = new DownloadedWd(&window);
         window.resize(900, 500);
         window.show();
-        list->loadItems();
+        load(*list);
         DownloadedOperateWd *row = list->rows().first();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QContextMenuEvent corner(QContextMenuEvent::Mouse, QPoint(1, 1), area.bottomRight());

@@ -1,6 +1,7 @@
 // The downloader page and its batch and one-click dialogs, with the real
 // pipeline, library and local services.
 #include "uitestsupport.h"
+#include "historyrows.h"
 #include "services_fixture.h"
 #include "usage_events.h"
 
@@ -27,6 +28,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -389,6 +392,21 @@ private slots:
         QCOMPARE(events.take().count(QStringLiteral("tiktok_smart_mode")), 1);
     }
 
+    // Going to the page while the history is still read: the newest row gets
+    // the focus once it is listed.
+    void firstRowFocusedOnceListed()
+    {
+        removeAllTasks();
+        QVERIFY(insertHistory(300, m_env.path() + QStringLiteral("/away/")));
+        DownloaderWd page;
+        page.show();
+        page.focusFirstDownloadedItem();
+        QListWidget *table = page.downloadedList()->downloadedTable();
+        QTRY_COMPARE(table->count(), 300);
+        QTRY_COMPARE(table->currentRow(), 0);
+        QVERIFY(removeHistory());
+    }
+
     void samplePageRunsThroughThePage()
     {
         DownloaderConfig::Instance()->setSmartMode(true);
@@ -405,6 +423,10 @@ private slots:
         const LibraryItemPtr done = DownloaderDataManage::Instance()->getDownloadedItems().first();
         QVERIFY(QFile::exists(done->downloaded_path));
         QVERIFY(done->downloaded_path.startsWith(DownloaderStoragePath::getStoragePath()));
+        // The first file of its name gets no number, nor does its subtitle.
+        QVERIFY2(!QFileInfo(done->downloaded_path).fileName().contains(QLatin1Char('(')), qPrintable(done->downloaded_path));
+        const QStringList stored = QDir(DownloaderStoragePath::getStoragePath()).entryList(QDir::Files);
+        QVERIFY2(stored.filter(QStringLiteral("(")).isEmpty(), qPrintable(stored.join(QLatin1Char('|'))));
         QVERIFY(hasDot(child<QPushButton>(&page, "mid_downloadedbtn")));
     }
 };

@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QUuid>
 
@@ -107,18 +108,19 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::addColumn<int>("code");
         QTest::addColumn<qint64>("kept");      // bytes left as the resume point, -1 unchecked
+        QTest::addColumn<int>("bar");          // the progress bar's percent, -1 unchecked
         const quint32 video = TeskComponent::FileTypeVideo;
         const quint32 stream = TeskComponent::FileTypeVideo | TeskComponent::FileTypeStream;
         QTest::newRow("stall mid-body") << "/media/blob/1000000.bin?stall=300000" << false << video
-                                        << "The server stopped sending." << 28 << qint64(300000);
+                                        << "The server stopped sending." << 28 << qint64(300000) << 30;
         QTest::newRow("body shorter than its length") << "/media/blob/1000000.bin?drop=400000" << false << video
-                                                      << "The connection broke off." << 18 << qint64(400000);
+                                                      << "The connection broke off." << 18 << qint64(400000) << 40;
         QTest::newRow("full disk") << "/media/blob/1000000.bin" << true << video
-                                   << "The file could not be saved. Is the disk full?" << 23 << qint64(-1);
+                                   << "The file could not be saved. Is the disk full?" << 23 << qint64(-1) << -1;
         QTest::newRow("web page as video/mp4") << "/media/liar.mp4" << false << video
-                                               << "No video found at this address." << 10002 << qint64(-1);
+                                               << "No video found at this address." << 10002 << qint64(-1) << 0;
         QTest::newRow("broken HLS segment") << "/media/hls/gap.m3u8" << false << stream
-                                            << "The download broke off." << 3007 << qint64(-1);
+                                            << "The download broke off." << 3007 << qint64(-1) << -1;
     }
 
     void failedRowTellsWhy()
@@ -129,6 +131,7 @@ private slots:
         QFETCH(QString, words);
         QFETCH(int, code);
         QFETCH(qint64, kept);
+        QFETCH(int, bar);
         const QString downloading = newDownloadingPath();
         if (toFullDisk)
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), downloading));
@@ -151,6 +154,8 @@ private slots:
         QVERIFY(button(row, "downloading_op_btn")->isEnabled());
         if (kept >= 0)
             QVERIFY(fileBytes(downloading) == blobBytes(kept));
+        if (bar >= 0)
+            QCOMPARE(row->findChild<QProgressBar *>(QStringLiteral("downloading_progressbar"))->value(), bar);
         QVERIFY(storedFiles().isEmpty());
         QCOMPARE(DownloaderDataBase::Instance()->getLibraryItem(fileId)->download_state, 0);
     }

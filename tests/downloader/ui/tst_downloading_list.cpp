@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -237,6 +238,34 @@ private slots:
         QVERIFY2(shown.startsWith(product), qPrintable(shown));
     }
 
+    // The task leaves the list while its report is open: the row goes and
+    // takes the report along; the program goes on.
+    void rowLeavesWhileItsReportIsOpen()
+    {
+        DownloadingWd list;
+        list.loadItems();
+        const LibraryItemPtr task = insertTask(QStringLiteral("row"));
+        task->progressState = 64;
+        task->httpCode = 404;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        QPointer<DownloadingOperateWd> row = list.rows().first();
+        QPointer<ReportAnIssue> report;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, &list, [&] {
+            if (report || !row)
+                return;
+            report = row->findChild<ReportAnIssue *>();
+            if (report && report->isVisible())
+                emit DownloaderDataManage::Instance()->sArchivesLibraryItem(task);
+        });
+        watcher.start(10);
+        QTest::mouseClick(label(row, "report_lab"), Qt::LeftButton);
+        QVERIFY(row.isNull());
+        QVERIFY(report.isNull());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(list.rows().isEmpty());
+    }
+
     void updateOfAFinishedTaskChangesNothingShown()
     {
         DownloadingWd list;
@@ -252,6 +281,20 @@ private slots:
         QCOMPARE(list.findItem(task->fileId)->task->progressState, int(TeskComponent::Paused));
     }
 
+    // The report dialog opened from a row wears none of the list's styles.
+    void reportLinesHaveNoListBackground()
+    {
+        DownloadingWd list;
+        list.show();
+        ReportAnIssue dialog(&list);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel *line = dialog.findChild<QLabel *>(QStringLiteral("label_6"));
+        QCOMPARE(line->text(), QStringLiteral("The report will be sent to the support team"));
+        const QImage picture = line->grab().toImage();
+        QVERIFY(picture.pixelColor(picture.width() - 2, 1) != QColor(QStringLiteral("#DEE3EF")));
+    }
+
     void liveRowHasEndButtonAndFourMenuEntries()
     {
         DownloadingWd list;
@@ -261,9 +304,21 @@ private slots:
         const LibraryItemPtr task = insertTask(QStringLiteral("live"));
         task->isHttpLive = true;
         task->progressState = TeskComponent::Downloading;
+        task->setTotalSize(500000);
+        task->setDownloadedSize(900000);
+        task->setDownloadSpeed(300000);
         emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
         DownloadingOperateWd *row = list.rows().first();
         QVERIFY(!label(row, "downloading_live_lab")->isHidden());
+        // A recording has no end: a busy bar, no percent, the real speed.
+        auto *bar = row->findChild<QProgressBar *>(QStringLiteral("downloading_progressbar"));
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 0);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row, &enter);
+        QVERIFY(label(row, "tesk_progesstxt")->isHidden());
+        QCOMPARE(label(row, "downloadingSpeedLabel")->text(), task->speedText());
+        QVERIFY(task->speedText() != QStringLiteral("0B/s"));
         QVERIFY(!button(row, "download_end_btn")->isHidden());
         QVERIFY(button(row, "downloading_op_btn")->isHidden());
 

@@ -1,8 +1,10 @@
 // A download begun by an earlier run of the program, killed mid-way,
-// continues in the next run from the bytes on disk.
+// continues in the next run from the bytes on disk; one that failed still
+// says how far it came and why, and deleting it leaves nothing behind.
 #include "uitestsupport.h"
 #include "services_fixture.h"
 
+#include "engine/downloaderdatabase.h"
 #include "engine/downloaderstoragepath.h"
 #include "engine/teskmobileutil.h"
 #include "ui/downloadingoperatewd.h"
@@ -15,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace uitest;
@@ -61,6 +64,14 @@ private:
     ShellTestEnv &m_env;
     ServicesFixture m_services;
 
+    // Starts the earlier run on address; it is killed when the test ends.
+    void startEarlierRun(QProcess &earlier, const QString &address)
+    {
+        earlier.setProcessChannelMode(QProcess::ForwardedChannels);
+        earlier.start(QStringLiteral(DOWNLOADER_INSTANCE_FILE), {address, m_env.path() + QStringLiteral("/Movies/")});
+        QVERIFY(earlier.waitForStarted());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -101,6 +112,39 @@ private slots:
         QCOMPARE(ServicesFixture::requestHeader(gets.last(), QStringLiteral("Range")), QStringLiteral("bytes=%1-").arg(onDisk));
         QCOMPARE(fileSha256(finished->downloaded_path), servedSha256(m_services.url(blob)));
         QVERIFY(!QFile::exists(partial));
+    }
+
+    void failedDownloadKeepsItsPlaceAndReason()
+    {
+        removeAllTasks();
+        const QString blob = QStringLiteral("/media/padded/%1.mp4").arg(3 * 1000 * 1000);
+        QProcess earlier;
+        startEarlierRun(earlier, m_services.baseUrl() + blob + QStringLiteral("?drop=1200000"));
+        QTRY_VERIFY_WITH_TIMEOUT(!DownloaderDataBase::Instance()->failureCodes().isEmpty(), 60000);
+        earlier.kill();
+        QVERIFY(earlier.waitForFinished());
+        const QString partial = downloadingFile();
+        QCOMPARE(QFileInfo(partial).size(), qint64(1200000));
+        // What the library keeps beside the partial file goes with it.
+        QFile(partial + QStringLiteral(".vtt")).open(QIODevice::WriteOnly);
+        QVERIFY(QFile::exists(partial + QStringLiteral(".resume")) || QFile(partial + QStringLiteral(".resume")).open(QIODevice::WriteOnly));
+
+        DownloadingWd list;
+        list.show();
+        list.loadItems();
+        QCOMPARE(list.itemCount(), 1);
+        DownloadingOperateWd *row = list.rows().first();
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("tesk_progesstxt"))->text(), QStringLiteral("40%"));
+        const QLabel *status = row->findChild<QLabel *>(QStringLiteral("downloadingStatus"));
+        QVERIFY(!status->isHidden());
+        QVERIFY2(status->text().contains(QStringLiteral("Error Code(")), qPrintable(status->text()));
+        QVERIFY(!row->findChild<QWidget *>(QStringLiteral("report_lab"))->isHidden());
+
+        QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("download_erase_btn")), Qt::LeftButton);
+        QCOMPARE(list.itemCount(), 0);
+        const QStringList left = QDir(DownloaderStoragePath::getDownloadingPath()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('|'))));
+        QVERIFY(DownloaderDataBase::Instance()->failureCodes().isEmpty());
     }
 };
 

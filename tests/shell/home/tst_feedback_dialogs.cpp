@@ -276,7 +276,7 @@ private slots:
         const QJsonObject request = m_services.requests(kModulePath).first();
         QCOMPARE(request.value("method").toString(), QString("POST"));
         QCOMPARE(ServicesFixture::requestHeader(request, "Content-Type"), QString("application/json; charset=utf-8"));
-        const QJsonObject expected{{"product", "Vantorix win 1.2.1"},
+        const QJsonObject expected{{"product", "Vantorix Linux 1.2.1"},
                                    {"osVersion", QSysInfo::prettyProductName()},
                                    {"email", "me@example.org"},
                                    {"options", "AI Photo Colorizer,Blur Background,"},
@@ -339,6 +339,55 @@ private slots:
         QTRY_VERIFY(!dialog);
     }
 
+    // The Tab order is the same in every round and at every opening: the
+    // options in order, the text, the e-mail line, Submit, and round again.
+    void tabOrderHoldsOnEveryRound_data()
+    {
+        QTest::addColumn<bool>("result");
+        QTest::newRow("new features") << false;
+        QTest::newRow("result") << true;
+    }
+    void tabOrderHoldsOnEveryRound()
+    {
+        QFETCH(bool, result);
+        for (int opening = 0; opening < 2; ++opening) {
+            QPointer<QDialog> dialog = result ? static_cast<QDialog*>(new ImageOneFeedbackDialog(m_window, "good"))
+                                              : new ImageNewFunctionDialog(m_window);
+            QVERIFY(ready(dialog.data(), 6));
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QList<QWidget*> expected;
+            for (QPushButton* option : optionButtons(dialog))
+                expected << option;
+            expected << dialog->findChild<QTextEdit*>("textEdit") << dialog->findChild<QLineEdit*>("lineEdit")
+                     << submitButton(dialog);
+            // A chosen option lets Submit take its turn.
+            expected.first()->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), expected.first());
+            QTest::keyClick(expected.first(), Qt::Key_Space);
+            QVERIFY(submitLooksEnabled(dialog));
+            for (int round = 0; round < 2; ++round) {
+                for (int i = 1; i <= expected.size(); ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QWidget* focused = QApplication::focusWidget();
+                    QWidget* wanted = expected.at(i % expected.size());
+                    QVERIFY2(focused == wanted,
+                             qPrintable(QStringLiteral("opening %1 round %2 step %3: %4 \"%5\" has the focus")
+                                            .arg(opening).arg(round).arg(i)
+                                            .arg(QString::fromLatin1(focused ? focused->metaObject()->className()
+                                                                             : "nothing"),
+                                                 focused ? focused->property("text").toString() : QString())));
+                }
+            }
+            // Shift+Tab goes the same way back.
+            for (int i = expected.size() - 1; i >= 0; --i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                QCOMPARE(QApplication::focusWidget(), expected.at(i));
+            }
+            delete dialog;
+        }
+    }
+
     void resultBodyWithNothingChecked()
     {
         ImageOneFeedbackDialog dialog(m_window, "good");
@@ -370,7 +419,7 @@ private slots:
         QTRY_COMPARE(toasts.texts, QStringList{kThanks});
         QCOMPARE(toasts.parents.first().data(), m_window);
         const QJsonObject request = m_services.requests(kResultPath).first();
-        const QJsonObject expected{{"Product", "Vantorix win 1.2.1"},
+        const QJsonObject expected{{"Product", "Vantorix Linux 1.2.1"},
                                    {"OsVersion", QSysInfo::prettyProductName()},
                                    {"email", ""},
                                    {"Rate", "bad"},

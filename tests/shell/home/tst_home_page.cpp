@@ -356,6 +356,8 @@ private slots:
 
     void languageChangeRetranslatesAndRewraps()
     {
+        QPushButton* replace = moreToolButton("Replace Unwanted Items");
+        const int englishBadge = replace->findChild<QLabel*>("soonBadge")->width();
         FakeTranslator translator;
         translator.add("HomePage", "More Tools", "Weitere Werkzeuge");
         translator.add("HomePage", "AI Image Enhancer", "KI-Bildverbesserung mit sehr langer Beschreibung");
@@ -400,6 +402,10 @@ private slots:
         QTRY_COMPARE(enhancer->text(), QString("AI Image Enhancer"));
         QCOMPARE(badge->text(), QString("SOON"));
         QVERIFY(enhancer->toolTip().isEmpty());
+        // Back in English the badges and titles take their English room again.
+        for (QLabel* soon : m_page->findChildren<QLabel*>("soonBadge"))
+            QCOMPARE(soon->width(), englishBadge);
+        QCOMPARE(replace->text(), QString("Replace Unwanted Items"));
         QCOMPARE(m_page->findChild<QLabel*>("label")->text(), QString("More Tools"));
     }
 

@@ -10,12 +10,14 @@
 #include "shell/windows/mainwindow.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/database.h"
+#include "shell/startup/crashnotice.h"
 #include "shell/startup/settingswarning.h"
 #include "shell/startup/singleinstance.h"
 #include "shell/startup/startup.h"
 #include "shell/windows/titlebar.h"
 
 #include "analytics/ganalytics.h"
+#include "crash/minidump.h"
 #include "dialogs/messagedialog.h"
 #include "ui/downloaderwd.h"
 #include "widgets/stdlabel.h"
@@ -72,6 +74,7 @@ private slots:
     void singleInstanceProtocol();
     void singleInstancePerUser();
     void unwritableSettingsFolderIsToldOnce();
+    void crashIsToldAtTheNextStartOnce();
     void cjkTextsHaveAFont();
     void wholeScaleFactorsOnLinuxScreens();
     void windowsAfterServicesAndOrderedShutDown();
@@ -136,6 +139,47 @@ void TestStartupOrder::unwritableSettingsFolderIsToldOnce()
     QVERIFY(message->isVisible());
     const QString text = message->findChild<StdLabel *>(QStringLiteral("msgLabel"))->text();
     QVERIFY2(text.contains(QDir::toNativeSeparators(root.filePath(QStringLiteral("settings")))), qPrintable(text));
+    message->close();
+    QTRY_VERIFY(!message);
+}
+
+void TestStartupOrder::crashIsToldAtTheNextStartOnce()
+{
+    QWidget home;
+    home.show();
+    QTemporaryDir folder;
+    QVERIFY(!notice_last_crash(folder.path(), &home));
+
+    // Two reports from earlier crashes: the newest is named.
+    const auto putReport = [&folder](const QString &name, int secondsAgo) {
+        QFile report(folder.filePath(name));
+        QVERIFY(report.open(QIODevice::WriteOnly));
+        report.write("signal 11\n");
+        report.flush();
+        report.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime);
+    };
+    putReport(QStringLiteral("Vantorix_1.2.1_20250102_030405.dmp"), 600);
+    putReport(QStringLiteral("Vantorix_1.2.1_20250102_031000.dmp"), 60);
+    QPointer<MessageDialog> message = notice_last_crash(folder.path(), &home);
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    const QString text = message->findChild<StdLabel *>(QStringLiteral("msgLabel"))->text();
+    const QString path =
+        QDir::toNativeSeparators(folder.filePath(QStringLiteral("Vantorix_1.2.1_20250102_031000.dmp")));
+    QCOMPARE(text, QStringLiteral("I'm so sorry, but the program crashed.<br>dump file path: %1<br>"
+                                  "You can Email it to us.").arg(path));
+    QCOMPARE(MiniDump::crashMessage(path), QStringLiteral("I'm so sorry, but the program crashed.\r\n"
+                                                          "dump file path: %1\r\nYou can Email it to us.").arg(path));
+    message->close();
+    QTRY_VERIFY(!message);
+
+    // The start after that says nothing more, until the next crash.
+    QVERIFY(!notice_last_crash(folder.path(), &home));
+    putReport(QStringLiteral("Vantorix_1.2.1_20250103_090000.dmp"), 0);
+    message = notice_last_crash(folder.path(), &home);
+    QVERIFY(message);
+    QVERIFY(message->findChild<StdLabel *>(QStringLiteral("msgLabel"))->text().contains(
+        QStringLiteral("Vantorix_1.2.1_20250103_090000.dmp")));
     message->close();
     QTRY_VERIFY(!message);
 }

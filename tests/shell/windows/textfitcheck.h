@@ -23,6 +23,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include "shell/widgets/elidedlabel.h"
+
 // Finds texts that do not fit where they are drawn: a label or button whose
 // text (measured in its own font) is larger than the rectangle it is drawn
 // in, a text that reaches outside a parent (and is cut there), and a text
@@ -49,6 +51,11 @@ public:
         for (QWidget *widget : widgets) {
             if (!widget->isVisible() || ignored(widget))
                 continue;
+            const QString shape = shapeFault(widget);
+            if (!shape.isEmpty()) {
+                found(widget, describe(widget, textOf(widget)) + shape);
+                continue;
+            }
             Measure m;
             if (!measure(widget, &m))
                 continue;
@@ -101,6 +108,21 @@ private:
                                  .arg(m_shotFolder)
                                  .arg(m_shot.size(), 3, 10, QLatin1Char('0'))
                                  .arg(nameOf(widget)));
+    }
+
+    // Texts the program itself cut: a word broken with a hyphen it put in
+    // ("Backgroun\n-d"), or a fixed text shown with "…" in place of letters.
+    static QString shapeFault(QWidget *widget)
+    {
+        if (auto *elided = qobject_cast<ElidedLabel *>(widget))
+            return elided->isElided() ? QStringLiteral(" is elided") : QString();
+        const QString text = textOf(widget);
+        if (text.contains(QLatin1String("\n-")))
+            return QStringLiteral(" is hyphenated inside a word");
+        // A tool tip with the whole text is where a long user text may go on.
+        if (text.contains(QChar(0x2026)) && widget->toolTip().isEmpty())
+            return QStringLiteral(" is elided");
+        return {};
     }
 
     static bool ignored(QWidget *widget)

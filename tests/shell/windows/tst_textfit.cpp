@@ -4,6 +4,8 @@
 #include "backends/removebg.h"
 #include "backends/removemark.h"
 #include "bgremove/batch_add_images_dlg.h"
+#include "bgremove/imagebgremoveworkingpage.h"
+#include "cutout_panels/collapsiblesection.h"
 #include "cutout_panels/keyboard_wd.h"
 #include "shell/home/homepage.h"
 #include "shell/home/imagenewfunctiondialog.h"
@@ -16,7 +18,20 @@
 #include "shell/windows/mainwindow.h"
 #include "shell/windows/titlebar.h"
 
+#include "account/changepasswordwindow.h"
+#include "account/forgetpwdwindow.h"
+#include "account/loginwindow.h"
+#include "account/signupwindow.h"
+#include "account/ucwindow.h"
 #include "dialogs/aboutdialog.h"
+#include "dialogs/stddeletefilequestiondialog.h"
+#include "upgrade/upgrade10dlg.h"
+#include "upgrade/upgradeforce10dlg.h"
+#include "upgrade/upgradelatestversion.h"
+#include "upgrade/upgradenetfaildlg.h"
+#include "upgrade/upgradeprogress10dlg.h"
+#include "upgrade/upgradeprogressforce10closedlg.h"
+#include "upgrade/upgradeprogressforce10dlg.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/openfolderorfiledialog.h"
 #include "dialogs/questiondialog.h"
@@ -125,6 +140,23 @@ private:
                 return about;
             },
             [this] { return new OpenFolderOrFileDialog(QDir::tempPath(), m_work, 0); },
+            [this] { return new MessageDialog(QStringLiteral("The process failed due to insufficient disk space."), m_work); },
+            [this] { return new QuestionDialog(QStringLiteral("?"), m_work, true); },
+            [this] { return new StdDeleteFileQuestionDialog(m_work); },
+            // The account windows and the update dialogs (the checking one
+            // starts a check whose failure opens a modal dialog: that one is here).
+            [this] { return new LoginWindow(m_home); },
+            [this] { return new SignupWindow(m_home); },
+            [this] { return new ForgetpwdWindow(m_home); },
+            [this] { return new ChangePasswordWindow(m_home); },
+            [this] { return new UcWindow(m_home); },
+            [this] { return new Upgrade10Dlg(m_home); },
+            [this] { return new UpgradeForce10Dlg(m_home); },
+            [this] { return new UpgradeLatestVersion(m_home); },
+            [this] { return new UpgradeNetFailDlg(m_home); },
+            [this] { return new UpgradeProgress10Dlg(m_home); },
+            [this] { return new UpgradeProgressForce10CloseDlg(m_home); },
+            [this] { return new UpgradeProgressForce10Dlg(m_home); },
         };
         for (const auto &make : makers) {
             std::unique_ptr<QWidget> dialog(make());
@@ -135,6 +167,45 @@ private:
             if (title == QLatin1String("Dialog") || title == QLatin1String("Form"))
                 faults->insert(QStringLiteral("%1 is titled \"%2\"").arg(dialog->metaObject()->className(), title));
         }
+    }
+
+    // The cut-out workspace as a user works in it: every tab of the edit
+    // column with each of its collapsible sections open (one at a time, as
+    // the column keeps them), and the erase section with each of its tools
+    // chosen (each shows rows of its own).
+    void checkCutoutWorkspace(QSet<QString> *faults)
+    {
+        m_home->gotoImageRemoveBgPage(RemoveBg::General);
+        m_work->resize(m_work->minimumSize());
+        ImageBgRemoveWorkingPage *page = m_work->imageBgRemovePage();
+        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        stack->setCurrentWidget(page->findChild<QWidget *>(QStringLiteral("page_removeBgWorking")));
+        const auto checkPage = [this, page, faults](const QString &shot) {
+            settle();
+            for (const QString &fault : m_check.check(page))
+                faults->insert(fault);
+            picture(m_work, shot);
+        };
+        auto *tools = page->findChild<QStackedWidget *>(QStringLiteral("toolStacked_wd"));
+        for (int i = 0; i < tools->count(); ++i) {
+            tools->setCurrentIndex(i);
+            checkPage(QStringLiteral("cutout-tab%1").arg(i));
+            int shot = 0;
+            for (CollapsibleSection *section : tools->widget(i)->findChildren<CollapsibleSection *>()) {
+                section->open();
+                checkPage(QStringLiteral("cutout-tab%1-section%2").arg(i).arg(++shot));
+                QWidget *panel = section->arrow()->parentWidget();
+                while (panel && !panel->inherits("Manually_edit_wd"))
+                    panel = panel->parentWidget();
+                if (!panel)
+                    continue;
+                for (const char *tool : {"brushBtn", "frameBtn", "circleBtn", "selectBtn"}) {
+                    panel->findChild<QAbstractButton *>(QLatin1String(tool))->click();
+                    checkPage(QStringLiteral("cutout-tab%1-%2").arg(i).arg(QLatin1String(tool)));
+                }
+            }
+        }
+        m_home->gotoHome();
     }
 
     void checkWorkPages(QSet<QString> *faults)
@@ -201,6 +272,7 @@ private slots:
         walk(m_home, &faults);
         picture(m_home, QStringLiteral("home"));
         checkWorkPages(&faults);
+        checkCutoutWorkspace(&faults);
         checkDialogs(&faults);
         QStringList sorted = faults.values();
         sorted.sort();

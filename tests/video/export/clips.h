@@ -110,6 +110,19 @@ inline bool turnQuarter(const QString& path)
     return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
+// How many video frames a file holds, counted by decoding them all.
+inline int frameCount(const QString& video)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                            "stream=nb_read_frames", "-of", "csv=p=0", video});
+    if (!probe.waitForFinished(60000))
+        return -1;
+    bool ok = false;
+    const int frames = probe.readAllStandardOutput().trimmed().toInt(&ok);
+    return ok ? frames : -1;
+}
+
 // The first frame of a video, decoded.
 inline QImage firstFrame(const QString& video, const QString& png)
 {

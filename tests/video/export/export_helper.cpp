@@ -1,11 +1,12 @@
 // One program instance with the program's own quit handling that runs one
 // watermark removal and waits to be ended from outside:
-//   vantorix_export_helper <source> <output>
+//   vantorix_export_helper <source> <output> [ffmpeg program]
 // Prints "ffmpeg <pid>" once ffmpeg runs and "quit" when the event loop has
 // returned.
 
 #include "shell/startup/startup.h"
 #include "shell/windows/programquit.h"
+#include "video/export/exportprogram.h"
 #include "video/export/removeprocess.h"
 
 #include "platform/terminate_request.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     const QString source = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[2]);
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    if (argc > 3)
+        export_program::setFfmpegForTests(QString::fromLocal8Bit(argv[3]));
 
     auto* process = new RemoveProcess(output, source, {QRect(10, 10, 50, 30)},
                                       QFileInfo(source).absolutePath() + QStringLiteral("/temp") + stamp,

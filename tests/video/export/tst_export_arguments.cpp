@@ -110,12 +110,13 @@ void TestExportArguments::removeArguments_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("one rectangle") << QVector<QRect>{QRect(10, 20, 200, 80)} << false
                                    << QStringList{"-i", "/v/in.mp4", "-y", "-vf", "delogo=x=10:y=20:w=200:h=80",
-                                                  "-preset", "fast", "-threads", "8", "/o/out.mp4"};
+                                                  "-preset", "fast", "-fps_mode", "passthrough", "-threads", "8",
+                                                  "/o/out.mp4"};
     QTest::newRow("two, nvidia") << QVector<QRect>{QRect(10, 20, 200, 80), QRect(600, 20, 100, 40)} << true
                                  << QStringList{"-hwaccel", "cuda", "-i", "/v/in.mp4", "-y", "-vf",
                                                 "delogo=x=10:y=20:w=200:h=80,delogo=x=600:y=20:w=100:h=40",
-                                                "-c:v", "h264_nvenc", "-preset", "fast", "-threads", "8",
-                                                "/o/out.mp4"};
+                                                "-c:v", "h264_nvenc", "-preset", "fast", "-fps_mode", "passthrough",
+                                                "-threads", "8", "/o/out.mp4"};
 }
 
 void TestExportArguments::removeArguments()
@@ -152,7 +153,8 @@ void TestExportArguments::graphOfTheExample()
     QCOMPARE(args.mid(0, 3), (QStringList{"-i", "/v/in.mp4", "-y"}));
     QCOMPARE(args.mid(3, 6), graph.inputArgs);
     QCOMPARE(args.mid(9, 2), (QStringList{"-filter_complex", graph.graph}));
-    QCOMPARE(args.mid(11), (QStringList{"-preset", "fast", "-threads", "8", "/o/out.mp4"}));
+    QCOMPARE(args.mid(11),
+             (QStringList{"-preset", "fast", "-fps_mode", "passthrough", "-threads", "8", "/o/out.mp4"}));
 }
 
 void TestExportArguments::whollyOutsideIsSkippedWithoutGap()
@@ -210,7 +212,8 @@ void TestExportArguments::noOverlays()
     QVERIFY(graph.graph.isEmpty());
     QVERIFY(graph.inputArgs.isEmpty());
     const QStringList args = AddProcess::buildArguments("/v/in.mp4", "/o/out.mov", {}, {}, choose_encoder("Apple", "videotoolbox"));
-    QCOMPARE(args, (QStringList{"-i", "/v/in.mp4", "-y", "-c:v", "h264_videotoolbox", "-threads", "8", "/o/out.mov"}));
+    QCOMPARE(args, (QStringList{"-i", "/v/in.mp4", "-y", "-c:v", "h264_videotoolbox", "-fps_mode", "passthrough",
+                                "-threads", "8", "/o/out.mov"}));
 }
 
 void TestExportArguments::alphaTexts_data()

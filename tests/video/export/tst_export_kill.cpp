@@ -1,6 +1,7 @@
 // A program instance ended from outside in the middle of an export: a
-// termination signal takes the quit path (ffmpeg stopped, nothing left
-// behind); after SIGKILL ffmpeg dies with it, no file carries the output's
+// termination signal takes the quit path (ffmpeg ended at once, even one
+// that would take its time over a polite request; nothing left behind);
+// after SIGKILL ffmpeg dies with it, no file carries the output's
 // name, and the next start of the program removes the side file and locks.
 
 #include "video/export/videoexportprocess.h"
@@ -9,6 +10,7 @@
 #include "shell/startup/programrun.h"
 #include "support/child_watch.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +31,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_long;
+    QString m_stubborn;
 };
 
 void TestExportKill::initTestCase()
@@ -37,19 +40,31 @@ void TestExportKill::initTestCase()
     QVERIFY(m_dir.isValid());
     m_long = m_dir.filePath("long.ts");
     QVERIFY(clips::patternClip(m_long, 60, "160x120"));
+    // An encoder that keeps working through a polite request to end, as
+    // ffmpeg finishing a long export does.
+    m_stubborn = m_dir.filePath("stubborn-ffmpeg");
+    QFile stub(m_stubborn);
+    QVERIFY(stub.open(QIODevice::WriteOnly));
+    stub.write("#!/bin/sh\ntrap '' TERM INT HUP\nexec sleep 600\n");
+    stub.close();
+    QVERIFY(stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void TestExportKill::endedDuringExport_data()
 {
     QTest::addColumn<int>("sig");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
-    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::addColumn<bool>("stubborn");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << false;
+    QTest::newRow("SIGKILL") << int(SIGKILL) << false;
+    QTest::newRow("SIGTERM, slow to stop") << int(SIGTERM) << true;
+    QTest::newRow("SIGHUP, slow to stop") << int(SIGHUP) << true;
 }
 
 void TestExportKill::endedDuringExport()
 {
     QFETCH(int, sig);
+    QFETCH(bool, stubborn);
     ProgramWorld world;
     const QString sources = world.path("home") + QStringLiteral("/clips");
     const QString outputs = world.path("home") + QStringLiteral("/out");
@@ -61,7 +76,10 @@ void TestExportKill::endedDuringExport()
 
     QProcess program;
     program.setProcessEnvironment(world.environment());
-    program.start(QStringLiteral(VANTORIX_BIN_DIR "/vantorix_export_helper"), {slow.path(), dest});
+    QStringList arguments{slow.path(), dest};
+    if (stubborn)
+        arguments << m_stubborn;
+    program.start(QStringLiteral(VANTORIX_BIN_DIR "/vantorix_export_helper"), arguments);
     QVERIFY(program.waitForStarted(30000));
     while (!program.canReadLine() && program.waitForReadyRead(60000)) {
     }
@@ -72,9 +90,13 @@ void TestExportKill::endedDuringExport()
     QCOMPARE(locksIn(sources).size(), 1);
     QCOMPARE(locksIn(outputs).size(), 1);
 
+    QElapsedTimer clock;
+    clock.start();
     ::kill(pid_t(program.processId()), sig);
-    QVERIFY(program.waitForFinished(60000));
-    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(ffmpeg), 60000);
+    // The output is thrown away: ffmpeg is not left to finish it.
+    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(ffmpeg), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
+    qInfo("ffmpeg and the program gone %lld ms after the signal", static_cast<long long>(clock.elapsed()));
     // Nothing that looks like a result, whatever the signal.
     QVERIFY(!QFileInfo::exists(dest));
 
@@ -93,6 +115,8 @@ void TestExportKill::endedDuringExport()
         QVERIFY(locksIn(outputs).isEmpty());
     }
     slow.stop();
+    if (stubborn)
+        return; // the next start is the same as above
 
     // The next start leaves nothing of the ended export.
     ProgramRun next(world);

@@ -43,6 +43,9 @@ private slots:
     void quitAfterSuccessKeepsOutput();
     void outputTakenMeanwhileIsNotOverwritten();
     void overlayBurnsTheNamedPicture();
+    void plantedLinkIsNeverFollowed_data();
+    void plantedLinkIsNeverFollowed();
+    void mkvKeepsItsFrameCount();
 
 private:
     struct Run
@@ -338,7 +341,10 @@ void TestVideoExport::outputTakenMeanwhileIsNotOverwritten()
     other.write("someone else's");
     other.close();
     QVERIFY(finished.wait(60000));
-    QVERIFY(finished.at(0).at(0).toInt() != 0);
+    // The export lands under the next free name.
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QCOMPARE(finished.at(0).at(2).toString(), m_dir.filePath("taken(1).mp4"));
+    QVERIFY(QFileInfo(m_dir.filePath("taken(1).mp4")).size() > 0);
     QVERIFY(other.open(QIODevice::ReadOnly));
     QCOMPARE(other.readAll(), QByteArray("someone else's"));
     QVERIFY(!QFileInfo::exists(VideoExportProcess::sideFileFor(run.dest)));
@@ -371,6 +377,67 @@ void TestVideoExport::overlayBurnsTheNamedPicture()
     QVERIFY2(c.red() > 180 && c.green() < 90, qPrintable(c.name()));
     // Outside the overlay the grey picture is unchanged.
     QVERIFY(qAbs(frame.pixelColor(20, 100).red() - 0x60) < 10);
+}
+
+void TestVideoExport::plantedLinkIsNeverFollowed_data()
+{
+    QTest::addColumn<bool>("atSideFile");
+    QTest::newRow("link at the side file's name") << true;
+    QTest::newRow("link at the output's name") << false;
+}
+
+// Someone who may write to the output folder plants a link where the export
+// will write: the file it leads to stays as it was, the export lands in a
+// regular file of its own.
+void TestVideoExport::plantedLinkIsNeverFollowed()
+{
+    QFETCH(bool, atSideFile);
+    const QString victim = m_dir.filePath("victim.txt");
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("keep me");
+    file.close();
+    const QString shared = m_dir.filePath(atSideFile ? "shared_side" : "shared_out");
+    QVERIFY(QDir().mkpath(shared));
+    const QString dest = shared + "/short(1).mp4";
+    const QString planted = atSideFile ? VideoExportProcess::sideFileFor(dest) : dest;
+    QVERIFY(QFile::link(victim, planted));
+
+    const Run run = runFor(m_box, "unused.mp4");
+    auto* process = new RemoveProcess(dest, m_box, {QRect(36, 36, 38, 28)}, run.sourceLock, run.destLock);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    file.close();
+    QCOMPARE(QFileInfo(planted).symLinkTarget(), victim);
+    const QFileInfo result(finished.at(0).at(2).toString());
+    QVERIFY2(!result.isSymLink() && result.isFile(), qPrintable(result.filePath()));
+    QCOMPARE(result.absolutePath(), shared);
+    QCOMPARE(clips::firstFrame(result.filePath(), m_dir.filePath("planted.png")).size(), QSize(160, 120));
+    // Nothing of the export's own is left beside them.
+    QStringList left = QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.removeAll(QFileInfo(planted).fileName());
+    left.removeAll(result.fileName());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+}
+
+// A video that starts after its sound (as MKV files often do) keeps one
+// output frame per source frame.
+void TestVideoExport::mkvKeepsItsFrameCount()
+{
+    const QString mkv = m_dir.filePath("late_video.mkv");
+    QVERIFY(clips::ffmpeg({"-itsoffset", "0.1", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=30:duration=2",
+                           "-f", "lavfi", "-i", "sine=duration=2.2", "-c:v", "libx264", "-preset", "ultrafast",
+                           "-c:a", "libvorbis", mkv}));
+    const Run run = runFor(mkv, "from_mkv.mp4");
+    auto* process = new RemoveProcess(run.dest, mkv, {QRect(10, 10, 40, 30)}, run.sourceLock, run.destLock);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QCOMPARE(clips::frameCount(run.dest), clips::frameCount(mkv));
 }
 
 QTEST_MAIN(TestVideoExport)

@@ -58,6 +58,9 @@ private slots:
     void landingRefusesOrOpens();
     void busyToolIgnoresFiles();
     void unreadableVideoIsTakenBack();
+    void refusedFileKeepsTheOpenVideo();
+    void untouchedImageMarkKeepsItsSize();
+    void enlargedTextKeepsThePictureInView();
     void videoExportBurnsTextAndImage();
     void markEditedAfterExportIsUnsaved_data();
     void markEditedAfterExportIsUnsaved();
@@ -101,6 +104,28 @@ private:
     VideoAddPage* m_page = nullptr;
     AddVideoMarkPage* m_mark = nullptr;
 };
+
+namespace {
+
+// The box around the pixels of a colour close to `colour`, and their number.
+QRect inkOf(const QImage& image, const QColor& colour, int* count)
+{
+    QRect box;
+    *count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) < 50 && qAbs(c.green() - colour.green()) < 50
+                && qAbs(c.blue() - colour.blue()) < 50) {
+                box |= QRect(x, y, 1, 1);
+                ++*count;
+            }
+        }
+    }
+    return box;
+}
+
+} // namespace
 
 void TestVideoAddPage::initTestCase()
 {
@@ -263,6 +288,74 @@ void TestVideoAddPage::unreadableVideoIsTakenBack()
     QCOMPARE(child<PlayerWd>("playerWd")->probedVideoSize(), QSize(160, 120));
 }
 
+// + Add File picks a file ffmpeg cannot read while a video is open: the
+// toast, and the open video and its watermarks stay as they were.
+void TestVideoAddPage::refusedFileKeepsTheOpenVideo()
+{
+    openVideo(m_clip);
+    addPanelImage(m_logo);
+    auto* player = child<PlayerWd>("playerWd");
+    QTRY_COMPARE(player->itemCount(), 1);
+    const QString broken = m_dir.filePath("src/corrupt.mp4");
+    QVERIFY(write_unreadable_mp4(broken));
+    DialogAnswerer answerer([&](QDialog* dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog))
+            return pick_file(files, broken);
+        return true; // Continue, losing the watermarks
+    });
+    QTest::mouseClick(child<QWidget>("addfileBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.contains("The format is not supported."), 60000);
+    QTest::qWait(300);
+    QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
+    QVERIFY(player->isVisible());
+    QCOMPARE(player->fileName, m_clip);
+    QCOMPARE(MPVPlayer::instance()->currentMedia(), m_clip);
+    QCOMPARE(player->itemCount(), 1);
+    QVERIFY(m_mark->holdsFile());
+    QVERIFY(child<QPushButton>("exportBtn")->isEnabled());
+}
+
+// A picture added as a watermark and never resized is burnt in at the size
+// it is shown on the video, moved or not, and where it is shown.
+void TestVideoAddPage::untouchedImageMarkKeepsItsSize()
+{
+    const QString clip = m_dir.filePath("src/wide.mp4");
+    QVERIFY(clips::boxClip(clip, 0.2, "700x350"));
+    QImage logo(200, 100, QImage::Format_ARGB32);
+    logo.fill(QColor(255, 0, 0));
+    const QString logoPath = m_dir.filePath("logo_200x100.png");
+    QVERIFY(logo.save(logoPath));
+    openVideo(clip);
+    addPanelImage(logoPath);
+    auto* player = child<PlayerWd>("playerWd");
+    QTRY_COMPARE(player->itemCount(), 1);
+    auto* item = player->overlay()->findChild<TContainer*>();
+    QVERIFY(item);
+    const double k = 700.0 / player->overlay()->width();
+    const QSize shown(qRound(item->width() * k), qRound(item->height() * k));
+    const QRect placed = player->overlayItems().at(0).rect;
+    QCOMPARE(placed.size(), shown);
+    QVERIFY(qAbs(placed.x() - item->x() * k) <= 1.5 && qAbs(placed.y() - item->y() * k) <= 1.5);
+    drag_overlay_item(item, QPoint(-37, 23));
+    const QRect moved = player->overlayItems().at(0).rect;
+    QCOMPARE(moved.size(), shown);
+    {
+        DialogAnswerer answerer;
+        QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+    }
+    const QImage frame = clips::firstFrame(m_dir.filePath("src/wide(1).mp4"), m_dir.filePath("wide.png"));
+    int red = 0;
+    const QRect burnt = inkOf(frame, QColor(255, 0, 0), &red);
+    // The encoder blurs colour edges by a pixel at most.
+    const QString figures = QString("burnt %1 x %2 at %3,%4, placed %5 x %6 at %7,%8")
+                                .arg(burnt.width()).arg(burnt.height()).arg(burnt.x()).arg(burnt.y())
+                                .arg(moved.width()).arg(moved.height()).arg(moved.x()).arg(moved.y());
+    QVERIFY2(qAbs(burnt.width() - shown.width()) <= 1 && qAbs(burnt.height() - shown.height()) <= 1,
+             qPrintable(figures));
+    QVERIFY2((burnt.topLeft() - moved.topLeft()).manhattanLength() <= 2, qPrintable(figures));
+}
+
 void TestVideoAddPage::busyToolIgnoresFiles()
 {
     openVideo(m_clip);
@@ -352,27 +445,6 @@ void TestVideoAddPage::videoExportBurnsTextAndImage()
     QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
 }
 
-namespace {
-
-// The box around the pixels of a colour close to `colour`, and their number.
-QRect inkOf(const QImage& image, const QColor& colour, int* count)
-{
-    QRect box;
-    *count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) < 50 && qAbs(c.green() - colour.green()) < 50
-                && qAbs(c.blue() - colour.blue()) < 50) {
-                box |= QRect(x, y, 1, 1);
-                ++*count;
-            }
-        }
-    }
-    return box;
-}
-
-} // namespace
 
 void TestVideoAddPage::markEditedAfterExportIsUnsaved_data()
 {
@@ -479,6 +551,43 @@ void TestVideoAddPage::enlargedTextBoxHugsItsInk()
     QVERIFY2(text->document()->firstBlock().layout()->lineCount() == 1 && inkBox.right() < box.width(),
              qPrintable(figures));
     QVERIFY2(box.width() <= inkBox.width() * 1.15 + 2 * text->document()->documentMargin() + 8, qPrintable(figures));
+}
+
+// A text enlarged past the picture's size leaves the picture where it was,
+// and what runs past its edge is cropped on the board as in the export.
+void TestVideoAddPage::enlargedTextKeepsThePictureInView()
+{
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    picture.fill(QColor(0, 90, 200));
+    const QString path = m_dir.filePath("src/blue.png");
+    QVERIFY(picture.save(path));
+    openImage(path);
+    WbBoardController* board = m_mark->boardController();
+    WbBoardView* view = board->view();
+    const auto pictureInView = [&] {
+        return view->mapFromScene(board->mainItem()->sceneBoundingRect()).boundingRect();
+    };
+    const QRect before = pictureInView();
+    QVERIFY(view->viewport()->rect().contains(before));
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QTRY_COMPARE(board->visibleOverlayCount(), 1);
+    QTest::keyClicks(view, "Hello world");
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    auto* sizes = child<EditPropertyPage>("editWd")->textPage()->findChild<QComboBox*>("fontSizeCombo");
+    for (const char* size : {"96", "128"}) {
+        sizes->setCurrentText(QLatin1String(size));
+        QTest::qWait(100);
+        QCOMPARE(pictureInView(), before);
+    }
+    const QImage shot = view->viewport()->grab().toImage();
+    shot.save(QDir::temp().filePath("vantorix_add_watermark_image_128pt.png"));
+    // The picture's top-left corner is shown, blue.
+    const QColor corner = shot.pixelColor(before.topLeft() + QPoint(3, 3));
+    QVERIFY2(corner.blue() > 150 && corner.red() < 60, qPrintable(corner.name()));
+    // Beside the picture nothing of the text is drawn.
+    const QColor board_ = shot.pixelColor(QPoint(std::max(0, before.left() - 3), before.center().y()));
+    const QColor beside = shot.pixelColor(QPoint(std::min(shot.width() - 1, before.right() + 3), before.center().y()));
+    QCOMPARE(beside, board_);
 }
 
 void TestVideoAddPage::homeDuringVideoExportAsksAndCancels()

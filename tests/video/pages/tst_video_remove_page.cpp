@@ -17,6 +17,7 @@
 #include "services_fixture.h"
 #include "usage_events.h"
 #include "pagetestenv.h"
+#include "file_dialog_pick.h"
 #include "../export/clips.h"
 
 #include <QDropEvent>
@@ -52,6 +53,7 @@ private slots:
     void dropOpensPausedUnderOverlay();
     void refusedFilesKeepTheLandingPage();
     void unreadableVideoIsTakenBack();
+    void refusedFileKeepsTheOpenVideo();
     void exportCleansTheLogo();
     void exportAsMov();
     void deletedOutputFolderSaidOnce();
@@ -215,6 +217,49 @@ void TestVideoRemovePage::unreadableVideoIsTakenBack()
     // A good file opens after it.
     openClip(m_box);
     QCOMPARE(m_mark->findChild<PlayerWd*>("playerWd")->probedVideoSize(), QSize(160, 120));
+}
+
+// + Add File picks a file ffmpeg cannot read while a video is open: the
+// toast, and the open video and its regions stay as they were.
+void TestVideoRemovePage::refusedFileKeepsTheOpenVideo()
+{
+    openClip(m_box);
+    drawOverBox();
+    const QString broken = m_dir.filePath("src/corrupt.mp4");
+    QVERIFY(write_unreadable_mp4(broken));
+    {
+        DialogAnswerer answerer([&](QDialog* dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(dialog))
+                return pick_file(files, broken);
+            return true; // Continue, losing the regions
+        });
+        QTest::mouseClick(m_mark->findChild<QWidget*>("addfileBtn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.contains("The format is not supported."), 60000);
+        QTest::qWait(300);
+    }
+    auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(m_mark));
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    QCOMPARE(player->fileName, m_box);
+    QCOMPARE(MPVPlayer::instance()->currentMedia(), m_box);
+    QCOMPARE(player->itemCount(), 1);
+    QVERIFY(button("exportBtn")->isEnabled());
+    QVERIFY(m_page->holdsFile());
+    QCOMPARE(m_mark->loadedFile(), m_box);
+    QVERIFY(RunningState::instance()->videoRemoveRunning);
+    m_window->grab().save(QDir::temp().filePath("vantorix_video_remove_refused.png"));
+
+    // A readable file picked next replaces it.
+    const QString other = m_dir.filePath("src/other.mp4");
+    QVERIFY(QFile::copy(m_box, other));
+    DialogAnswerer picks([&](QDialog* dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog))
+            return pick_file(files, other);
+        return true;
+    });
+    QTest::mouseClick(m_mark->findChild<QWidget*>("addfileBtn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(player->fileName, other, 60000);
+    QTRY_COMPARE(player->itemCount(), 0);
 }
 
 void TestVideoRemovePage::exportCleansTheLogo()

@@ -76,6 +76,7 @@ private slots:
     void failedProbeKeepsZero_data();
     void failedProbeKeepsZero();
     void notAVideoDropped();
+    void failedProbeIsToldOnceReadable();
     void probeLeavesTheLoopRunning();
     void laterPickWins();
     void closedWhileProbing();
@@ -88,8 +89,12 @@ private:
         return m_panel->overlay()->geometry().translated(-m_panel->videoArea()->pos());
     }
     QString openClip(const QString& name, const QStringList& extra = {});
+    // The texts of the tips the panel shows from now on, each closed once read.
+    const QStringList& catchToasts();
 
     ServicesFixture m_services;
+    QStringList m_toasts;
+    QTimer m_toastSweep;
     QTemporaryDir m_dir;
     QWidget* m_window = nullptr;
     PlayerWd* m_panel = nullptr;
@@ -121,6 +126,7 @@ void TestPlayerWd::init()
 
 void TestPlayerWd::cleanup()
 {
+    m_toastSweep.stop();
     m_panel->stopVideo();
     delete m_window;
     m_window = nullptr;
@@ -351,22 +357,51 @@ void TestPlayerWd::notAVideoDropped()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("hello");
     file.close();
-    QStringList toasts;
-    QTimer sweep;
-    connect(&sweep, &QTimer::timeout, [&] {
+    const QStringList& toasts = catchToasts();
+    QMetaObject::invokeMethod(m_panel, "onContainerOpenFile", Qt::DirectConnection, Q_ARG(QString, text));
+    QCOMPARE(toasts, QStringList{"The format is not supported."});
+    QVERIFY(m_panel->fileName.isEmpty());
+}
+
+// A video ffmpeg reads but whose size the probe cannot tell: said once the
+// file is known to be readable (a refused file has a message of its own).
+void TestPlayerWd::failedProbeIsToldOnceReadable()
+{
+    const QStringList& toasts = catchToasts();
+    const QString fake = m_dir.filePath("unprobed.mp4");
+    QFile file(fake);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("no video here");
+    file.close();
+    QSignalSpy probed(m_panel, &PlayerWd::sVideoInfoLoaded);
+    m_panel->openFile(fake);
+    QVERIFY(probed.wait());
+    QTest::qWait(50);
+    QVERIFY(toasts.isEmpty());
+    m_panel->confirmReadable();
+    QTRY_COMPARE(toasts, QStringList{PlayerWd::unreadableVideoText()});
+    // Once is enough.
+    m_panel->confirmReadable();
+    QTest::qWait(50);
+    QCOMPARE(toasts.size(), 1);
+}
+
+const QStringList& TestPlayerWd::catchToasts()
+{
+    m_toasts.clear();
+    m_toastSweep.disconnect();
+    connect(&m_toastSweep, &QTimer::timeout, this, [this] {
         for (QDialog* dialog : m_window->findChildren<QDialog*>()) {
             if (!dialog->isVisible())
                 continue;
             for (QLabel* label : dialog->findChildren<QLabel*>())
                 if (!label->text().isEmpty())
-                    toasts << label->text();
+                    m_toasts << label->text();
             dialog->close();
         }
     });
-    sweep.start(10);
-    QMetaObject::invokeMethod(m_panel, "onContainerOpenFile", Qt::DirectConnection, Q_ARG(QString, text));
-    QCOMPARE(toasts, QStringList{"The format is not supported."});
-    QVERIFY(m_panel->fileName.isEmpty());
+    m_toastSweep.start(10);
+    return m_toasts;
 }
 
 void TestPlayerWd::probeLeavesTheLoopRunning()

@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Erase &amp; Restore</source>
-        <translation>Radieren &amp; Wiederherstellen</translation>
+        <translation>Radieren &amp; Zurückholen</translation>
     </message>
     <message>
         <source>- Erase</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>+ Restore</source>
-        <translation>+ Wiederherstellen</translation>
+        <translation>+ Zurückholen</translation>
     </message>
     <message>
         <source>Brush</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation>Auswählen</translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <source>Brush Size</source>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Box</source>
-        <translation>Rectángulo</translation>
+        <translation>Recuadro</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Select</source>
-        <translation>Seleccionar</translation>
+        <translation>Selección</translation>
     </message>
     <message>
         <source>Brush Size</source>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Box</source>
-        <translation>Rettangolo</translation>
+        <translation>Riquadro</translation>
     </message>
     <message>
         <source>Circle</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Sharpen &amp; Soften</source>
-        <translation>Nitidezza e ammorbidimento</translation>
+        <translation>Nitidezza e morbidezza</translation>
     </message>
     <message>
         <source>Sharpen Image</source>

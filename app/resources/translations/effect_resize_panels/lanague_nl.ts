@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Sharpen &amp; Soften</source>
-        <translation>Verscherpen en verzachten</translation>
+        <translation>Scherpen &amp; verzachten</translation>
     </message>
     <message>
         <source>Sharpen Image</source>

@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>Das Format wird nicht unterstützt.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>Dieses Video konnte nicht vollständig gelesen werden. Es lässt sich weiterhin abspielen, aber es kann kein Wasserzeichen darauf gesetzt oder exportiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

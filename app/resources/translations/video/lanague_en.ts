@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>The format is not supported.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>El formato no es compatible.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>No se ha podido leer este vídeo por completo. Aún se puede reproducir, pero no se puede colocar ninguna marca de agua en él ni exportarlo.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>Ce format n&apos;est pas pris en charge.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>Cette vidéo n’a pas pu être lue entièrement. Elle peut toujours être lue, mais aucun filigrane ne peut y être placé ni exporté.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

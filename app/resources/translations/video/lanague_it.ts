@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>Il formato non è supportato.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>Non è stato possibile leggere completamente questo video. Può ancora essere riprodotto, ma non è possibile inserirvi una filigrana né esportarlo.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

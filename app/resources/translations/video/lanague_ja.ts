@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>この形式はサポートされていません。</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>この動画を完全に読み込めませんでした。再生はできますが、透かしを配置したりエクスポートしたりすることはできません。</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>지원되지 않는 형식입니다.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>이 동영상을 완전히 읽을 수 없습니다. 재생은 가능하지만 워터마크를 배치하거나 내보낼 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>Dit formaat wordt niet ondersteund.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>Deze video kon niet volledig worden gelezen. Hij kan nog worden afgespeeld, maar er kan geen watermerk op worden geplaatst of geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>Ten format nie jest obsługiwany.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>Nie udało się w pełni odczytać tego wideo. Nadal można je odtworzyć, ale nie można umieścić na nim znaku wodnego ani go wyeksportować.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>O formato não é compatível.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>Não foi possível ler este vídeo por completo. Ainda pode ser reproduzido, mas não é possível colocar nenhuma marca d’água nele nem exportá-lo.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

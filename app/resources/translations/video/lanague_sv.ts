@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>Formatet stöds inte.</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>Videon kunde inte läsas helt. Den kan fortfarande spelas upp, men ingen vattenstämpel kan placeras på den eller exporteras.</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>不支持该格式。</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>无法完整读取此视频。视频仍可播放，但无法在其上添加水印或导出。</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

@@ -110,6 +110,10 @@
         <source>The format is not supported.</source>
         <translation>不支援此格式。</translation>
     </message>
+    <message>
+        <source>This video could not be read completely. It can still be played, but no watermark can be placed on it or exported.</source>
+        <translation>無法完整讀取此影片。影片仍可播放，但無法在其上加入浮水印或匯出。</translation>
+    </message>
 </context>
 <context>
     <name>RemoveHomePage</name>

@@ -1,0 +1,242 @@
+// What every account window does alike: Escape closes it as its close
+// button does, and a link clicked while an empty field has the focus opens
+// on that first click, although leaving the field shows its message and
+// moves what stands below it.
+#include <QtTest>
+
+#include "accountsetup.h"
+#include "windowdriver.h"
+
+#include "account/changepasswordwindow.h"
+#include "account/forgetpwdwindow.h"
+#include "account/loginwindow.h"
+#include "account/signupwindow.h"
+#include "account/stdusercentermgr.h"
+#include "account/ucwindow.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+#include <functional>
+
+using namespace windowdriver;
+
+using WindowOpener = std::function<void()>;
+Q_DECLARE_METATYPE(WindowOpener)
+
+namespace {
+
+StdUserCenterMgr* manager()
+{
+    return StdUserCenterMgr::getInstance();
+}
+
+WindowOpener emitting(void (StdUserCenterMgr::*signal)())
+{
+    return [signal] { emit(manager()->*signal)(); };
+}
+
+// The field by name; the e-mail drop-down answers with its line edit.
+QLineEdit* field(QWidget* window, const QString& name)
+{
+    QWidget* found = child<QWidget>(window, qPrintable(name));
+    if (auto* combo = qobject_cast<QComboBox*>(found))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(found);
+}
+
+// Where a label's link is, found as the pointer finds it: moving along the
+// label's middle until the label says a link is under it.
+QPoint linkPoint(QLabel* label)
+{
+    QSignalSpy hovered(label, &QLabel::linkHovered);
+    for (int x = 0; x < label->width(); x += 2) {
+        const QPoint point(x, label->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, point, label->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(label, &move);
+        if (!hovered.isEmpty() && !hovered.last().first().toString().isEmpty())
+            return point + QPoint(4, 0);
+    }
+    return QPoint(-1, -1);
+}
+
+// A click as a hand makes it: press, a moment, release at the same place on
+// the screen. The release goes to the control that took the press, at the
+// pointer's place in the control's geometry of that moment, as the window
+// hands it over.
+void clickInWindow(QWidget* control, const QPoint& point)
+{
+    const QPoint onScreen = control->mapToGlobal(point);
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::qWait(60);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, control->mapFromGlobal(onScreen));
+}
+
+// Rejects any modal window that stays open longer than a test allows, so a
+// window that does not close fails the test instead of hanging it.
+class ModalBound
+{
+public:
+    ModalBound()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                stuck = true;
+                modal->reject();
+                QApplication::processEvents();
+            }
+        });
+        m_timer.start(10000);
+    }
+    bool stuck = false;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestAccountWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { accountsetup::configure(); }
+
+    void init()
+    {
+        accountsetup::forgetEverything();
+        manager()->setAccountCenterVisable(false);
+    }
+
+    void escapeClosesTheWindow_data()
+    {
+        QTest::addColumn<WindowOpener>("open");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("typed");
+        const WindowOpener login = emitting(&StdUserCenterMgr::sOpenLoginWin);
+        const WindowOpener signup = emitting(&StdUserCenterMgr::sOpenSignWin);
+        const WindowOpener forget = emitting(&StdUserCenterMgr::sOpenForgetPwdWin);
+        const WindowOpener change = emitting(&StdUserCenterMgr::sOpenChangePwdWin);
+        QTest::newRow("Log in, e-mail") << login << "LoginWindow" << "loginEmailComboBox" << "";
+        QTest::newRow("Log in, password") << login << "LoginWindow" << "loginPwdEdit" << "secret1";
+        QTest::newRow("Log in from the title bar") << WindowOpener([] { manager()->openForLoginDialog(); })
+                                                   << "LoginWindow" << "loginPwdEdit" << "";
+        QTest::newRow("Sign up, e-mail") << signup << "SignupWindow" << "signupEmailEdit" << "ada@example.com";
+        QTest::newRow("Sign up, password") << signup << "SignupWindow" << "signupPwdEdit" << "";
+        QTest::newRow("Forgot password, e-mail") << forget << "ForgetpwdWindow" << "forgetEmailEdit" << "";
+        QTest::newRow("Change password, current") << change << "ChangePasswordWindow" << "changePwdEdit" << "abc";
+        QTest::newRow("Change password, confirmation")
+            << change << "ChangePasswordWindow" << "changeNewPwd2Edit" << "";
+    }
+
+    // The opening call returns only when the window has closed.
+    void escapeClosesTheWindow()
+    {
+        QFETCH(WindowOpener, open);
+        QFETCH(QString, window);
+        QFETCH(QString, focused);
+        QFETCH(QString, typed);
+        QString shown;
+        whenModal<QDialog>([&](QDialog* modal) {
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            type(field(modal, focused), typed);
+            press(Qt::Key_Escape);
+        });
+        ModalBound bound;
+        open();
+        QCOMPARE(shown, window);
+        QVERIFY2(!bound.stuck, "Escape left the window open");
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The popup has no close button: Escape dismisses it as a click
+    // elsewhere does.
+    void escapeDismissesTheAccountPopup()
+    {
+        QWidget host;
+        host.resize(400, 300);
+        manager()->setShowDialogParent(&host);
+        QVERIFY(activate(&host));
+        manager()->openUcDialog(QPoint(100, 100));
+        QPointer<UcWindow> popup = host.findChild<UcWindow*>();
+        QVERIFY(popup);
+        QVERIFY(activate(popup));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(popup.isNull() || !popup->isVisible());
+        QTRY_VERIFY(popup.isNull());
+        manager()->setShowDialogParent(nullptr);
+    }
+
+    void linkOpensOnTheFirstClick_data()
+    {
+        QTest::addColumn<WindowOpener>("open");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("message");
+        const WindowOpener login = emitting(&StdUserCenterMgr::sOpenLoginWin);
+        QTest::newRow("Log in: Sign up., from the e-mail")
+            << login << "loginEmailComboBox" << "loginSignupBtn" << "SignupWindow" << "loginEmailLabel";
+        QTest::newRow("Log in: Sign up., from the password")
+            << login << "loginPwdEdit" << "loginSignupBtn" << "SignupWindow" << "loginPwdLabel";
+        QTest::newRow("Log in: Forgot password?, from the e-mail")
+            << login << "loginEmailComboBox" << "loginForgetBtn" << "ForgetpwdWindow" << "loginEmailLabel";
+        QTest::newRow("Change password: Forgot password?, from the confirmation")
+            << emitting(&StdUserCenterMgr::sOpenChangePwdWin) << "changeNewPwd2Edit" << "forgetBtn"
+            << "ForgetpwdWindow" << "changeNewPwd2Label";
+        QTest::newRow("Sign up: Log in., from the e-mail")
+            << emitting(&StdUserCenterMgr::sOpenSignWin) << "signupEmailEdit" << "signupToLoginBtn" << "LoginWindow"
+            << "signupEmailLabel";
+        QTest::newRow("Forgot password: Back to Login, from the e-mail")
+            << emitting(&StdUserCenterMgr::sOpenForgetPwdWin) << "forgetEmailEdit" << "signupToLoginBtn"
+            << "LoginWindow" << "forgetEmailLabel";
+    }
+
+    void linkOpensOnTheFirstClick()
+    {
+        QFETCH(WindowOpener, open);
+        QFETCH(QString, focused);
+        QFETCH(QString, link);
+        QFETCH(QString, opens);
+        QFETCH(QString, message);
+        QString opened;
+        bool messageShown = false;
+        ModalBound bound;
+        whenModal<BaseDialog>([&](BaseDialog* first) {
+            // The way back to the login shows a moment after the window.
+            QTest::qWait(50);
+            auto* control = child<QWidget>(first, qPrintable(link));
+            auto* label = qobject_cast<QLabel*>(control);
+            const QPoint point = label ? linkPoint(label) : control->rect().center();
+            QVERIFY2(point.x() >= 0, "no link found in the label");
+            focus(field(first, focused));
+            QVERIFY(field(first, focused)->text().isEmpty());
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [&] {
+                auto* next = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!next || next == first || !next->isVisible())
+                    return;
+                opened = QString::fromLatin1(next->metaObject()->className());
+                messageShown = child<QLabel>(first, qPrintable(message))->isVisibleTo(first);
+                next->reject();
+            });
+            poll.start(20);
+            clickInWindow(control, point);
+            QTest::qWait(300);
+            if (opened.isEmpty())
+                first->reject();
+        });
+        open();
+        QCOMPARE(opened, opens);
+        QVERIFY(!bound.stuck);
+        // Leaving the empty field still says what it lacks.
+        QVERIFY(messageShown);
+    }
+};
+
+QTEST_MAIN(TestAccountWindows)
+#include "tst_account_windows.moc"
