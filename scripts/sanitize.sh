@@ -2,13 +2,15 @@
 # Builds the program, its libraries and the tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-sanitize/ (a Debug build of its own) and
 # runs the tests there, stopping each program at its first report. Ends with
-# the failing programs, each with the first report it printed.
+# the failing programs, each with the first report it printed. With -t the
+# same with ThreadSanitizer, in build-tsan/.
 #
-#   scripts/sanitize.sh [-j N] [-R regex]
+#   scripts/sanitize.sh [-j N] [-R regex] [-t]
 #
 #   -j N      build and test jobs (default: $JOBS, else every core)
 #   -R regex  only the tests whose name matches (as ctest -R), and only the
 #             programs they need are built (default: $TESTS, else all)
+#   -t        ThreadSanitizer (-fsanitize=thread) instead of ASan and UBSan
 #
 # The random walk (tst_e2e_walk) walks longer here than in the suite;
 # VANTORIX_WALK_SEEDS and VANTORIX_WALK_SECONDS set another budget.
@@ -16,11 +18,13 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
 filter="${TESTS:-}"
-usage() { sed -n '7,11s/^# \{0,1\}//p' "$0"; }
-while getopts "j:R:h" opt; do
+thread=0
+usage() { sed -n '8,13s/^# \{0,1\}//p' "$0"; }
+while getopts "j:R:th" opt; do
     case "$opt" in
     j) jobs="$OPTARG" ;;
     R) filter="$OPTARG" ;;
+    t) thread=1 ;;
     h) usage; exit 0 ;;
     *) usage >&2; exit 2 ;;
     esac
@@ -29,10 +33,19 @@ case "$jobs" in ''|*[!0-9]*|0) echo "sanitize: -j wants a positive number, got '
 
 cd "$here"
 ./scripts/deps.sh
-build="$here/build-sanitize"
 # GCC's sanitizers are the ones the suite is kept clean under.
-CC="${CC:-gcc}" CXX="${CXX:-g++}" \
-    cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DVANTORIX_SANITIZE=ON >/dev/null
+if [ "$thread" -eq 1 ]; then
+    build="$here/build-tsan"
+    tsan="-fsanitize=thread -fno-omit-frame-pointer"
+    CC="${CC:-gcc}" CXX="${CXX:-g++}" \
+        cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DVANTORIX_SANITIZE=OFF \
+        -DCMAKE_C_FLAGS="$tsan" -DCMAKE_CXX_FLAGS="$tsan" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
+        -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread -DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=thread >/dev/null
+else
+    build="$here/build-sanitize"
+    CC="${CC:-gcc}" CXX="${CXX:-g++}" \
+        cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DVANTORIX_SANITIZE=ON >/dev/null
+fi
 ./scripts/autogen_refresh.sh "$build"
 
 ctest_filter=()
@@ -57,9 +70,15 @@ fi
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Qt's own libraries are not instrumented: what happens inside them (its
+# event queue, its mutexes' slow path) is taken on trust.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/sanitizer/tsan.supp"
+ctest_extra=()
+# ThreadSanitizer slows a program down several times more than ASan.
+[ "$thread" -eq 1 ] && ctest_extra=(--timeout 900)
 start=$SECONDS
 status=0
-(cd "$build" && ctest "${ctest_filter[@]}" --parallel "$jobs") || status=$?
+(cd "$build" && ctest "${ctest_filter[@]}" "${ctest_extra[@]}" --parallel "$jobs") || status=$?
 echo "sanitize: tests ran in $((SECONDS - start)) s"
 [ "$status" -eq 0 ] && exit 0
 
@@ -79,7 +98,7 @@ while IFS=: read -r _ name; do
         END {
             first = -1; count = 30
             for (i = 0; i < n && first < 0; i++)
-                if (lines[i] ~ /runtime error:|ERROR: [A-Za-z]+Sanitizer|Sanitizer:DEADLYSIGNAL/) first = i
+                if (lines[i] ~ /runtime error:|ERROR: [A-Za-z]+Sanitizer|WARNING: ThreadSanitizer|Sanitizer:DEADLYSIGNAL/) first = i
             for (i = 0; i < n && first < 0; i++)
                 if (lines[i] ~ /^FAIL! /) { first = i; count = 3 }
             if (first < 0) { first = n > 10 ? n - 10 : 0; count = 10 }

@@ -21,7 +21,6 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QListView>
-#include <QMutexLocker>
 #include <QStandardItemModel>
 #include <QToolButton>
 
@@ -64,6 +63,11 @@ ImageBgRemoveWorkingPage::ImageBgRemoveWorkingPage(QWidget* parent)
 
     m_workThread.start(QThread::InheritPriority);
 
+    // Above the web clients' own read time-out, so they usually answer first.
+    m_recutDeadline.setSingleShot(true);
+    m_recutDeadline.setInterval(150000);
+    connect(&m_recutDeadline, &QTimer::timeout, this, &ImageBgRemoveWorkingPage::onRecutDeadline);
+
     for (QWidget* button : {static_cast<QWidget*>(ui->handBtn), static_cast<QWidget*>(ui->zoomInBtn),
                             static_cast<QWidget*>(ui->zoomOutBtn), static_cast<QWidget*>(ui->fullscreenBtn),
                             static_cast<QWidget*>(ui->compareBtn), static_cast<QWidget*>(ui->keyboardBtn)})
@@ -88,12 +92,7 @@ ImageBgRemoveWorkingPage::~ImageBgRemoveWorkingPage()
     delete m_batchAddDlg;
     m_batchAddDlg = nullptr;
     stopWorkerThreads();
-    {
-        QMutexLocker lock(&m_requestMutex);
-        qDeleteAll(m_callbackIds);
-        m_callbackIds.clear();
-        m_apiRequests.clear();
-    }
+    m_requests.clear();
     // The boards go before the widgets that hold their views.
     if (WbDrawingController::instance()->boardController() == m_destBoard)
         WbDrawingController::instance()->setBoardController(nullptr);
@@ -113,12 +112,7 @@ ImageBgRemoveWorkingPage::~ImageBgRemoveWorkingPage()
 // aborts them, so quitting never waits out a request's time-out.
 void ImageBgRemoveWorkingPage::stopWorkerThreads()
 {
-    QList<QPointer<CPublicApi>> pending;
-    {
-        QMutexLocker lock(&m_requestMutex);
-        pending = m_apiRequests.values();
-        m_apiRequests.clear();
-    }
+    const QList<QPointer<CPublicApi>> pending = m_requests.takeAllWebRequests();
     if (m_workThread.isRunning() && m_removeBgObject) {
         QThread* thread = &m_workThread;
         QMetaObject::invokeMethod(
@@ -273,8 +267,7 @@ bool ImageBgRemoveWorkingPage::isSingleMode() const
 
 void ImageBgRemoveWorkingPage::addApiRequest(const QString& path, CPublicApi* request)
 {
-    QMutexLocker lock(&m_requestMutex);
-    m_apiRequests.insert(path, QPointer<CPublicApi>(request));
+    m_requests.addWebRequest(path, request);
 }
 
 void ImageBgRemoveWorkingPage::batchRemoveInit(int callBackId, const QString& srcPath, bool isInit)

@@ -2,6 +2,7 @@
 #define BGREMOVE_IMAGEBGREMOVEWORKINGPAGE_H
 
 #include "backends/cutoutpagelink.h"
+#include "backends/cutoutrequestbook.h"
 #include "bgremove/removepage.h"
 #include "cutout_panels/emtoolbtn.h"
 #include "cutout_panels/image_bg_edit_wd.h"
@@ -47,13 +48,6 @@ class stubbing;
 namespace Ui {
 class ImageBgRemoveWorkingPage;
 }
-
-// Local request ids issued for one image.
-struct CallbackIdRecord {
-    QList<int> ids;
-    bool stale = false;
-    int firstId = -1;
-};
 
 // One segmentation index item the user pressed.
 struct IndexItemState {
@@ -145,6 +139,8 @@ public:
     static QString gotItAnimation(int play, int toolType);
     // How long the first-run keyboard tip stays up.
     void setKeyTipDuration(int ms) { m_keyTipDurationMs = ms; }
+    // How long a Selective Cutout re-cut may wait for its answer.
+    void setRecutDeadline(int ms) { m_recutDeadline.setInterval(ms); }
 
 public slots:
     void onReturnToHomePage();
@@ -302,9 +298,9 @@ private:
     bool resultCounts(int callbackid, bool isClip, const QString& key, bool byCancel);
     void decide(int errorCode, const QString& resultImgfile, const QString& errorInfo, const QString& srcImgfile,
                 int callbackid, bool byCancel);
-    void dropFinishedRequest(const QString& key);
     void failWaitingForKeys(int retryKind);
     void applyFailure(int errorCode, const QString& errorInfo, bool isClip);
+    void keepLastGoodResult(bool failedWasClip);
     // Posts the error record; its ticket, or 0 when nothing was sent.
     quint64 sendErrorRecord(const QString& errorInfo, bool withAccount);
 
@@ -320,6 +316,27 @@ private:
     void clearHistoriesForCutPart();
     // Back to the state before Start Crop after a cut part that failed.
     void restoreBeforeCrop();
+    // A re-cut is one step of the result's history: the pictures on both
+    // sides of it, and which side is shown.
+    struct RecutStep
+    {
+        struct Side
+        {
+            QImage result;
+            QImage sourceCrop;
+            QString cutPartFile;
+        };
+        Side before;
+        Side after;
+        bool valid = false;
+        bool undone = false;
+    };
+    RecutStep m_recutStep;
+    void recordRecutStep(const QImage& result);
+    void showRecutSide(const RecutStep::Side& side);
+    bool undoRecut();
+    bool mergeUndoAvailable() const;
+    bool redoRecut();
 
     Ui::ImageBgRemoveWorkingPage* ui;
     RemoveImageBgObject* m_removeBgObject = nullptr;
@@ -345,9 +362,8 @@ private:
     int m_mergeDepth = 0;
     bool m_bUndoPending = false;
     bool m_bRedoPending = false;
-    QMutex m_requestMutex;
-    QMap<QString, CallbackIdRecord*> m_callbackIds;
-    QMap<QString, QPointer<CPublicApi>> m_apiRequests;
+    // Requests in flight; the worker's thread writes it through the calls above.
+    CutoutRequestBook m_requests;
     int m_lastCallbackId = -1;
     // Read by the cut-out worker's thread.
     QAtomicInt m_bSingleMode {1};
@@ -379,6 +395,7 @@ private:
     {
         QString cutPartFile;
         int editToolType = 0;
+        int apiType = 0;
         bool unsaved = false;
         int lastResultCode = -1;
         QSize srcTarget;
@@ -392,12 +409,14 @@ private:
     QSharedPointer<QImage> m_pendingSourceCrop;
     int m_gotItPlay = Image_bg_edit_wd::PLAY_MANUALLY_EDIT;
     void createGotItPanel();
-    // A Bria 429 asked for fresh keys; the cut-out waits for them.
-    bool m_waitingForKeys = false;
-    bool m_keysRefetchedAfter401 = false;
-    int m_keyWaitId = -1;
-    QString m_keyWaitSource;
-    QString m_keyWaitInfo;
+    // A re-cut that got no answer by then ends as failed.
+    QTimer m_recutDeadline;
+    bool m_recutRunning = false;
+    bool m_answerDeferred = false;
+    void onRecutDeadline();
+    void abandonRecut();
+    void failRecut(int errorCode, const QString& errorInfo, bool isClip);
+    void endWebRequest(const QString& path);
 
     // Background, effects, size and export.
 public:

@@ -2,6 +2,7 @@
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "ui_imagebgremoveworkingpage.h"
 
+#include "backends/cpublicapi.h"
 #include "backends/removebg.h"
 #include "board/controller/wbboardcontroller.h"
 #include "board/scene/wbgraphicsscene.h"
@@ -45,6 +46,7 @@ void ImageBgRemoveWorkingPage::onMattingCropBtnClicked()
     image_size_change_wd* sizePanel = ui->bg_size_wd;
     m_beforeCrop = BeforeCrop {m_cutPartFile,
                                m_editToolType,
+                               ui->bg_edit_wd->getAiWd()->getApiType(),
                                RunningState::instance()->bgRemoveUnsaved,
                                m_lastResultCode,
                                m_srcBoard->targetSize(),
@@ -251,7 +253,7 @@ void ImageBgRemoveWorkingPage::sendCutPart(const QString& file, const QSharedPoi
         dropOverlays(board);
     hideLoading();
     if (!crop || image_size(file).isEmpty()) {
-        restoreBeforeCrop();
+        failRecut(int(CPublicApi::kSourceUnreadable), QString(), false);
         return;
     }
     m_pendingSourceCrop = crop;
@@ -263,6 +265,8 @@ void ImageBgRemoveWorkingPage::sendCutPart(const QString& file, const QSharedPoi
     ui->exportBtn->setEnabled(false);
     RunningState::instance()->bgRemoveUnsaved = false;
     RunningState::instance()->bgRemoveProcessing = true;
+    m_recutRunning = true;
+    m_recutDeadline.start();
     emit sRemoveBgFile(file, web);
 }
 
@@ -271,6 +275,7 @@ void ImageBgRemoveWorkingPage::restoreBeforeCrop()
     m_pendingSourceCrop.reset();
     m_cutPartFile = m_beforeCrop.cutPartFile;
     m_editToolType = m_beforeCrop.editToolType;
+    ui->bg_edit_wd->getAiWd()->setApiType(m_beforeCrop.apiType);
     m_lastResultCode = m_beforeCrop.lastResultCode;
     RunningState::instance()->bgRemoveUnsaved = m_beforeCrop.unsaved;
     leaveCropMode();
@@ -316,9 +321,77 @@ void ImageBgRemoveWorkingPage::clearHistoriesForCutPart()
     ui->bg_change_wd->resetRateBtns();
 }
 
+namespace {
+// What a board shows: its newest picture.
+QImage shownPicture(const WbBoardController* board)
+{
+    for (const QImage* image :
+         {board->processedImage(), board->manualEditImage(), board->resultImage(), board->editImage()}) {
+        if (image)
+            return *image;
+    }
+    return QImage();
+}
+} // namespace
+
+// Taken before the re-cut replaces the pictures: what Undo brings back.
+void ImageBgRemoveWorkingPage::recordRecutStep(const QImage& result)
+{
+    m_recutStep.before = {shownPicture(m_destBoard),
+                          m_srcBoard->resultImage() ? *m_srcBoard->resultImage() : QImage(),
+                          m_beforeCrop.cutPartFile};
+    m_recutStep.after = {result, m_pendingSourceCrop ? *m_pendingSourceCrop : QImage(), m_cutPartFile};
+    m_recutStep.valid = !m_recutStep.before.result.isNull() && !result.isNull();
+    m_recutStep.undone = false;
+}
+
+void ImageBgRemoveWorkingPage::showRecutSide(const RecutStep::Side& side)
+{
+    for (WbBoardController* board : bothBoards()) {
+        board->clearResultImages();
+        board->mergeReset();
+    }
+    if (!side.sourceCrop.isNull()) {
+        m_srcBoard->setResultImage(new QImage(side.sourceCrop));
+        m_srcBoard->setMainPixmap(m_srcBoard->resultImage());
+    } else {
+        m_srcBoard->showEditImage(false);
+    }
+    auto* image = new QImage(side.result);
+    m_destBoard->setResultImage(image);
+    m_destBoard->setMainPixmap(image);
+    for (WbBoardController* board : bothBoards())
+        board->startChangeSize(image->size(), true);
+    ui->bg_size_wd->setImageSize(image->size(), true);
+    m_cutPartFile = side.cutPartFile;
+    m_bCutPart = !side.sourceCrop.isNull();
+    RunningState::instance()->bgRemoveUnsaved = true;
+}
+
+bool ImageBgRemoveWorkingPage::undoRecut()
+{
+    if (!m_recutStep.valid || m_recutStep.undone || !m_srcBoard || !m_destBoard)
+        return false;
+    m_recutStep.undone = true;
+    showRecutSide(m_recutStep.before);
+    setHistoryButtons(false, true, true);
+    return true;
+}
+
+bool ImageBgRemoveWorkingPage::redoRecut()
+{
+    if (!m_recutStep.valid || !m_recutStep.undone || !m_srcBoard || !m_destBoard)
+        return false;
+    m_recutStep.undone = false;
+    showRecutSide(m_recutStep.after);
+    setHistoryButtons(true, false, true);
+    return true;
+}
+
 // The cut-out of the cut part becomes the result, at its own size.
 void ImageBgRemoveWorkingPage::mergeCutPartResult(const QString& resultImgfile)
 {
+    recordRecutStep(QImage(resultImgfile));
     clearHistoriesForCutPart();
     if (m_pendingSourceCrop && m_srcBoard->activeScene())
         m_srcBoard->activeScene()->takeCropImage(new QImage(*m_pendingSourceCrop));

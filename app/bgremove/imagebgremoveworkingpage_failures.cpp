@@ -103,8 +103,11 @@ void ImageBgRemoveWorkingPage::showNetworkError(int errorCode, QString errorInfo
         return;
     const QString yesText = reportOnly ? tr("Report") : tr("Retry");
     const QString noText = reportOnly ? QString() : tr("Report");
-    BaseDialog* dialog = create_failure_dialog(QString::number(errorCode), window(), reportOnly, yesText, noText,
-                                               QObject::tr("Network Error"), true);
+    // A status the server sent says the service failed; the network did its part.
+    const bool serverFailed = errorCode >= 500 && errorCode < 600;
+    const QString what = serverFailed ? tr("The service failed (error %1)").arg(errorCode) : QObject::tr("Network Error");
+    BaseDialog* dialog =
+        create_failure_dialog(QString::number(errorCode), window(), reportOnly, yesText, noText, what, true);
     if (auto* question = qobject_cast<QuestionDialog*>(dialog)) {
         question->setReportBtn(true);
         connect(question, &QDialog::accepted, this, [this, kind]() {

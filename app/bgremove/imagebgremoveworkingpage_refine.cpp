@@ -292,7 +292,11 @@ void ImageBgRemoveWorkingPage::onMergeChanged()
     const int redone = scene ? scene->redoCount() : 0;
     const bool undo = !(steps == 0 || steps == undone);
     const bool redo = !(undone == 0 || (steps > 0 && steps == redone));
-    setHistoryButtons(undo, redo, true);
+    // A stroke after an undone re-cut starts a new history from there.
+    if (m_recutStep.undone && steps > 0)
+        m_recutStep.valid = false;
+    const bool recut = m_recutStep.valid;
+    setHistoryButtons(undo || (recut && !m_recutStep.undone), redo || (recut && m_recutStep.undone), true);
     if (m_bUndoPending) {
         m_bUndoPending = false;
         if (m_mergeDepth >= kMaxMergeUndos)
@@ -302,6 +306,13 @@ void ImageBgRemoveWorkingPage::onMergeChanged()
     }
     m_bRedoPending = false;
     m_bEraseUsed = true;
+}
+
+bool ImageBgRemoveWorkingPage::mergeUndoAvailable() const
+{
+    const int steps = m_destBoard ? m_destBoard->mergeStepCount() : 0;
+    WbGraphicsScene* scene = m_destBoard ? sceneOf(m_destBoard) : nullptr;
+    return steps > 0 && steps != (scene ? scene->undoCount() : 0);
 }
 
 void ImageBgRemoveWorkingPage::onUndoMerge()
@@ -321,6 +332,9 @@ void ImageBgRemoveWorkingPage::onUndoMerge()
         applyIndexSelection(true);
         return;
     }
+    // Strokes after a re-cut go first, then the re-cut itself.
+    if (!mergeUndoAvailable() && undoRecut())
+        return;
     // Without a picture no merge would come back to end the spinner.
     if (m_mergeDepth >= kMaxMergeUndos || !m_destBoard->mainItem())
         return;
@@ -347,6 +361,8 @@ void ImageBgRemoveWorkingPage::onRedoMerge()
         applyIndexSelection(true);
         return;
     }
+    if (redoRecut())
+        return;
     if (!m_destBoard->mainItem())
         return;
     if (m_mergeDepth > 0)

@@ -7,6 +7,7 @@
 #include "backends/aigenbgobject.h"
 #include "backends/cpublicapi.h"
 #include "backends/removebg.h"
+#include "backends/removeimagebgobject.h"
 #include "backends/teskimgprocessor.h"
 #include "bgremove/batch_add_images_dlg.h"
 #include "bgremove/batch_result_preview.h"
@@ -44,13 +45,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
-#include <QMutexLocker>
 #include <QThreadPool>
 #include <QTimer>
 
 namespace {
 
 const int kPreparedCode = 66666666;
+// The failure dialog of a re-cut: Report only, and closing it keeps the page.
+const int kRecutFailureKind = 3;
 
 bool isLocalJobId(int id)
 {
@@ -263,10 +265,8 @@ bool ImageBgRemoveWorkingPage::openImageFile(QString path, bool bNewOpen)
         showLoading(true, 0, true, QString());
     else
         hideLoading();
-    {
-        QMutexLocker lock(&m_requestMutex);
-        delete m_callbackIds.take(QFileInfo(m_workFile).completeBaseName());
-    }
+    m_requests.setWorkFile(m_workFile);
+    m_requests.forgetImage(m_workFile);
     m_srcBoard->startLoadImage(m_workFile, true, LoadImageTask, QSize(0, 0));
 
     const int type = homeType();
@@ -419,7 +419,9 @@ void ImageBgRemoveWorkingPage::startProcess(int kind)
 {
     const QString path = processedPath();
     if (kind == 0) {
-        m_waitingForKeys = false;
+        CutoutRequestBook::KeyWait wait = m_requests.keyWait();
+        wait.waiting = false;
+        m_requests.setKeyWait(wait);
         if (isSingleMode())
             showLoading(true, 0, false, QString());
         ui->bg_edit_wd->getAiWd()->setApiType(Ai_recognition_wd::API_TYPE_CLIP);
@@ -455,38 +457,23 @@ void ImageBgRemoveWorkingPage::onBatchTryAgain(QString srcPath)
 
 void ImageBgRemoveWorkingPage::appendCallbackId(int id)
 {
-    if (id < 1 || id > 946656000)
-        return;
-    QMutexLocker lock(&m_requestMutex);
-    const QString key = QFileInfo(m_workFile).completeBaseName();
-    for (CallbackIdRecord* record : qAsConst(m_callbackIds))
-        record->stale = true;
-    if (CallbackIdRecord* record = m_callbackIds.value(key)) {
-        record->stale = false;
-        record->ids.append(id);
-    }
+    m_requests.appendLocalId(id);
 }
 
 bool ImageBgRemoveWorkingPage::abandonLocalRequest(QString path)
 {
-    const int current = currentCallbackId();
-    if (current == m_lastCallbackId)
-        return !isLocalJobId(current);
-    if (!isLocalJobId(current))
-        return true;
-    const QString key = QFileInfo(path).completeBaseName();
-    if (CallbackIdRecord* record = m_callbackIds.value(key)) {
-        if (!record->ids.contains(current))
-            record->ids.append(current);
-        record->stale = true;
-    } else {
-        auto* created = new CallbackIdRecord;
-        created->ids.append(current);
-        created->stale = true;
-        created->firstId = current;
-        m_callbackIds.insert(key, created);
-    }
-    return true;
+    return m_requests.abandonLocal(path, currentCallbackId(), m_lastCallbackId);
+}
+
+// A web request given up: its client is deleted on the worker's thread, which
+// owns it, and its late result no longer carries the current id.
+void ImageBgRemoveWorkingPage::endWebRequest(const QString& path)
+{
+    const QPointer<CPublicApi> request = m_requests.takeWebRequest(path);
+    if (!m_removeBgObject)
+        return;
+    QMetaObject::invokeMethod(
+        m_removeBgObject, [request]() { delete request.data(); }, Qt::QueuedConnection);
 }
 
 void ImageBgRemoveWorkingPage::onRemoveBgFileBoost()
@@ -496,13 +483,10 @@ void ImageBgRemoveWorkingPage::onRemoveBgFileBoost()
         SignInGate::run(this, [this] { onRemoveBgFileBoost(); });
         return;
     }
-    {
-        QMutexLocker lock(&m_requestMutex);
-        if (!abandonLocalRequest(m_workFile))
-            return;
-        if (m_newLoadingWd)
-            m_newLoadingWd->setBoostVisible(false);
-    }
+    if (!abandonLocalRequest(m_workFile))
+        return;
+    if (m_newLoadingWd)
+        m_newLoadingWd->setBoostVisible(false);
     ui->bg_edit_wd->getAiWd()->setApiType(Ai_recognition_wd::API_TYPE_CLIP);
     if (g_refineLevel == 0)
         g_refineLevel = 1;
@@ -512,24 +496,13 @@ void ImageBgRemoveWorkingPage::onRemoveBgFileBoost()
 void ImageBgRemoveWorkingPage::onRemoveBgFileCancel()
 {
     const QString path = processedPath();
-    QPointer<CPublicApi> request;
-    {
-        QMutexLocker lock(&m_requestMutex);
-        if (!abandonLocalRequest(path))
-            return;
-        if (isLocalJobId(currentCallbackId())) {
-            GAnalytics::instance()->sendEvent(QStringLiteral("canva_cancel_cutout_ali"));
-        } else {
-            GAnalytics::instance()->sendEvent(QStringLiteral("canva_cancel_cutout_clipdrop"));
-            request = m_apiRequests.value(path);
-            if (request)
-                m_apiRequests.remove(path);
-        }
-    }
-    if (request) {
-        disconnect(request.data(), nullptr, this, nullptr);
-        // The request lives on the worker thread; it is ended there.
-        request->deleteLater();
+    if (!abandonLocalRequest(path))
+        return;
+    if (isLocalJobId(currentCallbackId())) {
+        GAnalytics::instance()->sendEvent(QStringLiteral("canva_cancel_cutout_ali"));
+    } else {
+        GAnalytics::instance()->sendEvent(QStringLiteral("canva_cancel_cutout_clipdrop"));
+        endWebRequest(path);
     }
     m_bReprocessing = false;
     ui->bg_edit_wd->getAiWd()->setApiType(0);
@@ -543,22 +516,25 @@ void ImageBgRemoveWorkingPage::onRemoveBgFileCancel()
 void ImageBgRemoveWorkingPage::onGetImageMattingResult(int callbackId, int errorCode, QString resultImgfile,
                                                        QString errorInfo)
 {
-    bool accept = true;
-    {
-        QMutexLocker lock(&m_requestMutex);
-        const QString key = QFileInfo(resultImgfile).fileName().section(QLatin1Char('_'), 0, 0);
-        CallbackIdRecord* record = m_callbackIds.value(key);
-        if (record && record->ids.contains(callbackId)) {
-            record->ids.removeAll(callbackId);
-            const int first = record->firstId;
-            const bool stale = record->stale;
-            if (record->ids.isEmpty() || first == callbackId)
-                delete m_callbackIds.take(key);
-            // A result carrying the current request's id always counts.
-            accept = (first == callbackId && !stale) || callbackId == currentCallbackId();
-        }
+    // A part the engine cannot read is answered at once, maybe before the
+    // worker has made its id current: the answer waits one turn of the
+    // worker's queue, after which it has.
+    if (m_recutRunning && callbackId != currentCallbackId() && m_removeBgObject && !m_answerDeferred) {
+        QPointer<ImageBgRemoveWorkingPage> self(this);
+        const auto decideLater = [self, callbackId, errorCode, resultImgfile, errorInfo]() {
+            if (!self)
+                return;
+            self->m_answerDeferred = true;
+            self->onGetImageMattingResult(callbackId, errorCode, resultImgfile, errorInfo);
+            self->m_answerDeferred = false;
+        };
+        QMetaObject::invokeMethod(
+            m_removeBgObject,
+            [decideLater]() { QMetaObject::invokeMethod(QCoreApplication::instance(), decideLater, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
+        return;
     }
-    if (!accept)
+    if (!m_requests.acceptLocalResult(callbackId, resultImgfile, currentCallbackId()))
         return;
     m_lastCallbackId = callbackId;
     DecidingImageMattingResult(errorCode, resultImgfile, errorInfo, QString(), callbackId);
@@ -578,8 +554,8 @@ bool ImageBgRemoveWorkingPage::resultCounts(int callbackid, bool isClip, const Q
         return false;
     if (m_bReprocessing || !isClip)
         return true;
-    QMutexLocker lock(&m_requestMutex);
-    return !m_apiRequests.value(key).isNull();
+    // By id: the client deletes itself once it has answered.
+    return m_requests.isWebRequest(key, callbackid);
 }
 
 void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfile, const QString& errorInfo,
@@ -596,23 +572,23 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
     RunningState::instance()->bgRemoveProcessing = false;
 
     if (handleCropResult(isClip, errorCode, errorInfo, resultImgfile, callbackid)) {
-        dropFinishedRequest(key);
+        m_requests.finishWebRequest(key, callbackid);
         return;
     }
     // A busy key (429) is fetched again until the backend says limit; a
     // refused one (401) once per cut-out.
     const bool providerKeys = isClip && homeType() != RemoveBg::Signature;
-    const bool refused = providerKeys && errorCode == 401 && !m_keysRefetchedAfter401;
-    m_keysRefetchedAfter401 = refused;
+    CutoutRequestBook::KeyWait wait = m_requests.keyWait();
+    const bool refused = providerKeys && errorCode == 401 && !wait.refetchedAfter401;
+    wait.refetchedAfter401 = refused;
+    m_requests.setKeyWait(wait);
     if (refused || (providerKeys && !TeskImgProcessor::instance()->briaLimit() && errorCode == 429)) {
         if (!single) {
             m_workFile = srcImgfile;
+            m_requests.setWorkFile(m_workFile);
             batchRemoveInit(callbackid, srcImgfile, false);
         }
-        m_waitingForKeys = true;
-        m_keyWaitId = callbackid;
-        m_keyWaitSource = srcImgfile;
-        m_keyWaitInfo = errorInfo;
+        m_requests.setKeyWait({true, refused, callbackid, srcImgfile, errorInfo});
         Config::instance()->requestEncryptionKey(QStringLiteral("bria"), 0);
         return;
     }
@@ -624,12 +600,12 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
             ui->board_wd->setProperty(isClip ? "PRO" : "NORMAL", resultImgfile);
         m_resultFile = resultImgfile;
         if (single) {
+            // A new cut-out of the whole image starts a new history.
+            m_recutStep = RecutStep();
             m_destBoard->clearResultImages();
             RunningState::instance()->bgRemoveUnsaved = true;
             const bool prepared = errorCode == kPreparedCode;
-            QTimer::singleShot(10, this, [this, prepared]() {
-                QThreadPool::globalInstance()->start([this, prepared]() { showImageAndAdjustSize(prepared); });
-            });
+            QTimer::singleShot(10, this, [this, prepared]() { showImageAndAdjustSize(prepared); });
             if (!g_firstRun) {
                 showGuide(false);
                 m_bGuidePending = false;
@@ -646,18 +622,24 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
     }
     if (!single)
         forwardBatchResult(callbackid, srcImgfile, resultImgfile, errorCode, errorInfo);
-    dropFinishedRequest(key);
+    m_requests.finishWebRequest(key, callbackid);
 }
 
 void ImageBgRemoveWorkingPage::applyFailure(int errorCode, const QString& errorInfo, bool isClip)
 {
-    showEmptyResult();
+    // A failed switch of engine keeps the result the image already has.
+    const bool keepResult = isSingleMode() && m_bReprocessing && m_destBoard && m_destBoard->editImage()
+                            && !ui->board_wd->property(isClip ? "NORMAL" : "PRO").toString().isEmpty();
+    if (keepResult)
+        keepLastGoodResult(isClip);
+    else
+        showEmptyResult();
     hideLoading();
     reportFailure(errorInfo, false);
     if (!isNoSubject(errorCode))
         GAnalytics::instance()->sendEvent(QStringLiteral("cutout_failed"));
     if (isSingleMode()) {
-        ui->exportBtn->setEnabled(false);
+        ui->exportBtn->setEnabled(keepResult);
         if (isNoSubject(errorCode))
             showNoSubjectTip();
         else
@@ -669,23 +651,15 @@ void ImageBgRemoveWorkingPage::applyFailure(int errorCode, const QString& errorI
 // No fresh keys came: the cut-out that waited for them ends as the 429 or 401 it was.
 void ImageBgRemoveWorkingPage::failWaitingForKeys(int retryKind)
 {
-    if (retryKind != 0 || !m_waitingForKeys)
+    const CutoutRequestBook::KeyWait wait = m_requests.keyWait();
+    if (retryKind != 0 || !wait.waiting)
         return;
-    m_waitingForKeys = false;
+    m_requests.setKeyWait({});
     RunningState::instance()->bgRemoveProcessing = false;
-    const int code = m_keysRefetchedAfter401 ? 401 : 429;
-    m_keysRefetchedAfter401 = false;
-    applyFailure(code, m_keyWaitInfo, true);
+    const int code = wait.refetchedAfter401 ? 401 : 429;
+    applyFailure(code, wait.info, true);
     if (!isSingleMode())
-        forwardBatchResult(m_keyWaitId, m_keyWaitSource, QString(), code, m_keyWaitInfo);
-}
-
-void ImageBgRemoveWorkingPage::dropFinishedRequest(const QString& key)
-{
-    QMutexLocker lock(&m_requestMutex);
-    const QPointer<CPublicApi> request = m_apiRequests.value(key);
-    if (!request || request->isFinished())
-        m_apiRequests.remove(key);
+        forwardBatchResult(wait.id, wait.source, QString(), code, wait.info);
 }
 
 bool ImageBgRemoveWorkingPage::handleCropResult(bool isClip, int errorCode, QString errorInfo,
@@ -693,60 +667,109 @@ bool ImageBgRemoveWorkingPage::handleCropResult(bool isClip, int errorCode, QStr
 {
     if (!isSingleMode() || !m_bCutPart || !m_srcBoard || !m_destBoard)
         return false;
-    QString checked = m_workFile;
-    const bool failed = errorCode != 0 && errorCode != kPreparedCode;
-    // A result that cannot be read is handled like a failed local cut-out.
-    const bool unreadable = !failed && resultImgfile != m_workFile && image_size(resultImgfile).isEmpty();
-    if (failed && isClip) {
-        hideLoading();
-        showNetworkError(errorCode, errorInfo, true, 0);
-        return true;
-    }
-    if (failed || unreadable) {
-        MessageDialog::information(tr("Processing failed, the result will revert to the previous step."), window());
-        // Everything from before Start Crop stays: the cut-out, its edits and its size.
+    m_recutRunning = false;
+    m_recutDeadline.stop();
+    // Cancel hands the work file back: the re-cut is dropped, nothing else.
+    if (resultImgfile == m_workFile && errorCode == kPreparedCode) {
         restoreBeforeCrop();
-        const QString file = m_bCutPart ? m_cutPartFile : m_workFile;
-        if (auto* manual = qobject_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd()))
-            manual->setAutoRecognition(checkSegmentationLimits(file, m_editToolType, false, false, false));
         return true;
     }
-    if (resultImgfile == m_workFile) {
-        clearHistoriesForCutPart();
-        m_srcBoard->clearResultImages();
-        m_destBoard->clearResultImages();
-    } else {
-        mergeCutPartResult(resultImgfile);
-        checked = m_cutPartFile;
+    const bool failed = errorCode != 0 && errorCode != kPreparedCode;
+    // A result that cannot be read is a failed re-cut too.
+    if (failed || image_size(resultImgfile).isEmpty()) {
+        failRecut(failed ? errorCode : int(CPublicApi::kResultFetchFailed), errorInfo, isClip);
+        return true;
     }
-    const bool segmentable = checkSegmentationLimits(checked, m_editToolType, false, false, false);
+    mergeCutPartResult(resultImgfile);
+    const bool segmentable = checkSegmentationLimits(m_cutPartFile, m_editToolType, false, false, false);
     if (auto* manual = qobject_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd()))
         manual->setAutoRecognition(segmentable);
     leaveCropMode();
+    // The re-cut itself is the step Undo takes back.
+    setHistoryButtons(m_recutStep.valid, false, true);
     return true;
 }
 
+// Every failed re-cut ends where Start Crop began, with its message.
+void ImageBgRemoveWorkingPage::failRecut(int errorCode, const QString& errorInfo, bool isClip)
+{
+    // A second answer of the failed request must not count either.
+    setCurrentCallbackId(-1);
+    m_recutRunning = false;
+    m_recutDeadline.stop();
+    RunningState::instance()->bgRemoveProcessing = false;
+    hideLoading();
+    restoreBeforeCrop();
+    const QString file = m_bCutPart ? m_cutPartFile : m_workFile;
+    if (auto* manual = qobject_cast<Manually_edit_wd*>(ui->bg_edit_wd->getEditWd()))
+        manual->setAutoRecognition(checkSegmentationLimits(file, m_editToolType, false, false, false));
+    if (isClip)
+        showNetworkError(errorCode, errorInfo, true, kRecutFailureKind);
+    else
+        MessageDialog::information(tr("Processing failed, the result will revert to the previous step."), window());
+}
+
+void ImageBgRemoveWorkingPage::onRecutDeadline()
+{
+    if (!m_recutRunning || !m_removeBgObject)
+        return;
+    // Once the worker has started the request its id is current and can be
+    // given up; an answer that comes meanwhile still counts.
+    QPointer<ImageBgRemoveWorkingPage> self(this);
+    QMetaObject::invokeMethod(
+        m_removeBgObject,
+        [self]() {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self]() {
+                    if (self)
+                        self->abandonRecut();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void ImageBgRemoveWorkingPage::abandonRecut()
+{
+    if (!m_recutRunning)
+        return;
+    const bool isClip = ui->bg_edit_wd->getAiWd()->getApiType() == Ai_recognition_wd::API_TYPE_CLIP;
+    // Its late answer must not count any more.
+    abandonLocalRequest(processedPath());
+    endWebRequest(processedPath());
+    setCurrentCallbackId(-1);
+    m_lastCallbackId = -1;
+    failRecut(int(CPublicApi::kNoHttpStatus),
+              CPublicApi::errorDocument(QStringLiteral("Cutout"), int(CPublicApi::kNoHttpStatus),
+                                        QStringLiteral("no answer")),
+              isClip);
+}
+
+// Runs on the GUI thread: the page's strings are only touched there, and the
+// board decodes the file on its own thread.
 void ImageBgRemoveWorkingPage::showImageAndAdjustSize(bool bAiAPI)
 {
-    if (m_resultFile.isEmpty())
+    if (m_resultFile.isEmpty() || !m_destBoard)
         return;
-    const QSize size = image_size(m_currentFile);
-    const bool reprocessing = m_bReprocessing;
-    QPointer<ImageBgRemoveWorkingPage> self(this);
-    const QString result = m_resultFile;
-    QMetaObject::invokeMethod(this, [self, size, reprocessing, bAiAPI, result]() {
-        if (!self || !self->m_destBoard)
-            return;
-        if (!reprocessing)
-            self->ui->bg_size_wd->setImageSize(size, true);
-        int task = LoadImageTask;
-        if (reprocessing || (bAiAPI && self->m_destBoard->editImage())) {
-            self->onResetMerge();
-            task = ReloadEditImageTask;
-        }
-        self->m_destBoard->startLoadImage(result, true, static_cast<WbBoardControllerThreadEvent>(task),
-                                          QSize(0, 0));
-    });
+    if (!m_bReprocessing)
+        ui->bg_size_wd->setImageSize(image_size(m_currentFile), true);
+    int task = LoadImageTask;
+    if (m_bReprocessing || (bAiAPI && m_destBoard->editImage())) {
+        onResetMerge();
+        task = ReloadEditImageTask;
+    }
+    m_destBoard->startLoadImage(m_resultFile, true, static_cast<WbBoardControllerThreadEvent>(task), QSize(0, 0));
+}
+
+// The result of the other engine stays on the board, and its mode stays checked.
+void ImageBgRemoveWorkingPage::keepLastGoodResult(bool failedWasClip)
+{
+    m_lastResultCode = 0;
+    m_resultFile = ui->board_wd->property(failedWasClip ? "NORMAL" : "PRO").toString();
+    Ai_recognition_wd* ai = ui->bg_edit_wd->getAiWd();
+    ai->setApiType(failedWasClip ? Ai_recognition_wd::API_TYPE_GENERAL : Ai_recognition_wd::API_TYPE_CLIP);
+    RunningState::instance()->bgRemoveUnsaved = true;
 }
 
 void ImageBgRemoveWorkingPage::showEmptyResult()
@@ -820,11 +843,12 @@ void ImageBgRemoveWorkingPage::showLoading(bool bNew, int mode, bool flag, QStri
         QWidget* outer = host->parentWidget() ? host->parentWidget() : host;
         m_loadingWd = new LoadingWd(outer);
     }
-    layoutLoadingOverlays();
     if (m_newLoadingWd)
         m_newLoadingWd->setVisible(bNew);
     if (m_loadingWd)
         m_loadingWd->setVisible(!bNew);
+    // After showing: a shown box centres itself in its parent.
+    layoutLoadingOverlays();
 }
 
 void ImageBgRemoveWorkingPage::hideLoading()
@@ -843,10 +867,23 @@ void ImageBgRemoveWorkingPage::layoutLoadingOverlays()
     QWidget* host = parentWidget() && parentWidget()->parentWidget() ? parentWidget()->parentWidget() : this;
     QWidget* outer = host->parentWidget() ? host->parentWidget() : host;
     const QRect area(QPoint(0, 0), outer->size());
-    if (m_loadingWd)
-        m_loadingWd->setGeometry(area);
-    if (m_newLoadingWd)
-        m_newLoadingWd->setGeometry(m_newLoadingWd->parentWidget() == outer ? area : QRect(QPoint(0, 0), host->size()));
+    // The spinner sits in the middle of the board it works on; the mask
+    // keeps the rest of the page from input meanwhile.
+    if (m_loadingWd) {
+        const bool onBoard = ui->board_wd->isVisible() && outer->isAncestorOf(ui->board_wd);
+        m_loadingWd->setGeometry(
+            onBoard ? QRect(ui->board_wd->mapTo(outer, QPoint(0, 0)), ui->board_wd->size()) : area);
+    }
+    if (m_newLoadingWd) {
+        QWidget* parent = m_newLoadingWd->parentWidget();
+        m_newLoadingWd->setGeometry(parent == outer ? area : QRect(QPoint(0, 0), host->size()));
+        // The box sits in the middle of the board it works on, not of the whole page.
+        if (ui->board_wd->isVisible() && parent && parent->isAncestorOf(ui->board_wd)) {
+            QRect box(QPoint(0, 0), m_newLoadingWd->sizeHint().expandedTo(m_newLoadingWd->minimumSizeHint()));
+            box.moveCenter(ui->board_wd->mapTo(parent, ui->board_wd->rect().center()));
+            m_newLoadingWd->setGeometry(box);
+        }
+    }
     if (m_maskWd) {
         m_maskWd->setGeometry(rect());
         m_maskWd->show();

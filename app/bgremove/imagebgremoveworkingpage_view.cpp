@@ -116,6 +116,13 @@ void ImageBgRemoveWorkingPage::fitBoards()
     m_destBoard->centerRestore();
     m_destBoard->updateMainItemDelegate();
     emit parentSizeChange();
+    // A view shown again or resized paints at once, not at the pointer's next move.
+    for (WbBoardController* board : bothBoards()) {
+        if (WbBoardView* view = board->view()) {
+            view->resetCachedContent();
+            view->viewport()->update();
+        }
+    }
 }
 
 void ImageBgRemoveWorkingPage::onZoomInBtnClicked()

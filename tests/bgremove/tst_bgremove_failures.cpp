@@ -375,7 +375,9 @@ private slots:
         } else {
             QTRY_COMPARE(dialogs.shown.size(), 1);
             QVERIFY(slot("PRO").isEmpty());
-            QVERIFY(!child("exportBtn")->isEnabled());
+            // The picture's Mode I result stays on the board, and can be exported.
+            QVERIFY(!slot("NORMAL").isEmpty());
+            QVERIFY(child("exportBtn")->isEnabled());
             // The failure's record goes out before the dialog is closed.
             QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
             dialogs.last()->close();

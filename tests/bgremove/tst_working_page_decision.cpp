@@ -76,11 +76,15 @@ private:
 
     // The worker's answer to a web request: its id, and the request object
     // registered under the processed path.
-    void startWebJob(int id, const QString& path, CPublicApi* request)
+    // The id of the request as the worker gives it: the client's own when there is one.
+    int startWebJob(int id, const QString& path, CPublicApi* request)
     {
-        page()->setCurrentCallbackId(id);
-        if (request)
+        if (request) {
+            id = request->createRequestId(path);
             page()->addApiRequest(path, request);
+        }
+        page()->setCurrentCallbackId(id);
+        return id;
     }
 
     // A cut-out result file named as the local library names it.
@@ -233,9 +237,9 @@ private slots:
         QCOMPARE(g_refineLevel, 1);
 
         CBriaApi request(m_services.baseUrl());
-        startWebJob(-7, work, &request);
+        const int id = startWebJob(-7, work, &request);
         const QString web = resultFile(work, QStringLiteral("web"));
-        page()->DecidingImageMattingResult(0, web, QString(), work, -7);
+        page()->DecidingImageMattingResult(0, web, QString(), work, id);
         QVERIFY(!processing());
         QCOMPARE(slot("PRO"), web);
         QVERIFY(resultBoardShows(web));
@@ -281,10 +285,10 @@ private slots:
         QVERIFY(!work.isEmpty());
         page()->onRemoveBgFileBoost();
         CBriaApi request(m_services.baseUrl());
-        startWebJob(-9, work, registered ? &request : nullptr);
+        const int id = startWebJob(-9, work, registered ? &request : nullptr);
 
         const QString web = resultFile(work, QStringLiteral("web"));
-        page()->DecidingImageMattingResult(0, web, QString(), work, -9);
+        page()->DecidingImageMattingResult(0, web, QString(), work, id);
         QCOMPARE(processing(), !registered);
         QCOMPARE(slot("PRO"), registered ? web : QString());
         if (registered)

@@ -1,6 +1,7 @@
 #include "shell/windows/windowtestenv.h"
 #include "workingpage_harness.h"
 #include "board_stroke.h"
+#include "services_fixture.h"
 
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
@@ -16,12 +17,15 @@
 #include "board/view/wbboardview.h"
 #include "cutout_panels/ai_recognition_wd.h"
 #include "cutout_panels/image_bg_edit_wd.h"
+#include "cutout_panels/image_bg_effect_wd.h"
 #include "cutout_panels/image_size_change_wd.h"
 #include "cutout_panels/local_matting_wd.h"
 #include "cutout_panels/manually_edit_wd.h"
+#include "shell/settings/config.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
 #include "shell/widgets/loadingwd.h"
+#include "shell/widgets/newloadingwd.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
 
@@ -133,7 +137,9 @@ private:
 
     ShellTestEnv& m_env;
     ModalCloser m_messages;
+    ServicesFixture m_services;
     QString m_picture;
+    QString m_subject;
     const QSize m_size {240, 180};
 
     Image_bg_edit_wd* edit() const { return child<Image_bg_edit_wd>("bg_edit_wd"); }
@@ -247,6 +253,79 @@ private:
         return QString();
     }
 
+    // What the result board shows, as the user sees it.
+    QImage shownResult() const { return resultBoard()->mainItem()->pixmap().toImage(); }
+    // The result once it stopped changing: a merge shows a moment after it ends.
+    QImage settledResult() const
+    {
+        QImage last;
+        int same = 0;
+        for (int round = 0; round < 60 && same < 3; ++round) {
+            const QImage now = shownResult();
+            same = !last.isNull() && now == last ? same + 1 : 0;
+            last = now;
+            QTest::qWait(500);
+        }
+        return last;
+    }
+    bool anyOverlay() const
+    {
+        return m_work->findChild<LoadingWd*>() || m_work->findChild<NewLoadingWd*>();
+    }
+
+    // The small subject picture open afresh and cut out locally; with web
+    // also cut out by the web service.
+    void openSubjectAfresh(bool web)
+    {
+        RunningState::instance()->bgRemoveUnsaved = false;
+        page()->resetPage();
+        Config::instance()->setAutoLogin(true);
+        m_picture = m_subject;
+        CHECKED(openPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(!anyOverlay() && child("changeSizeBtn")->isEnabled(), 60000);
+        if (!web)
+            return;
+        auto* pro = child<QAbstractButton>("proBtn");
+        QVERIFY(pro && pro->isEnabled());
+        pro->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!child("board_wd")->property("PRO").toString().isEmpty() && !anyOverlay(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(child("exportBtn")->isEnabled(), 60000);
+    }
+
+    // Start Crop, a frame at 0.6 of the picture, and its ✓.
+    void recutPart()
+    {
+        CHECKED(startCrop());
+        setFrameScale(0.6);
+        CHECKED(clickFrameButton(true));
+    }
+
+    // What the screen shows of a board's view: the pixels the X server holds.
+    QImage onScreen(WbBoardController* board) const
+    {
+        QWidget* viewport = board->view()->viewport();
+        QWidget* top = viewport->window();
+        const QPoint at = viewport->mapTo(top, QPoint(0, 0));
+        return top->screen()
+            ->grabWindow(top->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+            .toImage();
+    }
+
+    // Share of black pixels: an unpainted view is black.
+    static double blackShare(const QImage& shot)
+    {
+        if (shot.isNull())
+            return 1.0;
+        int black = 0;
+        for (int y = 0; y < shot.height(); y += 4) {
+            for (int x = 0; x < shot.width(); x += 4) {
+                const QColor c = shot.pixelColor(x, y);
+                black += c.red() < 8 && c.green() < 8 && c.blue() < 8;
+            }
+        }
+        return double(black) / (((shot.width() + 3) / 4) * ((shot.height() + 3) / 4));
+    }
+
     bool inCropMode() const
     {
         return child("srcImg_wd")->isVisible() && !child("destImg_wd")->isVisible()
@@ -263,7 +342,9 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
         QVERIFY(openWindows());
+        m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
 
         QImage picture(m_size, QImage::Format_RGB32);
         picture.fill(QColor(200, 220, 240));
@@ -275,6 +356,7 @@ private slots:
         }
         m_picture = m_env.path() + QStringLiteral("/subject.png");
         QVERIFY(picture.save(m_picture));
+        m_subject = m_picture;
         CHECKED(openPicture());
     }
 
@@ -288,6 +370,7 @@ private slots:
         RunningState::instance()->bgRemoveUnsaved = false;
         page()->resetPage();
         closeWindows();
+        m_services.stop();
     }
 
     void cropCoveringThePictureSendsNothing()
@@ -397,6 +480,50 @@ private slots:
         QTRY_VERIFY(child("srcImg_wd")->isVisible() && child("destImg_wd")->isVisible());
         QTest::mouseClick(compare, Qt::LeftButton);
         QTRY_VERIFY(!child("srcImg_wd")->isVisible() && child("destImg_wd")->isVisible());
+    }
+
+    // Both halves paint as soon as Compare is on, the pointer elsewhere.
+    void compareShowsBothPicturesAtOnce()
+    {
+        auto* compare = child<QPushButton>("compareBtn");
+        QTRY_VERIFY(!m_work->findChild<LoadingWd*>());
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(compare, Qt::LeftButton);
+            QTRY_VERIFY(child("srcImg_wd")->isVisible() && child("destImg_wd")->isVisible());
+            QTest::qWait(500);
+            for (WbBoardController* board : {sourceBoard(), resultBoard()}) {
+                const double black = blackShare(onScreen(board));
+                QVERIFY2(black < 0.2, qPrintable(QString::number(black)));
+            }
+            QTest::mouseClick(compare, Qt::LeftButton);
+            QTRY_VERIFY(!child("srcImg_wd")->isVisible());
+        }
+    }
+
+    // A long shadow stays inside the picture on screen, as in the export.
+    void shadowIsClippedToThePicture()
+    {
+        QTRY_VERIFY(!m_work->findChild<LoadingWd*>());
+        auto* effects = child<Image_bg_effect_wd>("bg_effect_wd");
+        effects->m_distance = 200;
+        effects->m_angle = 270;
+        effects->m_opacity = 255;
+        emit effects->sclicked(true);
+        QVERIFY(resultBoard()->getUseShadow());
+        QTest::qWait(600);
+        WbBoardView* view = resultBoard()->view();
+        const QRect picture = view->mapFromScene(resultBoard()->backgroundRect()).boundingRect().adjusted(-2, -2, 2, 2);
+        const QImage shot = onScreen(resultBoard());
+        int outsideDark = 0;
+        for (int y = 0; y < shot.height(); y += 2) {
+            for (int x = 0; x < shot.width(); x += 2) {
+                if (!picture.contains(x, y) && qGray(shot.pixel(x, y)) < 200)
+                    ++outsideDark;
+            }
+        }
+        emit effects->sclicked(true);
+        QVERIFY(!resultBoard()->getUseShadow());
+        QCOMPARE(outsideDark, 0);
     }
 
     void wheelOverTheLeftBoardZoomsBoth()
@@ -565,6 +692,111 @@ private slots:
         QVERIFY(resultBoard()->resultImage());
         QCOMPARE(resultBoard()->resultImage()->size(), frame);
         QCOMPARE(editSizeShown(), frame);
+    }
+
+    // Undo takes a re-cut back to the cut-out before it, Redo brings it again.
+    void recutIsOneUndoStep()
+    {
+        CHECKED(openSubjectAfresh(false));
+        const QImage earlier = shownResult();
+        CHECKED(recutPart());
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !anyOverlay() && resultBoard()->resultImage(), 60000);
+        const QImage recut = shownResult();
+        QVERIFY(recut.size() != earlier.size());
+        QWidget* undo = edit()->getUndoBtn();
+        QWidget* redo = edit()->getRedoBtn();
+        QTRY_VERIFY(undo->isEnabled());
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QTRY_COMPARE(shownResult(), earlier);
+        QCOMPARE(editSizeShown(), earlier.size());
+        QVERIFY(redo->isEnabled() && !undo->isEnabled());
+        QTest::mouseClick(redo, Qt::LeftButton);
+        QTRY_COMPARE(shownResult(), recut);
+        QCOMPARE(editSizeShown(), recut.size());
+        QVERIFY(undo->isEnabled());
+    }
+
+    // Whatever ends a re-cut badly, in either mode, the user is told and
+    // finds the page as before Start Crop: strokes, history, size and mode.
+    void failedRecutEndsWhereStartCropBegan_data()
+    {
+        QTest::addColumn<bool>("web");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        const QString local = QStringLiteral("Processing failed, the result will revert to the previous step.");
+        const QString report = QStringLiteral("send the error information");
+        QTest::newRow("local, unreadable part") << false << "unreadable" << local;
+        QTest::newRow("local, no answer") << false << "silent" << local;
+        QTest::newRow("web, 500") << true << "500" << QStringLiteral("The service failed (error 500)");
+        QTest::newRow("web, no answer") << true << "silent" << report;
+        QTest::newRow("web, unreadable part") << true << "unreadable" << report;
+    }
+
+    void failedRecutEndsWhereStartCropBegan()
+    {
+        QFETCH(bool, web);
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        CHECKED(openSubjectAfresh(web));
+        CHECKED(eraseStroke(QPoint(100, 90), QPoint(140, 90)));
+        CHECKED(eraseStroke(QPoint(100, 70), QPoint(140, 70)));
+        const QImage before = settledResult();
+        const QSize size = editSizeShown();
+        const int mode = edit()->getAiWd()->getApiType();
+        QVERIFY(edit()->getUndoBtn()->isEnabled());
+
+        const QString bria = QStringLiteral("/v1/background/remove");
+        if (fault == QLatin1String("500"))
+            QVERIFY(m_services.fail(bria, 500));
+        if (fault == QLatin1String("silent")) {
+            page()->setRecutDeadline(500);
+            // The service answers late; the local engine's answer is never heard.
+            if (web)
+                QVERIFY(m_services.delay(bria, 3000));
+            else
+                m_processor->blockSignals(true);
+        }
+        // The web client reads the part a moment after it was sent: it is
+        // damaged on disk by then. The local engine's answer is one it
+        // cannot read.
+        const bool localUnreadable = !web && fault == QLatin1String("unreadable");
+        if (web && fault == QLatin1String("unreadable")) {
+            connect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this, [](const QString& file) {
+                QFile part(file);
+                if (part.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    part.write("not a picture");
+            });
+        }
+        const int earlierId = page()->currentCallbackId();
+        if (localUnreadable)
+            m_processor->blockSignals(true);
+        m_messages.texts.clear();
+        CHECKED(recutPart());
+        if (localUnreadable) {
+            QTRY_VERIFY_WITH_TIMEOUT(page()->currentCallbackId() != earlierId, 30000);
+            const QString garbage = m_env.path() + QStringLiteral("/part_matting_0.png");
+            QFile answer(garbage);
+            QVERIFY(answer.open(QIODevice::WriteOnly) && answer.write("not a picture") > 0);
+            answer.close();
+            m_processor->blockSignals(false);
+            emit m_processor->sUpdateImageMattingResult(page()->currentCallbackId(), 0, garbage, QString());
+        }
+        const bool told = QTest::qWaitFor([this]() { return !m_messages.texts.isEmpty(); }, 60000);
+        disconnect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this, nullptr);
+        m_processor->blockSignals(false);
+        page()->setRecutDeadline(150000);
+        QVERIFY(told);
+        QVERIFY2(m_messages.texts.join(QLatin1Char('|')).contains(message), qPrintable(m_messages.texts.join('|')));
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !anyOverlay(), 60000);
+        // A late answer changes nothing either.
+        QTest::qWait(fault == QLatin1String("silent") && web ? 3000 : 300);
+        QVERIFY(backFromCrop() && !anyOverlay());
+        QVERIFY(QTest::qWaitFor([&]() { return shownResult() == before; }, 10000));
+        QCOMPARE(editSizeShown(), size);
+        QCOMPARE(edit()->getAiWd()->getApiType(), mode);
+        QVERIFY(edit()->getUndoBtn()->isEnabled());
+        QCOMPARE(m_messages.texts.size(), 1);
+        QVERIFY(m_services.reset());
     }
 };
 

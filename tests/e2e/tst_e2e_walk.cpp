@@ -32,9 +32,13 @@
 
 namespace {
 
-#ifdef VANTORIX_WALK_SANITIZED
-// Sanitized debug programs run several times slower: a longer walk with the
-// same number of steps, and a hang is a longer silence.
+#if defined(__SANITIZE_THREAD__)
+// Sanitized debug programs run several times slower: a longer walk with
+// about the same number of steps, and a hang is a longer silence.
+constexpr int kSlowdown = 5;
+constexpr const char* kDefaultSeeds = "1-4";
+constexpr int kDefaultSeconds = 75;
+#elif defined(__SANITIZE_ADDRESS__)
 constexpr int kSlowdown = 3;
 constexpr const char* kDefaultSeeds = "1-4";
 constexpr int kDefaultSeconds = 75;

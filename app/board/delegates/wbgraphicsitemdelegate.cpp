@@ -9,6 +9,7 @@
 #include "board/scene/wbgraphicsscene.h"
 
 #include <QAction>
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
@@ -153,7 +154,13 @@ void WbGraphicsItemDelegate::ensureControls()
         const bool smallImage = m_board && m_board->getImageRatio() * 100 < 10;
         font.setWeight(smallImage ? QFont::Normal : QFont::Light);
         m_sizeLabel->setFont(font);
-        m_sizeLabel->setDefaultTextColor(QColor(QStringLiteral("#797979")));
+        // White with a dark halo: readable on the crop's dark overlay and on a light picture alike.
+        m_sizeLabel->setDefaultTextColor(Qt::white);
+        auto* halo = new QGraphicsDropShadowEffect();
+        halo->setOffset(0, 0);
+        halo->setBlurRadius(4);
+        halo->setColor(QColor(0, 0, 0, 220));
+        m_sizeLabel->setGraphicsEffect(halo);
         m_sizeLabel->setData(WbItemRole::LayerKind, WbLayerKind::Control);
         m_sizeLabel->hide();
         connectSizeLabel();

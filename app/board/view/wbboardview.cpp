@@ -22,6 +22,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QPainterPath>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -428,17 +429,25 @@ void WbBoardView::drawBackground(QPainter* painter, const QRectF& rect)
         painter->drawTiledPixmap(m_checkerRect, m_checkerTile, QPointF(0, 0));
 }
 
+// The export holds the picture only: what an item draws past it (a text
+// on a pinned board, a shadow) is covered, so the view shows what the file gets.
 void WbBoardView::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawForeground(painter, rect);
-    if (!m_pinnedToPicture || !m_mainItem)
+    if (!m_mainItem || testAttribute(Qt::WA_TranslucentBackground))
         return;
-    // Covers whatever an item draws past the picture, as the export crops it.
+    const bool shadowShown = m_controller && m_controller->getUseShadow();
+    if (!m_pinnedToPicture && !shadowShown)
+        return;
+    const QRectF picture = m_pinnedToPicture || !m_controller ? m_mainItem->sceneBoundingRect()
+                                                              : m_controller->backgroundRect();
+    if (picture.isEmpty() || picture.contains(rect))
+        return;
     QPainterPath outside;
     outside.addRect(rect);
-    QPainterPath picture;
-    picture.addRect(m_mainItem->sceneBoundingRect());
-    painter->fillPath(outside.subtracted(picture), QColor(m_backgroundColor));
+    QPainterPath inside;
+    inside.addRect(picture);
+    painter->fillPath(outside.subtracted(inside), QColor(m_backgroundColor));
 }
 
 void WbBoardView::settingChanged(QVariant newValue)

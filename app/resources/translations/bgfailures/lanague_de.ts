@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>Sie haben sich erfolgreich angemeldet. Bitte klicken Sie erneut auf „Melden“.</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>Der Dienst ist fehlgeschlagen (Fehler %1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>You have successfully logged in, please click the report button again.</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>The service failed (error %1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

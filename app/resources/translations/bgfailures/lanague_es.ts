@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>Ha iniciado sesión correctamente; vuelva a pulsar el botón de informar.</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>El servicio falló (error %1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

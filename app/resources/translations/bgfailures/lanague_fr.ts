@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>Vous êtes connecté. Veuillez cliquer à nouveau sur le bouton Signaler.</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>Le service a échoué (erreur %1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>Accesso effettuato. Fai di nuovo clic sul pulsante Segnala.</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>Il servizio non è riuscito (errore %1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>ログインしました。もう一度報告ボタンをクリックしてください。</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>サービスでエラーが発生しました（エラー %1）</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

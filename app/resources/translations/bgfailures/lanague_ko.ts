@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>로그인되었습니다. 신고 버튼을 다시 클릭하세요.</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>서비스에 오류가 발생했습니다(오류 %1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

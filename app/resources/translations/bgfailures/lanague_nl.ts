@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>Je bent aangemeld. Klik nogmaals op de knop Melden.</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>De dienst is mislukt (fout %1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

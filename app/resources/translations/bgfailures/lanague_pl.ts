@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>Zalogowano. Kliknij ponownie przycisk Zgłoś.</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>Usługa nie powiodła się (błąd %1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>Você entrou com sucesso. Clique novamente no botão Relatar.</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>O serviço falhou (erro %1)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

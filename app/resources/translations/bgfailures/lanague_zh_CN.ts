@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>登录成功，请再次点击反馈按钮。</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>服务处理失败（错误 %1）</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

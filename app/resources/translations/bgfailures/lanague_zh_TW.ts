@@ -59,6 +59,10 @@
         <source>You have successfully logged in, please click the report button again.</source>
         <translation>登入成功，請再次點擊回報按鈕。</translation>
     </message>
+    <message>
+        <source>The service failed (error %1)</source>
+        <translation>服務處理失敗（錯誤 %1）</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
