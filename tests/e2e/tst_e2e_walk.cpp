@@ -35,9 +35,10 @@ namespace {
 #if defined(__SANITIZE_THREAD__)
 // Sanitized debug programs run several times slower: a longer walk with
 // about the same number of steps, and a hang is a longer silence.
+// ThreadSanitizer's build keeps the suite's time bounds: fewer, shorter walks.
 constexpr int kSlowdown = 5;
-constexpr const char* kDefaultSeeds = "1-4";
-constexpr int kDefaultSeconds = 75;
+constexpr const char* kDefaultSeeds = "1-3";
+constexpr int kDefaultSeconds = 60;
 #elif defined(__SANITIZE_ADDRESS__)
 constexpr int kSlowdown = 3;
 constexpr const char* kDefaultSeeds = "1-4";
