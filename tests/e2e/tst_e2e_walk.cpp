@@ -250,9 +250,10 @@ void TestRandomWalk::runChild(quint32 seed, const QString& report, const QString
     const QByteArray rest = process.readAll();
     log.write(rest);
     child->output += QString::fromLocal8Bit(rest);
-    if (!child->finished || child->hung || process.exitStatus() == QProcess::CrashExit)
-        endServicesLeftBy(child->output);
-    if (child->finished && process.exitStatus() == QProcess::CrashExit)
+    endServicesLeftBy(child->output);
+    // The program's crash handler may end it with 128 + the signal.
+    const bool crashed = process.exitStatus() == QProcess::CrashExit || process.exitCode() > 128;
+    if (child->finished && crashed)
         child->output += QStringLiteral("\nwalk: the program crashed\n");
     else if (child->finished && process.exitCode() != 0)
         child->output += QStringLiteral("\nwalk: the program ended with code %1\n").arg(process.exitCode());
