@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -265,11 +264,11 @@ void TestRandomWalk::endServicesLeftBy(const QString& output) const
     if (at < 0)
         return;
     const qint64 pid = output.mid(at + int(qstrlen(kServicesMarker))).section(QLatin1Char('\n'), 0, 0).toLongLong();
-    // Only the server this walk started: its name, and the folder it runs in.
+    // Only the server this walk started: its name, and its log in the
+    // walk's private home, which lies in this test's temporary folder.
     QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    const QString folder = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget();
-    if (pid > 0 && command.open(QIODevice::ReadOnly) && command.readAll().contains("vantorix-services")
-        && folder == QDir::currentPath())
+    const QByteArray line = command.open(QIODevice::ReadOnly) ? command.readAll() : QByteArray();
+    if (pid > 0 && line.contains("vantorix-services") && line.contains(QFile::encodeName(QDir::tempPath() + QLatin1Char('/'))))
         ::kill(pid_t(pid), SIGTERM);
 }
 
