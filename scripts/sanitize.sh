@@ -11,6 +11,9 @@
 #   -R regex  only the tests whose name matches (as ctest -R), and only the
 #             programs they need are built (default: $TESTS, else all)
 #   -t        ThreadSanitizer (-fsanitize=thread) instead of ASan and UBSan
+#
+# The random walk (tst_e2e_walk) walks longer here than in the suite;
+# VANTORIX_WALK_SEEDS and VANTORIX_WALK_SECONDS set another budget.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"

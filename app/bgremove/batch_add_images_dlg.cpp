@@ -443,7 +443,6 @@ void Batch_add_images_dlg::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(m_pMainFrame);
         updateTexts();
-        QCoreApplication::processEvents();
         return;
     }
     BaseDialog::changeEvent(event);

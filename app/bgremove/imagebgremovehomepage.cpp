@@ -142,7 +142,6 @@ void ImageBgRemoveHomePage::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         ui->batchBtn->setText(tr("Batch Background Remover"));
         ui->single_image_wd->setTitle();
-        QCoreApplication::processEvents();
         return;
     }
     QFrame::changeEvent(event);

@@ -132,5 +132,4 @@ void ImageBgRemoveWorkingPage::changeEvent(QEvent* event)
     retranslateTips();
     if (m_gotItWd && m_gotItWd->isVisible())
         placeGotItPanel();
-    QCoreApplication::processEvents();
 }

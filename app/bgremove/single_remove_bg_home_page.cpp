@@ -431,7 +431,6 @@ void Single_remove_bg_home_page::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         setTitle();
-        QCoreApplication::processEvents();
     }
     QWidget::changeEvent(event);
 }

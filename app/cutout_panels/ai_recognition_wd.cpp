@@ -183,7 +183,6 @@ void Ai_recognition_wd::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateExtra();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

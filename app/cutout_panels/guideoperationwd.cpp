@@ -264,7 +264,6 @@ void GuideOperationWd::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         updatePage();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

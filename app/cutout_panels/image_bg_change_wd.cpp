@@ -738,7 +738,6 @@ void image_bg_change_wd::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateExtra();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

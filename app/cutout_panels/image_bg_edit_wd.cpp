@@ -289,7 +289,6 @@ void Image_bg_edit_wd::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->guideBtn->setText(tr(" How to get the best result?"));
         updateMoreTips();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

@@ -304,7 +304,6 @@ void Image_bg_effect_wd::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

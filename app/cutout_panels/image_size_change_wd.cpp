@@ -605,7 +605,6 @@ void image_size_change_wd::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         updateLockBtn();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

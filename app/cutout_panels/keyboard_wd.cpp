@@ -112,7 +112,6 @@ void Keyboard_wd::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        QCoreApplication::processEvents();
         return;
     }
     QDialog::changeEvent(event);

@@ -185,7 +185,6 @@ void Local_Matting_wd::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateExtra();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

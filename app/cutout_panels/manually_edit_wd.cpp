@@ -423,7 +423,6 @@ void Manually_edit_wd::changeEvent(QEvent* event)
         ui->resetBtn->setText(QString());
         if (m_section)
             retranslateExtra();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

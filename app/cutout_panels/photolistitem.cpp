@@ -190,7 +190,6 @@ void PhotoListItem::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

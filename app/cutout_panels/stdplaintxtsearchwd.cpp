@@ -437,7 +437,6 @@ void StdPlainTxtSearchWd::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         updateTexts();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

@@ -53,7 +53,6 @@ void ImageRemovePage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

@@ -115,7 +115,6 @@ void RemoveImageHomePage::retranslate()
 {
     ui->retranslateUi(this);
     ui->titleLabel->setText(RemoveMark::instance()->title);
-    QCoreApplication::processEvents();
 }
 
 void RemoveImageHomePage::changeEvent(QEvent* event)

@@ -706,7 +706,6 @@ void RemoveImageMarkPage::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateExtras();
-        QCoreApplication::processEvents();
         return;
     }
     QFrame::changeEvent(event);

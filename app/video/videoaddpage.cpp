@@ -66,7 +66,6 @@ void VideoAddPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Form"));
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

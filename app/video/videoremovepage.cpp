@@ -121,7 +121,6 @@ void VideoRemovePage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("Form"));
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

@@ -31,6 +31,7 @@ private slots:
     void playToolLongPressSwitchesToSelector();
     void pressOffEveryScreen();
     void rubberBandSelectsAndDeselects();
+    void rubberBandAfterAPictureIsGone();
     void textToolMakesATextItem();
     void captureBandFollowsThePointer();
     void penDragDrawsAStrokesGroup();
@@ -304,6 +305,26 @@ void TstBoardViewInput::rubberBandSelectsAndDeselects()
     moveTo(QPointF(20, -100));
     release(QPointF(20, -100));
     QVERIFY(!left->isSelected());
+}
+
+// A picture a band selected goes (an undo, a new picture) while the pointer
+// stays over the board; the next band must not touch it.
+void TstBoardViewInput::rubberBandAfterAPictureIsGone()
+{
+    WbGraphicsPixmapItem* left = addPicture(Qt::red, QPointF(-80, 0));
+    WbGraphicsPixmapItem* right = addPicture(Qt::blue, QPointF(80, 0));
+    press(QPointF(-200, -100));
+    moveTo(QPointF(200, 100));
+    release(QPointF(200, 100));
+    QVERIFY(left->isSelected() && right->isSelected());
+    m_board->activeScene()->removeItem(left, true);
+
+    press(QPointF(200, 100));
+    moveTo(QPointF(20, -100));
+    moveTo(QPointF(-200, -100));
+    release(QPointF(-200, -100));
+    QVERIFY(right->isSelected());
+    QCOMPARE(m_board->activeScene()->selectedItems(), QList<QGraphicsItem*>{right});
 }
 
 void TstBoardViewInput::textToolMakesATextItem()

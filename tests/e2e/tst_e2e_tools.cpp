@@ -48,23 +48,6 @@ using namespace e2e;
 
 namespace {
 
-// Presses at from, moves to to in steps with the button held, releases; the
-// target may move under the pointer (an item being dragged).
-void drag(QWidget* target, QPoint from, QPoint to, int steps = 6)
-{
-    const QPoint globalFrom = target->mapToGlobal(from);
-    const QPoint globalTo = target->mapToGlobal(to);
-    auto send = [target](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, target->mapFromGlobal(global), global,
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-    };
-    send(QEvent::MouseButtonPress, globalFrom, Qt::LeftButton);
-    for (int i = 1; i <= steps; ++i)
-        send(QEvent::MouseMove, globalFrom + (globalTo - globalFrom) * i / steps, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, globalTo, Qt::NoButton);
-}
-
 // Files of a folder that were not in before.
 QStringList newFiles(const QString& folder, const QStringList& before)
 {

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QSharedMemory>
@@ -39,6 +40,24 @@ bool click(QWidget* target)
         return false;
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
     return true;
+}
+
+void drag(QWidget* target, QPoint from, QPoint to, int steps, Qt::MouseButton button)
+{
+    const QPoint globalFrom = target->mapToGlobal(from);
+    const QPoint globalTo = target->mapToGlobal(to);
+    const QPointer<QWidget> alive(target);
+    auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        if (!alive)
+            return;
+        QMouseEvent event(type, target->mapFromGlobal(global), global, type == QEvent::MouseMove ? Qt::NoButton : button,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, globalFrom, button);
+    for (int i = 1; i <= steps; ++i)
+        send(QEvent::MouseMove, globalFrom + (globalTo - globalFrom) * i / steps, button);
+    send(QEvent::MouseButtonRelease, globalTo, Qt::NoButton);
 }
 
 Environment::Environment()
@@ -89,6 +108,8 @@ bool DialogDriver::eventFilter(QObject* watched, QEvent* event)
         if (dialog && dialog->isWindow() && !programWindow && !m_seen.contains(dialog)) {
             m_seen.append(dialog);
             read(dialog);
+            if (!m_answering)
+                return QObject::eventFilter(watched, event);
             // Answered from the dialog's own event loop, once it runs.
             QPointer<QDialog> shown(dialog);
             QMetaObject::invokeMethod(this, [this, shown] {
@@ -217,7 +238,9 @@ bool Program::startProgram()
 
     const bool shown = waitFor([this] {
         HomePage* page = home() ? home()->findChild<HomePage*>(QStringLiteral("homePage")) : nullptr;
-        return page && home()->isVisible() && page->findChild<HomePageSecondBtn*>() && work()
+        // Started as the background remover, the work window shows instead.
+        return page && (home()->isVisible() || (work() && work()->isVisible()))
+               && page->findChild<HomePageSecondBtn*>() && work()
                && work()->isPageBuilt(DetailWindow::DownloaderIndex);
     });
     if (!shown) {

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QQueue>
 #include <QStringList>
@@ -42,6 +43,10 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = kHangBoundMs);
 // A user's click in the middle of target, once it is shown and enabled;
 // false when it never is (or there is no target).
 bool click(QWidget* target);
+
+// Presses button at from, moves to to in steps with it held, releases; the
+// target may move under the pointer (an item being dragged).
+void drag(QWidget* target, QPoint from, QPoint to, int steps = 6, Qt::MouseButton button = Qt::LeftButton);
 
 // What happens before the application object exists: a private home, data
 // and temporary folder, and Qt's own file and colour dialogs (a desktop's
@@ -74,6 +79,8 @@ public:
     void chooseFile(const QString& path) { m_files.enqueue(path); }
     void chooseColour(const QColor& colour) { m_colours.enqueue(colour); }
     void answerQuestions(bool yes) { m_questionsYes = yes; }
+    // Off: dialogs are only read and left for the test to answer.
+    void setAnswering(bool answering) { m_answering = answering; }
     // The next dialog of that class is handed to act instead (e.g. to fill
     // it and click its own button).
     void handle(const QString& className, std::function<void(QDialog*)> act)
@@ -101,6 +108,7 @@ private:
     QQueue<QString> m_files;
     QQueue<QColor> m_colours;
     bool m_questionsYes = false;
+    bool m_answering = true;
     QStringList m_classes;
     QStringList m_texts;
     QList<QPointer<QDialog>> m_seen;
@@ -115,8 +123,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Starts the services and the program; true once the home window shows
-    // its tiles and the work window has its pages. errorString() says why not.
+    // Starts the services and the program; true once the home window has
+    // its tiles, it or the work window shows, and the work window has its
+    // pages. errorString() says why not.
     bool start();
     // The ordered shut-down main() runs after its event loop.
     void stop();

@@ -34,6 +34,8 @@ public:
     bool isRunning() const;
 
     quint16 port() const { return m_port; }
+    // The server's process id (0 when not running).
+    qint64 processId() const { return m_process.processId(); }
     QString baseUrl() const;                 // "http://127.0.0.1:<port>"
     QUrl url(const QString& pathAndQuery) const;
     QString logFilePath() const;

@@ -1035,6 +1035,21 @@ void WbBoardView::selectionMove(QMouseEvent* event, int tool)
     m_moved = false;
 }
 
+// Items an earlier band selected may have left the scene since (an undo, a
+// new picture) or been deselected by a click; only those still in the scene
+// and selected are the band's. Membership is checked by address alone: a
+// removed item may already be freed.
+void WbBoardView::forgetItemsGoneFromBand()
+{
+    const QList<QGraphicsItem*> present = scene() ? scene()->items() : QList<QGraphicsItem*>();
+    for (auto it = m_bandSelectedItems.begin(); it != m_bandSelectedItems.end();) {
+        if (present.contains(*it) && (*it)->isSelected())
+            ++it;
+        else
+            it = m_bandSelectedItems.erase(it);
+    }
+}
+
 void WbBoardView::bandSelect(QMouseEvent* event, int tool)
 {
     const QRect band = QRect(m_pressPos, event->pos()).normalized();
@@ -1043,6 +1058,7 @@ void WbBoardView::bandSelect(QMouseEvent* event, int tool)
     m_selectionBand->setGeometry(band);
     m_selectionBand->show();
     const QList<QGraphicsItem*> inBand = items(band, Qt::IntersectsItemShape);
+    forgetItemsGoneFromBand();
     const QSet<QGraphicsItem*> selected = m_bandSelectedItems;
     for (QGraphicsItem* item : selected) {
         if (!inBand.contains(item)) {

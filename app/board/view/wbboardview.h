@@ -136,6 +136,7 @@ private:
     void textRelease(QMouseEvent* event);
     void captureRelease(QMouseEvent* event);
     void bandSelect(QMouseEvent* event, int tool);
+    void forgetItemsGoneFromBand();
     void showToolBand(const QPoint& pos);
     void deleteBands();
     void paintPress(QMouseEvent* event, int tool);

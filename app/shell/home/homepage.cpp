@@ -378,7 +378,6 @@ void HomePage::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateTiles();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

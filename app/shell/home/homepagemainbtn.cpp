@@ -137,7 +137,6 @@ void HomePageMainBtn::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->singleBtn->setText(QCoreApplication::translate("HomePageMainBtn", "Single Mode"));
         adjustButtonWidths();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

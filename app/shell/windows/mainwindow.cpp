@@ -215,9 +215,10 @@ void MainWindow::changeEvent(QEvent *event)
             ui->titleWd->showRestoreButton();
         else
             ui->titleWd->showMaximizeButton();
-    } else if (event->type() == QEvent::LanguageChange) {
-        QCoreApplication::processEvents();
     }
+    // A language change needs nothing here. No window or page runs the event
+    // loop from its changeEvent: Qt hands the change down a copy of each
+    // widget's children, and an event run in between may free one of them.
     event->accept();
 }
 

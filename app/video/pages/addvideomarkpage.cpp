@@ -631,7 +631,6 @@ void AddVideoMarkPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        QCoreApplication::processEvents();
         return;
     }
     QFrame::changeEvent(event);

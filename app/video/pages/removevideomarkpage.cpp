@@ -339,7 +339,6 @@ void RemoveVideoMarkPage::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         ui->markBtn->setToolTip(format_tooltip_text(tr("Rectangle")));
-        QCoreApplication::processEvents();
         return;
     }
     QFrame::changeEvent(event);

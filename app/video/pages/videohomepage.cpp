@@ -76,7 +76,6 @@ void VideoHomePage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
-        QCoreApplication::processEvents();
         return;
     }
     QFrame::changeEvent(event);

@@ -482,7 +482,6 @@ void PlayerWd::changeEvent(QEvent* event)
         const QString time = ui->durationLabel->text();
         ui->retranslateUi(this);
         ui->durationLabel->setText(time);
-        QCoreApplication::processEvents();
         return;
     }
     QFrame::changeEvent(event);

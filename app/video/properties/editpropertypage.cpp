@@ -451,7 +451,6 @@ void EditPropertyPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

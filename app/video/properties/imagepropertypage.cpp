@@ -35,7 +35,6 @@ void ImagePropertyPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

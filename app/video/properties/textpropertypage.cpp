@@ -212,7 +212,6 @@ void TextPropertyPage::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         setLanguageTexts();
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

@@ -513,7 +513,6 @@ void DownloadedWd::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->label_2->setText(tr("Items:"));
         ui->downloadedSearchEdit->setPlaceholderText(tr("Find local files"));
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

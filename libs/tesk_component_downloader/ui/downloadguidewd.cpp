@@ -53,7 +53,6 @@ void DownloadGuideWd::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (isAllSites())
             applyAllSitesTexts();
-        QCoreApplication::processEvents();
     }
     QWidget::changeEvent(event);
 }

@@ -481,7 +481,6 @@ void DownloadingWd::changeEvent(QEvent *event)
         ui->downloading_pauseallBtn->setText(tr("Pause All"));
         ui->downloading_changeBtn->setText(QString());
         ui->downloading_openfolderBtn->setText(QString());
-        QCoreApplication::processEvents();
         return;
     }
     QWidget::changeEvent(event);

@@ -40,7 +40,6 @@ void PasteTips::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(m_pMainFrame);
         applyModeText();
-        QCoreApplication::processEvents();
     }
     BaseDialog::changeEvent(event);
 }

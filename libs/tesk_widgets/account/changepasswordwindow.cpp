@@ -261,7 +261,6 @@ void ChangePasswordWindow::onForgetClicked()
 void ChangePasswordWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        QCoreApplication::processEvents();
         return;
     }
     BaseDialog::changeEvent(event);

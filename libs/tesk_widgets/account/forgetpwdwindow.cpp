@@ -192,7 +192,6 @@ void ForgetpwdWindow::onToLoginBtn()
 void ForgetpwdWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        QCoreApplication::processEvents();
         return;
     }
     BaseDialog::changeEvent(event);

@@ -409,7 +409,6 @@ void LoginWindow::onLoginSignupBtnClicked()
 void LoginWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        QCoreApplication::processEvents();
         return;
     }
     BaseDialog::changeEvent(event);

@@ -254,7 +254,6 @@ void SignupWindow::onToLoginBtnLinkActivated(QString link)
 void SignupWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        QCoreApplication::processEvents();
         return;
     }
     BaseDialog::changeEvent(event);

@@ -1,0 +1,374 @@
+// A random walk through the whole program, as a user who tries everything.
+// The test runs each seed's walk in a program of its own (a child of this
+// process, under the same X server) and fails on a crash or abort, a
+// sanitizer's report, a window that stops answering, a dialog nobody can
+// close or a message that says the opposite of what happened; and when a
+// known window or page was never reached in the run.
+//
+// The budget: VANTORIX_WALK_SEEDS ("1,2,7-9") and VANTORIX_WALK_SECONDS
+// (per seed) set a longer run on a developer's machine, e.g.
+//     VANTORIX_WALK_SEEDS=1-40 VANTORIX_WALK_SECONDS=120 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/tst_e2e_walk
+// A failing seed replays with VANTORIX_WALK_SEEDS=<seed> and the same seconds;
+// every action it took is in walk-logs/walk-<seed>.log in the folder it ran in.
+#include "e2e_harness.h"
+#include "walker.h"
+#include "walkfiles.h"
+#include "walkwatchdog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+#if defined(__SANITIZE_THREAD__)
+// Sanitized debug programs run several times slower: a longer walk with
+// about the same number of steps, and a hang is a longer silence.
+// ThreadSanitizer's build keeps the suite's time bounds: fewer, shorter walks.
+constexpr int kSlowdown = 5;
+constexpr const char* kDefaultSeeds = "1-3";
+constexpr int kDefaultSeconds = 60;
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 3;
+constexpr const char* kDefaultSeeds = "1-4";
+constexpr int kDefaultSeconds = 75;
+#else
+constexpr int kSlowdown = 1;
+constexpr const char* kDefaultSeeds = "1-3";
+constexpr int kDefaultSeconds = 35;
+#endif
+constexpr int kHangMs = 10000 * kSlowdown;
+constexpr char kServicesMarker[] = "walk: services pid ";
+// Start-up writes nothing for a while; a walk writes a line every step.
+constexpr int kSilentMs = 60000 * kSlowdown;
+
+// What a run must reach: both windows, the home page, every tool's page
+// and the dialogs a user meets first. A longer run reaches more (its list is
+// printed); these a run of the default budget always comes to.
+const QStringList kKnownWindows{
+    "MainWindow",
+    "MainWindow/pageOld",
+    "DetailWindow",
+    "DetailWindow/ImageRemovePage",
+    "DetailWindow/VideoAddPage",
+    "DetailWindow/VideoRemovePage",
+    "DetailWindow/ImageBgRemoveWorkingPage",
+    "DetailWindow/DownloaderWd",
+    "LoginWindow",
+    "QFileDialog",
+};
+
+QList<quint32> parseSeeds(const QString& text)
+{
+    QList<quint32> seeds;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList range = part.trimmed().split(QLatin1Char('-'));
+        const quint32 first = range.first().toUInt();
+        const quint32 last = range.size() > 1 ? range.last().toUInt() : first;
+        for (quint32 seed = first; seed <= last && seeds.size() < 100000; ++seed)
+            seeds << seed;
+    }
+    return seeds;
+}
+
+int walkSeconds()
+{
+    const int seconds = qEnvironmentVariableIntValue("VANTORIX_WALK_SECONDS");
+    return seconds > 0 ? seconds : kDefaultSeconds;
+}
+
+// Every other walk starts the program as the background remover's own
+// shortcut does (that tool has no tile on the home window).
+QStringList startArguments(quint32 seed)
+{
+    if (seed % 2 == 1)
+        return {};
+    return {QStringLiteral("bgremove=%1").arg(seed / 2 % 12)};
+}
+
+QList<quint32> walkSeeds()
+{
+    const QString seeds = qEnvironmentVariable("VANTORIX_WALK_SEEDS");
+    return parseSeeds(seeds.isEmpty() ? QString::fromLatin1(kDefaultSeeds) : seeds);
+}
+
+// One seed's walk inside this process: the program, the walk, the report.
+int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QString& reportPath)
+{
+    e2e::Environment environment;
+    e2e::prepareApplication();
+    QApplication app(argc, argv);
+    std::fprintf(stderr, "walk: seed %u, %lld s, the program started as: %s\n", seed, durationMs / 1000,
+                 qPrintable(QCoreApplication::arguments().mid(1).join(QLatin1Char(' '))));
+    int faults = 0;
+    {
+        e2e::Program program(environment);
+        if (!program.start()) {
+            std::fprintf(stderr, "walk: the program did not start: %s\n", qPrintable(program.errorString()));
+            return 3;
+        }
+        // A walk that crashes leaves its services behind: the parent ends them.
+        std::fprintf(stderr, "%s%lld\n", kServicesMarker, static_cast<long long>(program.services().processId()));
+        WalkFiles files;
+        if (!files.make(program.filesPath() + QStringLiteral("/walk"))) {
+            std::fprintf(stderr, "walk: %s\n", qPrintable(files.errorString()));
+            return 3;
+        }
+        WalkWatchdog watchdog(kHangMs);
+        Walker walker(program, files, seed, durationMs);
+        walker.setWatchdog(&watchdog);
+        walker.setReachedFile(reportPath);
+        watchdog.start();
+        walker.start();
+        app.exec();
+        program.stop();
+        QFile report(reportPath);
+        if (report.open(QIODevice::Append | QIODevice::Text)) {
+            QTextStream out(&report);
+            out << "actions " << walker.actions() << '\n';
+            for (const QString& fault : walker.faults())
+                out << "fault " << fault << '\n';
+        }
+        faults = walker.faults().size();
+    }
+    return faults == 0 ? 0 : 1;
+}
+
+} // namespace
+
+class TestRandomWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void walk_data();
+    void walk();
+    void everyKnownWindowIsReached();
+
+private:
+    struct Child
+    {
+        QString output;
+        QString stacks;
+        bool finished = false;
+        bool hung = false;
+    };
+    void runChild(quint32 seed, const QString& report, const QString& logPath, Child* child);
+    QString stacksOf(qint64 pid) const;
+    QString crashReport(const QString& output) const;
+    void endServicesLeftBy(const QString& output) const;
+
+    QTemporaryDir m_reports;
+    QString m_logFolder;
+    QSet<QString> m_reached;
+    int m_actions = 0;
+    int m_walks = 0;
+};
+
+void TestRandomWalk::initTestCase()
+{
+    QVERIFY(m_reports.isValid());
+    // Beside the test's other output, so a failing walk's log is kept.
+    m_logFolder = QDir::current().absoluteFilePath(QStringLiteral("walk-logs"));
+    QVERIFY(QDir().mkpath(m_logFolder));
+    qInfo("walk: seeds %s, %d s each, logs in %s", qPrintable(qEnvironmentVariable("VANTORIX_WALK_SEEDS", kDefaultSeeds)),
+          walkSeconds(), qPrintable(m_logFolder));
+}
+
+void TestRandomWalk::walk_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : walkSeeds())
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+QString TestRandomWalk::stacksOf(qint64 pid) const
+{
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"), {"-p", QString::number(pid), "-batch", "-nx", "-ex", "thread apply all bt 30"});
+    if (!gdb.waitForFinished(60000)) {
+        gdb.kill();
+        gdb.waitForFinished();
+        return QStringLiteral("(gdb took too long)");
+    }
+    return QString::fromLocal8Bit(gdb.readAll());
+}
+
+void TestRandomWalk::runChild(quint32 seed, const QString& report, const QString& logPath, Child* child)
+{
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Text));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTORIX_WALK_CHILD"), QString::number(seed));
+    environment.insert(QStringLiteral("VANTORIX_WALK_REPORT"), report);
+    process.setProcessEnvironment(environment);
+    connect(&process, &QProcess::readyRead, this, [&] {
+        while (process.canReadLine() || (process.state() == QProcess::NotRunning && process.bytesAvailable())) {
+            const QByteArray line = process.readLine();
+            log.write(line);
+            log.flush();
+            child->output += QString::fromLocal8Bit(line);
+            if (line.startsWith(WalkWatchdog::kHangMarker) && !child->hung) {
+                child->hung = true;
+                child->stacks = stacksOf(process.processId());
+                process.kill();
+            }
+        }
+    });
+    process.start(QCoreApplication::applicationFilePath(), startArguments(seed));
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    // Start-up and shut-down of the program and its services on top of the walk.
+    const int boundMs = walkSeconds() * 1000 + 180000 * kSlowdown;
+    // A walk logs every step; one that says nothing for long has stopped
+    // where even its watchdog cannot speak.
+    QElapsedTimer quiet;
+    quiet.start();
+    connect(&process, &QProcess::readyRead, this, [&quiet] { quiet.restart(); });
+    child->finished = QTest::qWaitFor(
+        [&] { return process.state() == QProcess::NotRunning || quiet.elapsed() > kSilentMs; }, boundMs);
+    child->finished = child->finished && process.state() == QProcess::NotRunning;
+    if (!child->finished) {
+        child->stacks = stacksOf(process.processId());
+        process.kill();
+        process.waitForFinished();
+    }
+    const QByteArray rest = process.readAll();
+    log.write(rest);
+    child->output += QString::fromLocal8Bit(rest);
+    endServicesLeftBy(child->output);
+    // The program's crash handler may end it with 128 + the signal.
+    const bool crashed = process.exitStatus() == QProcess::CrashExit || process.exitCode() > 128;
+    if (child->finished && crashed)
+        child->output += QStringLiteral("\nwalk: the program crashed\n");
+    else if (child->finished && process.exitCode() != 0)
+        child->output += QStringLiteral("\nwalk: the program ended with code %1\n").arg(process.exitCode());
+}
+
+void TestRandomWalk::endServicesLeftBy(const QString& output) const
+{
+    const int at = output.indexOf(QLatin1String(kServicesMarker));
+    if (at < 0)
+        return;
+    const qint64 pid = output.mid(at + int(qstrlen(kServicesMarker))).section(QLatin1Char('\n'), 0, 0).toLongLong();
+    // Only the server this walk started: its name, and its log in the
+    // walk's private home, which lies in this test's temporary folder.
+    QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    const QByteArray line = command.open(QIODevice::ReadOnly) ? command.readAll() : QByteArray();
+    if (pid > 0 && line.contains("vantorix-services") && line.contains(QFile::encodeName(QDir::tempPath() + QLatin1Char('/'))))
+        ::kill(pid_t(pid), SIGTERM);
+}
+
+// The program's crash report (signal and stack), named in what it printed.
+QString TestRandomWalk::crashReport(const QString& output) const
+{
+    static const QRegularExpression named(QStringLiteral("dump file path: ([^\n]+\\.dmp)"));
+    const QRegularExpressionMatch match = named.match(output);
+    QFile report(match.captured(1));
+    if (!match.hasMatch() || !report.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromLocal8Bit(report.readAll());
+}
+
+void TestRandomWalk::walk()
+{
+    QFETCH(quint32, seed);
+    const QString report = m_reports.filePath(QStringLiteral("walk-%1.report").arg(seed));
+    const QString logPath = QStringLiteral("%1/walk-%2.log").arg(m_logFolder).arg(seed);
+    Child child;
+    runChild(seed, report, logPath, &child);
+
+    QStringList faults;
+    QFile file(report);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ++m_walks;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("actions ")))
+                m_actions += line.mid(8).toInt();
+            else if (line.startsWith(QLatin1String("reached ")))
+                m_reached.insert(line.mid(8));
+            else if (line.startsWith(QLatin1String("fault ")))
+                faults << line.mid(6);
+        }
+    }
+    static const QRegularExpression sanitizer(
+        QStringLiteral("ERROR: (Address|Leak|Thread|Memory)Sanitizer|runtime error:|Sanitizer:DEADLYSIGNAL"));
+    const QRegularExpressionMatch report_ = sanitizer.match(child.output);
+    if (report_.hasMatch())
+        faults << QStringLiteral("a sanitizer's report:\n") + child.output.mid(report_.capturedStart(), 6000);
+    if (child.hung)
+        faults << QStringLiteral("the event loop stopped answering; the threads' stacks:\n") + child.stacks;
+    if (!child.finished)
+        faults << QStringLiteral("the walk stopped answering (no word for a minute, or past its time); the threads' "
+                                 "stacks:\n")
+                      + child.stacks;
+    if (child.output.contains(QLatin1String("walk: the program crashed")))
+        faults << QStringLiteral("the program crashed\n") + crashReport(child.output);
+    // Any other end: what the walk itself said about it.
+    if (faults.isEmpty() && child.output.contains(QLatin1String("walk: the program ended with code"))) {
+        static const QRegularExpression said(QStringLiteral("^walk: (?!services pid|seed )[^\n]*$"),
+                                             QRegularExpression::MultilineOption);
+        QRegularExpressionMatchIterator lines = said.globalMatch(child.output);
+        while (lines.hasNext())
+            faults << lines.next().captured(0);
+    }
+    if (!faults.isEmpty()) {
+        // The last steps before the fault, then how to replay it.
+        const QStringList lines = child.output.split(QLatin1Char('\n'));
+        std::fprintf(stderr, "%s\n", qPrintable(lines.mid(qMax(0, lines.size() - 60)).join(QLatin1Char('\n'))));
+        QFAIL(qPrintable(QStringLiteral("seed %1: %2\nreplay: VANTORIX_WALK_SEEDS=%1 VANTORIX_WALK_SECONDS=%3 %4\nlog: %5")
+                             .arg(seed)
+                             .arg(faults.join(QLatin1String("\n")))
+                             .arg(walkSeconds())
+                             .arg(QCoreApplication::applicationFilePath(), logPath)));
+    }
+}
+
+void TestRandomWalk::everyKnownWindowIsReached()
+{
+    QStringList reached(m_reached.begin(), m_reached.end());
+    reached.sort();
+    qInfo("walk: %d walks, %d actions, %d windows and pages reached:\n  %s", m_walks, m_actions, reached.size(),
+          qPrintable(reached.join(QLatin1String("\n  "))));
+    // A replay of one short walk is not asked to go everywhere.
+    const qint64 walked = qint64(m_walks) * walkSeconds();
+    if (walked < qint64(parseSeeds(QString::fromLatin1(kDefaultSeeds)).size()) * kDefaultSeconds)
+        QSKIP("a walk shorter than the default budget need not reach every window");
+    QStringList missing;
+    for (const QString& window : kKnownWindows) {
+        if (!m_reached.contains(window))
+            missing << window;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("never reached: ") + missing.join(QLatin1String(", "))));
+}
+
+int main(int argc, char** argv)
+{
+    const QByteArray child = qgetenv("VANTORIX_WALK_CHILD");
+    if (!child.isEmpty())
+        return runWalk(argc, argv, child.toUInt(), qint64(walkSeconds()) * 1000,
+                       qEnvironmentVariable("VANTORIX_WALK_REPORT"));
+    // Each walk has its own bound; QtTest's five minutes per function would
+    // end a long run midway.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    QApplication app(argc, argv);
+    TestRandomWalk test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_walk.moc"

@@ -1,0 +1,141 @@
+#ifndef TESTS_E2E_WALKER_H
+#define TESTS_E2E_WALKER_H
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStringList>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QWidget;
+class WalkFiles;
+class WalkWatchdog;
+
+namespace e2e {
+class Program;
+}
+
+// A seeded random walk through the running program, as a user who tries
+// everything: each step acts on a visible, enabled control of the window on
+// top (or its popup), presses a key, answers a dialog, resizes a window,
+// switches the language or sets a fault on the local services. Steps run
+// from a timer, so a dialog's own event loop keeps the walk going. Every
+// step is logged to standard error with the seed, so a failure replays.
+class Walker : public QObject
+{
+    Q_OBJECT
+public:
+    Walker(e2e::Program& program, WalkFiles& files, quint32 seed, qint64 durationMs, QObject* parent = nullptr);
+    ~Walker() override;
+
+    void setWatchdog(WalkWatchdog* watchdog) { m_watchdog = watchdog; }
+    // Each window or page is added to this file as it is first reached, so
+    // a walk that ends in a crash still counts where it went.
+    void setReachedFile(const QString& path) { m_reachedFile = path; }
+    // Walks until the time is spent, then closes what is open and quits the
+    // event loop (the program may quit it first: a walk may quit it).
+    void start();
+
+    // What went wrong, one line each; empty when nothing did.
+    QStringList faults() const { return m_faults; }
+    // Windows and pages the walk saw, sorted.
+    QStringList reached() const;
+    int actions() const { return m_actions; }
+
+public slots:
+    // Stands in for the desktop's opener of files, folders and web pages.
+    void openUrl(const QUrl& url);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Kind { Button, Tab, Rows, Slider, Field, Combo, Link, Board, Clickable, MenuEntry };
+    struct Control
+    {
+        QPointer<QWidget> widget;
+        Kind kind;
+        QString key;
+        int entry = -1; // the menu entry or the tab
+    };
+
+    void step();
+    void scheduleNext(int delayMs);
+    void act(QWidget* scope);
+    void finish();
+    void closeEverything(int attempt);
+    void fault(const QString& what);
+    void log(const QString& line);
+
+    QWidget* scope();
+    QWidget* programWindow() const;
+    bool isCounted(const QWidget* window) const;
+    void noteReached();
+    void reach(const QString& name);
+    bool watchStuckDialog(QWidget* scope);
+    bool tryToClose(QWidget* dialog, int attempt);
+
+    QList<Control> controlsOf(QWidget* scope) const;
+    void addControl(QList<Control>* list, QWidget* widget, QWidget* scope) const;
+    QString keyOf(const QWidget* widget, const QWidget* scope) const;
+    bool actOnControl(QWidget* scope);
+    void actOn(const Control& control);
+    void actOnButton(QWidget* widget);
+    void actOnRows(QWidget* view);
+    void actOnSlider(QWidget* slider);
+    void actOnField(QWidget* field);
+    void actOnBoard(QWidget* board);
+    void actOnMenuEntry(QWidget* menu, int entry);
+    void actOnTab(QWidget* tabs, int tab);
+    QString textFor(const QWidget* field);
+    QPoint randomPoint(const QWidget* widget);
+
+    void pressKey(QWidget* scope);
+    void resize(QWidget* scope);
+    void closeWindow(QWidget* scope);
+    void switchLanguage();
+    void setServiceFault();
+    void post(const QString& path, const QByteArray& body);
+
+    bool answerFileDialog(QWidget* scope);
+    bool answerColourDialog(QWidget* scope);
+    void readMessage(QWidget* dialog);
+
+    int chance(int below) { return int(m_random.bounded(below)); }
+    template <typename T>
+    const T& pick(const QList<T>& list)
+    {
+        return list.at(chance(list.size()));
+    }
+
+    e2e::Program& m_program;
+    WalkFiles& m_files;
+    const quint32 m_seed;
+    const qint64 m_durationMs;
+    QRandomGenerator m_random;
+    QElapsedTimer m_clock;
+    WalkWatchdog* m_watchdog = nullptr;
+    QNetworkAccessManager* m_network = nullptr;
+    QList<QPointer<QWidget>> m_shown;
+    QHash<QString, int> m_visits;
+    QSet<QString> m_reached;
+    QString m_reachedFile;
+    QStringList m_faults;
+    QString m_language = QStringLiteral("English");
+    int m_actions = 0;
+    // Steps since the work window's page last changed.
+    int m_actionsOnPage = 0;
+    QPointer<QWidget> m_workPage;
+    bool m_finishing = false;
+    bool m_programQuit = false;
+    // Dialogs have been on top since then; closing them was tried so often.
+    qint64 m_stuckSince = 0;
+    int m_closeAttempts = 0;
+    qint64 m_noWindowSince = -1;
+};
+
+#endif // TESTS_E2E_WALKER_H
