@@ -26,7 +26,9 @@
 #include <cstdlib>
 #include <mutex>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -37,17 +39,19 @@ struct Options {
     int port = 0;
     QString logFile;
     QString accountsFile = QStringLiteral(":memory:");
+    long parent = 0;
 };
 
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: vantorix-services [--port N] [--host ADDRESS] [--log FILE] [--accounts FILE]\n"
+                 "usage: vantorix-services [--port N] [--host ADDRESS] [--log FILE] [--accounts FILE] [--parent PID]\n"
                  "  --port N     port to listen on; 0 (default) picks a free one\n"
                  "  --host A     address to listen on (default 127.0.0.1)\n"
                  "  --log FILE   append every request as one JSON line to FILE\n"
                  "  --accounts FILE  keep the account service's SQLite database in FILE\n"
-                 "               (default: in memory)\n");
+                 "               (default: in memory)\n"
+                 "  --parent PID stop when process PID, the one that started this, ends\n");
 }
 
 bool parse(int argc, char** argv, Options* options)
@@ -67,6 +71,11 @@ bool parse(int argc, char** argv, Options* options)
             options->logFile = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--accounts" && hasValue) {
             options->accountsFile = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--parent" && hasValue) {
+            char* end = nullptr;
+            options->parent = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || options->parent <= 0)
+                return false;
         } else {
             return false;
         }
@@ -94,6 +103,14 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGUSR1); // our own wake-up when serving fails
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+
+    // A test killed on its deadline leaves no server behind: the end of the
+    // process that started us stops us as SIGTERM does.
+    if (options.parent > 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != pid_t(options.parent))
+            return 0;
+    }
 
     RequestLog log(options.logFile);
     if (!log.isOpen()) {

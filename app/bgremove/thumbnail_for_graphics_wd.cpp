@@ -5,6 +5,8 @@
 #include "bgremove/thumbnail_tools_wd.h"
 #include "bgremove/thumbnailinfo_for_graphics_wd.h"
 #include "board/controller/wbboardcontroller.h"
+#include "board/delegates/wbgraphicsitemdelegate.h"
+#include "board/items/wbgraphicspixmapitem.h"
 #include "widgets/stdbutton.h"
 #include "widgets/stdloading.h"
 
@@ -297,7 +299,20 @@ void Thumbnail_for_graphics_wd::onchangeExportState(int retCode, bool bCancel, Q
 void Thumbnail_for_graphics_wd::onReloadEditImg()
 {
     m_completed = true;
+    showFrame(m_hovered && !m_exporting);
     emit sReloadComplete();
+}
+
+// The picture's frame and its handle show on the cell under the pointer
+// only: on every finished cell at once they would crowd the grid.
+void Thumbnail_for_graphics_wd::showFrame(bool shown)
+{
+    WbGraphicsPixmapItem* item = m_board ? m_board->mainItem() : nullptr;
+    if (!item)
+        return;
+    item->setSelected(shown);
+    if (shown && item->isSelected() && item->delegate())
+        item->delegate()->layoutControls();
 }
 
 void Thumbnail_for_graphics_wd::onZoomfit()
@@ -320,6 +335,7 @@ void Thumbnail_for_graphics_wd::enterEvent(QEvent* event)
         }
         m_closeBtn->show();
         m_closeBtn->raise();
+        showFrame(true);
     }
     QWidget::enterEvent(event);
 }
@@ -329,5 +345,6 @@ void Thumbnail_for_graphics_wd::leaveEvent(QEvent* event)
     m_hovered = false;
     m_tools->hide();
     m_closeBtn->hide();
+    showFrame(false);
     QWidget::leaveEvent(event);
 }

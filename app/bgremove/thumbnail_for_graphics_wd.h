@@ -92,6 +92,7 @@ protected:
 
 private:
     void reloadResult(const QString& path);
+    void showFrame(bool shown);
     int failureLayout(int code) const;
 
     Ui::Thumbnail_for_graphics_wd* ui;

@@ -6,6 +6,9 @@
 #include "bgremove/thumbnail_tools_wd.h"
 #include "bgremove/thumbnailinfo_for_graphics_wd.h"
 #include "board/controller/wbboardcontroller.h"
+#include "board/frames/wbgraphicsdelegateframe.h"
+#include "board/delegates/wbgraphicsitemdelegate.h"
+#include "board/items/wbgraphicspixmapitem.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/openfolderorfiledialog.h"
 #include "shell/settings/config.h"
@@ -227,6 +230,35 @@ private slots:
         QCOMPARE(events, QStringList({QStringLiteral("request"), QStringLiteral("answer"), QStringLiteral("request"),
                                       QStringLiteral("pause after the answer")}));
         QVERIFY(page.requests.at(1).at - page.requests.at(0).at >= kPacing);
+    }
+
+    // A finished cell shows its picture's frame and handle only while the
+    // pointer is over it.
+    void frameShowsOnlyOnTheHoveredCell()
+    {
+        Batch_result_preview grid;
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        grid.onBatchAddImages(pictures(2, QStringLiteral("frame")));
+        QVERIFY(done.wait(60000));
+        const auto frameShown = [](Thumbnail_for_graphics_wd* cell) {
+            WbGraphicsPixmapItem* item = cell->getBoard() ? cell->getBoard()->mainItem() : nullptr;
+            return item && item->isSelected() && item->delegate() && item->delegate()->frame()
+                   && item->delegate()->frame()->isVisible();
+        };
+        const QList<Thumbnail_for_graphics_wd*> cells = grid.cells();
+        QCOMPARE(cells.size(), 2);
+        for (Thumbnail_for_graphics_wd* cell : cells)
+            QVERIFY(!frameShown(cell));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(cells.at(0), &enter);
+        QVERIFY(frameShown(cells.at(0)));
+        QVERIFY(!frameShown(cells.at(1)));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(cells.at(0), &leave);
+        QVERIFY(!frameShown(cells.at(0)));
     }
 
     void codesCountAsSuccessOrFailure()

@@ -47,6 +47,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 // A helper's failed check ends the test function too.
 #define CHECKED(call)                                                                                                 \
@@ -584,6 +585,32 @@ private slots:
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(label->text(), QStringLiteral("100%"));
         QCOMPARE(resultBoard()->zoomPercent(), 100);
+    }
+
+    // The zoom label says how large the file's pixels are on the screen:
+    // a wider output on the same canvas shows each of its pixels smaller.
+    void zoomLabelFollowsTheOutputSize()
+    {
+        CHECKED(openSubjectAfresh(false));
+        QTest::mouseClick(child("changeSizeBtn"), Qt::LeftButton);
+        auto* width = child<QLineEdit>("width_edit");
+        QTRY_VERIFY(width->isVisible() && width->isEnabled());
+        auto* label = child<QLabel>("zoomCountLbl");
+        WbBoardController* board = resultBoard();
+        for (int wanted : {m_size.width() * 2}) {
+            width->setFocus();
+            width->selectAll();
+            QTest::keyClicks(width, QString::number(wanted));
+            QTRY_VERIFY_WITH_TIMEOUT(board->targetSize().width() == wanted && !anyOverlay(), 60000);
+            // The canvas as the user sees it, in screen pixels.
+            QVERIFY(board->backgroundItem());
+            const QRectF canvas = board->backgroundItem()->sceneBoundingRect();
+            const double shown = board->view()->mapFromScene(canvas).boundingRect().width();
+            const int percent = int(std::lround(100 * shown / wanted));
+            QTRY_VERIFY2(qAbs(label->text().chopped(1).toInt() - percent) <= 1,
+                         qPrintable(QStringLiteral("%1 shown %2 px for %3 px: label %4")
+                                        .arg(wanted).arg(shown).arg(percent).arg(label->text())));
+        }
     }
 
     void brushCircleFollowsTheSizeSlider()

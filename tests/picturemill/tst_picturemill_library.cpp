@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -89,6 +93,7 @@ private slots:
     void remoteVariantsWorkLocally_data();
     void remoteVariantsWorkLocally();
     void cacheFolderIsCreated();
+    void regionsKeepTheirSmallSpecks();
     void logIsAppendedAndNotHeldOpen();
     void cloudStartAndStopAreIdempotent();
     void missingStepsAnswerWithAFailure();
@@ -218,6 +223,47 @@ void TestPicturemillLibrary::cacheFolderIsCreated()
     QCOMPARE(a.code, 0);
     QCOMPARE(QFileInfo(a.file).absolutePath(), QFileInfo(fresh + "/x").absolutePath());
     QVERIFY(a.file.endsWith(".json"));
+}
+
+// Specks too small to be offered as regions belong to the region around
+// them: erasing that region leaves none of them behind.
+void TestPicturemillLibrary::regionsKeepTheirSmallSpecks()
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(QColor(128, 128, 128));
+    {
+        QPainter painter(&picture);
+        painter.fillRect(160, 0, 160, 240, QColor(20, 60, 200));
+        for (int y = 20; y < 220; y += 30) {
+            for (int x = 15; x < 140; x += 30)
+                painter.fillRect(x, y, 8, 8, ((x + y) / 30) % 2 ? QColor(220, 20, 20) : QColor(20, 200, 20));
+        }
+    }
+    const QString path = m_dir.filePath("specks.png");
+    QVERIFY(picture.save(path));
+    const int id = entry<PmFullSegmentationByAliApi>("fullSegmentationByAliApi")(path.toLocal8Bit().constData());
+    const Answer a = waitFor(id);
+    QCOMPARE(a.code, 0);
+    QFile file(a.file);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray regions = QJsonDocument::fromJson(file.readAll())["output"]["regionInfo"].toArray();
+    QVERIFY(!regions.isEmpty());
+    // The first region with the grey half's left edge: the coarse one.
+    for (const QJsonValue& region : regions) {
+        const QImage mask = QImage::fromData(QByteArray::fromBase64(region["region"].toString().toLatin1()))
+                                .convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(mask.size(), picture.size());
+        if (qGray(mask.pixel(5, 120)) == 0)
+            continue;
+        int holes = 0;
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 150; ++x)
+                holes += qGray(mask.pixel(x, y)) == 0;
+        }
+        QCOMPARE(holes, 0);
+        return;
+    }
+    QFAIL("no region holds the grey half");
 }
 
 void TestPicturemillLibrary::logIsAppendedAndNotHeldOpen()

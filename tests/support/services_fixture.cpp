@@ -2,6 +2,7 @@
 
 #include <service_endpoints.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -71,8 +72,10 @@ bool ServicesFixture::start()
         m_error = QStringLiteral("no temporary folder for the request log");
         return false;
     }
+    // The server ends with this process, even one killed on its deadline.
     m_process.start(programPath(), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), logFilePath(),
-                                    QStringLiteral("--accounts"), accountsDatabasePath()});
+                                    QStringLiteral("--accounts"), accountsDatabasePath(), QStringLiteral("--parent"),
+                                    QString::number(QCoreApplication::applicationPid())});
     if (!m_process.waitForStarted(kStartTimeoutMs)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(programPath(), m_process.errorString());
         return false;

@@ -227,6 +227,8 @@ public:
     void setFirstFitScale(double scale) { m_firstFitScale = scale; }
     // The view's horizontal scale relative to the fit scale; 1 without a view.
     double relativeScale() const;
+    double shownRatio() const;
+    double fittedScreenRatio() const;
     QRectF mainItemSceneRect() const;
     void setViewBackgroundColor(const QString& color);
     void setShowTransparencyGrid(bool show);

@@ -51,7 +51,9 @@ void WbBoardController::updateDropShadow(QGraphicsItem* item)
         // starts the shadow timer again.
         if (m_firstFitScale == 0 || m_addedPercent == 0)
             return;
-        const double k = (m_zoomPercent / m_addedPercent) * (m_fitScale / m_firstFitScale);
+        // The shadow grows with the view, not with the output size: a
+        // resized output is drawn on the same canvas.
+        const double k = relativeScale() * (m_fitScale / m_firstFitScale);
         d *= k;
         b *= k;
     } else {

@@ -174,7 +174,7 @@ void WbBoardController::addImg(QImage* image, bool bEdit)
             m_view->setMainItem(item);
         m_activeScene->setBackground(m_activeScene->isDarkBackground(), m_activeScene->pageBackground());
         emit backgroundChanged();
-        m_zoomPercent = int(std::lround(m_imageRatio * 100));
+        m_zoomPercent = int(std::lround(fittedScreenRatio() * 100));
         m_addedPercent = m_zoomPercent;
         emit sZoomString(QString::number(m_zoomPercent));
         emit sAddImageComplete(0);

@@ -10,6 +10,7 @@
 #include "board/view/wbboardview.h"
 
 #include <QLoggingCategory>
+#include <QMutexLocker>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -76,7 +77,7 @@ void WbBoardController::boardResized(QResizeEvent* event)
         m_container->resize(m_container->parentWidget()->size());
     if (m_view)
         m_view->onparentSizeChange();
-    emitZoomPercent(int(std::lround(m_imageRatio * 100)));
+    emitZoomPercent(int(std::lround(fittedScreenRatio() * relativeScale() * 100)));
 }
 
 void WbBoardController::boardViewResized(QResizeEvent* event)
@@ -106,6 +107,35 @@ void WbBoardController::fitView()
     m_view->horizontalScrollBar()->setValue(m_activeScene->storedHorizontalScroll());
     m_view->verticalScrollBar()->setValue(m_activeScene->storedVerticalScroll());
     m_activeScene->setBackgroundZoomFactor(m_view->transform().m11());
+    // A larger or smaller board shows the file's pixels larger or smaller.
+    if (m_mainItem)
+        emitZoomPercent(int(std::lround(fittedScreenRatio() * relativeScale() * 100)));
+}
+
+// Scene units per pixel of the output file. A resized output keeps its
+// canvas's place on the board, so its pixels are shown smaller or larger
+// than the picture's own.
+double WbBoardController::shownRatio() const
+{
+    const QSize output = targetSize();
+    if (!m_mainItem || output.width() <= 0)
+        return m_imageRatio;
+    const double picture = m_mainItem->sceneBoundingRect().width();
+    double canvas = 0;
+    {
+        QMutexLocker locker(&m_backgroundLock);
+        canvas = m_mainRect.width();
+    }
+    if (picture <= 0 || canvas <= 0)
+        return m_imageRatio;
+    return m_imageRatio * (canvas / picture) * (double(m_mainItem->pixmap().width()) / output.width());
+}
+
+// Screen pixels per pixel of the output file with the view fitted: what
+// the zoom label calls 100 % is one pixel of the file on one of the screen.
+double WbBoardController::fittedScreenRatio() const
+{
+    return shownRatio() * (m_fitScale > 0 ? m_fitScale : 1.0);
 }
 
 double WbBoardController::relativeScale() const
@@ -129,10 +159,11 @@ void WbBoardController::zoom(double ratio, QPointF p)
     const QPointF vc = m_view->mapToScene(m_view->viewport()->rect().center());
     const double dx = (p.x() - vc.x()) / ratio;
     const double dy = (p.y() - vc.y()) / ratio;
+    const double unit = fittedScreenRatio();
     double rel = m11 / m_fitScale * ratio;
-    double img = rel * m_imageRatio;
-    if (img * 100 > kMaxImagePercent && m_imageRatio > 0) {
-        rel = kMaxImageScale / m_imageRatio;
+    double img = rel * unit;
+    if (img * 100 > kMaxImagePercent && unit > 0) {
+        rel = kMaxImageScale / unit;
         ratio = m_fitScale / m11 * rel;
         img = kMaxImageScale;
     }
@@ -144,7 +175,7 @@ void WbBoardController::zoom(double ratio, QPointF p)
     }
     if (rel > kMaxRelativeScale) {
         ratio = m_fitScale * kMaxRelativeScale / m11;
-        img = m_imageRatio * 100;
+        img = unit * 100;
     }
     m_view->setTransform(QTransform::fromScale(ratio, ratio), true);
     m_view->fitSceneRect();
@@ -174,13 +205,14 @@ void WbBoardController::wheelZoom(double angle, QPointF point)
 
 void WbBoardController::setZoomPercent(const QString& percent)
 {
-    if (!m_view || m_imageRatio <= 0)
+    const double unit = fittedScreenRatio();
+    if (!m_view || unit <= 0)
         return;
     bool ok = false;
     const double a = percent.toDouble(&ok);
     if (!ok)
         return;
-    const double target = a / 100 / m_imageRatio;
+    const double target = a / 100 / unit;
     if (sameWithin(target + 1, relativeScale() + 1))
         return;
     zoom(target / relativeScale(), m_view->mapToScene(m_view->viewport()->rect().center()));
@@ -201,7 +233,7 @@ void WbBoardController::zoomRestore()
         m_activeScene->setBackgroundZoomFactor(m_fitScale);
     }
     emit zoomChanged(m_fitScale);
-    emitZoomPercent(int(std::lround(m_imageRatio * 100)));
+    emitZoomPercent(int(std::lround(fittedScreenRatio() * 100)));
 }
 
 void WbBoardController::centerOn(QPointF point)

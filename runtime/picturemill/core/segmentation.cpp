@@ -57,6 +57,53 @@ std::string fixed4(double v)
     return buf;
 }
 
+// Each pixel's part of the level: parts of at least minArea get 1..n, and
+// every pixel of a smaller part joins the nearest large one. Dropped, small
+// parts would belong to no region and stay behind, as specks and strips
+// along the edges, when the region around them is erased.
+cv::Mat levelParts(const cv::Mat& labelImage, int k, double minArea, int* count)
+{
+    cv::Mat owner = cv::Mat::zeros(labelImage.size(), CV_32S);
+    int next = 0;
+    for (int c = 0; c < k; ++c) {
+        cv::Mat parts, stats, centroids;
+        const int n = cv::connectedComponentsWithStats(labelImage == c, parts, stats, centroids, 8, CV_32S);
+        for (int i = 1; i < n; ++i) {
+            if (stats.at<int>(i, cv::CC_STAT_AREA) >= minArea)
+                owner.setTo(++next, parts == i);
+        }
+    }
+    *count = next;
+    if (next == 0)
+        return owner;
+    cv::Mat orphans = owner == 0;
+    if (cv::countNonZero(orphans) == 0)
+        return owner;
+    // The distance transform names, for each orphan, the nearest owned pixel.
+    cv::Mat distance, nearest;
+    cv::distanceTransform(orphans, distance, nearest, cv::DIST_L2, cv::DIST_MASK_5, cv::DIST_LABEL_PIXEL);
+    double top = 0;
+    cv::minMaxLoc(nearest, nullptr, &top);
+    std::vector<int> ownerOf(size_t(top) + 1, 0);
+    for (int y = 0; y < owner.rows; ++y) {
+        const int* o = owner.ptr<int>(y);
+        const int* l = nearest.ptr<int>(y);
+        for (int x = 0; x < owner.cols; ++x) {
+            if (o[x] != 0)
+                ownerOf[size_t(l[x])] = o[x];
+        }
+    }
+    for (int y = 0; y < owner.rows; ++y) {
+        int* o = owner.ptr<int>(y);
+        const int* l = nearest.ptr<int>(y);
+        for (int x = 0; x < owner.cols; ++x) {
+            if (o[x] == 0)
+                o[x] = ownerOf[size_t(l[x])];
+        }
+    }
+    return owner;
+}
+
 } // namespace
 
 std::vector<Region> segmentRegions(const cv::Mat& bgr, const std::atomic<bool>* cancel)
@@ -78,28 +125,23 @@ std::vector<Region> segmentRegions(const cv::Mat& bgr, const std::atomic<bool>* 
         labelImage.convertTo(labelImage, CV_8U);
         cv::medianBlur(labelImage, labelImage, 5);
 
+        int count = 0;
+        const cv::Mat owner = levelParts(labelImage, k, minArea, &count);
         std::vector<Region> level;
-        for (int c = 0; c < k; ++c) {
-            cv::Mat cluster = labelImage == c;
-            cv::Mat parts, stats, centroids;
-            const int n = cv::connectedComponentsWithStats(cluster, parts, stats, centroids, 8, CV_32S);
-            for (int i = 1; i < n; ++i) {
-                if (stats.at<int>(i, cv::CC_STAT_AREA) < minArea)
-                    continue;
-                const cv::Mat part = parts == i;
-                Region r;
-                cv::Mat full;
-                cv::resize(part, full, bgr.size(), 0, 0, cv::INTER_LINEAR);
-                cv::threshold(full, full, 127, 255, cv::THRESH_BINARY);
-                r.area = cv::countNonZero(full);
-                if (r.area == 0)
-                    continue;
-                r.bbox = cv::boundingRect(full);
-                r.stability = stabilityOf(part);
-                // Kept encoded: a big picture's full-size masks would not fit in memory together.
-                r.maskPng = encodePng(full, true);
-                level.push_back(std::move(r));
-            }
+        for (int i = 1; i <= count; ++i) {
+            const cv::Mat part = owner == i;
+            Region r;
+            cv::Mat full;
+            cv::resize(part, full, bgr.size(), 0, 0, cv::INTER_LINEAR);
+            cv::threshold(full, full, 127, 255, cv::THRESH_BINARY);
+            r.area = cv::countNonZero(full);
+            if (r.area == 0)
+                continue;
+            r.bbox = cv::boundingRect(full);
+            r.stability = stabilityOf(part);
+            // Kept encoded: a big picture's full-size masks would not fit in memory together.
+            r.maskPng = encodePng(full, true);
+            level.push_back(std::move(r));
         }
         std::stable_sort(level.begin(), level.end(), [](const Region& a, const Region& b) { return a.area > b.area; });
         for (auto& r : level)
