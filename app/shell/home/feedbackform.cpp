@@ -53,10 +53,11 @@ protected:
         const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         const bool backtab = key->key() == Qt::Key_Backtab
                              || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-        const int chip = m_chips.indexOf(static_cast<QAbstractButton*>(watched));
+        // A field is not a button: find the watched object by its kind first.
+        const int chip = m_chips.indexOf(qobject_cast<QAbstractButton*>(watched));
         if (chip >= 0)
             return chipKey(chip, key->key(), tab, backtab);
-        const int field = m_fields.indexOf(static_cast<QWidget*>(watched));
+        const int field = m_fields.indexOf(qobject_cast<QWidget*>(watched));
         if (field < 0 || m_chips.isEmpty())
             return false;
         if (tab) {
