@@ -343,7 +343,9 @@ private:
     static bool measureToolButton(QToolButton *button, Measure *m)
     {
         const QString text = button->text();
-        if (text.trimmed().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        // An icon-only button shows its text when it has no icon.
+        const bool hasIcon = !button->icon().isNull();
+        if (text.trimmed().isEmpty() || (hasIcon && button->toolButtonStyle() == Qt::ToolButtonIconOnly))
             return false;
         // The frame the style puts around empty contents is what the text cannot use.
         QStyleOptionToolButton option;
@@ -355,7 +357,10 @@ private:
                                           -(frame.height() - frame.height() / 2));
         const QFontMetrics fm = button->fontMetrics();
         const QSize textSize = fm.size(Qt::TextShowMnemonic, text);
-        m->text = QStyle::alignedRect(button->layoutDirection(), Qt::AlignHCenter | Qt::AlignBottom, textSize, m->area);
+        // Under an icon the text sits at the bottom; without one, in the middle.
+        const bool underIcon = hasIcon && button->toolButtonStyle() != Qt::ToolButtonTextOnly;
+        const Qt::Alignment align = underIcon ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter;
+        m->text = QStyle::alignedRect(button->layoutDirection(), align, textSize, m->area);
         m->ink = inkOf(button->font(), text, m->text);
         return true;
     }
