@@ -81,6 +81,7 @@ private:
     QTemporaryDir m_media;
     QString m_clip;
     QStringList m_pictures;
+    QString m_damaged;
     std::unique_ptr<TeskImgProcessor> m_processor;
 
     // With TEXTFIT_SHOTS set, a picture of each window as it was checked.
@@ -322,7 +323,7 @@ private:
         ImageBgRemoveWorkingPage *page = m_work->imageBgRemovePage();
         auto *grid = page->findChild<Batch_result_preview *>(QStringLiteral("batch_result_wd"));
         QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
-        emit page->homePage()->sSelectFiles(m_pictures);
+        emit page->homePage()->sSelectFiles(m_pictures + QStringList{m_damaged});
         QTRY_VERIFY(grid->isVisible());
         checkOpened(page, QStringLiteral("batch-loading"), faults);
         QVERIFY(done.count() > 0 || done.wait(60000));
@@ -348,11 +349,24 @@ private:
         m_clip = m_media.filePath(QStringLiteral("clip.mp4"));
         QVERIFY(clips::boxClip(m_clip, 1.0, QStringLiteral("320x240")));
         for (int i = 0; i < 2; ++i) {
+            // A subject on a plain ground, for the cut-out to find.
             QImage image(320, 240, QImage::Format_RGB32);
-            image.fill(QColor(60 + 80 * i, 120, 200));
+            image.fill(QColor(220, 225, 235));
+            QPainter painter(&image);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(60 + 80 * i, 70, 40));
+            painter.drawRoundedRect(QRect(100, 40, 120, 170), 50, 50);
+            painter.end();
             m_pictures << m_media.filePath(QStringLiteral("picture%1.png").arg(i));
             QVERIFY(image.save(m_pictures.last()));
         }
+        // A picture whose data is damaged: its batch cell fails and offers to try again.
+        QFile broken(m_media.filePath(QStringLiteral("damaged.png")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        QFile good(m_pictures.first());
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        broken.write(good.read(good.size() / 2));
+        m_damaged = broken.fileName();
         QVERIFY(uitest::insertHistory(3, m_media.filePath(QStringLiteral("movies/")), true));
         // Stored as an earlier run left them: one stopped, one failed (the server stopped sending).
         LibraryItem task;
