@@ -13,6 +13,7 @@
 #include "cutout_panels/local_matting_wd.h"
 #include "cutout_panels/manually_edit_wd.h"
 #include "shell/settings/runningstate.h"
+#include "shell/widgets/shell_utils.h"
 
 #include "account/stdusercentermgr.h"
 
@@ -84,9 +85,15 @@ void ImageBgRemoveWorkingPage::setSingleMode(bool single)
     ui->bg_edit_wd->setSingleMode(single);
 }
 
+// A long caption wraps at a word inside the button's widest size, leaving
+// the settings beside it their room.
 void ImageBgRemoveWorkingPage::retranslateExportButton()
 {
-    ui->exportBtn->setText(isSingleMode() ? tr("Export") : tr("Export All"));
+    constexpr int kTextPadding = 16;
+    const QString text = isSingleMode() ? tr("Export") : tr("Export All");
+    ui->exportBtn->ensurePolished();
+    ui->exportBtn->setText(
+        wrap_text_to_width(text, ui->exportBtn->font(), ui->exportBtn->maximumWidth() - kTextPadding));
 }
 
 void ImageBgRemoveWorkingPage::resetPage()

@@ -5,10 +5,20 @@
 #include "shell/widgets/shell_utils.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 // The button's text keeps this much room free inside the button.
 constexpr int kButtonTextPadding = 14;
+// Room above and below a wrapped text, and the button's size with one line.
+constexpr int kButtonTextGap = 4;
+constexpr int kButtonMinWidth = 88;
+constexpr int kButtonMinHeight = 24;
+// The gaps beside the button, and the room above the failure's title.
+constexpr int kButtonSideGap = 4;
+constexpr int kTopMargin = 24;
 }
 
 Thumbnailinfo_for_graphics_wd::Thumbnailinfo_for_graphics_wd(QWidget* parent)
@@ -55,9 +65,23 @@ void Thumbnailinfo_for_graphics_wd::applyFailure()
         button = tr("Re-upload");
     }
     ui->title_lab->setText(label);
-    const int width = std::max(ui->tryBtn->minimumWidth(), ui->tryBtn->width()) - kButtonTextPadding;
-    ui->tryBtn->setText(wrap_text_to_width(button, ui->tryBtn->font(), width));
+    setButtonText(button);
     ui->tryBtn->show();
+}
+
+// The button takes the cell's width before its text wraps at a word; a
+// wrapped text gets the height of its lines, taken from the room above.
+void Thumbnailinfo_for_graphics_wd::setButtonText(const QString& text)
+{
+    ui->tryBtn->ensurePolished();
+    const int room = width() - 2 * kButtonSideGap;
+    const QString wrapped = wrap_text_to_width(text, ui->tryBtn->font(), room - kButtonTextPadding);
+    const QSize textSize = QFontMetrics(ui->tryBtn->font()).size(0, wrapped);
+    const int buttonWidth = std::min(room, std::max(kButtonMinWidth, textSize.width() + kButtonTextPadding));
+    const int buttonHeight = std::max(kButtonMinHeight, textSize.height() + kButtonTextGap);
+    ui->tryBtn->setText(wrapped);
+    ui->tryBtn->setFixedSize(buttonWidth, buttonHeight);
+    ui->verticalLayout_2->setContentsMargins(0, kTopMargin - (buttonHeight - kButtonMinHeight), 0, 0);
 }
 
 void Thumbnailinfo_for_graphics_wd::showProgress(int percent)
@@ -66,6 +90,7 @@ void Thumbnailinfo_for_graphics_wd::showProgress(int percent)
                               "<font color='#FFFFFF'>%1%</font>")
                                .arg(percent));
     ui->tryBtn->hide();
+    ui->verticalLayout_2->setContentsMargins(0, kTopMargin, 0, 0);
 }
 
 void Thumbnailinfo_for_graphics_wd::onTryAgain()

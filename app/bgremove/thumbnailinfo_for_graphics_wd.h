@@ -42,6 +42,7 @@ protected:
 
 private:
     void applyFailure();
+    void setButtonText(const QString& text);
 
     Ui::Thumbnailinfo_for_graphics_wd* ui;
     int m_layout = 0;

@@ -121,7 +121,8 @@ QVector<LibraryItemPtr> DownloaderDataManage::getDownloadingItems()
             item->callbackId = held->callbackId;
             item->progressState = held->progressState;
             item->requestId = held->requestId;
-        } else if (!held) {
+        } else {
+            // Not running (or never held): a list built again still says why it failed.
             restoreStoppedState(*item, failures.value(item->fileId));
         }
     }

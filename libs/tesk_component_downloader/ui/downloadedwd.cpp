@@ -32,7 +32,7 @@ DownloadedWd::DownloadedWd(QWidget *parent)
     ui->downloadedSearchEdit->setCleanIcon(QStringLiteral(":/image/downloaded_search_x.png"), 20);
     ui->downloadedSearchEdit->setEnterIcon(QStringLiteral(":/image/downloaded_search_o.png"), 20);
     ui->downloadedSearchEdit->setStyleSheet(
-        QStringLiteral("background: white; border: 1px solid #C5C5C5; border-radius: 5px; font-size: 14px;"));
+        QStringLiteral("StdSearchInput { background: white; border: 1px solid #C5C5C5; border-radius: 5px; font-size: 14px; }"));
     ui->downloadedSearchEdit->setCleanButtonVisible(false);
     ui->downloadedTable->verticalScrollBar()->setMinimumHeight(40);
     ui->downloadedTable->setUniformItemSizes(true);

@@ -120,14 +120,16 @@ void StdSearchInput::setStyleSheet(const QString& sheet)
                                 .arg(m_enterWidth + m_cleanWidth + h / 3);
     const QString radius = QStringLiteral("StdSearchInput { border-radius: %1px; } ").arg(h / 2);
 
+    // The defaults first, so a caller's rules override them; the padding
+    // last, as it keeps the text clear of the icons.
     QString full;
     if (!sheet.contains(base))
         full += base;
+    if (!sheet.contains(radius))
+        full += radius;
     full += m_sheet;
     if (!sheet.contains(padding))
         full += padding;
-    if (!sheet.contains(radius))
-        full += radius;
     QLineEdit::setStyleSheet(full);
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionToolButton>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -142,6 +144,9 @@ private:
             return label->text();
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             return button->text();
+        // An empty field shows its placeholder.
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            return edit->text().isEmpty() ? edit->placeholderText() : QString();
         return {};
     }
 
@@ -232,7 +237,27 @@ private:
             return measureToolButton(tool, m);
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             return measureButton(button, m);
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            return measurePlaceholder(edit, m);
         return false;
+    }
+
+    // The placeholder of an empty field, in the room the style and the
+    // field's text margins leave it (an icon inside takes its room there).
+    static bool measurePlaceholder(QLineEdit *edit, Measure *m)
+    {
+        const QString text = textOf(edit);
+        if (text.trimmed().isEmpty())
+            return false;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        m->area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+        const QSize size(edit->fontMetrics().horizontalAdvance(text), edit->fontMetrics().height());
+        m->text = QStyle::alignedRect(edit->layoutDirection(), QStyle::visualAlignment(edit->layoutDirection(), edit->alignment()),
+                                      size, m->area);
+        m->ink = inkOf(edit->font(), text, m->text);
+        return true;
     }
 
     static bool isRichText(const QLabel *label)
@@ -343,7 +368,9 @@ private:
     static bool measureToolButton(QToolButton *button, Measure *m)
     {
         const QString text = button->text();
-        if (text.trimmed().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        // An icon-only button shows its text when it has no icon.
+        const bool hasIcon = !button->icon().isNull();
+        if (text.trimmed().isEmpty() || (hasIcon && button->toolButtonStyle() == Qt::ToolButtonIconOnly))
             return false;
         // The frame the style puts around empty contents is what the text cannot use.
         QStyleOptionToolButton option;
@@ -355,7 +382,10 @@ private:
                                           -(frame.height() - frame.height() / 2));
         const QFontMetrics fm = button->fontMetrics();
         const QSize textSize = fm.size(Qt::TextShowMnemonic, text);
-        m->text = QStyle::alignedRect(button->layoutDirection(), Qt::AlignHCenter | Qt::AlignBottom, textSize, m->area);
+        // Under an icon the text sits at the bottom; without one, in the middle.
+        const bool underIcon = hasIcon && button->toolButtonStyle() != Qt::ToolButtonTextOnly;
+        const Qt::Alignment align = underIcon ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter;
+        m->text = QStyle::alignedRect(button->layoutDirection(), align, textSize, m->area);
         m->ink = inkOf(button->font(), text, m->text);
         return true;
     }

@@ -18,6 +18,24 @@
 #include "shell/windows/mainwindow.h"
 #include "shell/windows/titlebar.h"
 
+#include "backends/teskimgprocessor.h"
+#include "bgremove/batch_result_preview.h"
+#include "bgremove/imagebgremovehomepage.h"
+#include "engine/downloaderdatabase.h"
+#include "engine/libraryitem.h"
+#include "eraser/imageremovepage.h"
+#include "eraser/removeimagehomepage.h"
+#include "eraser/removeimagemarkpage.h"
+#include "ui/downloaderwd.h"
+#include "board/controller/wbboardcontroller.h"
+#include "video/pages/addvideomarkpage.h"
+#include "video/player/mpvplayer.h"
+#include "video/player/playerwd.h"
+#include "video/videoaddpage.h"
+#include "video/videoremovepage.h"
+#include "../../downloader/ui/historyrows.h"
+#include "../../video/export/clips.h"
+
 #include "account/changepasswordwindow.h"
 #include "account/forgetpwdwindow.h"
 #include "account/loginwindow.h"
@@ -36,8 +54,10 @@
 #include "dialogs/openfolderorfiledialog.h"
 #include "dialogs/questiondialog.h"
 
+#include <QMimeData>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -57,6 +77,12 @@ private:
     DetailWindow *m_work = nullptr;
     TextFitCheck m_check;
     QString m_shots;
+    // Made once: a clip, pictures, and a download history with a failed task.
+    QTemporaryDir m_media;
+    QString m_clip;
+    QStringList m_pictures;
+    QString m_damaged;
+    std::unique_ptr<TeskImgProcessor> m_processor;
 
     // With TEXTFIT_SHOTS set, a picture of each window as it was checked.
     void picture(QWidget *window, const QString &name)
@@ -228,7 +254,145 @@ private:
         }
     }
 
+    // What a user drops on a landing page.
+    static void dropFile(QWidget *landing, const QString &path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(landing, &enter);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(landing, &dropped);
+    }
+
+    // One page with its content open: checked with each page of its stacks.
+    void checkOpened(QWidget *page, const QString &shot, QSet<QString> *faults)
+    {
+        m_work->resize(m_work->minimumSize());
+        walk(page, faults);
+        picture(m_work, shot);
+    }
+
+    void checkVideoPages(QSet<QString> *faults)
+    {
+        const auto openIn = [](QWidget *page, const char *landing, const QString &file) {
+            dropFile(page->findChild<QWidget *>(QLatin1String(landing)), file);
+        };
+        m_home->gotoVideoRemovePage();
+        VideoRemovePage *remove = m_work->videoRemovePage();
+        openIn(remove, "removeHomePage", m_clip);
+        auto *player = remove->findChild<PlayerWd *>(QStringLiteral("playerWd"));
+        QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 30000);
+        checkOpened(remove->findChild<QWidget *>(QStringLiteral("removeVideoMarkPage")), QStringLiteral("video-remove"), faults);
+        remove->cleanPage();
+
+        m_home->gotoVideoAddMarkPage(true);
+        VideoAddPage *add = m_work->videoAddPage();
+        auto *mark = add->findChild<AddVideoMarkPage *>(QStringLiteral("addVideoMarkPage"));
+        openIn(add, "addHomePage", m_clip);
+        player = mark->findChild<PlayerWd *>(QStringLiteral("playerWd"));
+        QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 30000);
+        checkOpened(mark, QStringLiteral("video-add"), faults);
+        add->cleanPage();
+
+        m_home->gotoVideoAddMarkPage(false);
+        openIn(add, "addHomePage", m_pictures.first());
+        QTRY_VERIFY_WITH_TIMEOUT(mark->boardController()->mainItem(), 30000);
+        QTRY_VERIFY(!mark->busyCover());
+        checkOpened(mark, QStringLiteral("image-add"), faults);
+        add->cleanPage();
+        m_home->gotoHome();
+    }
+
+    void checkEraserWithPicture(QSet<QString> *faults)
+    {
+        m_home->gotoImageRemovePage(RemoveMark::Watermark);
+        ImageRemovePage *eraser = m_work->imageRemovePage();
+        emit eraser->findChild<RemoveImageHomePage *>(QStringLiteral("removeImageHomePage"))->sOpenFile(m_pictures.first());
+        QWidget *marking = eraser->findChild<RemoveImageMarkPage *>(QStringLiteral("removeImageMarkPage"));
+        QTRY_VERIFY(marking->isVisible());
+        checkOpened(marking, QStringLiteral("eraser-picture"), faults);
+        eraser->cleanPage();
+        m_home->gotoHome();
+    }
+
+    // The batch grid while its cells are cut out and once they all are.
+    void checkBatchGrid(QSet<QString> *faults)
+    {
+        m_home->gotoImageRemoveBgPage(RemoveBg::General);
+        ImageBgRemoveWorkingPage *page = m_work->imageBgRemovePage();
+        auto *grid = page->findChild<Batch_result_preview *>(QStringLiteral("batch_result_wd"));
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        emit page->homePage()->sSelectFiles(m_pictures + QStringList{m_damaged});
+        QTRY_VERIFY(grid->isVisible());
+        checkOpened(page, QStringLiteral("batch-loading"), faults);
+        QVERIFY(done.count() > 0 || done.wait(60000));
+        checkOpened(page, QStringLiteral("batch-done"), faults);
+        m_home->gotoHome();
+    }
+
+    // Both lists of the downloader with the rows of the history made once.
+    void checkDownloaderRows(QSet<QString> *faults)
+    {
+        m_home->gotoTiktokDownloaderPage();
+        DownloaderWd *downloader = m_work->downloaderPage();
+        QTRY_VERIFY(!downloader->findChildren<QWidget *>(QStringLiteral("report_lab")).isEmpty());
+        for (const char *list : {"mid_downloadingbtn", "mid_downloadedbtn"}) {
+            QTest::mouseClick(downloader->findChild<QAbstractButton *>(QLatin1String(list)), Qt::LeftButton);
+            checkOpened(downloader, QLatin1String(list), faults);
+        }
+        m_home->gotoHome();
+    }
+
+    void makeMedia()
+    {
+        m_clip = m_media.filePath(QStringLiteral("clip.mp4"));
+        QVERIFY(clips::boxClip(m_clip, 1.0, QStringLiteral("320x240")));
+        for (int i = 0; i < 2; ++i) {
+            // A subject on a plain ground, for the cut-out to find.
+            QImage image(320, 240, QImage::Format_RGB32);
+            image.fill(QColor(220, 225, 235));
+            QPainter painter(&image);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(60 + 80 * i, 70, 40));
+            painter.drawRoundedRect(QRect(100, 40, 120, 170), 50, 50);
+            painter.end();
+            m_pictures << m_media.filePath(QStringLiteral("picture%1.png").arg(i));
+            QVERIFY(image.save(m_pictures.last()));
+        }
+        // A picture whose data is damaged: its batch cell fails and offers to try again.
+        QFile broken(m_media.filePath(QStringLiteral("damaged.png")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        QFile good(m_pictures.first());
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        broken.write(good.read(good.size() / 2));
+        m_damaged = broken.fileName();
+        QVERIFY(uitest::insertHistory(3, m_media.filePath(QStringLiteral("movies/")), true));
+        // Stored as an earlier run left them: one stopped, one failed (the server stopped sending).
+        LibraryItem task;
+        task.title = QStringLiteral("A stopped download whose title is much longer than the row it is listed in, "
+                                    "as titles of online videos often are");
+        task.source_url = QStringLiteral("http://127.0.0.1:9/none");
+        task.filetype = TeskComponent::FileTypeVideo;
+        task.format = QStringLiteral("mp4");
+        task.quality = 720;
+        task.duration = QStringLiteral("05:09");
+        QVERIFY(DownloaderDataBase::Instance()->insertLibraryItem(task) > 0);
+        task.title = QStringLiteral("A failed download");
+        const int failed = DownloaderDataBase::Instance()->insertLibraryItem(task);
+        QVERIFY(failed > 0);
+        DownloaderDataBase::Instance()->setFailureCode(failed, 28);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        MPVPlayer::setNullOutputForTests(true);
+        m_processor = std::make_unique<TeskImgProcessor>();
+        makeMedia();
+    }
+
+    void cleanupTestCase() { m_processor.reset(); }
     // The windows are built anew in each language, as a user who starts
     // the program in it gets them.
     void init()
@@ -273,6 +437,10 @@ private slots:
         picture(m_home, QStringLiteral("home"));
         checkWorkPages(&faults);
         checkCutoutWorkspace(&faults);
+        checkEraserWithPicture(&faults);
+        checkVideoPages(&faults);
+        checkBatchGrid(&faults);
+        checkDownloaderRows(&faults);
         checkDialogs(&faults);
         QStringList sorted = faults.values();
         sorted.sort();

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Please enter your registered email</source>
-        <translation>Introduce el correo con el que te registraste</translation>
+        <translation>Introduce tu correo registrado</translation>
     </message>
     <message>
         <source>Email is not registered.</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Please confirm your new password</source>
-        <translation>Veuillez confirmer votre nouveau mot de passe</translation>
+        <translation>Confirmez votre nouveau mot de passe</translation>
     </message>
     <message>
         <source>Forgot password?</source>
