@@ -3,6 +3,7 @@
 #include "crash/minidump.h"
 #include "dialogs/messagedialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -46,7 +47,14 @@ MessageDialog *notice_last_crash(const QString &folder, QWidget *parent)
     if (!remember_noticed(dir, report))
         qWarning("[notice_last_crash] cannot note the crash report as told");
     const QString path = QDir::toNativeSeparators(dir.absoluteFilePath(report));
-    QString text = MiniDump::crashMessage(path).toHtmlEscaped();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    return MessageDialog::information(text, QUrl(), parent);
+    // The crash handler's words, told in the user's language.
+    const QStringList lines = {
+        QCoreApplication::translate("CrashNotice", "I'm so sorry, but the program crashed."),
+        QCoreApplication::translate("CrashNotice", "dump file path: %1").arg(path),
+        QCoreApplication::translate("CrashNotice", "You can Email it to us."),
+    };
+    QStringList escaped;
+    for (const QString &line : lines)
+        escaped << line.toHtmlEscaped();
+    return MessageDialog::information(escaped.join(QStringLiteral("<br>")), QUrl(), parent);
 }

@@ -323,4 +323,19 @@
         <translation>Allgemein</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>Es tut uns sehr leid, aber das Programm ist abgestürzt.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>Pfad der Absturzdatei: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>Sie können sie uns per E-Mail schicken.</translation>
+    </message>
+</context>
 </TS>

@@ -323,4 +323,19 @@
         <translation>General</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>I&apos;m so sorry, but the program crashed.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>dump file path: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>You can Email it to us.</translation>
+    </message>
+</context>
 </TS>

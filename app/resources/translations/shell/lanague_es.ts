@@ -323,4 +323,19 @@
         <translation>General</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>Lo sentimos mucho, pero el programa se ha cerrado de forma inesperada.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>Ruta del archivo de volcado: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>Puede enviárnoslo por correo electrónico.</translation>
+    </message>
+</context>
 </TS>

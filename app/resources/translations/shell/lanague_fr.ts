@@ -323,4 +323,19 @@
         <translation>Général</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>Nous sommes vraiment désolés, le programme a planté.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>Chemin du fichier de vidage : %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>Vous pouvez nous l&apos;envoyer par e-mail.</translation>
+    </message>
+</context>
 </TS>

@@ -323,4 +323,19 @@
         <translation>Generale</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>Siamo spiacenti, ma il programma si è arrestato in modo anomalo.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>Percorso del file di dump: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>Puoi inviarcelo via e-mail.</translation>
+    </message>
+</context>
 </TS>

@@ -323,4 +323,19 @@
         <translation>一般</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>申し訳ありません。プログラムがクラッシュしました。</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>ダンプファイルのパス: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>メールでお送りいただけます。</translation>
+    </message>
+</context>
 </TS>

@@ -323,4 +323,19 @@
         <translation>일반</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>죄송합니다. 프로그램이 비정상적으로 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>덤프 파일 경로: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>이메일로 보내 주실 수 있습니다.</translation>
+    </message>
+</context>
 </TS>

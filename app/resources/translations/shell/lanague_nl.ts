@@ -323,4 +323,19 @@
         <translation>Algemeen</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>Het spijt ons zeer, maar het programma is vastgelopen.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>Pad van het dumpbestand: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>U kunt het ons per e-mail sturen.</translation>
+    </message>
+</context>
 </TS>

@@ -323,4 +323,19 @@
         <translation>Ogólne</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>Bardzo nam przykro, ale program uległ awarii.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>Ścieżka pliku zrzutu: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>Możesz wysłać go do nas e-mailem.</translation>
+    </message>
+</context>
 </TS>

@@ -323,4 +323,19 @@
         <translation>Geral</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>Lamentamos muito, mas o programa falhou.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>Caminho do arquivo de despejo: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>Você pode enviá-lo para nós por e-mail.</translation>
+    </message>
+</context>
 </TS>

@@ -323,4 +323,19 @@
         <translation>Allmänt</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>Vi ber om ursäkt, men programmet kraschade.</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>Sökväg till dumpfilen: %1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>Du kan skicka den till oss via e-post.</translation>
+    </message>
+</context>
 </TS>

@@ -323,4 +323,19 @@
         <translation>通用</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>非常抱歉，程序崩溃了。</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>转储文件路径：%1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>您可以通过电子邮件发送给我们。</translation>
+    </message>
+</context>
 </TS>

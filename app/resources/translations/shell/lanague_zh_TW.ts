@@ -323,4 +323,19 @@
         <translation>通用</translation>
     </message>
 </context>
+<context>
+    <name>CrashNotice</name>
+    <message>
+        <source>I&apos;m so sorry, but the program crashed.</source>
+        <translation>非常抱歉，程式當機了。</translation>
+    </message>
+    <message>
+        <source>dump file path: %1</source>
+        <translation>傾印檔案路徑：%1</translation>
+    </message>
+    <message>
+        <source>You can Email it to us.</source>
+        <translation>您可以透過電子郵件寄給我們。</translation>
+    </message>
+</context>
 </TS>
