@@ -93,7 +93,7 @@ private slots:
     void remoteVariantsWorkLocally_data();
     void remoteVariantsWorkLocally();
     void cacheFolderIsCreated();
-    void regionsKeepTheirSmallSpecks();
+    void regionsKeepTheirSmallDots();
     void logIsAppendedAndNotHeldOpen();
     void cloudStartAndStopAreIdempotent();
     void missingStepsAnswerWithAFailure();
@@ -225,9 +225,9 @@ void TestPicturemillLibrary::cacheFolderIsCreated()
     QVERIFY(a.file.endsWith(".json"));
 }
 
-// Specks too small to be offered as regions belong to the region around
+// Dots too small to be offered as regions belong to the region around
 // them: erasing that region leaves none of them behind.
-void TestPicturemillLibrary::regionsKeepTheirSmallSpecks()
+void TestPicturemillLibrary::regionsKeepTheirSmallDots()
 {
     QImage picture(320, 240, QImage::Format_RGB32);
     picture.fill(QColor(128, 128, 128));
@@ -239,7 +239,7 @@ void TestPicturemillLibrary::regionsKeepTheirSmallSpecks()
                 painter.fillRect(x, y, 8, 8, ((x + y) / 30) % 2 ? QColor(220, 20, 20) : QColor(20, 200, 20));
         }
     }
-    const QString path = m_dir.filePath("specks.png");
+    const QString path = m_dir.filePath("dots.png");
     QVERIFY(picture.save(path));
     const int id = entry<PmFullSegmentationByAliApi>("fullSegmentationByAliApi")(path.toLocal8Bit().constData());
     const Answer a = waitFor(id);

@@ -59,7 +59,7 @@ std::string fixed4(double v)
 
 // Each pixel's part of the level: parts of at least minArea get 1..n, and
 // every pixel of a smaller part joins the nearest large one. Dropped, small
-// parts would belong to no region and stay behind, as specks and strips
+// parts would belong to no region and stay behind, as stray dots and strips
 // along the edges, when the region around them is erased.
 cv::Mat levelParts(const cv::Mat& labelImage, int k, double minArea, int* count)
 {
