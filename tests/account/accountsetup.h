@@ -2,8 +2,10 @@
 #define TESTS_ACCOUNT_ACCOUNTSETUP_H
 
 #include "services_fixture.h"
+#include "windowdriver.h"
 
 #include "account/stdusercentermgr.h"
+#include "account/ucwindow.h"
 
 #include <service_endpoints.h>
 
@@ -60,6 +62,20 @@ inline QJsonObject sentBody(const ServicesFixture& services, const QString& path
     if (sent.size() != 1)
         return QJsonObject{{QStringLiteral("requests"), sent.size()}};
     return QJsonDocument::fromJson(sent.first().value(QStringLiteral("body")).toString().toUtf8()).object();
+}
+
+// Opens the account popup over host, as a click on the title bar's e-mail
+// does, and makes it active; null when it did not come.
+inline UcWindow* openAccountPopup(QWidget* host)
+{
+    StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
+    host->resize(400, 300);
+    manager->setShowDialogParent(host);
+    if (!windowdriver::activate(host))
+        return nullptr;
+    manager->openUcDialog(QPoint(100, 100));
+    auto* popup = host->findChild<UcWindow*>();
+    return popup && windowdriver::activate(popup) ? popup : nullptr;
 }
 
 } // namespace accountsetup

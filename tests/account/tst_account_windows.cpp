@@ -158,13 +158,8 @@ private slots:
     void escapeDismissesTheAccountPopup()
     {
         QWidget host;
-        host.resize(400, 300);
-        manager()->setShowDialogParent(&host);
-        QVERIFY(activate(&host));
-        manager()->openUcDialog(QPoint(100, 100));
-        QPointer<UcWindow> popup = host.findChild<UcWindow*>();
+        QPointer<UcWindow> popup = accountsetup::openAccountPopup(&host);
         QVERIFY(popup);
-        QVERIFY(activate(popup));
         QTest::keyClick(popup, Qt::Key_Escape);
         QVERIFY(popup.isNull() || !popup->isVisible());
         QTRY_VERIFY(popup.isNull());

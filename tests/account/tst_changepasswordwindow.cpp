@@ -343,13 +343,8 @@ private slots:
         QFETCH(QString, way);
         manager()->setAccountCenterVisable(false);
         QWidget host;
-        host.resize(400, 300);
-        manager()->setShowDialogParent(&host);
-        QVERIFY(activate(&host));
-        manager()->openUcDialog(QPoint(100, 100));
-        QPointer<UcWindow> popup = host.findChild<UcWindow*>();
+        QPointer<UcWindow> popup = accountsetup::openAccountPopup(&host);
         QVERIFY(popup);
-        QVERIFY(activate(popup));
 
         bool popupGoneMeanwhile = false;
         whenModal<ChangePasswordWindow>([&](ChangePasswordWindow* change) {

@@ -48,6 +48,18 @@ private:
             result << label(row, "downloadingTitle")->toolTip();
         return result;
     }
+    // A task that failed with a 404, listed: its row offers "Report >".
+    static DownloadingOperateWd *failedRow(DownloadingWd &list, LibraryItemPtr *failed = nullptr)
+    {
+        list.loadItems();
+        const LibraryItemPtr task = insertTask(QStringLiteral("row"));
+        task->progressState = 64;
+        task->httpCode = 404;
+        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
+        if (failed)
+            *failed = task;
+        return list.rows().first();
+    }
     static QStringList numbers(DownloadingWd &list)
     {
         QStringList result;
@@ -214,12 +226,7 @@ private slots:
     {
         // The makers' backend sorts problem reports by the system they name.
         DownloadingWd list;
-        list.loadItems();
-        const LibraryItemPtr task = insertTask(QStringLiteral("row"));
-        task->progressState = 64;
-        task->httpCode = 404;
-        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
-        DownloadingOperateWd *row = list.rows().first();
+        DownloadingOperateWd *row = failedRow(list);
         QString shown;
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, row, [row, &shown] {
@@ -243,12 +250,8 @@ private slots:
     void rowLeavesWhileItsReportIsOpen()
     {
         DownloadingWd list;
-        list.loadItems();
-        const LibraryItemPtr task = insertTask(QStringLiteral("row"));
-        task->progressState = 64;
-        task->httpCode = 404;
-        emit DownloaderDataManage::Instance()->sUpdateLibraryItem(task);
-        QPointer<DownloadingOperateWd> row = list.rows().first();
+        LibraryItemPtr task;
+        QPointer<DownloadingOperateWd> row = failedRow(list, &task);
         QPointer<ReportAnIssue> report;
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, &list, [&] {
