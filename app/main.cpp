@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     on_terminate_request(quit_program);
 
     StartupTasks tasks(&singleInstance, startClock);
+    tasks.startSettingsDriver();
     tasks.startFonts(systemFonts);
     tasks.startImagePlugins();
     configure_downloader();

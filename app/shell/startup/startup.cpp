@@ -43,6 +43,7 @@
 #include <QMetaObject>
 #include <QPixmapCache>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QSharedMemory>
@@ -350,9 +351,11 @@ void init_services(int argc, char **argv, const std::function<void()> &windowsMa
     }
     if (windowsMayStart)
         windowsMayStart();
+}
 
-    // A write that may wait on the disk for milliseconds; no window needs it.
-    config->setAppExit(false);
+void mark_run_in_progress()
+{
+    Config::instance()->setAppExit(false);
 
     // Side files and locks of exports that a killed run left behind.
     if (const int removed = ExportJournal::removeLeftovers())
@@ -434,6 +437,11 @@ void StartupTasks::startImagePlugins()
     m_imageReaders = start_image_reader_primer();
 }
 
+void StartupTasks::startSettingsDriver()
+{
+    m_settingsDriver = QtConcurrent::run(warm_up_pool(), &DataBase::loadDriver);
+}
+
 void StartupTasks::startServices(int argc, char **argv)
 {
     // Queued after the start-up language, so that runs first.
@@ -454,7 +462,9 @@ void StartupTasks::queueWindows()
 void StartupTasks::waitForFinished()
 {
     m_fonts.waitForFinished();
+    m_settingsDriver.waitForFinished();
     m_services.waitForFinished();
+    m_runMark.waitForFinished();
     m_imageReaders.waitForFinished();
     m_imagePlugins.waitForFinished();
 }
@@ -476,10 +486,22 @@ void StartupTasks::taskDone(Step step)
     m_homeQueued = true;
     const QElapsedTimer clock = m_startClock;
     // Queued, so a work window queued in this same turn still comes first.
-    QTimer::singleShot(0, [memory, clock]() { show_main_window(memory, clock); });
+    // What follows it starts from here rather than from a timer of its own:
+    // the home window's title bar turns the event loop while it is built.
+    QPointer<QObject> context(&m_context);
+    QTimer::singleShot(0, [this, context, memory, clock]() {
+        show_main_window(memory, clock);
+        if (context)
+            homeShown();
+    });
+}
+
+void StartupTasks::homeShown()
+{
     // Nothing on the way to the home window needs them, and loading them
     // meanwhile holds up the window's own plug-in and library loads.
-    QTimer::singleShot(0, &m_context, [this]() { m_imagePlugins = start_image_plugin_load(); });
+    m_imagePlugins = start_image_plugin_load();
+    m_runMark = QtConcurrent::run(mark_run_in_progress);
 }
 
 void shut_down(QSharedMemory *&memory)

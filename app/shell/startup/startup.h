@@ -52,10 +52,14 @@ void create_gui_thread_objects();
 
 // Pool thread: cache of the last run, image-processing binding, usage-report
 // client id and g_firstRun, usage reports, start-up language (queued to the
-// GUI thread), stress-test flag, app_exit "0". windowsMayStart is called on
-// this thread once the windows find what they need of it, before the
-// app_exit write.
+// GUI thread), stress-test flag. windowsMayStart is called on this thread
+// once the windows find what they need of it.
 void init_services(int argc, char **argv, const std::function<void()> &windowsMayStart = {});
+// Pool thread, after init_services: app_exit "0" (a run in progress), then
+// the side files of exports a killed run left behind. The write waits on the
+// disk, and every settings read waits for it: start-up runs it once the home
+// window is shown.
+void mark_run_in_progress();
 // The stress-test flag: "stubb" as any argument after the program path.
 bool has_stress_test_argument(int argc, char **argv, const QStringList &arguments);
 // "bgremove" or "bgremove=<home type>" after the program path: the cut-out
@@ -89,6 +93,8 @@ public:
     // now, the plug-ins themselves once the home window is shown; not waited
     // for by the windows.
     void startImagePlugins();
+    // The settings database's driver, beside the GUI thread's own loads.
+    void startSettingsDriver();
     // init_services with main's arguments.
     void startServices(int argc, char **argv);
     // Main's last step before the event loop: the work window at 0 ms, the
@@ -100,6 +106,8 @@ public:
 private:
     enum Step { FontsDone = 1, ServicesDone = 2, WindowsQueued = 4, HomeDelayPassed = 8 };
     void taskDone(Step step);
+    // GUI thread, right after the home window is shown.
+    void homeShown();
 
     QObject m_context; // the GUI-thread steps' receiver; none after the tasks end
     QSharedMemory **m_memory;
@@ -109,6 +117,8 @@ private:
     bool m_homeQueued = false;
     QFuture<void> m_fonts;
     QFuture<void> m_services;
+    QFuture<void> m_settingsDriver;
+    QFuture<void> m_runMark;
     QFuture<void> m_imageReaders;
     QFuture<void> m_imagePlugins;
 };
