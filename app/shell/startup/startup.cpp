@@ -418,13 +418,17 @@ StartupTasks::StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClo
 void StartupTasks::startFonts(const QFuture<void> &systemFonts)
 {
     QFuture<void> config = systemFonts;
-    auto fonts = [config]() mutable {
+    QObject *context = &m_context;
+    auto fonts = [config, context]() mutable {
         config.waitForFinished();
         load_app_fonts();
+        // The style sheet and the default font need the fonts registered,
+        // not the database filled again: the GUI thread sets them meanwhile.
+        QMetaObject::invokeMethod(context, &init_application, Qt::QueuedConnection);
         rebuild_font_database();
     };
+    // Reported after init_application, which was queued first.
     m_fonts = runWatched(QtConcurrent::run(fonts), &m_context, [this]() {
-        init_application();
         // The home window's first text would pick and open the application
         // font on the GUI thread; done here, before its 10 ms are up.
         QFontMetrics(QApplication::font()).horizontalAdvance(product::name());

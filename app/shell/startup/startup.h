@@ -87,7 +87,7 @@ public:
     StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock);
 
     // load_app_fonts once systemFonts is done, then init_application on the
-    // GUI thread.
+    // GUI thread while the font database is filled again on the pool.
     void startFonts(const QFuture<void> &systemFonts);
     // The image readers' list of plug-ins and the windows' first pictures
     // now, the plug-ins themselves once the home window is shown; not waited
