@@ -41,7 +41,6 @@ int main(int argc, char *argv[])
     on_terminate_request(quit_program);
 
     StartupTasks tasks(&singleInstance, startClock);
-    tasks.startSettingsDriver();
     tasks.startFonts(systemFonts);
     tasks.startImagePlugins();
     configure_downloader();

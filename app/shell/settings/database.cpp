@@ -63,13 +63,6 @@ DataBase *DataBase::instance()
     return db;
 }
 
-void DataBase::loadDriver()
-{
-    const QString name = QStringLiteral("vantorix-settings-driver-%1").arg(g_serial.fetchAndAddOrdered(1));
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    QSqlDatabase::removeDatabase(name);
-}
-
 DataBase::DataBase()
     : m_connectionPrefix(QStringLiteral("vantorix-settings-%1-").arg(g_serial.fetchAndAddOrdered(1)))
 {

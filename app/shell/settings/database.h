@@ -16,10 +16,6 @@ class DataBase
 {
 public:
     static DataBase *instance();
-    // Loads the SQLite driver (Qt's plug-in and SQLite itself) so the first
-    // open finds it in memory; for a worker thread while the program starts.
-    // Needs the application object.
-    static void loadDriver();
 
     DataBase();
     ~DataBase();

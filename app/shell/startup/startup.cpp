@@ -441,11 +441,6 @@ void StartupTasks::startImagePlugins()
     m_imageReaders = start_image_reader_primer();
 }
 
-void StartupTasks::startSettingsDriver()
-{
-    m_settingsDriver = QtConcurrent::run(warm_up_pool(), &DataBase::loadDriver);
-}
-
 void StartupTasks::startServices(int argc, char **argv)
 {
     // Queued after the start-up language, so that runs first.
@@ -466,7 +461,6 @@ void StartupTasks::queueWindows()
 void StartupTasks::waitForFinished()
 {
     m_fonts.waitForFinished();
-    m_settingsDriver.waitForFinished();
     m_services.waitForFinished();
     m_runMark.waitForFinished();
     m_imageReaders.waitForFinished();

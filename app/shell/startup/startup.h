@@ -93,8 +93,6 @@ public:
     // now, the plug-ins themselves once the home window is shown; not waited
     // for by the windows.
     void startImagePlugins();
-    // The settings database's driver, beside the GUI thread's own loads.
-    void startSettingsDriver();
     // init_services with main's arguments.
     void startServices(int argc, char **argv);
     // Main's last step before the event loop: the work window at 0 ms, the
@@ -117,7 +115,6 @@ private:
     bool m_homeQueued = false;
     QFuture<void> m_fonts;
     QFuture<void> m_services;
-    QFuture<void> m_settingsDriver;
     QFuture<void> m_runMark;
     QFuture<void> m_imageReaders;
     QFuture<void> m_imagePlugins;
