@@ -55,6 +55,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 bool g_firstRun = false;
 
 namespace {
@@ -208,12 +210,42 @@ QStringList app_font_resources()
     return fonts;
 }
 
-void load_app_fonts()
+QStringList window_font_resources()
 {
-    for (const QString &font : app_font_resources()) {
+    // QSS weights 400, 460, 509, 600 and "bold", QFont::Light: Regular,
+    // Medium, SemiBold, Bold and Light. A weight drawn before its font is
+    // registered would keep a stand-in for good on the GUI thread.
+    static const QStringList kDrawn = {
+        QStringLiteral(":/font/Poppins-Bold.ttf"),     QStringLiteral(":/font/Poppins-Light.ttf"),
+        QStringLiteral(":/font/Poppins-Medium.ttf"),   QStringLiteral(":/font/Poppins-Regular.ttf"),
+        QStringLiteral(":/font/Poppins-SemiBold.ttf"), QStringLiteral(":/font/OpenSans-Regular.ttf"),
+    };
+    QStringList fonts = app_font_resources();
+    fonts.erase(std::remove_if(fonts.begin(), fonts.end(), [](const QString &font) { return !kDrawn.contains(font); }),
+                fonts.end());
+    return fonts;
+}
+
+QStringList later_font_resources()
+{
+    const QStringList first = window_font_resources();
+    QStringList fonts = app_font_resources();
+    fonts.erase(std::remove_if(fonts.begin(), fonts.end(), [&first](const QString &font) { return first.contains(font); }),
+                fonts.end());
+    return fonts;
+}
+
+void register_app_fonts(const QStringList &fonts)
+{
+    for (const QString &font : fonts) {
         if (QFileInfo::exists(font))
             loadFontFamilyFromFiles(font);
     }
+}
+
+void load_app_fonts()
+{
+    register_app_fonts(app_font_resources());
 }
 
 void clear_temp_dirs()
@@ -421,7 +453,9 @@ void StartupTasks::startFonts(const QFuture<void> &systemFonts)
     QObject *context = &m_context;
     auto fonts = [config, context]() mutable {
         config.waitForFinished();
-        load_app_fonts();
+        // Each font costs its query twice (here and when the database is
+        // filled again): the home window waits only for those it draws with.
+        register_app_fonts(window_font_resources());
         // The style sheet and the default font need the fonts registered,
         // not the database filled again: the GUI thread sets them meanwhile.
         QMetaObject::invokeMethod(context, &init_application, Qt::QueuedConnection);
@@ -463,6 +497,7 @@ void StartupTasks::waitForFinished()
     m_fonts.waitForFinished();
     m_services.waitForFinished();
     m_runMark.waitForFinished();
+    m_laterFonts.waitForFinished();
     m_imageReaders.waitForFinished();
     m_imagePlugins.waitForFinished();
 }
@@ -500,6 +535,10 @@ void StartupTasks::homeShown()
     // meanwhile holds up the window's own plug-in and library loads.
     m_imagePlugins = start_image_plugin_load();
     m_runMark = QtConcurrent::run(mark_run_in_progress);
+    m_laterFonts = QtConcurrent::run([]() {
+        register_app_fonts(later_font_resources());
+        rebuild_font_database();
+    });
 }
 
 void shut_down(QSharedMemory *&memory)

@@ -31,6 +31,12 @@ void start_debug_log();
 void load_app_fonts();
 // The fonts load_app_fonts registers, in its order.
 QStringList app_font_resources();
+// Those of them the windows draw with (Poppins in the weights the forms and
+// style sheets ask for, Open Sans), then the others (the italics, the
+// thinnest and heaviest weights, Inter), each in load_app_fonts's order.
+QStringList window_font_resources();
+QStringList later_font_resources();
+void register_app_fonts(const QStringList &fonts);
 
 // GUI thread, once the fonts are registered: leftover temporary folders,
 // crash reports, pixmap cache, style sheet and default font.
@@ -86,8 +92,9 @@ class StartupTasks
 public:
     StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock);
 
-    // load_app_fonts once systemFonts is done, then init_application on the
-    // GUI thread while the font database is filled again on the pool.
+    // The windows' fonts once systemFonts is done, then init_application on
+    // the GUI thread while the font database is filled again on the pool;
+    // the other fonts once the home window is shown.
     void startFonts(const QFuture<void> &systemFonts);
     // The image readers' list of plug-ins and the windows' first pictures
     // now, the plug-ins themselves once the home window is shown; not waited
@@ -116,6 +123,7 @@ private:
     QFuture<void> m_fonts;
     QFuture<void> m_services;
     QFuture<void> m_runMark;
+    QFuture<void> m_laterFonts;
     QFuture<void> m_imageReaders;
     QFuture<void> m_imagePlugins;
 };
