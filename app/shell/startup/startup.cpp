@@ -235,17 +235,12 @@ QStringList later_font_resources()
     return fonts;
 }
 
-void register_app_fonts(const QStringList &fonts)
+void load_app_fonts(const QStringList &fonts)
 {
     for (const QString &font : fonts) {
         if (QFileInfo::exists(font))
             loadFontFamilyFromFiles(font);
     }
-}
-
-void load_app_fonts()
-{
-    register_app_fonts(app_font_resources());
 }
 
 void clear_temp_dirs()
@@ -455,7 +450,7 @@ void StartupTasks::startFonts(const QFuture<void> &systemFonts)
         config.waitForFinished();
         // Each font costs its query twice (here and when the database is
         // filled again): the home window waits only for those it draws with.
-        register_app_fonts(window_font_resources());
+        load_app_fonts(window_font_resources());
         // The style sheet and the default font need the fonts registered,
         // not the database filled again: the GUI thread sets them meanwhile.
         QMetaObject::invokeMethod(context, &init_application, Qt::QueuedConnection);
@@ -536,7 +531,7 @@ void StartupTasks::homeShown()
     m_imagePlugins = start_image_plugin_load();
     m_runMark = QtConcurrent::run(mark_run_in_progress);
     m_laterFonts = QtConcurrent::run([]() {
-        register_app_fonts(later_font_resources());
+        load_app_fonts(later_font_resources());
         rebuild_font_database();
     });
 }

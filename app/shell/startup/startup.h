@@ -26,17 +26,16 @@ void setup_application();
 // "debug" folder; before anything opens the settings.
 void start_debug_log();
 
-// Registers the program's fonts from ":/font/" (pool thread); missing fonts
-// are skipped silently.
-void load_app_fonts();
-// The fonts load_app_fonts registers, in its order.
+// Registers these of the program's fonts (pool thread); missing fonts are
+// skipped silently.
+void load_app_fonts(const QStringList &fonts);
+// The program's fonts under ":/font/", in their order.
 QStringList app_font_resources();
 // Those of them the windows draw with (Poppins in the weights the forms and
 // style sheets ask for, Open Sans), then the others (the italics, the
-// thinnest and heaviest weights, Inter), each in load_app_fonts's order.
+// thinnest and heaviest weights, Inter), each in that order.
 QStringList window_font_resources();
 QStringList later_font_resources();
-void register_app_fonts(const QStringList &fonts);
 
 // GUI thread, once the fonts are registered: leftover temporary folders,
 // crash reports, pixmap cache, style sheet and default font.
