@@ -154,8 +154,11 @@ void DataBase::open(const QString &filePath)
         return;
     }
 
-    // Files of earlier versions may still hold passwords in clear.
-    exec(QStringLiteral("UPDATE login_emails SET pwd = '' WHERE pwd <> ''"));
+    // Files of earlier versions may still hold passwords in clear. Looked
+    // for first: an UPDATE takes the file's write lock even when it changes
+    // nothing, and would wait behind any other writer at every start.
+    if (hasClearPasswords())
+        exec(QStringLiteral("UPDATE login_emails SET pwd = '' WHERE pwd <> ''"));
 
     QSqlQuery query(connection());
     if (query.exec(QStringLiteral("select id, path from location where id in "
@@ -178,6 +181,12 @@ void DataBase::open(const QString &filePath)
         setValue(QStringLiteral("is_use_source_path"), QStringLiteral("1"));
         setValue(QStringLiteral("dbversion"), QString::number(kSchemaVersion));
     }
+}
+
+bool DataBase::hasClearPasswords()
+{
+    QSqlQuery query(connection());
+    return query.exec(QStringLiteral("SELECT 1 FROM login_emails WHERE pwd <> '' LIMIT 1")) && query.next();
 }
 
 QString DataBase::getValue(const QString &key)

@@ -51,6 +51,7 @@ public:
 
 private:
     void replaceIfDamaged();
+    bool hasClearPasswords();
     QSqlDatabase connection();
 
     struct Connection;

@@ -43,6 +43,7 @@
 #include <QMetaObject>
 #include <QPixmapCache>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QSharedMemory>
@@ -53,6 +54,8 @@
 #include <QtConcurrent>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 bool g_firstRun = false;
 
@@ -207,9 +210,34 @@ QStringList app_font_resources()
     return fonts;
 }
 
-void load_app_fonts()
+QStringList window_font_resources()
 {
-    for (const QString &font : app_font_resources()) {
+    // QSS weights 400, 460, 509, 600 and "bold", QFont::Light: Regular,
+    // Medium, SemiBold, Bold and Light. A weight drawn before its font is
+    // registered would keep a stand-in for good on the GUI thread.
+    static const QStringList kDrawn = {
+        QStringLiteral(":/font/Poppins-Bold.ttf"),     QStringLiteral(":/font/Poppins-Light.ttf"),
+        QStringLiteral(":/font/Poppins-Medium.ttf"),   QStringLiteral(":/font/Poppins-Regular.ttf"),
+        QStringLiteral(":/font/Poppins-SemiBold.ttf"), QStringLiteral(":/font/OpenSans-Regular.ttf"),
+    };
+    QStringList fonts = app_font_resources();
+    fonts.erase(std::remove_if(fonts.begin(), fonts.end(), [](const QString &font) { return !kDrawn.contains(font); }),
+                fonts.end());
+    return fonts;
+}
+
+QStringList later_font_resources()
+{
+    const QStringList first = window_font_resources();
+    QStringList fonts = app_font_resources();
+    fonts.erase(std::remove_if(fonts.begin(), fonts.end(), [&first](const QString &font) { return first.contains(font); }),
+                fonts.end());
+    return fonts;
+}
+
+void load_app_fonts(const QStringList &fonts)
+{
+    for (const QString &font : fonts) {
         if (QFileInfo::exists(font))
             loadFontFamilyFromFiles(font);
     }
@@ -350,9 +378,11 @@ void init_services(int argc, char **argv, const std::function<void()> &windowsMa
     }
     if (windowsMayStart)
         windowsMayStart();
+}
 
-    // A write that may wait on the disk for milliseconds; no window needs it.
-    config->setAppExit(false);
+void mark_run_in_progress()
+{
+    Config::instance()->setAppExit(false);
 
     // Side files and locks of exports that a killed run left behind.
     if (const int removed = ExportJournal::removeLeftovers())
@@ -415,13 +445,19 @@ StartupTasks::StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClo
 void StartupTasks::startFonts(const QFuture<void> &systemFonts)
 {
     QFuture<void> config = systemFonts;
-    auto fonts = [config]() mutable {
+    QObject *context = &m_context;
+    auto fonts = [config, context]() mutable {
         config.waitForFinished();
-        load_app_fonts();
+        // Each font costs its query twice (here and when the database is
+        // filled again): the home window waits only for those it draws with.
+        load_app_fonts(window_font_resources());
+        // The style sheet and the default font need the fonts registered,
+        // not the database filled again: the GUI thread sets them meanwhile.
+        QMetaObject::invokeMethod(context, &init_application, Qt::QueuedConnection);
         rebuild_font_database();
     };
+    // Reported after init_application, which was queued first.
     m_fonts = runWatched(QtConcurrent::run(fonts), &m_context, [this]() {
-        init_application();
         // The home window's first text would pick and open the application
         // font on the GUI thread; done here, before its 10 ms are up.
         QFontMetrics(QApplication::font()).horizontalAdvance(product::name());
@@ -455,6 +491,8 @@ void StartupTasks::waitForFinished()
 {
     m_fonts.waitForFinished();
     m_services.waitForFinished();
+    m_runMark.waitForFinished();
+    m_laterFonts.waitForFinished();
     m_imageReaders.waitForFinished();
     m_imagePlugins.waitForFinished();
 }
@@ -476,10 +514,26 @@ void StartupTasks::taskDone(Step step)
     m_homeQueued = true;
     const QElapsedTimer clock = m_startClock;
     // Queued, so a work window queued in this same turn still comes first.
-    QTimer::singleShot(0, [memory, clock]() { show_main_window(memory, clock); });
+    // What follows it starts from here rather than from a timer of its own:
+    // the home window's title bar turns the event loop while it is built.
+    QPointer<QObject> context(&m_context);
+    QTimer::singleShot(0, [this, context, memory, clock]() {
+        show_main_window(memory, clock);
+        if (context)
+            homeShown();
+    });
+}
+
+void StartupTasks::homeShown()
+{
     // Nothing on the way to the home window needs them, and loading them
     // meanwhile holds up the window's own plug-in and library loads.
-    QTimer::singleShot(0, &m_context, [this]() { m_imagePlugins = start_image_plugin_load(); });
+    m_imagePlugins = start_image_plugin_load();
+    m_runMark = QtConcurrent::run(mark_run_in_progress);
+    m_laterFonts = QtConcurrent::run([]() {
+        load_app_fonts(later_font_resources());
+        rebuild_font_database();
+    });
 }
 
 void shut_down(QSharedMemory *&memory)

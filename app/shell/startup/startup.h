@@ -26,11 +26,16 @@ void setup_application();
 // "debug" folder; before anything opens the settings.
 void start_debug_log();
 
-// Registers the program's fonts from ":/font/" (pool thread); missing fonts
-// are skipped silently.
-void load_app_fonts();
-// The fonts load_app_fonts registers, in its order.
+// Registers these of the program's fonts (pool thread); missing fonts are
+// skipped silently.
+void load_app_fonts(const QStringList &fonts);
+// The program's fonts under ":/font/", in their order.
 QStringList app_font_resources();
+// Those of them the windows draw with (Poppins in the weights the forms and
+// style sheets ask for, Open Sans), then the others (the italics, the
+// thinnest and heaviest weights, Inter), each in that order.
+QStringList window_font_resources();
+QStringList later_font_resources();
 
 // GUI thread, once the fonts are registered: leftover temporary folders,
 // crash reports, pixmap cache, style sheet and default font.
@@ -52,10 +57,14 @@ void create_gui_thread_objects();
 
 // Pool thread: cache of the last run, image-processing binding, usage-report
 // client id and g_firstRun, usage reports, start-up language (queued to the
-// GUI thread), stress-test flag, app_exit "0". windowsMayStart is called on
-// this thread once the windows find what they need of it, before the
-// app_exit write.
+// GUI thread), stress-test flag. windowsMayStart is called on this thread
+// once the windows find what they need of it.
 void init_services(int argc, char **argv, const std::function<void()> &windowsMayStart = {});
+// Pool thread, after init_services: app_exit "0" (a run in progress), then
+// the side files of exports a killed run left behind. The write waits on the
+// disk, and every settings read waits for it: start-up runs it once the home
+// window is shown.
+void mark_run_in_progress();
 // The stress-test flag: "stubb" as any argument after the program path.
 bool has_stress_test_argument(int argc, char **argv, const QStringList &arguments);
 // "bgremove" or "bgremove=<home type>" after the program path: the cut-out
@@ -82,8 +91,9 @@ class StartupTasks
 public:
     StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock);
 
-    // load_app_fonts once systemFonts is done, then init_application on the
-    // GUI thread.
+    // The windows' fonts once systemFonts is done, then init_application on
+    // the GUI thread while the font database is filled again on the pool;
+    // the other fonts once the home window is shown.
     void startFonts(const QFuture<void> &systemFonts);
     // The image readers' list of plug-ins and the windows' first pictures
     // now, the plug-ins themselves once the home window is shown; not waited
@@ -100,6 +110,8 @@ public:
 private:
     enum Step { FontsDone = 1, ServicesDone = 2, WindowsQueued = 4, HomeDelayPassed = 8 };
     void taskDone(Step step);
+    // GUI thread, right after the home window is shown.
+    void homeShown();
 
     QObject m_context; // the GUI-thread steps' receiver; none after the tasks end
     QSharedMemory **m_memory;
@@ -109,6 +121,8 @@ private:
     bool m_homeQueued = false;
     QFuture<void> m_fonts;
     QFuture<void> m_services;
+    QFuture<void> m_runMark;
+    QFuture<void> m_laterFonts;
     QFuture<void> m_imageReaders;
     QFuture<void> m_imagePlugins;
 };

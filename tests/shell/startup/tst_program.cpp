@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSharedMemory>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 class TestProgram : public QObject
@@ -24,6 +26,7 @@ private slots:
     void bgremoveWord_data();
     void bgremoveWord();
     void firstRunAndNormalEnd();
+    void homeWindowDoesNotWaitForTheSettingsFile();
     void crashKeepsCacheAndDoesNotBlockNextStart();
     void leftoverTempFolders();
     void startedFromAnyFolderWritesNothingThere();
@@ -170,6 +173,38 @@ void TestProgram::firstRunAndNormalEnd()
     QTRY_COMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
     QCOMPARE(world.setting(QStringLiteral("ga_client_id")), get_device_id());
     QCOMPARE(again.terminate(), 0);
+}
+
+void TestProgram::homeWindowDoesNotWaitForTheSettingsFile()
+{
+    ProgramWorld world;
+    {
+        ProgramRun earlier(world);
+        QVERIFY2(earlier.waitShown(), qPrintable(earlier.errorOutput()));
+        QCOMPARE(earlier.terminate(), 0);
+    }
+    QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("1"));
+
+    // Another program holds the file's write lock (a backup, a sync tool):
+    // reads go on, writes wait for it.
+    const QString name = QStringLiteral("busy-settings");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(world.databaseFile());
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        ProgramRun run(world);
+        QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
+        // The run's mark waits behind the lock, not the window; once the
+        // lock goes, it is stored.
+        QCOMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("1"));
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+        QTRY_COMPARE(world.setting(QStringLiteral("app_exit")), QStringLiteral("0"));
+        QCOMPARE(run.terminate(), 0);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 void TestProgram::crashKeepsCacheAndDoesNotBlockNextStart()

@@ -23,6 +23,7 @@
 #include "widgets/stdlabel.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QSharedMemory>
 #include <QStackedWidget>
@@ -42,6 +43,7 @@ struct SeenByWorkWindow : QObject
     bool workTitleBarWhenHomeShown = true;
     bool homeSeen = false;
     bool styleForHome = false;
+    QStringList poppinsWhenHomeShown;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -49,8 +51,10 @@ struct SeenByWorkWindow : QObject
             homeSeen = true;
             styleForHome = !qApp->styleSheet().isEmpty();
         }
-        if (event->type() == QEvent::Show && watched == MainWindow::instance())
+        if (event->type() == QEvent::Show && watched == MainWindow::instance()) {
             workTitleBarWhenHomeShown = DetailWindow::instance()->findChild<TitleBar *>() != nullptr;
+            poppinsWhenHomeShown = QFontDatabase().styles(QStringLiteral("Poppins"));
+        }
         if (!seen && DetailWindow::instance()) {
             seen = true;
             binding = TeskImgProcessor::instance() != nullptr;
@@ -250,6 +254,13 @@ void TestStartupOrder::windowsAfterServicesAndOrderedShutDown()
     // The work window's title bar and page stack come right after the home
     // window is shown, not on the way to it.
     QVERIFY(!seen.workTitleBarWhenHomeShown);
+    // Every weight the windows draw with is there for the home window's
+    // first frame; the weights no window uses follow once it is shown.
+    if (QFileInfo::exists(QStringLiteral(":/font/Poppins-Regular.ttf"))) {
+        for (const char *style : {"Regular", "Light", "Medium", "SemiBold", "Bold"})
+            QVERIFY2(seen.poppinsWhenHomeShown.contains(QLatin1String(style)), style);
+        QTRY_VERIFY(QFontDatabase().styles(QStringLiteral("Poppins")).contains(QStringLiteral("Black Italic")));
+    }
     QTRY_VERIFY(DetailWindow::instance()->findChild<TitleBar *>());
     // Not on the way to the home window, but soon after it: it watches the
     // clipboard from then on.
