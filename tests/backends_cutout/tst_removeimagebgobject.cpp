@@ -24,7 +24,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer's build runs the local cut-out's steps many times slower.
+constexpr int kWaitMs = 180000;
+#else
 constexpr int kWaitMs = 30000;
+#endif
 constexpr qint64 kThreeMiB = 3 * 1024 * 1024;
 
 QImage subject(int w = 200, int h = 150)
