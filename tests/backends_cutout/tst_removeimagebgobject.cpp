@@ -2,6 +2,7 @@
 // library, web cut-outs through the local Bria and DeepAI services, the
 // model choice and the calls it makes into the page.
 #include "fakecutoutpage.h"
+#include "sanitizer_slowdown.h"
 #include "services_fixture.h"
 #include "shell/settings/shelltestenv.h"
 #include "workerthread.h"
@@ -24,12 +25,7 @@
 
 namespace {
 
-#if defined(__SANITIZE_THREAD__)
-// ThreadSanitizer's build runs the local cut-out's steps many times slower.
-constexpr int kWaitMs = 180000;
-#else
-constexpr int kWaitMs = 30000;
-#endif
+constexpr int kWaitMs = 30000 * kSanitizerSlowdown;
 constexpr qint64 kThreeMiB = 3 * 1024 * 1024;
 
 QImage subject(int w = 200, int h = 150)
