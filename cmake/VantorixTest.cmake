@@ -44,7 +44,7 @@ function(vantorix_add_test name)
         set(T_TIMEOUT 600)
     endif()
     set(sanitizer_env "")
-    if(VANTORIX_SANITIZE)
+    if(VANTORIX_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
         # Sanitized debug programs run several times slower.
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
         set(sanitizer_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0")

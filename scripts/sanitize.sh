@@ -72,7 +72,16 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Qt's own libraries are not instrumented: what happens inside them (its
 # event queue, its mutexes' slow path) is taken on trust.
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/sanitizer/tsan.supp"
+# The longest history keeps the earlier access's stack of a report, so a
+# race inside an outside library is seen (and suppressed) as one.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:history_size=7:suppressions=$here/tests/sanitizer/tsan.supp"
+if [ "$thread" -eq 1 ]; then
+    # OpenCV hands its loop bodies to TBB's threads and joins them in TBB's
+    # own (uninstrumented) code: every buffer or stack slot touched in a
+    # loop and reused after it reads as a race. Its loops run on the calling
+    # thread here, so what is left to report is ours.
+    export OPENCV_FOR_THREADS_NUM=1
+fi
 ctest_extra=()
 # ThreadSanitizer slows a program down several times more than ASan.
 [ "$thread" -eq 1 ] && ctest_extra=(--timeout 900)

@@ -2,6 +2,7 @@
 // library, web cut-outs through the local Bria and DeepAI services, the
 // model choice and the calls it makes into the page.
 #include "fakecutoutpage.h"
+#include "sanitizer_slowdown.h"
 #include "services_fixture.h"
 #include "shell/settings/shelltestenv.h"
 #include "workerthread.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = 30000 * kSanitizerSlowdown;
 constexpr qint64 kThreeMiB = 3 * 1024 * 1024;
 
 QImage subject(int w = 200, int h = 150)

@@ -1,5 +1,6 @@
 #include "shell/windows/windowtestenv.h"
 #include "workingpage_harness.h"
+#include "sanitizer_slowdown.h"
 #include "services_fixture.h"
 #include "login_answer.h"
 #include "toasts.h"
@@ -161,7 +162,7 @@ private:
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
         return QTest::qWaitFor([this]() {
             return !RunningState::instance()->bgRemoveProcessing && !overlayShown() && resultBoard()->editImage();
-        }, 30000);
+        }, 30000 * kSanitizerSlowdown);
     }
 
     void clickMode(const char* button)

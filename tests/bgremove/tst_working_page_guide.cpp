@@ -18,6 +18,14 @@
 #include <QToolButton>
 #include <QtTest>
 
+// A helper's failed check ends the test function too.
+#define CHECKED(call)                                                                                                 \
+    do {                                                                                                              \
+        call;                                                                                                         \
+        if (QTest::currentTestFailed())                                                                               \
+            return;                                                                                                   \
+    } while (false)
+
 // The working page's help layer: the step guide, the view buttons' bubbles,
 // the one-shot keyboard tip, the shortcuts dialog and the "Got it" panel.
 class TestWorkingPageGuide : public QObject, protected bgtest::WorkingPageHarness
@@ -40,6 +48,22 @@ private:
         m_home->gotoImageRemoveBgPage(RemoveBg::General);
         child<QStackedWidget>("stackedWidget")->setCurrentIndex(0);
         QCoreApplication::processEvents();
+    }
+
+    // Within the part of the window the user sees (inside its shadow
+    // margin), its arrow still over the button.
+    void checkBubbleInsideWindow(BubbleTipsWidget* bubble, QWidget* button)
+    {
+        const QRect window = m_work->frameGeometry();
+        const QRect shown = bubble->geometry();
+        QVERIFY2(shown.left() >= window.left() && shown.right() <= window.right(),
+                 qPrintable(QStringLiteral("bubble %1..%2, window %3..%4")
+                                .arg(shown.left()).arg(shown.right()).arg(window.left()).arg(window.right())));
+        const int arrowX = shown.left() + int(shown.width() * 0.5) - bubble->arrowShift();
+        const int buttonLeft = button->mapToGlobal(QPoint(0, 0)).x();
+        QVERIFY2(arrowX >= buttonLeft && arrowX <= buttonLeft + button->width(),
+                 qPrintable(QStringLiteral("arrow at %1, button %2..%3")
+                                .arg(arrowX).arg(buttonLeft).arg(buttonLeft + button->width())));
     }
 
 private slots:
@@ -76,6 +100,39 @@ private slots:
         QCOMPARE(bubble->parentWidget(), static_cast<QWidget*>(page()));
     }
 
+    // The pointer over each view button, the window at its smallest, at
+    // the screen's left edge and away from it.
+    void viewButtonBubblesStayInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("windowX");
+        for (const char* name : {"keyboardBtn", "handBtn", "zoomOutBtn", "zoomInBtn", "fullscreenBtn", "compareBtn"}) {
+            for (int x : {0, 300})
+                QTest::addRow("%s at %d", name, x) << QString::fromLatin1(name) << x;
+        }
+    }
+
+    void viewButtonBubblesStayInsideTheWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, windowX);
+        openWorkingArea();
+        m_work->show();
+        m_work->resize(m_work->minimumSize());
+        m_work->move(windowX, 0);
+        QTRY_COMPARE(m_work->geometry().x(), windowX);
+        QWidget* target = child(qPrintable(button));
+        QTRY_VERIFY(target->isVisible() && target->isEnabled());
+        auto* bubble = qobject_cast<BubbleTipsWidget*>(target->property("tooltip").value<QObject*>());
+        QVERIFY(bubble);
+        QTest::mouseMove(m_work, m_work->rect().center());
+        QTest::mouseMove(target, target->rect().center());
+        QTRY_VERIFY(bubble->isVisible());
+        CHECKED(checkBubbleInsideWindow(bubble, target));
+        QTest::mouseMove(m_work, m_work->rect().center());
+        QTRY_VERIFY(!bubble->isVisible());
+    }
+
     void guideWaitsForEnabledSections()
     {
         openWorkingArea();
@@ -107,18 +164,7 @@ private slots:
         QCOMPARE(keyBubbleText(), QStringLiteral("Click here for quick operation instructions."));
         QVERIFY(keyBubble()->isVisible());
         QVERIFY(keyBubble()->isClosable());
-        // Within the window's width, its arrow still over the button.
-        const QRect window(m_work->mapToGlobal(QPoint(0, 0)), m_work->size());
-        const QRect bubble = keyBubble()->geometry();
-        QVERIFY2(bubble.left() >= window.left() && bubble.right() <= window.right(),
-                 qPrintable(QStringLiteral("bubble %1..%2, window %3..%4")
-                                .arg(bubble.left()).arg(bubble.right()).arg(window.left()).arg(window.right())));
-        QWidget* button = child("keyboardBtn");
-        const int arrowX = bubble.left() + int(bubble.width() * 0.5) - keyBubble()->arrowShift();
-        const int buttonLeft = button->mapToGlobal(QPoint(0, 0)).x();
-        QVERIFY2(arrowX >= buttonLeft && arrowX <= buttonLeft + button->width(),
-                 qPrintable(QStringLiteral("arrow at %1, button %2..%3")
-                                .arg(arrowX).arg(buttonLeft).arg(buttonLeft + button->width())));
+        CHECKED(checkBubbleInsideWindow(keyBubble(), child("keyboardBtn")));
 
         // It closes by itself, and the long text never comes back.
         QTRY_VERIFY(!keyBubble()->isVisible());

@@ -269,6 +269,27 @@ private:
         }
         return last;
     }
+    // How large the output's pixels are on screen, in per cent.
+    static int shownPercent(WbBoardController* board, int outputWidth)
+    {
+        const QRectF canvas = board->backgroundItem()->sceneBoundingRect();
+        const double shown = board->view()->mapFromScene(canvas).boundingRect().width();
+        return int(std::lround(100 * shown / outputWidth));
+    }
+
+    // The canvas has the output's shape and the picture sits inside it.
+    static bool canvasApplied(WbBoardController* board)
+    {
+        if (!board->backgroundItem() || !board->mainItem())
+            return false;
+        const QRectF canvas = board->backgroundItem()->sceneBoundingRect();
+        const QSize output = board->targetSize();
+        const double shape = canvas.width() / canvas.height();
+        const double wanted = double(output.width()) / output.height();
+        return qAbs(shape - wanted) < 0.02 * wanted
+               && canvas.adjusted(-1, -1, 1, 1).contains(board->mainItem()->sceneBoundingRect());
+    }
+
     bool anyOverlay() const
     {
         return m_work->findChild<LoadingWd*>() || m_work->findChild<NewLoadingWd*>();
@@ -589,27 +610,44 @@ private slots:
 
     // The zoom label says how large the file's pixels are on the screen:
     // a wider output on the same canvas shows each of its pixels smaller.
+    // Widths are typed one after another into Resize; another shape of the
+    // output refits the picture inside the canvas.
+    void zoomLabelFollowsTheOutputSize_data()
+    {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("800") << QList<int> {800};
+        QTest::newRow("480 then 360") << QList<int> {480, 360};
+        QTest::newRow("360 then 480") << QList<int> {360, 480};
+        QTest::newRow("700 twice") << QList<int> {700, 700};
+        QTest::newRow("120 then 800 then 240") << QList<int> {120, 800, 240};
+    }
+
     void zoomLabelFollowsTheOutputSize()
     {
+        QFETCH(QList<int>, widths);
         CHECKED(openSubjectAfresh(false));
         QTest::mouseClick(child("changeSizeBtn"), Qt::LeftButton);
         auto* width = child<QLineEdit>("width_edit");
         QTRY_VERIFY(width->isVisible() && width->isEnabled());
         auto* label = child<QLabel>("zoomCountLbl");
         WbBoardController* board = resultBoard();
-        for (int wanted : {m_size.width() * 2}) {
+        for (int wanted : widths) {
             width->setFocus();
             width->selectAll();
             QTest::keyClicks(width, QString::number(wanted));
-            QTRY_VERIFY_WITH_TIMEOUT(board->targetSize().width() == wanted && !anyOverlay(), 60000);
-            // The canvas as the user sees it, in screen pixels.
-            QVERIFY(board->backgroundItem());
-            const QRectF canvas = board->backgroundItem()->sceneBoundingRect();
-            const double shown = board->view()->mapFromScene(canvas).boundingRect().width();
-            const int percent = int(std::lround(100 * shown / wanted));
-            QTRY_VERIFY2(qAbs(label->text().chopped(1).toInt() - percent) <= 1,
-                         qPrintable(QStringLiteral("%1 shown %2 px for %3 px: label %4")
-                                        .arg(wanted).arg(shown).arg(percent).arg(label->text())));
+            QTRY_VERIFY_WITH_TIMEOUT(board->targetSize().width() == wanted && !anyOverlay() && canvasApplied(board),
+                                     60000);
+            const auto labelShows = [&] {
+                return qAbs(label->text().chopped(1).toInt() - shownPercent(board, wanted)) <= 1;
+            };
+            const auto why = [&] {
+                return QStringLiteral("%1 px: canvas at %2 %, label %3")
+                    .arg(wanted).arg(shownPercent(board, wanted)).arg(label->text());
+            };
+            QTRY_VERIFY2(labelShows(), qPrintable(why()));
+            // Later refits of the board keep it so.
+            QTest::qWait(300);
+            QVERIFY2(labelShows(), qPrintable(why()));
         }
     }
 

@@ -76,6 +76,7 @@ void WbBoardController::restoreView()
     if (m_mainItem) {
         m_mainItem->setTransform(m_savedMainTransform);
         m_mainItem->setPos(m_savedMainPos);
+        m_imageRatio = m_savedMainTransform.m11();
     }
     if (!m_view)
         return;

@@ -274,6 +274,9 @@ void WbBoardController::centerItems()
     if (r.isEmpty())
         return;
     fitItemInto(m_mainItem, r);
+    // A canvas of another shape gives the picture another scale.
+    if (m_mainItem)
+        m_imageRatio = m_mainItem->transform().m11();
     WbGraphicsPixmapItem* crop = WbGraphicsPixmapItem::cropItem();
     fitItemInto(crop, r);
     fitItemInto(WbGraphicsPixmapItem::maskOverlayItem(), r);

@@ -1,5 +1,7 @@
 #include "shell/widgets/bubbletipswidget.h"
 
+#include "dialogs/basedialog.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -163,14 +165,19 @@ void BubbleTipsWidget::showAtTarget()
     update();
 }
 
-// A bubble that belongs to a window stays within the window's width: one
-// hanging past its edge looks detached from the button it points at.
+// A bubble that belongs to a window stays within the part of it the user
+// sees: one hanging past its edge looks detached from the button it points
+// at. Our dialogs paint their frame inside a transparent shadow margin.
 void BubbleTipsWidget::keepInsideOwnerWindow(int& x)
 {
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner || !owner->isVisible() || owner->width() < width())
+    if (!owner || !owner->isVisible())
         return;
-    const QRect room(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    QRect room(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+    if (const auto* dialog = qobject_cast<const BaseDialog*>(owner))
+        room = dialog->frameGeometry();
+    if (room.width() < width())
+        return;
     int shift = 0;
     if (x < room.left())
         shift = room.left() - x;
