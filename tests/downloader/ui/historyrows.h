@@ -50,8 +50,8 @@ inline bool insertHistory(int count, const QString &folder, bool makeFiles = fal
     return db.commit();
 }
 
-// An unfinished video task of an earlier run whose last try failed with code.
-inline int insertFailedTask(const QString &title, const QString &source, int code)
+// A 720p video task from source, as a paste makes one.
+inline LibraryItem videoTask(const QString &title, const QString &source, const QString &duration)
 {
     LibraryItem task;
     task.title = title;
@@ -59,7 +59,14 @@ inline int insertFailedTask(const QString &title, const QString &source, int cod
     task.filetype = TeskComponent::FileTypeVideo;
     task.format = QStringLiteral("mp4");
     task.quality = 720;
-    task.duration = QStringLiteral("00:02");
+    task.duration = duration;
+    return task;
+}
+
+// An unfinished video task of an earlier run whose last try failed with code.
+inline int insertFailedTask(const QString &title, const QString &source, int code)
+{
+    LibraryItem task = videoTask(title, source, QStringLiteral("00:02"));
     task.download_state = 0;
     task.downloading_path = DownloaderStoragePath::getDownloadingPath() + QUuid::createUuid().toString() + QStringLiteral(".mp4");
     const int fileId = DownloaderDataBase::Instance()->insertLibraryItem(task);
