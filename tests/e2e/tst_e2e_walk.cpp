@@ -67,12 +67,32 @@ const QStringList kKnownWindows{
     "DetailWindow/DownloaderWd",
     "LoginWindow",
     "QFileDialog",
-    // What the downloads an earlier run left offer: the row menus, the
-    // problem report of a failed one and the toast of a finished one.
-    "DownloadingMenu",
-    "DownloadedMenu",
+    // What the downloads an earlier run left offer: the problem report of a
+    // failed one and the toast of a finished one.
     "ReportAnIssue",
     "DownloadToast",
+};
+
+// What a run of a quarter of an hour or more of walking reaches besides:
+// the row menus, the account's other windows, the settings, the questions
+// and messages, the downloader's dialogs, the update check's answer.
+constexpr int kLongRunMinutes = 15;
+const QStringList kKnownInLongRuns{
+    "DownloadingMenu",
+    "DownloadedMenu",
+    "AboutDialog",
+    "SignupWindow",
+    "ForgetpwdWindow",
+    "QuestionDialog",
+    "MessageDialog",
+    "ImageSettingDialog",
+    "video_setting_dialog",
+    "ImageNewFunctionDialog",
+    "OpenFolderOrFileDialog",
+    "StdCustomFileDialog",
+    "ParseUrlWithoutFormatDialog",
+    "SmartModeWithoutFormatDialog",
+    "UpgradeLatestVersion",
 };
 
 QList<quint32> parseSeeds(const QString& text)
@@ -375,8 +395,11 @@ void TestRandomWalk::everyKnownWindowIsReached()
     const qint64 walked = qint64(m_walks) * walkSeconds();
     if (walked < qint64(parseSeeds(QString::fromLatin1(kDefaultSeeds)).size()) * kDefaultSeconds)
         QSKIP("a walk shorter than the default budget need not reach every window");
+    QStringList known = kKnownWindows;
+    if (walked >= kLongRunMinutes * 60)
+        known += kKnownInLongRuns;
     QStringList missing;
-    for (const QString& window : kKnownWindows) {
+    for (const QString& window : known) {
         if (!m_reached.contains(window))
             missing << window;
     }
