@@ -17,6 +17,7 @@
 #include "shell/widgets/shell_utils.h"
 #include "shell/widgets/std_icon_txt_wd.h"
 #include "shell/widgets/stdcustomfiledialog.h"
+#include "start_folder.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -184,7 +185,7 @@ void Batch_add_images_dlg::onAddImages()
 {
     QString folder = ImageSetting::instance()->getOpenDir();
     if (!dir_exists(folder))
-        folder = StoragePath::instance()->moviesPath();
+        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
     if (m_busy)
         return;
     m_chosenPaths.clear();

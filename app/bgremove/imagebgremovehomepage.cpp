@@ -9,6 +9,7 @@
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/storagepath.h"
 #include "shell/windows/mainwindow.h"
+#include "start_folder.h"
 #include "utils.h"
 
 #include <QDragEnterEvent>
@@ -103,7 +104,7 @@ void ImageBgRemoveHomePage::onBatchBtnClicked()
 
     QString folder = ImageSetting::instance()->getOpenDir();
     if (!dir_exists(folder))
-        folder = StoragePath::instance()->moviesPath();
+        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
     const QStringList files = pickFiles(
         this, tr("Choose"), folder,
         tr("Image Files") + QStringLiteral("(*.jpg *.jpeg *.png *.bmp *.webp *.tif *.tiff *.heic *.psd *.raw *.svg )"));

@@ -13,6 +13,7 @@
 #include "media/image_utils.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/storagepath.h"
+#include "start_folder.h"
 #include "utils.h"
 
 #include <QColorDialog>
@@ -127,7 +128,7 @@ void ImageBgRemoveWorkingPage::onAddBgBtnClicked()
 {
     QString folder = ImageSetting::instance()->getOpenBgDir();
     if (!QDir(folder).exists())
-        folder = StoragePath::instance()->moviesPath();
+        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
     const QString caption = tr("Open file");
     const QString path = filePicker()
                              ? filePicker()(this, caption, folder, bgPhotoFilter(), false).value(0)

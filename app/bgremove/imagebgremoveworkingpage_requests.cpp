@@ -34,6 +34,7 @@
 #include "dialogs/autoclosefloattip.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/questiondialog.h"
+#include "start_folder.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -169,7 +170,7 @@ void ImageBgRemoveWorkingPage::onAddFileClicked()
 {
     QString folder = ImageSetting::instance()->getOpenDir();
     if (!QDir(folder).exists())
-        folder = StoragePath::instance()->moviesPath();
+        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
 
     if (!isSingleMode()) {
         const QStringList files = filePicker()

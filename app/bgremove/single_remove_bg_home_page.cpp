@@ -14,6 +14,7 @@
 #include "shell/widgets/openimageurlwd.h"
 #include "shell/widgets/stdcustomfiledialog.h"
 #include "shell/windows/detailwindow.h"
+#include "start_folder.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -172,7 +173,7 @@ QString Single_remove_bg_home_page::startFolder() const
 {
     QString folder = ImageSetting::instance()->getOpenDir();
     if (!dir_exists(folder))
-        folder = StoragePath::instance()->moviesPath();
+        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
     return folder;
 }
 

@@ -13,6 +13,7 @@
 #include "e2e_harness.h"
 #include "walker.h"
 #include "walkfiles.h"
+#include "walkhistory.h"
 #include "walkwatchdog.h"
 
 #include <QApplication>
@@ -66,6 +67,32 @@ const QStringList kKnownWindows{
     "DetailWindow/DownloaderWd",
     "LoginWindow",
     "QFileDialog",
+    // What the downloads an earlier run left offer: the problem report of a
+    // failed one and the toast of a finished one.
+    "ReportAnIssue",
+    "DownloadToast",
+};
+
+// What a run of a quarter of an hour or more of walking reaches besides:
+// the row menus, the account's other windows, the settings, the questions
+// and messages, the downloader's dialogs, the update check's answer.
+constexpr int kLongRunMinutes = 15;
+const QStringList kKnownInLongRuns{
+    "DownloadingMenu",
+    "DownloadedMenu",
+    "AboutDialog",
+    "SignupWindow",
+    "ForgetpwdWindow",
+    "QuestionDialog",
+    "MessageDialog",
+    "ImageSettingDialog",
+    "video_setting_dialog",
+    "ImageNewFunctionDialog",
+    "OpenFolderOrFileDialog",
+    "StdCustomFileDialog",
+    "ParseUrlWithoutFormatDialog",
+    "SmartModeWithoutFormatDialog",
+    "UpgradeLatestVersion",
 };
 
 QList<quint32> parseSeeds(const QString& text)
@@ -96,6 +123,13 @@ QStringList startArguments(quint32 seed)
     return {QStringLiteral("bgremove=%1").arg(seed / 2 % 12)};
 }
 
+// Three walks in four start in a home an earlier run has used: the
+// downloader's lists hold finished and failed tasks. The rest start new.
+bool startsWithHistory(quint32 seed)
+{
+    return seed % 4 != 0;
+}
+
 QList<quint32> walkSeeds()
 {
     const QString seeds = qEnvironmentVariable("VANTORIX_WALK_SEEDS");
@@ -108,26 +142,39 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
     e2e::Environment environment;
     e2e::prepareApplication();
     QApplication app(argc, argv);
-    std::fprintf(stderr, "walk: seed %u, %lld s, the program started as: %s\n", seed, durationMs / 1000,
+    std::fprintf(stderr, "walk: seed %u, %lld s, %s, the program started as: %s\n", seed, durationMs / 1000,
+                 startsWithHistory(seed) ? "a used home (downloads finished and failed)" : "a new home",
                  qPrintable(QCoreApplication::arguments().mid(1).join(QLatin1Char(' '))));
     int faults = 0;
     {
         e2e::Program program(environment);
-        if (!program.start()) {
-            std::fprintf(stderr, "walk: the program did not start: %s\n", qPrintable(program.errorString()));
-            return 3;
-        }
-        // A walk that crashes leaves its services behind: the parent ends them.
-        std::fprintf(stderr, "%s%lld\n", kServicesMarker, static_cast<long long>(program.services().processId()));
         WalkFiles files;
         if (!files.make(program.filesPath() + QStringLiteral("/walk"))) {
             std::fprintf(stderr, "walk: %s\n", qPrintable(files.errorString()));
+            return 3;
+        }
+        bool historyWritten = true;
+        if (startsWithHistory(seed)) {
+            program.setBeforeWindows([&] {
+                historyWritten = write_walk_history(files, program.services().baseUrl());
+            });
+        }
+        const bool started = program.start();
+        // A walk that crashes leaves its services behind: the parent ends them.
+        std::fprintf(stderr, "%s%lld\n", kServicesMarker, static_cast<long long>(program.services().processId()));
+        if (!started || !historyWritten) {
+            std::fprintf(stderr, "walk: the program did not start: %s\n",
+                         qPrintable(started ? QStringLiteral("the download history could not be written")
+                                            : program.errorString()));
             return 3;
         }
         WalkWatchdog watchdog(kHangMs);
         Walker walker(program, files, seed, durationMs);
         walker.setWatchdog(&watchdog);
         walker.setReachedFile(reportPath);
+        // Back to the downloads an earlier run left, first of all.
+        if (startsWithHistory(seed))
+            walker.setFirstTool(QStringLiteral("Tiktok Logo Remover"));
         watchdog.start();
         walker.start();
         app.exec();
@@ -348,8 +395,11 @@ void TestRandomWalk::everyKnownWindowIsReached()
     const qint64 walked = qint64(m_walks) * walkSeconds();
     if (walked < qint64(parseSeeds(QString::fromLatin1(kDefaultSeeds)).size()) * kDefaultSeconds)
         QSKIP("a walk shorter than the default budget need not reach every window");
+    QStringList known = kKnownWindows;
+    if (walked >= kLongRunMinutes * 60)
+        known += kKnownInLongRuns;
     QStringList missing;
-    for (const QString& window : kKnownWindows) {
+    for (const QString& window : known) {
         if (!m_reached.contains(window))
             missing << window;
     }

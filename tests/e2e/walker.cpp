@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -28,9 +29,12 @@
 
 namespace {
 
-// Windows that come and go by themselves and take no input.
+// Windows that come and go by themselves: never the walk's scope.
 const QStringList kPassiveWindows{"QTipLabel", "DownloadToast", "QComboBoxPrivateContainer",
                                   "BubbleTipsWidget", "QRubberBand"};
+// Of those, the program's own notices: counted where they show, and a user
+// may click what they offer before they go.
+const QStringList kNotices{"DownloadToast", "BubbleTipsWidget"};
 
 const QStringList kUrlSchemes{"http", "https", "file", "mailto", "about"};
 
@@ -105,6 +109,11 @@ void Walker::start()
             m_shown << window;
     }
     log(QStringLiteral("seed %1, %2 s").arg(m_seed).arg(m_durationMs / 1000));
+    if (!m_firstTool.isEmpty() && m_program.home() && m_program.home()->isVisible()) {
+        log(QStringLiteral("opens \"%1\" first").arg(m_firstTool));
+        if (!m_program.openTool(m_firstTool))
+            fault(m_program.errorString());
+    }
     scheduleNext(200);
 }
 
@@ -155,6 +164,20 @@ bool Walker::isCounted(const QWidget* window) const
            && !dynamic_cast<const ToastWidget*>(window) && window->windowType() != Qt::ToolTip;
 }
 
+bool Walker::isNotice(const QWidget* window) const
+{
+    return window && window->isVisible() && (inheritsAny(window, kNotices) || dynamic_cast<const ToastWidget*>(window));
+}
+
+QWidget* Walker::shownNotice() const
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (isNotice(window) && window->isEnabled())
+            return window;
+    }
+    return nullptr;
+}
+
 QWidget* Walker::scope()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
@@ -198,8 +221,11 @@ void Walker::noteReached()
     }
     ++m_actionsOnPage;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (isCounted(window))
+        if (isCounted(window) || isNotice(window))
             reach(classOf(window));
+        // Either of the downloader's two toasts is its toast.
+        if (isNotice(window) && window->inherits("DownloadToast"))
+            reach(QStringLiteral("DownloadToast"));
     }
     // The pages of both windows: each stack's page on show, by class, or by
     // name where a page is a plain widget of a form.
@@ -334,6 +360,10 @@ void Walker::act(QWidget* top)
         return;
     if (qobject_cast<QColorDialog*>(top) && answerColourDialog(top))
         return;
+    // A notice in the corner offers a click while it lasts.
+    QWidget* notice = QApplication::activePopupWidget() ? nullptr : shownNotice();
+    if (notice && chance(4) == 0 && actOnControl(notice))
+        return;
     const int roll = chance(1000);
     if (roll < 80) {
         pressKey(top);
@@ -345,6 +375,8 @@ void Walker::act(QWidget* top)
         setServiceFault();
     } else if (roll < 160) {
         closeWindow(top);
+    } else if (roll < 175) {
+        copyLink();
     } else if (!actOnControl(top)) {
         pressKey(top);
     }
@@ -434,6 +466,21 @@ void Walker::switchLanguage()
     m_language = choice->text();
     if (QApplication::activePopupWidget() == menu)
         menu->close();
+}
+
+void Walker::copyLink()
+{
+    const QString services = m_program.services().baseUrl();
+    const QString link = pick(QStringList{
+        services + QStringLiteral("/www.tiktok.com/@walk/video/%1").arg(7000 + chance(100)),
+        services + QStringLiteral("/www.tiktok.com/@walk/video/%1").arg(7000 + chance(100)),
+        services + QStringLiteral("/www.tiktok.com/@walk/video/%1").arg(7000 + chance(100)),
+        services + QStringLiteral("/www.tiktok.com/@walk/nomedia/%1").arg(chance(100)),
+        services + QStringLiteral("/media/clip.mp4"), services + QStringLiteral("/media/hls/live.m3u8"),
+        services + QStringLiteral("/media/liar.mp4"), QStringLiteral("https://www.example.com/watch?v=walk"),
+        QStringLiteral("no link at all")});
+    log(QStringLiteral("copies \"%1\" in another program").arg(link));
+    QApplication::clipboard()->setText(link);
 }
 
 void Walker::post(const QString& path, const QByteArray& body)

@@ -36,6 +36,9 @@ public:
     // Each window or page is added to this file as it is first reached, so
     // a walk that ends in a crash still counts where it went.
     void setReachedFile(const QString& path) { m_reachedFile = path; }
+    // The home window's tool the walk opens before anything else (a user
+    // who comes back to the downloads an earlier run left); none when empty.
+    void setFirstTool(const QString& title) { m_firstTool = title; }
     // Walks until the time is spent, then closes what is open and quits the
     // event loop (the program may quit it first: a walk may quit it).
     void start();
@@ -74,6 +77,8 @@ private:
     QWidget* scope();
     QWidget* programWindow() const;
     bool isCounted(const QWidget* window) const;
+    bool isNotice(const QWidget* window) const;
+    QWidget* shownNotice() const;
     void noteReached();
     void reach(const QString& name);
     bool watchStuckDialog(QWidget* scope);
@@ -93,11 +98,13 @@ private:
     void actOnTab(QWidget* tabs, int tab);
     QString textFor(const QWidget* field);
     QPoint randomPoint(const QWidget* widget);
+    void rightClick(QWidget* target, QPoint at);
 
     void pressKey(QWidget* scope);
     void resize(QWidget* scope);
     void closeWindow(QWidget* scope);
     void switchLanguage();
+    void copyLink();
     void setServiceFault();
     void post(const QString& path, const QByteArray& body);
 
@@ -124,6 +131,7 @@ private:
     QHash<QString, int> m_visits;
     QSet<QString> m_reached;
     QString m_reachedFile;
+    QString m_firstTool;
     QStringList m_faults;
     QString m_language = QStringLiteral("English");
     int m_actions = 0;

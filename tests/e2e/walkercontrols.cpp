@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,7 +22,8 @@
 
 namespace {
 
-// Steps on one page of the work window before its Home button draws the walk.
+// Steps on one page of the work window before its Home button draws the walk,
+// at least.
 constexpr int kActionsBeforeLeaving = 25;
 
 // Widgets a user drags on.
@@ -59,6 +61,16 @@ void typeText(QWidget* field, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
         QApplication::sendEvent(field, &release);
     }
+}
+
+// A control on a row of a list (a row that is a widget of its own).
+bool insideRows(const QWidget* widget)
+{
+    for (const QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -117,9 +129,13 @@ void Walker::addControl(QList<Control>* list, QWidget* widget, QWidget* top) con
             return;
         kind = Kind::Field;
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (!label->text().contains(QLatin1String("<a ")))
+        // A link in its text, or a label of the program's own that answers a click.
+        if (label->text().contains(QLatin1String("<a ")))
+            kind = Kind::Link;
+        else if (saysClicked(widget))
+            kind = Kind::Clickable;
+        else
             return;
-        kind = Kind::Link;
     } else if (inheritsAny(widget, kBoards) || qobject_cast<QGraphicsView*>(widget)) {
         kind = Kind::Board;
     } else if ((widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor)
@@ -155,6 +171,8 @@ bool Walker::actOnControl(QWidget* top)
         return false;
     // Controls tried less often come first: a walk that keeps pressing the
     // same button finds nothing new.
+    // A page with more to try holds a user longer.
+    const int actionsBeforeLeaving = qMax(kActionsBeforeLeaving, controls.size());
     QVector<double> weights;
     double total = 0;
     for (const Control& control : controls) {
@@ -164,15 +182,22 @@ bool Walker::actOnControl(QWidget* top)
         const bool mainWindow = top == m_program.home() || top == m_program.work();
         if (mainWindow && name == QLatin1String("closeBtn"))
             weight = m_clock.elapsed() > m_durationMs * 3 / 4 ? 0.05 : 0.0;
+        // Boards and lists are what a page is about.
         if (control.kind == Kind::Board)
             weight *= 2;
+        if (control.kind == Kind::Rows || insideRows(control.widget))
+            weight *= 3;
         // The home window is there to pick a tool: its tiles come before the
         // title bar's buttons.
         if (top == m_program.home() && control.key.contains(QLatin1String("/homePage/")))
             weight *= 4;
-        // A user who has tried a page for a while goes back for another tool.
-        if (top == m_program.work() && name == QLatin1String("homeBtn") && m_actionsOnPage > kActionsBeforeLeaving)
-            weight *= 25;
+        // A user tries a page for a while before going back for another tool.
+        if (top == m_program.work() && name == QLatin1String("homeBtn")) {
+            if (m_actionsOnPage > actionsBeforeLeaving)
+                weight *= 25;
+            else if (m_actionsOnPage < actionsBeforeLeaving / 2)
+                weight /= 10;
+        }
         weights << weight;
         total += weight;
     }
@@ -223,6 +248,18 @@ void Walker::actOn(const Control& control)
     }
 }
 
+// The press and release, then the menu request the desktop sends with them;
+// a widget that has no menu passes the request on to the one under it.
+void Walker::rightClick(QWidget* target, QPoint at)
+{
+    const QPointer<QWidget> alive(target);
+    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
+    if (!alive)
+        return;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &menu);
+}
+
 QPoint Walker::randomPoint(const QWidget* widget)
 {
     return QPoint(1 + chance(qMax(1, widget->width() - 2)), 1 + chance(qMax(1, widget->height() - 2)));
@@ -230,6 +267,9 @@ QPoint Walker::randomPoint(const QWidget* widget)
 
 void Walker::actOnButton(QWidget* widget)
 {
+    // What a user pastes was mostly copied just before.
+    if (widget->objectName().contains(QLatin1String("paste"), Qt::CaseInsensitive) && chance(3) > 0)
+        copyLink();
     const int roll = chance(20);
     // A link is wherever its text is; the middle is the likeliest place.
     const QPoint at = qobject_cast<QLabel*>(widget) && roll >= 10 ? randomPoint(widget) : widget->rect().center();
@@ -238,7 +278,7 @@ void Walker::actOnButton(QWidget* widget)
         QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     } else if (roll == 1) {
         log(QStringLiteral("right-clicks %1").arg(describe(widget)));
-        QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, at);
+        rightClick(widget, at);
     } else if (roll == 2 && widget->focusPolicy() & Qt::TabFocus) {
         log(QStringLiteral("presses Space on %1").arg(describe(widget)));
         widget->setFocus(Qt::TabFocusReason);
@@ -271,20 +311,29 @@ void Walker::actOnRows(QWidget* widget)
         view->scrollTo(index);
         area = view->visualRect(index);
     }
-    const QPoint at = area.center();
-    QWidget* viewport = view->viewport();
+    // The pointer lands on what the row shows there: a row may be a widget
+    // of its own, with its own menu.
+    QWidget* target = view->viewport();
+    QPoint at = area.center();
+    if (QWidget* shown = target->childAt(at)) {
+        at = shown->mapFrom(target, at);
+        target = shown;
+    }
+    const QPointer<QWidget> alive(target);
+    // The pointer comes over the row first: a row may show more on hover.
+    QTest::mouseMove(target, at);
+    if (!alive)
+        return;
     const int roll = chance(10);
     if (roll < 2) {
-        log(QStringLiteral("double-clicks row %1 of %2").arg(index.row()).arg(describe(view)));
-        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
-    } else if (roll < 3) {
-        log(QStringLiteral("right-clicks row %1 of %2").arg(index.row()).arg(describe(view)));
-        QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, at);
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &menu);
+        log(QStringLiteral("double-clicks row %1 of %2 on %3").arg(index.row()).arg(describe(view), describe(target)));
+        QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    } else if (roll < 4) {
+        log(QStringLiteral("right-clicks row %1 of %2 on %3").arg(index.row()).arg(describe(view), describe(target)));
+        rightClick(target, at);
     } else {
-        log(QStringLiteral("clicks row %1 of %2").arg(index.row()).arg(describe(view)));
-        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        log(QStringLiteral("clicks row %1 of %2 on %3").arg(index.row()).arg(describe(view), describe(target)));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
     }
 }
 

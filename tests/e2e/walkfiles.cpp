@@ -93,7 +93,7 @@ bool WalkFiles::makePictures()
 
 bool WalkFiles::makeVideos()
 {
-    const QString clip = m_folder + QStringLiteral("/clip.mp4");
+    const QString clip = this->clip();
     const QString turned = m_folder + QStringLiteral("/turned.mp4");
     const QStringList source{"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=2", "-f", "lavfi", "-i",
                              "sine=frequency=440:duration=2", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",

@@ -22,6 +22,8 @@ public:
     QString vanishing() const { return m_folder + QStringLiteral("/vanishing.jpg"); }
     // Puts the vanishing file back; call before it is offered again.
     bool restoreVanishing() const;
+    // The short clip, with sound.
+    QString clip() const { return m_folder + QStringLiteral("/clip.mp4"); }
     QString missing() const { return m_folder + QStringLiteral("/missing.jpg"); }
     QString outputFolder() const { return m_folder + QStringLiteral("/out"); }
     QString lockedFolder() const { return m_folder + QStringLiteral("/locked"); }

@@ -232,6 +232,8 @@ bool Program::startProgram()
     m_tasks->startImagePlugins();
     configure_downloader();
     create_gui_thread_objects();
+    if (m_beforeWindows)
+        m_beforeWindows();
     m_tasks->startServices(1, argv);
     m_tasks->queueWindows();
     m_running = true;

@@ -127,6 +127,10 @@ public:
     // its tiles, it or the work window shows, and the work window has its
     // pages. errorString() says why not.
     bool start();
+    // Runs during start(), once the program's folders and its downloader's
+    // library are set up and before its windows are made: what an earlier
+    // run left behind (a download history) is written here.
+    void setBeforeWindows(std::function<void()> prepare) { m_beforeWindows = std::move(prepare); }
     // The ordered shut-down main() runs after its event loop.
     void stop();
     QString errorString() const { return m_error; }
@@ -165,6 +169,7 @@ private:
     DialogDriver m_dialogs;
     QSharedMemory* m_instanceBlock = nullptr;
     std::unique_ptr<StartupTasks> m_tasks;
+    std::function<void()> m_beforeWindows;
     QElapsedTimer m_clock;
     QString m_error;
     bool m_running = false;

@@ -1,6 +1,7 @@
 #include "kittestenv.h"
 
 #include "../core/url_recorder.h"
+#include "../support/file_dialog_pick.h"
 
 #include "shell/settings/database.h"
 #include "shell/widgets/folderpicker.h"
@@ -16,9 +17,12 @@
 #include <utils.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -109,6 +113,8 @@ private slots:
     void videoChoicesSwitchLocationType();
     void videoChangeFolder_data();
     void videoChangeFolder();
+    void changeOpensInAnExistingFolder_data();
+    void changeOpensInAnExistingFolder();
 };
 
 void TestSettingsDialogs::init()
@@ -369,6 +375,35 @@ void TestSettingsDialogs::videoChangeFolder()
     // The other tool's folder is untouched.
     const QString otherKey = kind == 1 ? QStringLiteral("video_setting_location") : QStringLiteral("add_video_setting_location");
     QCOMPARE(db()->getValue(otherKey), before + QLatin1Char('/'));
+}
+
+void TestSettingsDialogs::changeOpensInAnExistingFolder_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("image dialog") << false;
+    QTest::newRow("video dialog") << true;
+}
+
+void TestSettingsDialogs::changeOpensInAnExistingFolder()
+{
+    QFETCH(bool, video);
+    // A new home: nothing chosen yet, and no Pictures or Videos folder.
+    const QString fallback = video ? StoragePath::instance()->moviesPath() : StoragePath::instance()->picturesPath();
+    QVERIFY(fallback.startsWith(m_env.path()));
+    QVERIFY(!QFileInfo::exists(fallback) || QDir(fallback).removeRecursively());
+    VideoSetting::instance()->setLocationType(1);
+    std::unique_ptr<QDialog> dialog;
+    if (video)
+        dialog = std::make_unique<video_setting_dialog>();
+    else
+        dialog = std::make_unique<ImageSettingDialog>();
+    dialog->show();
+    const ChooserView chooser = chooser_opened_by(button(dialog.get(), "changeBtn"));
+    QVERIFY(chooser.opened);
+    // Where the folder would be, nothing typed for the user to clear.
+    QCOMPARE(chooser.folder, QFileInfo(fallback).absolutePath());
+    QCOMPARE(chooser.typed, QString());
+    QVERIFY(!QFileInfo::exists(fallback));
 }
 
 KIT_TEST_MAIN(TestSettingsDialogs)

@@ -1,5 +1,7 @@
 #include "shell/widgets/folderpicker.h"
 
+#include <start_folder.h>
+
 #include <QFileDialog>
 
 namespace {
@@ -14,11 +16,14 @@ FolderPicker& current_picker()
 
 QString pick_folder(QWidget* parent, const QString& title, const QString& startFolder, const QString& nameFilter)
 {
+    // A folder not made yet (a new home's Pictures) would open the chooser
+    // elsewhere with its name typed in: it opens where the folder would be.
+    const QString start = startFolder.isEmpty() ? startFolder : nearest_existing_folder(startFolder);
     if (current_picker())
-        return current_picker()(parent, title, startFolder);
+        return current_picker()(parent, title, start);
     if (nameFilter.isEmpty())
-        return QFileDialog::getExistingDirectory(parent, title, startFolder, QFileDialog::ShowDirsOnly);
-    QFileDialog dialog(parent, title, startFolder);
+        return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+    QFileDialog dialog(parent, title, start);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setNameFilter(nameFilter);

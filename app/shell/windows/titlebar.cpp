@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QTranslator>
 
 #include <iterator>
@@ -228,13 +229,16 @@ void TitleBar::onOptionService()
 
 void TitleBar::onOptionAbout()
 {
-    AboutDialog about(window());
-    about.setAppName(product::name());
-    about.setAppVersion(product::version());
-    about.setUpgradeDate(product::updateDate());
-    about.setAppLogo(QPixmap(QStringLiteral(":/image/logo/vantorix_logo@2x.png")));
-    about.exec();
-    if (about.m_bCheckUpdate)
+    // On the heap, owned by the window: a window that goes while the box is
+    // open takes the box along, which the guard sees.
+    QPointer<AboutDialog> about = new AboutDialog(window());
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setAppName(product::name());
+    about->setAppVersion(product::version());
+    about->setUpgradeDate(product::updateDate());
+    about->setAppLogo(QPixmap(QStringLiteral(":/image/logo/vantorix_logo@2x.png")));
+    about->exec();
+    if (about && about->m_bCheckUpdate)
         StdUpgradeMgr::getInstance()->checkForUpdates();
 }
 

@@ -23,6 +23,7 @@
 #include "dialogs/questiondialog.h"
 #include "media/image_utils.h"
 #include "media/video_file_name.h"
+#include "start_folder.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -299,7 +300,7 @@ void AddVideoMarkPage::onAddfileBtnClicked()
     }
     QString folder = Config::instance()->getOpenAddVideoDir();
     if (!dir_exists(folder))
-        folder = StoragePath::instance()->moviesPath();
+        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Open file"), folder,
         tr("Video/Image Files")

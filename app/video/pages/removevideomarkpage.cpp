@@ -18,6 +18,7 @@
 #include "dialogs/messagedialog.h"
 #include "dialogs/openfolderorfiledialog.h"
 #include "dialogs/questiondialog.h"
+#include "start_folder.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -199,7 +200,7 @@ void RemoveVideoMarkPage::onAddfileBtnClicked()
     }
     QString folder = Config::instance()->getOpenVideoDir();
     if (!dir_exists(folder))
-        folder = StoragePath::instance()->moviesPath();
+        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
     const QString file = QFileDialog::getOpenFileName(this, tr("Open file"), folder,
                                                       tr("Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)"));
     // A cancelled dialog leaves the regions and the video as they were.

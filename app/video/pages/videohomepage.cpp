@@ -4,6 +4,7 @@
 #include "shell/windows/mainwindow.h"
 #include "shell/settings/storagepath.h"
 #include "dialogs/autoclosefloattip.h"
+#include "start_folder.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ void VideoHomePage::on_pushButton_clicked()
 {
     QString folder = rememberedFolder();
     if (!dir_exists(folder))
-        folder = StoragePath::instance()->moviesPath();
+        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
     const QString path = QFileDialog::getOpenFileName(this, tr("Open file"), folder, dialogFilter());
     if (path.isEmpty())
         return;

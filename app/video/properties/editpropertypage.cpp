@@ -20,6 +20,7 @@
 #include "dialogs/messagedialog.h"
 #include "dialogs/openfolderorfiledialog.h"
 #include "media/image_utils.h"
+#include "start_folder.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -233,7 +234,7 @@ void EditPropertyPage::on_addImageBtn_clicked()
 {
     QString folder = Config::instance()->getOpenImageDir();
     if (!dir_exists(folder))
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        folder = nearest_existing_folder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     const QString file = QFileDialog::getOpenFileName(
         this, tr("Open file"), folder, tr("Image Files") + QStringLiteral(" (*.png *.jpg *.jpeg *.webp *.bmp *.tif *.tiff)"));
     if (file.isEmpty())

@@ -1,6 +1,8 @@
 #include "ui/downloadedmenu.h"
 #include "ui_downloadedmenu.h"
 
+#include <QPointer>
+
 DownloadedMenu::DownloadedMenu(QWidget *parent)
     : BaseDialog(parent, true), ui(new Ui::DownloadedMenu)
 {
@@ -23,9 +25,13 @@ DownloadedMenu::~DownloadedMenu()
 
 void DownloadedMenu::finish(void (DownloadedMenu::*signal)())
 {
+    // The row the menu belongs to may leave its list while the request is
+    // answered, and take the menu along.
+    const QPointer<DownloadedMenu> self(this);
     hide();
     emit(this->*signal)();
-    close();
+    if (self)
+        close();
 }
 
 void DownloadedMenu::onPlayClicked() { finish(&DownloadedMenu::sPlay); }

@@ -118,38 +118,24 @@ void DownloadedOperateWd::restyleList()
         m_list->setStyleSheet(m_list->styleSheet());
 }
 
-void DownloadedOperateWd::onPlay()
+// The list answers a row's request last: its answer may show a toast whose
+// event loop lets the clean-up pass take this row (its file gone meanwhile).
+void DownloadedOperateWd::request(void (DownloadedOperateWd::*signal)(int))
 {
     clearTitleStyle();
-    emit sPlayItem(m_fileId);
     restyleList();
+    emit(this->*signal)(m_fileId);
 }
 
-void DownloadedOperateWd::onFileLocation()
-{
-    clearTitleStyle();
-    emit sOpenFileLocation(m_fileId);
-    restyleList();
-}
-
-void DownloadedOperateWd::onCopyLink()
-{
-    clearTitleStyle();
-    emit sCopyLink(m_fileId);
-    restyleList();
-}
-
-void DownloadedOperateWd::onOpenLinkInBrowser()
-{
-    clearTitleStyle();
-    emit sOpenLinkInBrowser(m_fileId);
-    restyleList();
-}
+void DownloadedOperateWd::onPlay() { request(&DownloadedOperateWd::sPlayItem); }
+void DownloadedOperateWd::onFileLocation() { request(&DownloadedOperateWd::sOpenFileLocation); }
+void DownloadedOperateWd::onCopyLink() { request(&DownloadedOperateWd::sCopyLink); }
+void DownloadedOperateWd::onOpenLinkInBrowser() { request(&DownloadedOperateWd::sOpenLinkInBrowser); }
 
 void DownloadedOperateWd::onDelete()
 {
-    emit sRemoveItem(m_fileId);
     restyleList();
+    emit sRemoveItem(m_fileId);
 }
 
 void DownloadedOperateWd::onMoreBtnClicked()
@@ -191,8 +177,9 @@ void DownloadedOperateWd::mousePressEvent(QMouseEvent *event)
 
 void DownloadedOperateWd::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // Taken here, not passed on: the row may be gone once played.
+    event->accept();
     onPlay();
-    QWidget::mouseDoubleClickEvent(event);
 }
 
 void DownloadedOperateWd::contextMenuEvent(QContextMenuEvent *event)
@@ -208,10 +195,8 @@ void DownloadedOperateWd::contextMenuEvent(QContextMenuEvent *event)
 void DownloadedOperateWd::keyPressEvent(QKeyEvent *event)
 {
     QWidget::keyPressEvent(event);
-    if (event->key() == Qt::Key_Delete) {
-        emit sRemoveItem(m_fileId);
-        restyleList();
-    }
+    if (event->key() == Qt::Key_Delete)
+        onDelete();
 }
 
 void DownloadedOperateWd::enterEvent(QEvent *event)

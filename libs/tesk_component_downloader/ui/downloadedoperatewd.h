@@ -77,6 +77,7 @@ private:
     void elideTitle();
     void clearTitleStyle();
     void restyleList();
+    void request(void (DownloadedOperateWd::*signal)(int));
     void setHoverButtonsVisible(bool visible);
 
     Ui::DownloadedOperateWd *ui;

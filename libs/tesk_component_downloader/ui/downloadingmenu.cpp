@@ -1,6 +1,8 @@
 #include "ui/downloadingmenu.h"
 #include "ui_downloadingmenu.h"
 
+#include <QPointer>
+
 DownloadingMenu::DownloadingMenu(QWidget *parent)
     : BaseDialog(parent, true), ui(new Ui::DownloadingMenu)
 {
@@ -31,9 +33,13 @@ void DownloadingMenu::setEndVisible(bool visible)
 
 void DownloadingMenu::finish(void (DownloadingMenu::*signal)())
 {
+    // The row the menu belongs to may leave its list while the request is
+    // answered, and take the menu along.
+    const QPointer<DownloadingMenu> self(this);
     hide();
     emit(this->*signal)();
-    close();
+    if (self)
+        close();
 }
 
 void DownloadingMenu::onCopyLinkClicked() { finish(&DownloadingMenu::sCopyLink); }

@@ -17,10 +17,12 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QWindow>
 
 using namespace uitest;
 
@@ -359,6 +361,51 @@ private slots:
         probe.start(50);
         QTest::mouseDClick(row, Qt::LeftButton);
         QVERIFY(toasts.contains(QStringLiteral("The file has been deleted!")));
+    }
+
+    void playingAFileThatGoesMeanwhile_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("double-click") << false;
+        QTest::newRow("menu Play") << true;
+    }
+
+    // The file is deleted while the list shows it and played before the
+    // clean-up pass takes its row: the pass takes it while the toast shows.
+    void playingAFileThatGoesMeanwhile()
+    {
+        QFETCH(bool, fromMenu);
+        const LibraryItemPtr item = finished(QStringLiteral("goes meanwhile"));
+        DownloadedWd list;
+        list.show();
+        load(list);
+        QPointer<DownloadedOperateWd> row = list.rows().first();
+        QStringList toasts;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] { toasts << toastTexts(); });
+        probe.start(50);
+        QVERIFY(QFile::remove(item->downloaded_path));
+        // Through the window, as the desktop delivers a click: the row may be
+        // gone before the button is released.
+        auto clickAt = [](QWidget *target, bool twice) {
+            QWindow *window = target->window()->windowHandle();
+            const QPoint at = target->mapTo(target->window(), target->rect().center());
+            if (twice)
+                QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+            else
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        };
+        if (fromMenu) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(row, &event);
+            DownloadedMenu *menu = row->findChildren<DownloadedMenu *>().last();
+            clickAt(menu->findChild<QPushButton *>(QStringLiteral("downloadedMenuPlayBtn")), false);
+        } else {
+            clickAt(row, true);
+        }
+        QVERIFY(toasts.contains(QStringLiteral("The file has been deleted!")));
+        QTRY_VERIFY(row.isNull());
+        QCOMPARE(list.downloadedTable()->count(), 0);
     }
 
     void thumbnails()

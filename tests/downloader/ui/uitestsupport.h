@@ -4,6 +4,8 @@
 // Small helpers shared by the downloader's widget tests.
 #include "shell/settings/shelltestenv.h"
 
+#include "historyrows.h"
+
 #include "engine/downloaderdatamanage.h"
 #include "engine/libraryitem.h"
 
@@ -68,14 +70,7 @@ inline QStringList toastTexts()
 // A running task stored the way the pipeline stores one (not started).
 inline LibraryItemPtr insertTask(const QString &title, const QString &source = QStringLiteral("http://127.0.0.1:1/none"))
 {
-    LibraryItem task;
-    task.title = title;
-    task.source_url = source;
-    task.filetype = TeskComponent::FileTypeVideo;
-    task.format = QStringLiteral("mp4");
-    task.quality = 720;
-    task.duration = QStringLiteral("05:09");
-    return DownloaderDataManage::Instance()->insertLibrary(task);
+    return DownloaderDataManage::Instance()->insertLibrary(videoTask(title, source, QStringLiteral("05:09")));
 }
 
 inline void removeAllTasks()

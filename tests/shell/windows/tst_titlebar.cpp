@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
@@ -218,6 +220,37 @@ private slots:
         QVERIFY(maxBtn->isVisible() && !resBtn->isVisible());
         QCOMPARE(maxSpy.count(), 1);
         QCOMPARE(restoreSpy.count(), 1);
+    }
+
+    void aboutBoxGoesWithItsWindow()
+    {
+        // The window ends for good while its About box is open: the box goes
+        // with it and nothing of it is read afterwards.
+        auto *window = new QWidget;
+        auto *bar = new TitleBar(window);
+        window->show();
+        QPointer<QWidget> about;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->inherits("AboutDialog") && top->isVisible() && !about) {
+                    about = top;
+                    delete window;
+                    return;
+                }
+            }
+        });
+        poll.start(20);
+        QAction *entry = nullptr;
+        bar->onOptionBtnClicked();
+        // "About Us", the menu's last entry in every language.
+        for (QMenu *menu : bar->findChildren<QMenu *>(QStringLiteral("option_menu"), Qt::FindDirectChildrenOnly)) {
+            entry = menu->actions().last();
+            menu->close();
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        QVERIFY(about.isNull());
     }
 };
 

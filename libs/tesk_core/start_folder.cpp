@@ -1,0 +1,20 @@
+#include "start_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString nearest_existing_folder(const QString& path)
+{
+    if (path.isEmpty())
+        return QDir::homePath();
+    if (QFileInfo(path).isDir())
+        return path;
+    QString folder = QFileInfo(path).absoluteFilePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return QDir::homePath();
+        folder = parent;
+    }
+    return folder;
+}

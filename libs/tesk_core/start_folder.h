@@ -1,0 +1,14 @@
+#ifndef TESK_CORE_START_FOLDER_H
+#define TESK_CORE_START_FOLDER_H
+
+#include "tesk_core_global.h"
+
+#include <QString>
+
+// Where a file or folder chooser opens for path: the folder itself when it
+// exists, else the nearest folder above it that does (the home folder when
+// none does). Qt's chooser, given a folder that is not there, opens elsewhere
+// with the folder's name typed in as the answer.
+TESK_CORE_EXPORT QString nearest_existing_folder(const QString& path);
+
+#endif // TESK_CORE_START_FOLDER_H
