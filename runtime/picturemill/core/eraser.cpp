@@ -33,16 +33,9 @@ constexpr double kTextureShare = 0.7;
 constexpr double kWideHoleRadius = 16.0;
 // Working hole size for the patch fills, which cost per patch step.
 constexpr double kPatchHolePixels = 5000.0;
-// A wide hole takes the smooth fill and two patch fills: patches bring back
-// texture but can land off the truth, and averaging fills that err apart
-// keeps the error down.
-constexpr size_t kWideFills = 3;
-// How strongly the trial-fitted shares are drawn towards even shares, as a
-// share of the trials' own weight: a trial is a guess at the hole, not it.
-constexpr double kEvenPull = 0.1;
-// Working hole size of a trial: trials only set the shares, so a large mark's
-// trials run on a smaller copy than the mark's own fill.
-constexpr double kTrialHolePixels = 6000.0;
+// Patch sides of the patch-vote fills: larger patches keep structures whole,
+// smaller ones follow the hole's edge more closely.
+constexpr int kVotePatchSides[] = {11, 7};
 // Working hole size of the smooth fill in a wide hole.
 constexpr double kWideSmoothHolePixels = 1500.0;
 
@@ -142,141 +135,35 @@ cv::Mat coarseSmoothFill(const cv::Mat& crop, const cv::Mat& mask)
     return filled;
 }
 
-// The fills a hole can take: the smooth one first; for a wide hole also the
-// patch fill and the patch-vote fill that refines it coarse to fine.
+// The fills a hole takes: the smooth one; a wide hole also the patch fill
+// and patch-vote fills started from it, with two patch sizes. They err apart
+// where the surroundings cannot tell what the hole held, so their average
+// lands closer to the truth than any one of them; where the surroundings do
+// tell, they agree.
 std::vector<cv::Mat> fillsOf(const WorkCrop& work, bool wide)
 {
     if (!wide)
         return {smoothFill(work.crop, work.mask)};
+    // The smooth fill runs beside the patch fills, which follow one another.
+    std::future<cv::Mat> smooth = std::async(std::launch::async, [&work] { return coarseSmoothFill(work.crop, work.mask); });
     const cv::Mat patches = fillByExemplars(work.crop, work.mask);
-    return {coarseSmoothFill(work.crop, work.mask), patches, fillByPatchVotes(work.crop, work.mask, patches)};
+    std::vector<cv::Mat> fills = {patches};
+    for (int side : kVotePatchSides)
+        fills.push_back(fillByPatchVotes(work.crop, work.mask, patches, side));
+    fills.push_back(smooth.get());
+    return fills;
 }
 
-// Shares of the fills after the first, which takes the rest.
-using Shares = std::vector<double>;
-
-Shares evenShares(size_t fills)
-{
-    return Shares(fills - 1, 1.0 / double(fills));
-}
-
-cv::Mat blend(const std::vector<cv::Mat>& fills, const Shares& shares)
+cv::Mat average(const std::vector<cv::Mat>& fills)
 {
     if (fills.size() == 1)
         return fills.front();
-    cv::Mat first;
-    fills.front().convertTo(first, CV_32F);
-    cv::Mat sum = first.clone();
-    for (size_t k = 1; k < fills.size(); ++k) {
-        cv::Mat other;
-        fills[k].convertTo(other, CV_32F);
-        sum += shares[k - 1] * (other - first);
-    }
-    cv::Mat blended;
-    sum.convertTo(blended, fills.front().type());
-    return blended;
-}
-
-// The mask moved beside the mark on each side where the picture has room,
-// onto known pixels whose surroundings (margin, picture pixels) do not reach
-// the mark's box.
-std::vector<cv::Mat> trialMasks(const cv::Mat& mask, int margin)
-{
-    const cv::Rect box = cv::boundingRect(mask);
-    const cv::Point shifts[] = {{box.width + margin, 0}, {-box.width - margin, 0}, {0, box.height + margin},
-                                {0, -box.height - margin}};
-    const cv::Rect picture(0, 0, mask.cols, mask.rows);
-    std::vector<cv::Mat> trials;
-    for (const cv::Point& shift : shifts) {
-        const cv::Rect moved = box + shift;
-        if ((moved & picture) != moved)
-            continue;
-        cv::Mat trial = cv::Mat::zeros(mask.size(), CV_8U);
-        mask(box).copyTo(trial(moved));
-        trials.push_back(trial);
-    }
-    return trials;
-}
-
-// Normal equations of the least-squares shares on one trial hole:
-// the shares w minimising |first + sum w_k (fill_k - first) - truth|.
-struct Normal
-{
-    cv::Mat lhs, rhs; // CV_64F
-};
-
-Normal trialNormal(const cv::Mat& image, const cv::Mat& trial, double scale)
-{
-    const WorkCrop work = workCrop(image, trial, scale);
-    const std::vector<cv::Mat> fills = fillsOf(work, true);
-    const int n = int(fills.size()) - 1;
-    cv::Mat first, truth;
-    fills.front().convertTo(first, CV_32F);
-    work.crop.convertTo(truth, CV_32F);
-    const cv::Mat miss = truth - first;
-    std::vector<cv::Mat> steps;
-    for (int k = 1; k <= n; ++k) {
-        cv::Mat other;
-        fills[k].convertTo(other, CV_32F);
-        steps.push_back(other - first);
-    }
-    const double pixels = cv::countNonZero(work.mask);
-    auto dot = [&](const cv::Mat& a, const cv::Mat& b) {
-        return cv::mean(a.mul(b), work.mask).dot(cv::Scalar::all(1.0)) * pixels;
-    };
-    Normal normal{cv::Mat::zeros(n, n, CV_64F), cv::Mat::zeros(n, 1, CV_64F)};
-    for (int i = 0; i < n; ++i) {
-        normal.rhs.at<double>(i) = dot(steps[i], miss);
-        for (int j = 0; j < n; ++j)
-            normal.lhs.at<double>(i, j) = dot(steps[i], steps[j]);
-    }
-    return normal;
-}
-
-// Shares from the trials' pooled normal equations, drawn towards even shares
-// by kEvenPull, each within 0..1 and together at most 1.
-Shares solveShares(cv::Mat lhs, cv::Mat rhs, const Shares& even)
-{
-    const int n = lhs.rows;
-    const double pull = kEvenPull * cv::trace(lhs)[0] / n + 1e-6;
-    for (int i = 0; i < n; ++i) {
-        lhs.at<double>(i, i) += pull;
-        rhs.at<double>(i) += pull * even[i];
-    }
-    cv::Mat solved;
-    if (!cv::solve(lhs, rhs, solved, cv::DECOMP_CHOLESKY))
-        return even;
-    Shares shares(n);
-    double total = 0;
-    for (int i = 0; i < n; ++i)
-        total += shares[i] = std::clamp(solved.at<double>(i), 0.0, 1.0);
-    if (total > 1.0)
-        for (double& share : shares)
-            share /= total;
-    return shares;
-}
-
-// How much of each fill a wide hole takes: the shares that would have come
-// closest to the true pixels over trial holes of the same shape around the
-// mark, each filled on its own known surroundings.
-Shares trialShares(const cv::Mat& image, const cv::Mat& mask, double scale)
-{
-    const Shares even = evenShares(kWideFills);
-    const double trialScale = std::min(scale, workScale(cv::countNonZero(mask), kTrialHolePixels));
-    std::vector<std::future<Normal>> normals;
-    for (const cv::Mat& trial : trialMasks(mask, pictureMargin(trialScale)))
-        normals.push_back(std::async(std::launch::async,
-                                     [&image, trial, trialScale] { return trialNormal(image, trial, trialScale); }));
-    if (normals.empty())
-        return even;
-    const int n = int(kWideFills) - 1;
-    cv::Mat lhs = cv::Mat::zeros(n, n, CV_64F), rhs = cv::Mat::zeros(n, 1, CV_64F);
-    for (auto& normal : normals) {
-        const Normal one = normal.get();
-        lhs += one.lhs;
-        rhs += one.rhs;
-    }
-    return solveShares(lhs, rhs, even);
+    cv::Mat sum = cv::Mat::zeros(fills.front().size(), CV_32FC(fills.front().channels()));
+    for (const cv::Mat& fill : fills)
+        cv::accumulate(fill, sum);
+    cv::Mat averaged;
+    sum.convertTo(averaged, fills.front().type(), 1.0 / double(fills.size()));
+    return averaged;
 }
 
 } // namespace
@@ -294,12 +181,7 @@ cv::Mat eraseMarked(const cv::Mat& image, const cv::Mat& mask)
         scale = workScale(marked, kPatchHolePixels);
         work = workCrop(image, mask, scale);
     }
-    // The trials run beside the fill itself: a wide hole costs little more time.
-    std::future<Shares> shares = std::async(std::launch::async, [&image, &mask, wide, scale] {
-        return wide ? trialShares(image, mask, scale) : Shares();
-    });
-    const std::vector<cv::Mat> fills = fillsOf(work, wide);
-    const cv::Mat filled = blend(fills, shares.get());
+    const cv::Mat filled = average(fillsOf(work, wide));
     if (scale >= 1.0)
         return keepUnmarked(image, work.area, filled, mask);
     // Large mark: the fill was made on a smaller copy; bring it to full size.

@@ -12,15 +12,12 @@ namespace picturemill {
 
 namespace {
 
-// 7 x 7 patches: small enough to match at the coarse scales, large enough to
-// carry a texture's grain.
-constexpr int kHalf = 3;
-constexpr int kPatch = 2 * kHalf + 1;
 // The coarsest scale is the one where the hole is this narrow (inscribed
 // radius in pixels): a diffusion start is close enough there.
 constexpr double kCoarsestHoleRadius = 2.5;
-// No scale smaller than this (pixels on the short side): too few patches.
-constexpr int kSmallestSide = 3 * kPatch;
+// No scale smaller than this many patches on the short side: too few
+// patches to draw from.
+constexpr int kSmallestSideInPatches = 3;
 // Rounds of match-then-vote at the coarsest scale and at each finer one.
 constexpr int kCoarsestRounds = 12;
 constexpr int kFinerRounds = 4;
@@ -30,6 +27,7 @@ constexpr int kFinerRounds = 4;
 // wholly known patches).
 struct Scale
 {
+    int half = 0; // patch half-width
     cv::Mat image; // CV_32FC(n)
     cv::Mat hole; // CV_8U, 255 in the hole
     cv::Mat source; // CV_8U, 255 at the centre of a wholly known patch
@@ -38,12 +36,13 @@ struct Scale
     std::vector<cv::Point> sources;
 };
 
-Scale makeScale(const cv::Mat& image, const cv::Mat& hole)
+Scale makeScale(const cv::Mat& image, const cv::Mat& hole, int half)
 {
     Scale s;
+    s.half = half;
     s.image = image;
     s.hole = hole;
-    const cv::Mat kernel = cv::Mat::ones(kPatch, kPatch, CV_8U);
+    const cv::Mat kernel = cv::Mat::ones(2 * half + 1, 2 * half + 1, CV_8U);
     cv::Mat known;
     cv::bitwise_not(hole, known);
     cv::erode(known, s.source, kernel, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT, 0);
@@ -51,8 +50,8 @@ Scale makeScale(const cv::Mat& image, const cv::Mat& hole)
     cv::Mat touching;
     cv::dilate(hole, touching, kernel);
     s.targetIndex = cv::Mat(hole.size(), CV_32S, cv::Scalar(-1));
-    for (int y = kHalf; y < hole.rows - kHalf; ++y)
-        for (int x = kHalf; x < hole.cols - kHalf; ++x)
+    for (int y = half; y < hole.rows - half; ++y)
+        for (int x = half; x < hole.cols - half; ++x)
             if (touching.at<uchar>(y, x)) {
                 s.targetIndex.at<int>(y, x) = int(s.targets.size());
                 s.targets.emplace_back(x, y);
@@ -67,13 +66,14 @@ struct Field
     std::vector<float> distance;
 };
 
-float patchDistance(const cv::Mat& image, const cv::Point& a, const cv::Point& b, float limit)
+float patchDistance(const Scale& scale, const cv::Point& a, const cv::Point& b, float limit)
 {
-    const int rowLength = kPatch * image.channels();
+    const int half = scale.half, channels = scale.image.channels();
+    const int rowLength = (2 * half + 1) * channels;
     float sum = 0;
-    for (int dy = -kHalf; dy <= kHalf; ++dy) {
-        const float* pa = image.ptr<float>(a.y + dy) + (a.x - kHalf) * image.channels();
-        const float* pb = image.ptr<float>(b.y + dy) + (b.x - kHalf) * image.channels();
+    for (int dy = -half; dy <= half; ++dy) {
+        const float* pa = scale.image.ptr<float>(a.y + dy) + (a.x - half) * channels;
+        const float* pb = scale.image.ptr<float>(b.y + dy) + (b.x - half) * channels;
         for (int i = 0; i < rowLength; ++i) {
             const float d = pa[i] - pb[i];
             sum += d * d;
@@ -98,7 +98,7 @@ public:
     void measureAll()
     {
         for (size_t i = 0; i < m_scale.targets.size(); ++i)
-            m_field.distance[i] = patchDistance(m_scale.image, m_scale.targets[i], m_field.match[i], FLT_MAX);
+            m_field.distance[i] = patchDistance(m_scale, m_scale.targets[i], m_field.match[i], FLT_MAX);
     }
 
     // One sweep: good matches spread to the neighbours, then each target
@@ -128,7 +128,7 @@ private:
     {
         if (!m_bounds.contains(candidate) || !m_scale.source.at<uchar>(candidate))
             return;
-        const float d = patchDistance(m_scale.image, m_scale.targets[i], candidate, m_field.distance[i]);
+        const float d = patchDistance(m_scale, m_scale.targets[i], candidate, m_field.distance[i]);
         if (d < m_field.distance[i]) {
             m_field.distance[i] = d;
             m_field.match[i] = candidate;
@@ -159,8 +159,8 @@ double vote(Scale& scale, const Field& field, bool weighted)
     cv::Mat weightSum = cv::Mat::zeros(scale.image.size(), CV_32F);
     for (size_t i = 0; i < scale.targets.size(); ++i) {
         const cv::Point p = scale.targets[i], m = field.match[i];
-        for (int dy = -kHalf; dy <= kHalf; ++dy)
-            for (int dx = -kHalf; dx <= kHalf; ++dx) {
+        for (int dy = -scale.half; dy <= scale.half; ++dy)
+            for (int dx = -scale.half; dx <= scale.half; ++dx) {
                 if (!scale.hole.at<uchar>(p.y + dy, p.x + dx))
                     continue;
                 const float* from = scale.image.ptr<float>(m.y + dy) + (m.x + dx) * channels;
@@ -232,9 +232,9 @@ void refine(Scale& scale, Field& field, cv::RNG& rng, int rounds)
     }
 }
 
-bool worthCoarsening(const cv::Mat& hole)
+bool worthCoarsening(const cv::Mat& hole, int half)
 {
-    if (std::min(hole.cols, hole.rows) / 2 < kSmallestSide)
+    if (std::min(hole.cols, hole.rows) / 2 < kSmallestSideInPatches * (2 * half + 1))
         return false;
     cv::Mat distance;
     cv::distanceTransform(hole, distance, cv::DIST_L2, 3);
@@ -244,17 +244,17 @@ bool worthCoarsening(const cv::Mat& hole)
 }
 
 // Finest first. Every scale has known patches to draw from.
-std::vector<Scale> pyramid(const cv::Mat& image, const cv::Mat& hole)
+std::vector<Scale> pyramid(const cv::Mat& image, const cv::Mat& hole, int half)
 {
     std::vector<Scale> scales;
-    scales.push_back(makeScale(image, hole));
-    while (worthCoarsening(scales.back().hole)) {
+    scales.push_back(makeScale(image, hole, half));
+    while (worthCoarsening(scales.back().hole, half)) {
         const cv::Size size((scales.back().image.cols + 1) / 2, (scales.back().image.rows + 1) / 2);
         cv::Mat smallImage, smallHole;
         cv::resize(scales.back().image, smallImage, size, 0, 0, cv::INTER_AREA);
         cv::resize(scales.back().hole, smallHole, size, 0, 0, cv::INTER_AREA);
         cv::threshold(smallHole, smallHole, 0, 255, cv::THRESH_BINARY);
-        Scale coarse = makeScale(smallImage, smallHole);
+        Scale coarse = makeScale(smallImage, smallHole, half);
         if (coarse.sources.empty())
             break;
         scales.push_back(std::move(coarse));
@@ -273,14 +273,14 @@ void startFrom(Scale& scale, const cv::Mat& first)
 
 } // namespace
 
-cv::Mat fillByPatchVotes(const cv::Mat& image, const cv::Mat& mask, const cv::Mat& first)
+cv::Mat fillByPatchVotes(const cv::Mat& image, const cv::Mat& mask, const cv::Mat& first, int patchSide)
 {
     cv::Mat hole;
     cv::threshold(mask, hole, 0, 255, cv::THRESH_BINARY);
     cv::Mat work;
     image.convertTo(work, CV_32F);
     work.setTo(cv::Scalar::all(0), hole);
-    std::vector<Scale> scales = pyramid(work, hole);
+    std::vector<Scale> scales = pyramid(work, hole, patchSide / 2);
     if (scales.back().sources.empty() || scales.back().targets.empty()) {
         cv::Mat filled;
         cv::inpaint(image, hole, filled, 3, cv::INPAINT_TELEA);

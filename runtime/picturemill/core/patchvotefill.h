@@ -13,7 +13,8 @@ namespace picturemill {
 
 // image: 8-bit, 1 or 3 channels, small (a working-size crop); mask: CV_8U,
 // non-zero where to fill; first: a first fill of the hole (any method) that the
-// coarsest scale starts from. Pixels outside the mask are left as they are.
-cv::Mat fillByPatchVotes(const cv::Mat& image, const cv::Mat& mask, const cv::Mat& first);
+// coarsest scale starts from; patchSide: odd, the patches' side in pixels.
+// Pixels outside the mask are left as they are.
+cv::Mat fillByPatchVotes(const cv::Mat& image, const cv::Mat& mask, const cv::Mat& first, int patchSide);
 
 } // namespace picturemill
