@@ -34,8 +34,8 @@ constexpr double kWideHoleRadius = 16.0;
 // Working hole size for the patch fills, which cost per patch step.
 constexpr double kPatchHolePixels = 5000.0;
 // Patch sides of the patch-vote fills: larger patches keep structures whole,
-// smaller ones follow the hole's edge more closely.
-constexpr int kVotePatchSides[] = {11, 7};
+// smaller ones follow the hole's edge more closely; each errs its own way.
+constexpr int kVotePatchSides[] = {15, 13, 11, 9, 7};
 // Working hole size of the smooth fill in a wide hole.
 constexpr double kWideSmoothHolePixels = 1500.0;
 
@@ -136,7 +136,7 @@ cv::Mat coarseSmoothFill(const cv::Mat& crop, const cv::Mat& mask)
 }
 
 // The fills a hole takes: the smooth one; a wide hole also the patch fill
-// and patch-vote fills started from it, with two patch sizes. They err apart
+// and patch-vote fills started from it, with several patch sizes. They err apart
 // where the surroundings cannot tell what the hole held, so their average
 // lands closer to the truth than any one of them; where the surroundings do
 // tell, they agree.
@@ -144,13 +144,18 @@ std::vector<cv::Mat> fillsOf(const WorkCrop& work, bool wide)
 {
     if (!wide)
         return {smoothFill(work.crop, work.mask)};
-    // The smooth fill runs beside the patch fills, which follow one another.
+    // The smooth fill runs beside the patch fill; the patch-vote fills,
+    // started from the patch fill, beside one another.
     std::future<cv::Mat> smooth = std::async(std::launch::async, [&work] { return coarseSmoothFill(work.crop, work.mask); });
     const cv::Mat patches = fillByExemplars(work.crop, work.mask);
-    std::vector<cv::Mat> fills = {patches};
+    std::vector<std::future<cv::Mat>> votes;
     for (int side : kVotePatchSides)
-        fills.push_back(fillByPatchVotes(work.crop, work.mask, patches, side));
-    fills.push_back(smooth.get());
+        votes.push_back(std::async(std::launch::async, [&work, &patches, side] {
+            return fillByPatchVotes(work.crop, work.mask, patches, side);
+        }));
+    std::vector<cv::Mat> fills = {patches, smooth.get()};
+    for (std::future<cv::Mat>& vote : votes)
+        fills.push_back(vote.get());
     return fills;
 }
 
