@@ -21,6 +21,10 @@ constexpr int kSmallestSideInPatches = 3;
 // Rounds of match-then-vote at the coarsest scale and at each finer one.
 constexpr int kCoarsestRounds = 12;
 constexpr int kFinerRounds = 4;
+// A patch's vote weighs less the deeper its centre lies in the hole (this
+// factor per pixel): near the edge the match rests on true pixels, deep
+// inside on earlier guesses.
+constexpr float kTrustFalloff = 1.1f;
 
 // One scale of the pyramid: the picture as floats, the hole, and the patches
 // to match (targets: every patch touching the hole) and match with (sources:
@@ -32,6 +36,7 @@ struct Scale
     cv::Mat hole; // CV_8U, 255 in the hole
     cv::Mat source; // CV_8U, 255 at the centre of a wholly known patch
     cv::Mat targetIndex; // CV_32S, index into targets, -1 elsewhere
+    std::vector<float> trust; // per target: how far its vote counts
     std::vector<cv::Point> targets;
     std::vector<cv::Point> sources;
 };
@@ -50,11 +55,14 @@ Scale makeScale(const cv::Mat& image, const cv::Mat& hole, int half)
     cv::Mat touching;
     cv::dilate(hole, touching, kernel);
     s.targetIndex = cv::Mat(hole.size(), CV_32S, cv::Scalar(-1));
+    cv::Mat depth;
+    cv::distanceTransform(hole, depth, cv::DIST_L2, 3);
     for (int y = half; y < hole.rows - half; ++y)
         for (int x = half; x < hole.cols - half; ++x)
             if (touching.at<uchar>(y, x)) {
                 s.targetIndex.at<int>(y, x) = int(s.targets.size());
                 s.targets.emplace_back(x, y);
+                s.trust.push_back(std::pow(kTrustFalloff, -depth.at<float>(y, x)));
             }
     return s;
 }
@@ -153,7 +161,7 @@ double vote(Scale& scale, const Field& field, bool weighted)
         std::nth_element(sorted.begin(), quartile, sorted.end());
         const float spread = std::max(*quartile, 1e-3f);
         for (size_t i = 0; i < weights.size(); ++i)
-            weights[i] = std::exp(-field.distance[i] / (2.0f * spread));
+            weights[i] = scale.trust[i] * std::exp(-field.distance[i] / (2.0f * spread));
     }
     cv::Mat sum = cv::Mat::zeros(scale.image.size(), CV_32FC(channels));
     cv::Mat weightSum = cv::Mat::zeros(scale.image.size(), CV_32F);
