@@ -150,18 +150,19 @@ private:
 };
 
 // Each hole pixel becomes the average of what the patches over it propose,
-// better matches weighing more. Returns the mean change per hole pixel.
+// patches nearer the hole's edge and (weighted) better matches weighing more.
+// Returns the mean change per hole pixel.
 double vote(Scale& scale, const Field& field, bool weighted)
 {
     const int channels = scale.image.channels();
-    std::vector<float> weights(field.distance.size(), 1.0f);
+    std::vector<float> weights = scale.trust;
     if (weighted && !weights.empty()) {
         std::vector<float> sorted = field.distance;
         auto quartile = sorted.begin() + sorted.size() * 3 / 4;
         std::nth_element(sorted.begin(), quartile, sorted.end());
         const float spread = std::max(*quartile, 1e-3f);
         for (size_t i = 0; i < weights.size(); ++i)
-            weights[i] = scale.trust[i] * std::exp(-field.distance[i] / (2.0f * spread));
+            weights[i] *= std::exp(-field.distance[i] / (2.0f * spread));
     }
     cv::Mat sum = cv::Mat::zeros(scale.image.size(), CV_32FC(channels));
     cv::Mat weightSum = cv::Mat::zeros(scale.image.size(), CV_32F);
