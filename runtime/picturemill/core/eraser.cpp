@@ -1,6 +1,7 @@
 #include "eraser.h"
 
 #include "exemplarfill.h"
+#include "patchvotefill.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <vector>
 
 namespace picturemill {
 
@@ -29,23 +31,34 @@ constexpr double kTextureShare = 0.7;
 // wider than most textures' repeat: the reconstruction blurs there, so
 // patches of the surroundings carry the texture into it.
 constexpr double kWideHoleRadius = 16.0;
-// Working hole size for the patch fill, which costs per patch step.
-constexpr double kExemplarHolePixels = 5000.0;
-// Share of the patch fill in a wide hole: patches bring back texture but can
-// land off the truth, averaging with the smooth fills keeps the error down.
-constexpr double kExemplarShare = 0.5;
+// Working hole size for the patch fills, which cost per patch step.
+constexpr double kPatchHolePixels = 5000.0;
+// Patch sides of the patch-vote fills: larger patches keep structures whole,
+// smaller ones follow the hole's edge more closely; each errs its own way.
+constexpr int kVotePatchSides[] = {15, 13, 11, 9, 7};
+// Working hole size of the smooth fill in a wide hole.
+constexpr double kWideSmoothHolePixels = 1500.0;
 
 int diffusionRadius(const cv::Size& size)
 {
     return std::clamp(std::min(size.width, size.height) / 300, 3, 8);
 }
 
-// The mark's box with context, inside the picture; margin in picture pixels.
-cv::Rect contextArea(const cv::Mat& mask, int margin)
+double workScale(int marked, double holePixels)
 {
-    const cv::Rect box = cv::boundingRect(mask);
+    return std::min(1.0, std::sqrt(holePixels / marked));
+}
+
+// The mark's box with context, inside the picture; margin in picture pixels.
+cv::Rect contextArea(const cv::Rect& box, const cv::Size& picture, int margin)
+{
     return cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin)
-           & cv::Rect(0, 0, mask.cols, mask.rows);
+           & cv::Rect(cv::Point(), picture);
+}
+
+int pictureMargin(double scale)
+{
+    return int(std::ceil(kContextMargin / scale));
 }
 
 cv::Mat keepUnmarked(const cv::Mat& image, const cv::Rect& area, const cv::Mat& filled, const cv::Mat& mask)
@@ -74,17 +87,6 @@ cv::Mat scaledMask(const cv::Mat& mask, const cv::Size& size)
     return scaled;
 }
 
-cv::Mat exemplarFill(const cv::Mat& crop, const cv::Mat& mask)
-{
-    const double scale = std::min(1.0, std::sqrt(kExemplarHolePixels / cv::countNonZero(mask)));
-    if (scale >= 1.0)
-        return fillByExemplars(crop, mask);
-    cv::Mat small, filled;
-    cv::resize(crop, small, cv::Size(), scale, scale, cv::INTER_AREA);
-    cv::resize(fillByExemplars(small, scaledMask(mask, small.size())), filled, crop.size(), 0, 0, cv::INTER_CUBIC);
-    return filled;
-}
-
 // The mark's surroundings at working size.
 struct WorkCrop
 {
@@ -95,7 +97,7 @@ struct WorkCrop
 WorkCrop workCrop(const cv::Mat& image, const cv::Mat& mask, double scale)
 {
     WorkCrop work;
-    work.area = contextArea(mask, int(std::ceil(kContextMargin / scale)));
+    work.area = contextArea(cv::boundingRect(mask), mask.size(), pictureMargin(scale));
     if (scale >= 1.0) {
         work.crop = image(work.area);
         work.mask = mask(work.area);
@@ -106,79 +108,67 @@ WorkCrop workCrop(const cv::Mat& image, const cv::Mat& mask, double scale)
     return work;
 }
 
-// The two fills a hole can take: the smooth one (reconstruction damped by
-// diffusion) and, for a wide hole only, the patch fill.
-struct Fills
-{
-    cv::Mat smooth, patches;
-};
-
-Fills fillsOf(const WorkCrop& work)
+// Reconstruction damped by diffusion.
+cv::Mat smoothFill(const cv::Mat& crop, const cv::Mat& mask)
 {
     cv::Mat diffused;
-    cv::inpaint(work.crop, work.mask, diffused, diffusionRadius(work.crop.size()), cv::INPAINT_TELEA);
+    cv::inpaint(crop, mask, diffused, diffusionRadius(crop.size()), cv::INPAINT_TELEA);
     cv::Mat valid;
-    cv::bitwise_not(work.mask, valid);
+    cv::bitwise_not(mask, valid);
     cv::Mat reconstructed;
-    cv::xphoto::inpaint(work.crop, valid, reconstructed, cv::xphoto::INPAINT_FSR_FAST);
-    Fills fills;
-    cv::addWeighted(reconstructed, kTextureShare, diffused, 1.0 - kTextureShare, 0.0, fills.smooth);
-    if (isWide(work.mask))
-        fills.patches = exemplarFill(work.crop, work.mask);
+    cv::xphoto::inpaint(crop, valid, reconstructed, cv::xphoto::INPAINT_FSR_FAST);
+    cv::Mat smooth;
+    cv::addWeighted(reconstructed, kTextureShare, diffused, 1.0 - kTextureShare, 0.0, smooth);
+    return smooth;
+}
+
+// In a wide hole the patch fills carry the detail and the smooth fill only
+// the broad shading, so it is made on a smaller copy.
+cv::Mat coarseSmoothFill(const cv::Mat& crop, const cv::Mat& mask)
+{
+    const double scale = workScale(cv::countNonZero(mask), kWideSmoothHolePixels);
+    if (scale >= 1.0)
+        return smoothFill(crop, mask);
+    cv::Mat small, filled;
+    cv::resize(crop, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    cv::resize(smoothFill(small, scaledMask(mask, small.size())), filled, crop.size(), 0, 0, cv::INTER_CUBIC);
+    return filled;
+}
+
+// The fills a hole takes: the smooth one; a wide hole also the patch fill
+// and patch-vote fills started from it, with several patch sizes. They err apart
+// where the surroundings cannot tell what the hole held, so their average
+// lands closer to the truth than any one of them; where the surroundings do
+// tell, they agree.
+std::vector<cv::Mat> fillsOf(const WorkCrop& work, bool wide)
+{
+    if (!wide)
+        return {smoothFill(work.crop, work.mask)};
+    // The smooth fill runs beside the patch fill; the patch-vote fills,
+    // started from the patch fill, beside one another.
+    std::future<cv::Mat> smooth = std::async(std::launch::async, [&work] { return coarseSmoothFill(work.crop, work.mask); });
+    const cv::Mat patches = fillByExemplars(work.crop, work.mask);
+    std::vector<std::future<cv::Mat>> votes;
+    for (int side : kVotePatchSides)
+        votes.push_back(std::async(std::launch::async, [&work, &patches, side] {
+            return fillByPatchVotes(work.crop, work.mask, patches, side);
+        }));
+    std::vector<cv::Mat> fills = {patches, smooth.get()};
+    for (std::future<cv::Mat>& vote : votes)
+        fills.push_back(vote.get());
     return fills;
 }
 
-cv::Mat blend(const Fills& fills, double patchShare)
+cv::Mat average(const std::vector<cv::Mat>& fills)
 {
-    if (fills.patches.empty())
-        return fills.smooth;
-    cv::Mat blended;
-    cv::addWeighted(fills.patches, patchShare, fills.smooth, 1.0 - patchShare, 0.0, blended);
-    return blended;
-}
-
-// The mask moved beside the mark, onto known pixels whose surroundings do
-// not reach the mark; empty when the picture has no room for it.
-cv::Mat trialMask(const cv::Mat& mask, double scale)
-{
-    const cv::Rect box = cv::boundingRect(mask);
-    const int margin = int(std::ceil(kContextMargin / scale));
-    const cv::Point shifts[] = {{box.width + margin, 0}, {-box.width - margin, 0}, {0, box.height + margin},
-                                {0, -box.height - margin}};
-    const cv::Rect picture(0, 0, mask.cols, mask.rows);
-    for (const cv::Point& shift : shifts) {
-        const cv::Rect moved = box + shift;
-        if ((moved & picture) != moved)
-            continue;
-        cv::Mat trial = cv::Mat::zeros(mask.size(), CV_8U);
-        mask(box).copyTo(trial(moved));
-        return trial;
-    }
-    return {};
-}
-
-// How much of the patch fill to take: the share that would have come closest
-// to the true pixels on a trial hole of the same shape beside the mark.
-double trialPatchShare(const cv::Mat& image, const cv::Mat& mask, double scale)
-{
-    const cv::Mat trial = trialMask(mask, scale);
-    if (trial.empty())
-        return kExemplarShare;
-    const WorkCrop work = workCrop(image, trial, scale);
-    const Fills fills = fillsOf(work);
-    if (fills.patches.empty())
-        return kExemplarShare;
-    cv::Mat truth, smooth, patches;
-    work.crop.convertTo(truth, CV_32F);
-    fills.smooth.convertTo(smooth, CV_32F);
-    fills.patches.convertTo(patches, CV_32F);
-    // Least squares over the hole: the share w minimising |smooth + w (patches - smooth) - truth|.
-    const cv::Mat step = patches - smooth, miss = truth - smooth;
-    const double along = cv::mean(step.mul(miss), work.mask).dot(cv::Scalar::all(1.0));
-    const double power = cv::mean(step.mul(step), work.mask).dot(cv::Scalar::all(1.0));
-    if (power < 1e-6)
-        return kExemplarShare;
-    return std::clamp(along / power, 0.0, 1.0);
+    if (fills.size() == 1)
+        return fills.front();
+    cv::Mat sum = cv::Mat::zeros(fills.front().size(), CV_32FC(fills.front().channels()));
+    for (const cv::Mat& fill : fills)
+        cv::accumulate(fill, sum);
+    cv::Mat averaged;
+    sum.convertTo(averaged, fills.front().type(), 1.0 / double(fills.size()));
+    return averaged;
 }
 
 } // namespace
@@ -188,14 +178,15 @@ cv::Mat eraseMarked(const cv::Mat& image, const cv::Mat& mask)
     const int marked = cv::countNonZero(mask);
     if (marked == 0)
         return image.clone();
-    const double scale = std::min(1.0, std::sqrt(kWorkHolePixels / marked));
-    const WorkCrop work = workCrop(image, mask, scale);
-    // The trial runs beside the fill itself: a wide hole costs no more time.
-    std::future<double> share = std::async(std::launch::async, [&] {
-        return isWide(work.mask) ? trialPatchShare(image, mask, scale) : 0.0;
-    });
-    const Fills fills = fillsOf(work);
-    const cv::Mat filled = blend(fills, share.get());
+    double scale = workScale(marked, kWorkHolePixels);
+    WorkCrop work = workCrop(image, mask, scale);
+    const bool wide = isWide(work.mask);
+    if (wide && scale > workScale(marked, kPatchHolePixels)) {
+        // The patch fills cost per patch step: a wide mark works smaller.
+        scale = workScale(marked, kPatchHolePixels);
+        work = workCrop(image, mask, scale);
+    }
+    const cv::Mat filled = average(fillsOf(work, wide));
     if (scale >= 1.0)
         return keepUnmarked(image, work.area, filled, mask);
     // Large mark: the fill was made on a smaller copy; bring it to full size.
@@ -209,7 +200,7 @@ cv::Mat eraseMarkedByDiffusion(const cv::Mat& image, const cv::Mat& mask)
     if (cv::countNonZero(mask) == 0)
         return image.clone();
     const int radius = diffusionRadius(image.size());
-    const cv::Rect area = contextArea(mask, 4 * radius);
+    const cv::Rect area = contextArea(cv::boundingRect(mask), mask.size(), 4 * radius);
     cv::Mat filled;
     cv::inpaint(image(area), mask(area), filled, radius, cv::INPAINT_TELEA);
     return keepUnmarked(image, area, filled, mask);
