@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "sanitizer_slowdown.h"
 #include "workingpage_harness.h"
 #include "services_fixture.h"
 #include "login_answer.h"
@@ -80,7 +81,7 @@ private slots:
         QVERIFY(!page()->isSingleMode());
         QVERIFY(grid->isVisible());
         QCOMPARE(grid->cells().size(), 3);
-        QVERIFY(done.wait(90000));
+        QVERIFY(done.wait(90000 * kSanitizerSlowdown));
         QCOMPARE(done.last().at(0).toInt(), 3);
         for (Thumbnail_for_graphics_wd* cell : grid->cells()) {
             QVERIFY(QFileInfo::exists(cell->currentResultPath()));
@@ -109,8 +110,8 @@ private slots:
         closer.start(10);
         QSignalSpy exported(grid, &Batch_result_preview::sExportComplete);
         QTest::mouseClick(page()->findChild<QPushButton*>(QStringLiteral("exportBtn")), Qt::LeftButton);
-        QVERIFY(exported.wait(60000));
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 60000);
+        QVERIFY(exported.wait(kStepWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, kStepWaitMs);
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), 3);
         ImageSetting::instance()->setLocationType(0);
     }
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(plain.save(path));
         QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
         emit page()->homePage()->sSelectFiles({path});
-        QVERIFY(done.wait(60000));
+        QVERIFY(done.wait(kStepWaitMs));
         Thumbnail_for_graphics_wd* cell = grid->cells().first();
         QVERIFY(cell->currentResultCode() != 0);
         QVERIFY(!cell->infoWidget()->isHidden());
@@ -158,8 +159,8 @@ private slots:
             QCOMPARE(login.windows, 1);
             QCOMPARE(sentBeforeLogin, 0);
         }
-        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, 60000));
-        QVERIFY(done.wait(60000));
+        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, kStepWaitMs));
+        QVERIFY(done.wait(kStepWaitMs));
         QVERIFY(cell->isClipMode());
         QVERIFY(cell->isCompleted());
         QCOMPARE(login.windows, signedIn ? 0 : 1);
@@ -179,13 +180,13 @@ private slots:
         QCoreApplication::processEvents();
         QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
         emit page()->homePage()->sSelectFiles({photo(0), photo(1), photo(2)});
-        QVERIFY(done.wait(90000));
+        QVERIFY(done.wait(90000 * kSanitizerSlowdown));
         QCOMPARE(done.last().at(0).toInt(), 3);
         done.clear();
 
         page()->findChild<QAbstractButton*>(QStringLiteral("proBtn"))->click();
         auto* start = page()->findChild<QPushButton*>(QStringLiteral("startBtn"));
-        QTRY_VERIFY_WITH_TIMEOUT(start->isVisible() && start->isEnabled(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(start->isVisible() && start->isEnabled(), kStepWaitMs);
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(done.wait(120000));
         QCOMPARE(done.last().at(0).toInt(), 3);

@@ -240,10 +240,10 @@ private slots:
         FailureDialogs dialogs;
         bgtest::ToastCatcher toasts;
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(writePicture("plain.png", false), false);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), kStepWaitMs);
         QVERIFY2(dialogs.texts.first().contains(QStringLiteral("no person or gesture")), qPrintable(dialogs.texts.first()));
         QVERIFY(!overlayShown());
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, kStepWaitMs));
         const QJsonObject record = bodyOf(m_services.requests(QString::fromLatin1(kRecords)).first());
         QVERIFY(!record.contains(QStringLiteral("email")));
         QVERIFY(!record.contains(QStringLiteral("id")));
@@ -273,7 +273,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("gradient.png"));
         QVERIFY(gradient.save(path));
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs.texts.isEmpty(), kStepWaitMs);
         QVERIFY2(dialogs.texts.first().contains(QStringLiteral("no valid content")), qPrintable(dialogs.texts.first()));
         // The empty canvas standing for the result arrives after the message.
         QTRY_VERIFY(resultBoard()->editImage() && child("editBtn")->isEnabled());
@@ -308,8 +308,8 @@ private slots:
         QVERIFY(!slot("NORMAL").isEmpty());
         QVERIFY(slot("PRO").isEmpty());
         clickMode("proBtn");
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 60000));
-        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 60000);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, kStepWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), kStepWaitMs);
         QTRY_VERIFY(resultBoard()->editImage());
         const QImage result = *resultBoard()->editImage();
         QCOMPARE(result.size(), QSize(240, 180));
@@ -325,8 +325,8 @@ private slots:
         m_work->show();
         QVERIFY(openAndCutOut(writePicture("signature.png", true)));
         clickMode("proBtn");
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kDeepAi), 1, 60000));
-        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 60000);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kDeepAi), 1, kStepWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), kStepWaitMs);
         QVERIFY(m_services.requests(QString::fromLatin1(kBria)).isEmpty());
         leave();
     }
@@ -339,9 +339,9 @@ private slots:
         QVERIFY(m_services.fail(QString::fromLatin1(kBria), 429));
         FailureDialogs dialogs;
         clickMode("proBtn");
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 60000));
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 2, 60000));
-        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 60000);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, kStepWaitMs));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 2, kStepWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), kStepWaitMs);
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(m_services.requests(QString::fromLatin1(kRecords)).isEmpty());
         leave();
@@ -368,8 +368,8 @@ private slots:
         QVERIFY(m_services.fail(QString::fromLatin1(kBria), 401, 0, refusals));
         FailureDialogs dialogs;
         clickMode("proBtn");
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 60000));
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 2, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, kStepWaitMs));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 2, kStepWaitMs));
         if (succeeds) {
             QTRY_VERIFY(!slot("PRO").isEmpty() && !overlayShown());
             QVERIFY(dialogs.shown.isEmpty());
@@ -380,7 +380,7 @@ private slots:
             QVERIFY(!slot("NORMAL").isEmpty());
             QVERIFY(child("exportBtn")->isEnabled());
             // The failure's record goes out before the dialog is closed.
-            QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
+            QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, kStepWaitMs));
             dialogs.last()->close();
             QTRY_VERIFY(dialogs.last() == nullptr || !dialogs.last()->isVisible());
         }
@@ -408,7 +408,7 @@ private slots:
         QCOMPARE(login.windows, 1);
         QCOMPARE(sentBeforeLogin, 0);
         QVERIFY(toasts.texts.contains(QStringLiteral("Mode II needs an account: please log in to continue.")));
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, kStepWaitMs));
         QTRY_VERIFY(!slot("PRO").isEmpty() && !overlayShown());
         QCOMPARE(page()->findChild<Ai_recognition_wd*>()->getApiType(), int(Ai_recognition_wd::API_TYPE_CLIP));
         leave();
@@ -445,15 +445,15 @@ private slots:
         QVERIFY2(dialogs.texts.last().contains(QStringLiteral("try again")), qPrintable(dialogs.texts.last()));
         QCOMPARE(question->findChild<QPushButton*>(QStringLiteral("yesBtn"))->text(), QStringLiteral("Retry"));
         QCOMPARE(question->findChild<QPushButton*>(QStringLiteral("cancelBtn"))->text(), QStringLiteral("Report"));
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, kStepWaitMs));
         const QJsonObject record = bodyOf(m_services.requests(QString::fromLatin1(kRecords)).first());
         QCOMPARE(record.value(QStringLiteral("errorCode")).toString(), QStringLiteral("500"));
         QCOMPARE(record.value(QStringLiteral("ossUrl")).toString(), QStringLiteral("http://oss/a.png"));
         QCOMPARE(record.value(QStringLiteral("errorMessage")).toString(), QStringLiteral("Internal Server Error"));
 
         QTest::mouseClick(question->findChild<QPushButton*>(QStringLiteral("yesBtn")), Qt::LeftButton);
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, 60000));
-        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), 60000);
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kBria), 1, kStepWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !overlayShown(), kStepWaitMs);
         QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
         leave();
     }
@@ -472,25 +472,25 @@ private slots:
         FailureDialogs dialogs;
         bgtest::ToastCatcher toasts;
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(writePicture("nothing.png", false), false);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 1, kStepWaitMs);
         QVERIFY(slot("NORMAL").isEmpty());
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, kStepWaitMs));
         QVERIFY(m_services.reset());
 
         QVERIFY(m_services.fail(QString::fromLatin1(kBria), 500, 0, 0));
         clickMode("proBtn");
-        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 2, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.shown.size() == 2, kStepWaitMs);
         auto* message = qobject_cast<MessageDialog*>(dialogs.last());
         QVERIFY(message);
         QVERIFY2(dialogs.texts.last().contains(QStringLiteral("send the error information")),
                  qPrintable(dialogs.texts.last()));
         auto* report = message->findChild<QPushButton*>(QStringLiteral("okBtn"));
         QCOMPARE(report->text(), QStringLiteral("Report"));
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, kStepWaitMs));
         QVERIFY(!bodyOf(m_services.requests(QString::fromLatin1(kRecords)).first()).contains(QStringLiteral("email")));
 
         QTest::mouseClick(report, Qt::LeftButton);
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 2, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 2, kStepWaitMs));
         const QJsonObject record = bodyOf(m_services.requests(QString::fromLatin1(kRecords)).at(1));
         QCOMPARE(m_services.requests(QString::fromLatin1(kRecords)).size(), 2);
         QCOMPARE(record.value(QStringLiteral("email")).toString(), QStringLiteral("user@example.com"));
@@ -499,7 +499,7 @@ private slots:
         QTRY_VERIFY(dialogs.last() == nullptr || !dialogs.last()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(toasts.texts.contains(
                                      QStringLiteral("Submission successful. We have received your feedback.")),
-                                 60000);
+                                 kStepWaitMs);
         QTRY_COMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
         leave();
     }
@@ -535,7 +535,7 @@ private slots:
         QVERIFY(m_services.requests(QString::fromLatin1(kRecords)).isEmpty());
 
         page()->onBatchReport(kTagged);
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, kStepWaitMs));
         QTRY_VERIFY(toasts.texts.contains(QStringLiteral("Submission successful. We have received your feedback.")));
         QTest::qWait(80);
         QVERIFY(!page()->isSingleMode());
@@ -555,7 +555,7 @@ private slots:
         bgtest::ToastCatcher toasts;
         QVERIFY(m_services.fail(QString::fromLatin1(kRecords), 500, 0, 0));
         page()->onBatchReport(kTagged);
-        QTRY_VERIFY_WITH_TIMEOUT(!toasts.texts.isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!toasts.texts.isEmpty(), kStepWaitMs);
         QVERIFY2(toasts.texts.first().startsWith(QStringLiteral("Submission failed.")), qPrintable(toasts.texts.first()));
         leave();
     }
@@ -568,7 +568,7 @@ private slots:
         page()->setSingleMode(false);
         child<QStackedWidget>("stackedWidget")->setCurrentIndex(0);
         page()->DecidingImageMattingResult(500, QString(), kTagged, QStringLiteral("/tmp/x.png"), 7);
-        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, 60000));
+        QVERIFY(m_services.waitForRequests(QString::fromLatin1(kRecords), 1, kStepWaitMs));
         QTest::qWait(50);
         QVERIFY(dialogs.shown.isEmpty());
         leave();
@@ -601,7 +601,7 @@ private slots:
             QCOMPARE(subPage(), QStringLiteral("imageBgRemoveHomePage"));
         } else {
             QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
-            QVERIFY(QTest::qWaitFor([]() { return !RunningState::instance()->bgRemoveProcessing; }, 60000));
+            QVERIFY(QTest::qWaitFor([]() { return !RunningState::instance()->bgRemoveProcessing; }, kStepWaitMs));
             QVERIFY(!toasts.texts.contains(QStringLiteral("The image file is up to 40 MB.")));
         }
         QFile::remove(path);
@@ -666,7 +666,7 @@ private slots:
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(path, false);
         QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
         QCOMPARE(watch.shown > 0, overlay);
-        QTRY_VERIFY_WITH_TIMEOUT(!overlayShown(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!overlayShown(), kStepWaitMs);
         QFile::remove(path);
         leave();
     }

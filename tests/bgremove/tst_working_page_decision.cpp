@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "sanitizer_slowdown.h"
 #include "workingpage_harness.h"
 #include "services_fixture.h"
 #include "login_answer.h"
@@ -97,7 +98,7 @@ private:
 
     bool resultBoardShows(const QString& file)
     {
-        return QTest::qWaitFor([&]() { return resultBoard() && resultBoard()->editPath() == file; }, 60000);
+        return QTest::qWaitFor([&]() { return resultBoard() && resultBoard()->editPath() == file; }, kStepWaitMs);
     }
 
     void closeDialogs()
@@ -363,8 +364,8 @@ private slots:
         } else {
             QVERIFY(!reported);
             // Fresh keys, then the same picture goes to the web again.
-            QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, 60000));
-            QTRY_COMPARE_WITH_TIMEOUT(m_requests->count(), requests + 1, 60000);
+            QVERIFY(m_services.waitForRequests(QString::fromLatin1(kKeys), 1, kStepWaitMs));
+            QTRY_COMPARE_WITH_TIMEOUT(m_requests->count(), requests + 1, kStepWaitMs);
             QCOMPARE(lastRequestPath(), sent);
             QVERIFY(lastRequestIsWeb());
         }

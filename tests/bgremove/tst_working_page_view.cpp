@@ -1,4 +1,5 @@
 #include "shell/windows/windowtestenv.h"
+#include "sanitizer_slowdown.h"
 #include "workingpage_harness.h"
 #include "board_stroke.h"
 #include "services_fixture.h"
@@ -155,7 +156,7 @@ private:
         m_home->gotoImageRemoveBgPage(RemoveBg::General);
         m_work->show();
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
-        QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), kStepWaitMs);
         QTRY_VERIFY(resultBoard()->editImage());
     }
 
@@ -173,7 +174,7 @@ private:
         QTest::mouseClick(button, Qt::LeftButton);
         // The frame, the dark overlay and both buttons show at once, over
         // the whole picture, without a click on it.
-        QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem() && WbGraphicsPixmapItem::maskOverlayItem(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(WbGraphicsPixmapItem::cropItem() && WbGraphicsPixmapItem::maskOverlayItem(), kStepWaitMs);
         QTRY_COMPARE(WbDrawingController::instance()->currentStylusTool(),
                      int(WbDrawingController::MattingCropMode));
         WbGraphicsPixmapItem* frame = WbGraphicsPixmapItem::cropItem();
@@ -233,7 +234,7 @@ private:
         emit edit()->sToolBtnClicked(TOOL_BRUSH, true);
         WbBoardController* board = resultBoard();
         QVERIFY(bgtest::strokeOnBoard(board, from, to));
-        QTRY_VERIFY_WITH_TIMEOUT(board->processedImage() && !m_work->findChild<LoadingWd*>(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(board->processedImage() && !m_work->findChild<LoadingWd*>(), kStepWaitMs);
     }
 
     // Clicks Export; the new file beside the source once the export ended.
@@ -243,9 +244,9 @@ private:
         m_messages.exporting = true;
         m_messages.exportEnded = false;
         QTest::mouseClick(child("exportBtn"), Qt::LeftButton);
-        const bool ended = QTest::qWaitFor([this]() { return m_messages.exportEnded; }, 60000);
+        const bool ended = QTest::qWaitFor([this]() { return m_messages.exportEnded; }, kStepWaitMs);
         m_messages.exporting = false;
-        if (!ended || !QTest::qWaitFor([this]() { return !m_work->findChild<LoadingWd*>(); }, 60000))
+        if (!ended || !QTest::qWaitFor([this]() { return !m_work->findChild<LoadingWd*>(); }, kStepWaitMs))
             return QString();
         for (const QString& name : QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files)) {
             if (!before.contains(name))
@@ -304,14 +305,14 @@ private:
         Config::instance()->setAutoLogin(true);
         m_picture = m_subject;
         CHECKED(openPicture());
-        QTRY_VERIFY_WITH_TIMEOUT(!anyOverlay() && child("changeSizeBtn")->isEnabled(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!anyOverlay() && child("changeSizeBtn")->isEnabled(), kStepWaitMs);
         if (!web)
             return;
         auto* pro = child<QAbstractButton>("proBtn");
         QVERIFY(pro && pro->isEnabled());
         pro->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!child("board_wd")->property("PRO").toString().isEmpty() && !anyOverlay(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(child("exportBtn")->isEnabled(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!child("board_wd")->property("PRO").toString().isEmpty() && !anyOverlay(), kStepWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(child("exportBtn")->isEnabled(), kStepWaitMs);
     }
 
     // Start Crop, a frame at 0.6 of the picture, and its ✓.
@@ -448,7 +449,7 @@ private slots:
         connect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this,
                 [&runningWhenSent]() { runningWhenSent = RunningState::instance()->bgRemoveProcessing; });
         CHECKED(clickFrameButton(true));
-        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, kStepWaitMs);
         disconnect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this, nullptr);
         const QString file = sent.first().at(0).toString();
         QCOMPARE(sent.first().at(1).toBool(), false);
@@ -462,7 +463,7 @@ private slots:
         QVERIFY(runningWhenSent);
 
         // The local library cuts the part out; the page takes it as the result.
-        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop(), kStepWaitMs);
         QVERIFY(!RunningState::instance()->bgRemoveProcessing);
         QVERIFY(resultBoard()->resultImage());
         QCOMPARE(resultBoard()->resultImage()->size(), frame);
@@ -636,7 +637,7 @@ private slots:
             width->selectAll();
             QTest::keyClicks(width, QString::number(wanted));
             QTRY_VERIFY_WITH_TIMEOUT(board->targetSize().width() == wanted && !anyOverlay() && canvasApplied(board),
-                                     60000);
+                                     kStepWaitMs);
             const auto labelShows = [&] {
                 return qAbs(label->text().chopped(1).toInt() - shownPercent(board, wanted)) <= 1;
             };
@@ -669,7 +670,7 @@ private slots:
         QTest::keyClick(slider, Qt::Key_Right);
         sinceLast.start();
         QVERIFY(penCircleShown());
-        QTRY_VERIFY_WITH_TIMEOUT(!penCircleShown(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!penCircleShown(), kStepWaitMs);
         QVERIFY2(sinceLast.elapsed() >= 950, qPrintable(QString::number(sinceLast.elapsed())));
 
         // Held down, the slider keeps the circle until it is released.
@@ -707,7 +708,7 @@ private slots:
         CHECKED(openPicture());
         QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->editImage() && resultBoard()->editImage()->size() == size
                                      && child("changeSizeBtn")->isEnabled() && !m_work->findChild<LoadingWd*>(),
-                                 60000);
+                                 kStepWaitMs);
         QCOMPARE(editSizeShown(), size);
 
         CHECKED(eraseStroke(QPoint(480, 400), QPoint(720, 400)));
@@ -725,11 +726,11 @@ private slots:
         QSignalSpy sent(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile);
         m_messages.texts.clear();
         CHECKED(clickFrameButton(true));
-        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_messages.texts.isEmpty(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, kStepWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_messages.texts.isEmpty(), kStepWaitMs);
         QCOMPARE(m_messages.texts,
                  QStringList {QStringLiteral("Processing failed, the result will revert to the previous step.")});
-        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !m_work->findChild<LoadingWd*>(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !m_work->findChild<LoadingWd*>(), kStepWaitMs);
 
         QVERIFY(resultBoard()->processedImage());
         QVERIFY(edit()->getUndoBtn()->isEnabled());
@@ -751,8 +752,8 @@ private slots:
         const QSize frame = WbGraphicsScene::cropSize();
         m_messages.texts.clear();
         CHECKED(clickFrameButton(true));
-        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 2, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !m_work->findChild<LoadingWd*>(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 2, kStepWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !m_work->findChild<LoadingWd*>(), kStepWaitMs);
         QVERIFY2(m_messages.texts.isEmpty(), qPrintable(m_messages.texts.join('|')));
         QVERIFY(resultBoard()->resultImage());
         QCOMPARE(resultBoard()->resultImage()->size(), frame);
@@ -765,7 +766,7 @@ private slots:
         CHECKED(openSubjectAfresh(false));
         const QImage earlier = shownResult();
         CHECKED(recutPart());
-        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !anyOverlay() && resultBoard()->resultImage(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !anyOverlay() && resultBoard()->resultImage(), kStepWaitMs);
         const QImage recut = shownResult();
         QVERIFY(recut.size() != earlier.size());
         QWidget* undo = edit()->getUndoBtn();
@@ -846,13 +847,13 @@ private slots:
             m_processor->blockSignals(false);
             emit m_processor->sUpdateImageMattingResult(page()->currentCallbackId(), 0, garbage, QString());
         }
-        const bool told = QTest::qWaitFor([this]() { return !m_messages.texts.isEmpty(); }, 60000);
+        const bool told = QTest::qWaitFor([this]() { return !m_messages.texts.isEmpty(); }, kStepWaitMs);
         disconnect(page(), &ImageBgRemoveWorkingPage::sRemoveBgFile, this, nullptr);
         m_processor->blockSignals(false);
         page()->setRecutDeadline(150000);
         QVERIFY(told);
         QVERIFY2(m_messages.texts.join(QLatin1Char('|')).contains(message), qPrintable(m_messages.texts.join('|')));
-        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !anyOverlay(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !anyOverlay(), kStepWaitMs);
         // A late answer changes nothing either.
         QTest::qWait(fault == QLatin1String("silent") && web ? 3000 : 300);
         QVERIFY(backFromCrop() && !anyOverlay());

@@ -9,4 +9,7 @@ constexpr int kSanitizerSlowdown = 6;
 constexpr int kSanitizerSlowdown = 1;
 #endif
 
+// The usual bound of a wait on a cut-out, a request or a dialog.
+constexpr int kStepWaitMs = 60000 * kSanitizerSlowdown;
+
 #endif // TESTS_SUPPORT_SANITIZER_SLOWDOWN_H
