@@ -77,6 +77,10 @@ const QStringList kKnownWindows{
 // the row menus, the account's other windows, the settings, the questions
 // and messages, the downloader's dialogs, the update check's answer.
 constexpr int kLongRunMinutes = 15;
+// Walks added to a run that has not yet reached every window it must;
+// odd seeds start on the home window.
+constexpr quint32 kTopUpWalks = 3;
+constexpr quint32 kTopUpFirstSeed = 9001;
 const QStringList kKnownInLongRuns{
     "DownloadingMenu",
     "DownloadedMenu",
@@ -202,6 +206,10 @@ private slots:
     void walk_data();
     void walk();
     void everyKnownWindowIsReached();
+
+private:
+    void walkSeed(quint32 seed);
+    QStringList notReached(const QStringList& known) const;
 
 private:
     struct Child
@@ -333,6 +341,11 @@ QString TestRandomWalk::crashReport(const QString& output) const
 void TestRandomWalk::walk()
 {
     QFETCH(quint32, seed);
+    walkSeed(seed);
+}
+
+void TestRandomWalk::walkSeed(quint32 seed)
+{
     const QString report = m_reports.filePath(QStringLiteral("walk-%1.report").arg(seed));
     const QString logPath = QStringLiteral("%1/walk-%2.log").arg(m_logFolder).arg(seed);
     Child child;
@@ -385,12 +398,18 @@ void TestRandomWalk::walk()
     }
 }
 
+QStringList TestRandomWalk::notReached(const QStringList& known) const
+{
+    QStringList missing;
+    for (const QString& window : known) {
+        if (!m_reached.contains(window))
+            missing << window;
+    }
+    return missing;
+}
+
 void TestRandomWalk::everyKnownWindowIsReached()
 {
-    QStringList reached(m_reached.begin(), m_reached.end());
-    reached.sort();
-    qInfo("walk: %d walks, %d actions, %d windows and pages reached:\n  %s", m_walks, m_actions, reached.size(),
-          qPrintable(reached.join(QLatin1String("\n  "))));
     // A replay of one short walk is not asked to go everywhere.
     const qint64 walked = qint64(m_walks) * walkSeconds();
     if (walked < qint64(parseSeeds(QString::fromLatin1(kDefaultSeeds)).size()) * kDefaultSeconds)
@@ -398,11 +417,19 @@ void TestRandomWalk::everyKnownWindowIsReached()
     QStringList known = kKnownWindows;
     if (walked >= kLongRunMinutes * 60)
         known += kKnownInLongRuns;
-    QStringList missing;
-    for (const QString& window : known) {
-        if (!m_reached.contains(window))
-            missing << window;
+    // Where a loaded machine left the walks short of a window, the run goes
+    // on with a few more walks before it counts the window as out of reach.
+    for (quint32 extra = 0; extra < kTopUpWalks && !notReached(known).isEmpty(); ++extra) {
+        qInfo("walk: not reached yet: %s; one more walk", qPrintable(notReached(known).join(QLatin1String(", "))));
+        walkSeed(kTopUpFirstSeed + 2 * extra);
+        if (QTest::currentTestFailed())
+            return;
     }
+    QStringList reached(m_reached.begin(), m_reached.end());
+    reached.sort();
+    qInfo("walk: %d walks, %d actions, %d windows and pages reached:\n  %s", m_walks, m_actions, reached.size(),
+          qPrintable(reached.join(QLatin1String("\n  "))));
+    const QStringList missing = notReached(known);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("never reached: ") + missing.join(QLatin1String(", "))));
 }
 

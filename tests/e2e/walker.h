@@ -11,6 +11,7 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
+class QLabel;
 class QWidget;
 class WalkFiles;
 class WalkWatchdog;
@@ -98,6 +99,7 @@ private:
     void actOnTab(QWidget* tabs, int tab);
     QString textFor(const QWidget* field);
     QPoint randomPoint(const QWidget* widget);
+    QPoint pointOnALink(QLabel* label);
     void rightClick(QWidget* target, QPoint at);
 
     void pressKey(QWidget* scope);

@@ -12,10 +12,12 @@
 #include <QContextMenuEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -265,6 +267,25 @@ QPoint Walker::randomPoint(const QWidget* widget)
     return QPoint(1 + chance(qMax(1, widget->width() - 2)), 1 + chance(qMax(1, widget->height() - 2)));
 }
 
+// Where a user sees the pointing hand over a label's text, a link lies:
+// the pointer is moved across the text and those places kept.
+QPoint Walker::pointOnALink(QLabel* label)
+{
+    QVector<QPoint> onLinks;
+    const QPointer<QLabel> alive(label);
+    for (int y = 2; alive && y < label->height() - 1; y += 6) {
+        for (int x = 2; alive && x < label->width() - 1; x += 4) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(label, &move);
+            if (alive && label->cursor().shape() == Qt::PointingHandCursor)
+                onLinks << QPoint(x, y);
+        }
+    }
+    if (!alive || onLinks.isEmpty())
+        return alive ? randomPoint(label) : QPoint();
+    return onLinks.at(chance(onLinks.size()));
+}
+
 void Walker::actOnButton(QWidget* widget)
 {
     // What a user pastes was mostly copied just before.
@@ -272,7 +293,11 @@ void Walker::actOnButton(QWidget* widget)
         copyLink();
     const int roll = chance(20);
     // A link is wherever its text is; the middle is the likeliest place.
-    const QPoint at = qobject_cast<QLabel*>(widget) && roll >= 10 ? randomPoint(widget) : widget->rect().center();
+    auto* label = qobject_cast<QLabel*>(widget);
+    const QPointer<QWidget> alive(widget);
+    const QPoint at = label && roll >= 10 ? pointOnALink(label) : widget->rect().center();
+    if (!alive)
+        return;
     if (roll == 0) {
         log(QStringLiteral("double-clicks %1").arg(describe(widget)));
         QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
