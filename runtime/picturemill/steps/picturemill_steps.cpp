@@ -6,6 +6,8 @@
 #include "core/scribble.h"
 #include "core/segmentation.h"
 
+#include <opencv2/core/utility.hpp>
+
 #include <cstdio>
 #include <new>
 
@@ -14,6 +16,16 @@
 namespace picturemill {
 
 namespace {
+
+#if defined(__SANITIZE_THREAD__)
+// OpenCV joins its loops inside TBB, which ThreadSanitizer cannot see: every
+// stack slot a loop touched reads as a race once reused. Its loops run on
+// the calling thread in that build, so what is reported is ours.
+[[maybe_unused]] const bool kLoopsOnCallingThread = [] {
+    cv::setNumThreads(0);
+    return true;
+}();
+#endif
 
 // A step cancelled because the library is shutting down.
 struct Stopped
