@@ -44,9 +44,14 @@ function(vantorix_add_test name)
         set(T_TIMEOUT 600)
     endif()
     set(sanitizer_env "")
-    if(VANTORIX_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+        # ThreadSanitizer slows a program down most of all.
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 8")
+    elseif(VANTORIX_SANITIZE)
         # Sanitized debug programs run several times slower.
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
+    endif()
+    if(VANTORIX_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
         set(sanitizer_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0")
     endif()
     # A temporary folder of its own: the program clears the user's leftover
