@@ -18,14 +18,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-// A helper's failed check ends the test function too.
-#define CHECKED(call)                                                                                                 \
-    do {                                                                                                              \
-        call;                                                                                                         \
-        if (QTest::currentTestFailed())                                                                               \
-            return;                                                                                                   \
-    } while (false)
-
 // The working page's help layer: the step guide, the view buttons' bubbles,
 // the one-shot keyboard tip, the shortcuts dialog and the "Got it" panel.
 class TestWorkingPageGuide : public QObject, protected bgtest::WorkingPageHarness

@@ -35,14 +35,6 @@
 #include <QtTest>
 #include <cmath>
 
-// A helper's failed check ends the test function too.
-#define CHECKED(call)                                                                                                 \
-    do {                                                                                                              \
-        call;                                                                                                         \
-        if (QTest::currentTestFailed())                                                                               \
-            return;                                                                                                   \
-    } while (false)
-
 namespace {
 const QPoint kRedCentre(70, 90);
 const QPoint kBlueCentre(180, 90);

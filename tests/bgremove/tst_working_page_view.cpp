@@ -50,14 +50,6 @@
 #include <QtTest>
 #include <cmath>
 
-// A helper's failed check ends the test function too.
-#define CHECKED(call)                                                                                                 \
-    do {                                                                                                              \
-        call;                                                                                                         \
-        if (QTest::currentTestFailed())                                                                               \
-            return;                                                                                                   \
-    } while (false)
-
 // The working page's Selective Cutout and its view controls, with real
 // boards and the local cut-out library: crop mode, the cut part sent again
 // and merged back, compare, the zoom list, the boards zooming together and

@@ -13,6 +13,14 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+// A helper's failed check ends the test function too.
+#define CHECKED(call)                                                                                                 \
+    do {                                                                                                              \
+        call;                                                                                                         \
+        if (QTest::currentTestFailed())                                                                               \
+            return;                                                                                                   \
+    } while (false)
+
 namespace bgtest {
 
 // The cut-out working page inside the real work window, with the home window
