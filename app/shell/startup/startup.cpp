@@ -145,11 +145,12 @@ QFuture<void> start_image_plugin_load()
     return QtConcurrent::run(warm_up_pool(), load_image_plugins);
 }
 
-void rebuild_font_database()
+void fill_font_database()
 {
-    // Each registration empties Qt's font database; the first text laid out
-    // would fill it again (system fonts and all 20 of ours) on the GUI
-    // thread. Constructing one fills it here.
+    // Filled before our fonts are added: a font added to a filled database
+    // joins it, while one added to an empty database empties it again, so
+    // the first text laid out (on the GUI thread) would fill it and read
+    // every font added so far a second time. Constructing one fills it.
     QFontDatabase database;
 }
 
@@ -448,13 +449,10 @@ void StartupTasks::startFonts(const QFuture<void> &systemFonts)
     QObject *context = &m_context;
     auto fonts = [config, context]() mutable {
         config.waitForFinished();
-        // Each font costs its query twice (here and when the database is
-        // filled again): the home window waits only for those it draws with.
+        fill_font_database();
+        // The home window waits only for the fonts it draws with.
         load_app_fonts(window_font_resources());
-        // The style sheet and the default font need the fonts registered,
-        // not the database filled again: the GUI thread sets them meanwhile.
         QMetaObject::invokeMethod(context, &init_application, Qt::QueuedConnection);
-        rebuild_font_database();
     };
     // Reported after init_application, which was queued first.
     m_fonts = runWatched(QtConcurrent::run(fonts), &m_context, [this]() {
@@ -530,10 +528,7 @@ void StartupTasks::homeShown()
     // meanwhile holds up the window's own plug-in and library loads.
     m_imagePlugins = start_image_plugin_load();
     m_runMark = QtConcurrent::run(mark_run_in_progress);
-    m_laterFonts = QtConcurrent::run([]() {
-        load_app_fonts(later_font_resources());
-        rebuild_font_database();
-    });
+    m_laterFonts = QtConcurrent::run([]() { load_app_fonts(later_font_resources()); });
 }
 
 void shut_down(QSharedMemory *&memory)
