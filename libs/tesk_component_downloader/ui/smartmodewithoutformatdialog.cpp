@@ -23,6 +23,10 @@ SmartModeWithoutFormatDialog::SmartModeWithoutFormatDialog(QWidget *parent)
     });
     // After the connections: opening with the mode on already counts once.
     ui->checkBox_enableSmartMode->setChecked(DownloaderConfig::Instance()->isSmartMode());
+    // The form gives the least height; the message takes two or three lines
+    // in some languages, and the dialog grows to show it whole.
+    ensurePolished();
+    adjustSize();
 }
 
 SmartModeWithoutFormatDialog::~SmartModeWithoutFormatDialog()

@@ -23,6 +23,7 @@
 #include "ui/smartmodedialog.h"
 #include "ui/smartmodewithoutformatdialog.h"
 
+#include "translation/teskTranslatorManage.h"
 #include "widgets/stdbutton.h"
 
 #include <QCheckBox>
@@ -390,6 +391,36 @@ private slots:
         }
         QVERIFY(!DownloaderConfig::Instance()->isSmartMode());
         QCOMPARE(events.take().count(QStringLiteral("tiktok_smart_mode")), 1);
+    }
+
+    void twinShowsItsWholeMessage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"en", "de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh_CN", "zh_TW"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    // Two or three lines in some languages: none of them cut off.
+    void twinShowsItsWholeMessage()
+    {
+        QFETCH(QString, code);
+        TeskTranslatorManage::Instance()->changeLanguage(code);
+        SmartModeWithoutFormatDialog dialog;
+        TeskTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *message = child<QLabel>(&dialog, "label_2");
+        if (code != QLatin1String("en"))
+            QVERIFY(message->text() != QLatin1String("Smart Mode allows you to download videos with one click."));
+        QCOMPARE(dialog.width(), 420);
+        QVERIFY(dialog.height() >= 192);
+        QVERIFY2(message->height() >= message->heightForWidth(message->width()),
+                 qPrintable(QStringLiteral("%1 px shown of %2").arg(message->height()).arg(
+                     message->heightForWidth(message->width()))));
+        for (const char *button : {"btnCancel", "btnOk"}) {
+            auto *push = child<QPushButton>(&dialog, button);
+            QVERIFY2(push->width() >= push->sizeHint().width(), button);
+        }
     }
 
     // Going to the page while the history is still read: the newest row gets
