@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 bool WbBoardController::isStopping() const
 {
     return m_stopping.loadAcquire() != 0 || (m_worker && m_worker->isStopped());
@@ -172,6 +176,23 @@ void WbBoardController::runLoadTask()
 }
 
 namespace {
+// QtConcurrent hands the strips to its pool and joins them inside Qt, where
+// ThreadSanitizer cannot see it; in that build the hand-over is told to it,
+// or every pixel would read as a race.
+void handOver([[maybe_unused]] void* token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(token);
+#endif
+}
+
+void takeOver([[maybe_unused]] void* token)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(token);
+#endif
+}
+
 // The premultiplied form of a picture, in strips on several threads: it is
 // the last step before a result is shown.
 QImage premultiplied(const QImage& image)
@@ -189,7 +210,11 @@ QImage premultiplied(const QImage& image)
     for (int y = 0; y < image.height(); y += kRowsPerStrip)
         strips.append(y);
     const int height = image.height();
+    char handOverToken = 0;
+    char* token = &handOverToken;
+    handOver(token);
     QtConcurrent::blockingMap(strips, [=](int first) {
+        takeOver(token);
         for (int y = first; y < std::min(first + kRowsPerStrip, height); ++y) {
             const auto* source = reinterpret_cast<const QRgb*>(in + y * inLine);
             auto* target = reinterpret_cast<QRgb*>(out + y * outLine);
@@ -200,7 +225,9 @@ QImage premultiplied(const QImage& image)
                 target[x] = alpha == 255 ? pixel : alpha == 0 ? 0 : qPremultiply(pixel);
             }
         }
+        handOver(token);
     });
+    takeOver(token);
     return display;
 }
 } // namespace
