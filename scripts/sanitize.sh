@@ -81,6 +81,9 @@ if [ "$thread" -eq 1 ]; then
     # loop and reused after it reads as a race. Its loops run on the calling
     # thread here, so what is left to report is ours.
     export OPENCV_FOR_THREADS_NUM=1
+    # ImageMagick's pixel loops run on OpenMP's threads, joined inside
+    # libgomp just as unseen: one thread here too.
+    export MAGICK_THREAD_LIMIT=1
     # QtTest's own bound of one test function (5 minutes) is too short here.
     export QTEST_FUNCTION_TIMEOUT=1800000
 fi
