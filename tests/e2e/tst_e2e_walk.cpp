@@ -8,8 +8,9 @@
 // The budget: VANTORIX_WALK_SEEDS ("1,2,7-9") and VANTORIX_WALK_SECONDS
 // (per seed) set a longer run on a developer's machine, e.g.
 //     VANTORIX_WALK_SEEDS=1-40 VANTORIX_WALK_SECONDS=120 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/tst_e2e_walk
-// A failing seed replays with VANTORIX_WALK_SEEDS=<seed> and the same seconds;
-// every action it took is in walk-logs/walk-<seed>.log in the folder it ran in.
+// A failing seed replays with VANTORIX_WALK_SEEDS=<seed> and the same seconds
+// (a top-up walk also with the VANTORIX_WALK_FIRST_TILE it printed); every
+// action it took is in walk-logs/walk-<seed>.log in the folder it ran in.
 #include "e2e_harness.h"
 #include "walker.h"
 #include "walkfiles.h"
@@ -99,6 +100,24 @@ const QStringList kKnownInLongRuns{
     "UpgradeLatestVersion",
 };
 
+// The home window's tile a top-up walk opens first, for a page still missing.
+QString tileTowards(const QStringList& missing)
+{
+    static const QList<QPair<QString, QString>> kTiles{
+        {"DetailWindow/VideoRemovePage", "Video Watermark Remover"},
+        {"DetailWindow/VideoAddPage", "Add Watermark to Video"},
+        {"DetailWindow/ImageRemovePage", "Erase Now"},
+        {"DetailWindow/DownloaderWd", "Tiktok Logo Remover"},
+        {"ReportAnIssue", "Tiktok Logo Remover"},
+        {"DownloadToast", "Tiktok Logo Remover"},
+    };
+    for (const auto& tile : kTiles) {
+        if (missing.contains(tile.first))
+            return tile.second;
+    }
+    return QString();
+}
+
 QList<quint32> parseSeeds(const QString& text)
 {
     QList<quint32> seeds;
@@ -176,8 +195,12 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
         Walker walker(program, files, seed, durationMs);
         walker.setWatchdog(&watchdog);
         walker.setReachedFile(reportPath);
-        // Back to the downloads an earlier run left, first of all.
-        if (startsWithHistory(seed))
+        // Back to the downloads an earlier run left, first of all; a top-up
+        // walk to the page it was added for.
+        const QString aimedTile = qEnvironmentVariable("VANTORIX_WALK_FIRST_TILE");
+        if (!aimedTile.isEmpty())
+            walker.setFirstTool(aimedTile);
+        else if (startsWithHistory(seed))
             walker.setFirstTool(QStringLiteral("Tiktok Logo Remover"));
         watchdog.start();
         walker.start();
@@ -208,7 +231,7 @@ private slots:
     void everyKnownWindowIsReached();
 
 private:
-    void walkSeed(quint32 seed);
+    void walkSeed(quint32 seed, const QString& firstTile = QString());
     QStringList notReached(const QStringList& known) const;
 
 private:
@@ -219,7 +242,8 @@ private:
         bool finished = false;
         bool hung = false;
     };
-    void runChild(quint32 seed, const QString& report, const QString& logPath, Child* child);
+    void runChild(quint32 seed, const QString& firstTile, const QString& report, const QString& logPath,
+                  Child* child);
     QString stacksOf(qint64 pid) const;
     QString crashReport(const QString& output) const;
     void endServicesLeftBy(const QString& output) const;
@@ -261,7 +285,8 @@ QString TestRandomWalk::stacksOf(qint64 pid) const
     return QString::fromLocal8Bit(gdb.readAll());
 }
 
-void TestRandomWalk::runChild(quint32 seed, const QString& report, const QString& logPath, Child* child)
+void TestRandomWalk::runChild(quint32 seed, const QString& firstTile, const QString& report, const QString& logPath,
+                              Child* child)
 {
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -270,6 +295,8 @@ void TestRandomWalk::runChild(quint32 seed, const QString& report, const QString
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VANTORIX_WALK_CHILD"), QString::number(seed));
     environment.insert(QStringLiteral("VANTORIX_WALK_REPORT"), report);
+    if (!firstTile.isEmpty())
+        environment.insert(QStringLiteral("VANTORIX_WALK_FIRST_TILE"), firstTile);
     process.setProcessEnvironment(environment);
     connect(&process, &QProcess::readyRead, this, [&] {
         while (process.canReadLine() || (process.state() == QProcess::NotRunning && process.bytesAvailable())) {
@@ -344,12 +371,12 @@ void TestRandomWalk::walk()
     walkSeed(seed);
 }
 
-void TestRandomWalk::walkSeed(quint32 seed)
+void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile)
 {
     const QString report = m_reports.filePath(QStringLiteral("walk-%1.report").arg(seed));
     const QString logPath = QStringLiteral("%1/walk-%2.log").arg(m_logFolder).arg(seed);
     Child child;
-    runChild(seed, report, logPath, &child);
+    runChild(seed, firstTile, report, logPath, &child);
 
     QStringList faults;
     QFile file(report);
@@ -390,11 +417,13 @@ void TestRandomWalk::walkSeed(quint32 seed)
         // The last steps before the fault, then how to replay it.
         const QStringList lines = child.output.split(QLatin1Char('\n'));
         std::fprintf(stderr, "%s\n", qPrintable(lines.mid(qMax(0, lines.size() - 60)).join(QLatin1Char('\n'))));
-        QFAIL(qPrintable(QStringLiteral("seed %1: %2\nreplay: VANTORIX_WALK_SEEDS=%1 VANTORIX_WALK_SECONDS=%3 %4\nlog: %5")
+        const QString aim = firstTile.isEmpty() ? QString()
+                                                : QStringLiteral("VANTORIX_WALK_FIRST_TILE='%1' ").arg(firstTile);
+        QFAIL(qPrintable(QStringLiteral("seed %1: %2\nreplay: %6VANTORIX_WALK_SEEDS=%1 VANTORIX_WALK_SECONDS=%3 %4\nlog: %5")
                              .arg(seed)
                              .arg(faults.join(QLatin1String("\n")))
                              .arg(walkSeconds())
-                             .arg(QCoreApplication::applicationFilePath(), logPath)));
+                             .arg(QCoreApplication::applicationFilePath(), logPath, aim)));
     }
 }
 
@@ -418,10 +447,12 @@ void TestRandomWalk::everyKnownWindowIsReached()
     if (walked >= kLongRunMinutes * 60)
         known += kKnownInLongRuns;
     // Where a loaded machine left the walks short of a window, the run goes
-    // on with a few more walks before it counts the window as out of reach.
+    // on with a few more walks, each opening first the tile towards a
+    // missing page, before it counts the window as out of reach.
     for (quint32 extra = 0; extra < kTopUpWalks && !notReached(known).isEmpty(); ++extra) {
-        qInfo("walk: not reached yet: %s; one more walk", qPrintable(notReached(known).join(QLatin1String(", "))));
-        walkSeed(kTopUpFirstSeed + 2 * extra);
+        const QStringList missing = notReached(known);
+        qInfo("walk: not reached yet: %s; one more walk", qPrintable(missing.join(QLatin1String(", "))));
+        walkSeed(kTopUpFirstSeed + 2 * extra, tileTowards(missing));
         if (QTest::currentTestFailed())
             return;
     }
