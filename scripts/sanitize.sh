@@ -76,13 +76,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # race inside an outside library is seen (and suppressed) as one.
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:history_size=7:suppressions=$here/tests/sanitizer/tsan.supp"
 if [ "$thread" -eq 1 ]; then
-    # OpenCV hands its loop bodies to TBB's threads and joins them in TBB's
-    # own (uninstrumented) code: every buffer or stack slot touched in a
-    # loop and reused after it reads as a race. Its loops run on the calling
-    # thread here, so what is left to report is ours.
-    export OPENCV_FOR_THREADS_NUM=1
-    # ImageMagick's pixel loops run on OpenMP's threads, joined inside
-    # libgomp just as unseen: one thread here too.
+    # ImageMagick's pixel loops run on OpenMP's threads and are joined inside
+    # libgomp, which ThreadSanitizer cannot see: every pixel would read as a
+    # race. One thread here (OpenCV's loops, joined inside TBB, run on the
+    # calling thread in a ThreadSanitizer build of the picture steps).
     export MAGICK_THREAD_LIMIT=1
     # QtTest's own bound of one test function (5 minutes) is too short here.
     export QTEST_FUNCTION_TIMEOUT=1800000

@@ -183,9 +183,7 @@ void Batch_add_images_dlg::startRun()
 
 void Batch_add_images_dlg::onAddImages()
 {
-    QString folder = ImageSetting::instance()->getOpenDir();
-    if (!dir_exists(folder))
-        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
+    const QString folder = start_folder(ImageSetting::instance()->getOpenDir(), StoragePath::instance()->moviesPath());
     if (m_busy)
         return;
     m_chosenPaths.clear();

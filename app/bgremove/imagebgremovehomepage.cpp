@@ -102,9 +102,7 @@ void ImageBgRemoveHomePage::onBatchBtnClicked()
     if (RemoveBg::instance()->homeType == RemoveBg::ChangeBackground)
         GAnalytics::instance()->sendEvent(QStringLiteral("change_background_batch_remove_bg"));
 
-    QString folder = ImageSetting::instance()->getOpenDir();
-    if (!dir_exists(folder))
-        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
+    const QString folder = start_folder(ImageSetting::instance()->getOpenDir(), StoragePath::instance()->moviesPath());
     const QStringList files = pickFiles(
         this, tr("Choose"), folder,
         tr("Image Files") + QStringLiteral("(*.jpg *.jpeg *.png *.bmp *.webp *.tif *.tiff *.heic *.psd *.raw *.svg )"));

@@ -17,7 +17,6 @@
 #include "utils.h"
 
 #include <QColorDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -126,9 +125,8 @@ void ImageBgRemoveWorkingPage::onBgColorChange(QString color)
 
 void ImageBgRemoveWorkingPage::onAddBgBtnClicked()
 {
-    QString folder = ImageSetting::instance()->getOpenBgDir();
-    if (!QDir(folder).exists())
-        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
+    const QString folder =
+        start_folder(ImageSetting::instance()->getOpenBgDir(), StoragePath::instance()->moviesPath());
     const QString caption = tr("Open file");
     const QString path = filePicker()
                              ? filePicker()(this, caption, folder, bgPhotoFilter(), false).value(0)

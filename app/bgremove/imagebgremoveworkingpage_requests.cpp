@@ -168,9 +168,7 @@ void ImageBgRemoveWorkingPage::setFilePicker(FilePicker picker)
 
 void ImageBgRemoveWorkingPage::onAddFileClicked()
 {
-    QString folder = ImageSetting::instance()->getOpenDir();
-    if (!QDir(folder).exists())
-        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
+    const QString folder = start_folder(ImageSetting::instance()->getOpenDir(), StoragePath::instance()->moviesPath());
 
     if (!isSingleMode()) {
         const QStringList files = filePicker()

@@ -171,10 +171,7 @@ void Single_remove_bg_home_page::setZoneStyle(bool dragOver)
 
 QString Single_remove_bg_home_page::startFolder() const
 {
-    QString folder = ImageSetting::instance()->getOpenDir();
-    if (!dir_exists(folder))
-        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
-    return folder;
+    return start_folder(ImageSetting::instance()->getOpenDir(), StoragePath::instance()->moviesPath());
 }
 
 void Single_remove_bg_home_page::on_pushButton_clicked()

@@ -18,3 +18,10 @@ QString nearest_existing_folder(const QString& path)
     }
     return folder;
 }
+
+QString start_folder(const QString& remembered, const QString& fallback)
+{
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    return nearest_existing_folder(fallback);
+}

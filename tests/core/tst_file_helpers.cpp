@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "start_folder.h"
 #include "url_recorder.h"
 #include "utils.h"
 #include "volume_space.h"
@@ -51,6 +52,8 @@ private slots:
     void openFileAndFolderUseLocalFileUrls();
     void selectFileOutsideBmpOpensFolder();
     void openUrlIsTolerant();
+    void chooserStartFolder_data();
+    void chooserStartFolder();
 
 private:
     QTemporaryDir m_tmp;
@@ -302,6 +305,32 @@ void TestFileHelpers::openUrlIsTolerant()
     open_url("https://example.com/a b?q=1");
     QCOMPARE(desktop.urls.size(), 1);
     QCOMPARE(desktop.urls.at(0).toString(QUrl::FullyEncoded), QStringLiteral("https://example.com/a%20b?q=1"));
+}
+
+void TestFileHelpers::chooserStartFolder_data()
+{
+    // Relative to the temporary folder; "~" is the home folder.
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("fallback");
+    QTest::addColumn<QString>("opensIn");
+    QTest::newRow("remembered folder there") << "shots" << "videos" << "shots";
+    QTest::newRow("remembered folder gone") << "gone" << "videos" << "videos";
+    QTest::newRow("nothing remembered") << "" << "videos" << "videos";
+    QTest::newRow("fallback not made yet") << "gone" << "videos/new/deeper" << "videos";
+    QTest::newRow("remembered file, not folder") << "shots/a.png" << "videos" << "videos";
+    QTest::newRow("no fallback either") << "" << "" << "~";
+}
+
+void TestFileHelpers::chooserStartFolder()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, fallback);
+    QFETCH(QString, opensIn);
+    QVERIFY(QDir(m_tmp.path()).mkpath(QStringLiteral("shots")) && QDir(m_tmp.path()).mkpath(QStringLiteral("videos")));
+    touch(m_tmp.filePath(QStringLiteral("shots/a.png")));
+    const auto inTmp = [this](const QString& name) { return name.isEmpty() ? name : m_tmp.filePath(name); };
+    const QString expected = opensIn == QLatin1String("~") ? QDir::homePath() : m_tmp.filePath(opensIn);
+    QCOMPARE(QDir(start_folder(inTmp(remembered), inTmp(fallback))).absolutePath(), QDir(expected).absolutePath());
 }
 
 QTEST_MAIN(TestFileHelpers)

@@ -379,9 +379,7 @@ void TestSettingsDialogs::videoChangeFolder()
 
 void TestSettingsDialogs::changeOpensInAnExistingFolder_data()
 {
-    QTest::addColumn<bool>("video");
-    QTest::newRow("image dialog") << false;
-    QTest::newRow("video dialog") << true;
+    openShowsFolderOrToast_data();
 }
 
 void TestSettingsDialogs::changeOpensInAnExistingFolder()

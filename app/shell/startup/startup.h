@@ -91,9 +91,9 @@ class StartupTasks
 public:
     StartupTasks(QSharedMemory **memory, const QElapsedTimer &startClock);
 
-    // The windows' fonts once systemFonts is done, then init_application on
-    // the GUI thread while the font database is filled again on the pool;
-    // the other fonts once the home window is shown.
+    // Once systemFonts is done: the font database filled, the windows' fonts
+    // added to it, then init_application on the GUI thread; the other fonts
+    // once the home window is shown.
     void startFonts(const QFuture<void> &systemFonts);
     // The image readers' list of plug-ins and the windows' first pictures
     // now, the plug-ins themselves once the home window is shown; not waited

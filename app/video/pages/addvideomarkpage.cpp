@@ -298,9 +298,8 @@ void AddVideoMarkPage::onAddfileBtnClicked()
         if (question.exec() != QDialog::Accepted)
             return;
     }
-    QString folder = Config::instance()->getOpenAddVideoDir();
-    if (!dir_exists(folder))
-        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
+    const QString folder =
+        start_folder(Config::instance()->getOpenAddVideoDir(), StoragePath::instance()->moviesPath());
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Open file"), folder,
         tr("Video/Image Files")

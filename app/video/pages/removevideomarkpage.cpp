@@ -198,9 +198,7 @@ void RemoveVideoMarkPage::onAddfileBtnClicked()
         if (question.exec() != QDialog::Accepted)
             return;
     }
-    QString folder = Config::instance()->getOpenVideoDir();
-    if (!dir_exists(folder))
-        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
+    const QString folder = start_folder(Config::instance()->getOpenVideoDir(), StoragePath::instance()->moviesPath());
     const QString file = QFileDialog::getOpenFileName(this, tr("Open file"), folder,
                                                       tr("Video Files (*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv)"));
     // A cancelled dialog leaves the regions and the video as they were.

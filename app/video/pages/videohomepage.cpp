@@ -58,9 +58,7 @@ void VideoHomePage::onHomeBtnClicked()
 
 void VideoHomePage::on_pushButton_clicked()
 {
-    QString folder = rememberedFolder();
-    if (!dir_exists(folder))
-        folder = nearest_existing_folder(StoragePath::instance()->moviesPath());
+    const QString folder = start_folder(rememberedFolder(), StoragePath::instance()->moviesPath());
     const QString path = QFileDialog::getOpenFileName(this, tr("Open file"), folder, dialogFilter());
     if (path.isEmpty())
         return;

@@ -232,9 +232,8 @@ void EditPropertyPage::on_addTextBtn_clicked()
 
 void EditPropertyPage::on_addImageBtn_clicked()
 {
-    QString folder = Config::instance()->getOpenImageDir();
-    if (!dir_exists(folder))
-        folder = nearest_existing_folder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    const QString folder = start_folder(Config::instance()->getOpenImageDir(),
+                                        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     const QString file = QFileDialog::getOpenFileName(
         this, tr("Open file"), folder, tr("Image Files") + QStringLiteral(" (*.png *.jpg *.jpeg *.webp *.bmp *.tif *.tiff)"));
     if (file.isEmpty())

@@ -50,15 +50,11 @@ double workScale(int marked, double holePixels)
 }
 
 // The mark's box with context, inside the picture; margin in picture pixels.
-cv::Rect contextArea(const cv::Rect& box, const cv::Size& picture, int margin)
+cv::Rect contextArea(const cv::Mat& mask, int margin)
 {
+    const cv::Rect box = cv::boundingRect(mask);
     return cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin)
-           & cv::Rect(cv::Point(), picture);
-}
-
-int pictureMargin(double scale)
-{
-    return int(std::ceil(kContextMargin / scale));
+           & cv::Rect(0, 0, mask.cols, mask.rows);
 }
 
 cv::Mat keepUnmarked(const cv::Mat& image, const cv::Rect& area, const cv::Mat& filled, const cv::Mat& mask)
@@ -97,7 +93,7 @@ struct WorkCrop
 WorkCrop workCrop(const cv::Mat& image, const cv::Mat& mask, double scale)
 {
     WorkCrop work;
-    work.area = contextArea(cv::boundingRect(mask), mask.size(), pictureMargin(scale));
+    work.area = contextArea(mask, int(std::ceil(kContextMargin / scale)));
     if (scale >= 1.0) {
         work.crop = image(work.area);
         work.mask = mask(work.area);
@@ -200,7 +196,7 @@ cv::Mat eraseMarkedByDiffusion(const cv::Mat& image, const cv::Mat& mask)
     if (cv::countNonZero(mask) == 0)
         return image.clone();
     const int radius = diffusionRadius(image.size());
-    const cv::Rect area = contextArea(cv::boundingRect(mask), mask.size(), 4 * radius);
+    const cv::Rect area = contextArea(mask, 4 * radius);
     cv::Mat filled;
     cv::inpaint(image(area), mask(area), filled, radius, cv::INPAINT_TELEA);
     return keepUnmarked(image, area, filled, mask);
