@@ -1,6 +1,7 @@
 #include "utils.h"
 
 #include "volume_space.h"
+#include "platform/file_name_limit.h"
 
 #include <QDebug>
 #include <QDir>
@@ -19,6 +20,23 @@ const qint64 kMinimumFreeBytes = 100000000;
 const int kMaxPathNameLength = 128;
 
 std::atomic<VolumeSpaceProbe> g_volumeProbe{nullptr};
+
+// name shortened by whole characters until its encoded form fits in bytes;
+// one character is kept, so a name never vanishes.
+QString name_cut_to_bytes(QString name, int bytes)
+{
+    // Every character takes at least one byte.
+    if (bytes > 0 && name.size() > bytes) {
+        const bool splitsPair = name.at(bytes - 1).isHighSurrogate();
+        name.truncate(splitsPair ? (bytes > 1 ? bytes - 1 : bytes + 1) : bytes);
+    }
+    while (name.size() > 1 && QFile::encodeName(name).size() > bytes) {
+        const bool pair = name.at(name.size() - 1).isLowSurrogate()
+                          && name.at(name.size() - 2).isHighSurrogate();
+        name.chop(pair ? 2 : 1);
+    }
+    return name;
+}
 
 } // namespace
 
@@ -115,13 +133,16 @@ QString format_path_name_string(QString text)
 QString numbered_filename(const QString& path, int n)
 {
     const QFileInfo info(path);
+    const QString folder = info.absolutePath();
     QString name = info.baseName();
     if (name.isEmpty())
         name = QStringLiteral("unknown");
     // The counter goes before the first dot: clip.final.mp4 -> clip(1).final.mp4.
-    if (n > 0)
-        name += QStringLiteral("(%1)").arg(n);
-    return info.absolutePath() + QLatin1Char('/') + name + QLatin1Char('.') + info.completeSuffix();
+    const QString counter = n > 0 ? QStringLiteral("(%1)").arg(n) : QString();
+    const QString tail = counter + QLatin1Char('.') + info.completeSuffix();
+    // A long name loses the end of its stem, never its counter or suffix.
+    const int room = platform::file_name_limit_bytes(folder) - QFile::encodeName(tail).size();
+    return folder + QLatin1Char('/') + name_cut_to_bytes(name, room) + tail;
 }
 
 QString generate_not_duplication_filename(const QString& path)

@@ -201,6 +201,36 @@ void TestFileHelpers::notDuplicationFilename_data()
     QTest::newRow("folder of that name counts") << "out.d" << QStringList{"out.d/"} << "out(1).d";
     // Writing at a link's name would write wherever it leads.
     QTest::newRow("link leading nowhere counts") << "clip.mp4" << QStringList{"clip.mp4@"} << "clip(1).mp4";
+
+    // File systems take names of at most 255 bytes: the stem gives way,
+    // never the counter or the suffix.
+    const auto stem = [](const QString& unit, int count) { return unit.repeated(count); };
+    const QString a = QStringLiteral("a");
+    const QString e = QString::fromUtf8("\u00e9");         // 2 bytes
+    const QString han = QString::fromUtf8("\u6f22");       // 3 bytes
+    const QString smile = QString::fromUtf8("\U0001F600"); // 4 bytes, a surrogate pair
+    QTest::newRow("250-byte stem fits") << stem(a, 250) + ".svg" << QStringList{} << stem(a, 250) + ".svg";
+    QTest::newRow("250-byte stem, taken")
+        << stem(a, 250) + ".svg" << QStringList{stem(a, 250) + ".svg"} << stem(a, 248) + "(1).svg";
+    QTest::newRow("250-byte stem, taken 10 times")
+        << stem(a, 250) + ".svg"
+        << QStringList{stem(a, 250) + ".svg", stem(a, 248) + "(1).svg", stem(a, 248) + "(2).svg",
+                       stem(a, 248) + "(3).svg", stem(a, 248) + "(4).svg", stem(a, 248) + "(5).svg",
+                       stem(a, 248) + "(6).svg", stem(a, 248) + "(7).svg", stem(a, 248) + "(8).svg",
+                       stem(a, 248) + "(9).svg"}
+        << stem(a, 247) + "(10).svg";
+    QTest::newRow("255-byte stem") << stem(a, 255) + ".svg" << QStringList{} << stem(a, 251) + ".svg";
+    QTest::newRow("255-byte stem, taken")
+        << stem(a, 255) + ".svg" << QStringList{stem(a, 251) + ".svg"} << stem(a, 248) + "(1).svg";
+    QTest::newRow("250 bytes of 2-byte letters, taken")
+        << stem(e, 125) + ".svg" << QStringList{stem(e, 125) + ".svg"} << stem(e, 124) + "(1).svg";
+    QTest::newRow("255 bytes of 3-byte letters") << stem(han, 85) + ".svg" << QStringList{} << stem(han, 83) + ".svg";
+    QTest::newRow("255 bytes of 3-byte letters, taken")
+        << stem(han, 85) + ".svg" << QStringList{stem(han, 83) + ".svg"} << stem(han, 82) + "(1).svg";
+    QTest::newRow("surrogate pairs stay whole")
+        << stem(smile, 63) + ".svg" << QStringList{} << stem(smile, 62) + ".svg";
+    QTest::newRow("surrogate pairs stay whole, taken")
+        << stem(smile, 63) + ".svg" << QStringList{stem(smile, 62) + ".svg"} << stem(smile, 62) + "(1).svg";
 }
 
 void TestFileHelpers::notDuplicationFilename()
