@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include "picture_files.h"
 #include "utils.h"
+#include "media/image_utils.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -286,6 +288,49 @@ private slots:
         const QString cut = write_file(m_dir, "cut.png", image_bytes("PNG", {64, 64}).left(40));
         QVERIFY(!image_from_file(image, cut));
         QVERIFY(image.isNull());
+    }
+
+    void wholePictureDecodes_data()
+    {
+        using namespace picture_files;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decodes");
+        const QImage photo = noise(QSize(400, 300));
+        const QByteArray png = encoded(photo, "PNG");
+        const QByteArray jpeg = encoded(photo, "JPEG");
+        const QByteArray progressive = encoded(photo, "JPEG", true);
+        // A camera's preview picture, whole, inside a segment of its own.
+        QByteArray preview = encoded(noise(QSize(16, 16)), "JPEG");
+        preview.prepend(QByteArray("\xFF\xE1", 2) + char((preview.size() + 2) >> 8) + char((preview.size() + 2) & 0xFF));
+        const QByteArray withPreview = jpeg.left(2) + preview + jpeg.mid(2);
+
+        QTest::newRow("png") << "whole.png" << png << true;
+        QTest::newRow("jpeg") << "whole.jpg" << jpeg << true;
+        QTest::newRow("progressive jpeg") << "prog.jpg" << progressive << true;
+        QTest::newRow("jpeg with a preview") << "preview.jpg" << withPreview << true;
+        QTest::newRow("jpeg with bytes after its end") << "tail.jpg" << jpeg + QByteArray(100, 'x') << true;
+        QTest::newRow("large picture") << "large.jpg" << encoded(noise(QSize(3000, 2000)), "JPEG") << true;
+        QTest::newRow("1x1 decodes") << "dot.png" << encoded(noise(QSize(1, 1)), "PNG") << true;
+        QTest::newRow("text named png") << "text.png" << QByteArray("plain words") << false;
+        QTest::newRow("jpeg frame without scan") << "frame.jpg" << jpegHeader(400, 300) << false;
+        QTest::newRow("progressive jpeg cut") << "prog_cut.jpg" << progressive.left(progressive.size() / 2) << false;
+        QTest::newRow("jpeg cut in its preview's wake")
+            << "preview_cut.jpg" << withPreview.left(preview.size() + 2 + jpeg.size() / 2) << false;
+        QTest::newRow("jpeg cut just before its end") << "end_cut.jpg" << jpeg.chopped(2) << false;
+        for (const DamagedPicture& damaged : damagedPictures()) {
+            if (QByteArray(damaged.name) != "tiny.png")
+                QTest::newRow(damaged.name) << damaged.name << damaged.bytes << false;
+        }
+    }
+    void wholePictureDecodes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, decodes);
+        const QString path = write_file(m_dir, name, bytes);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(image_decodes(path), decodes);
     }
 };
 

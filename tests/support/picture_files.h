@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
+#include <QList>
 
 namespace picture_files {
 
@@ -79,6 +81,56 @@ inline QByteArray bmpHeader(quint32 width, quint32 height)
 {
     return QByteArray("BM") + littleEndian(0, 8) + littleEndian(54, 4) + littleEndian(40, 4) + littleEndian(width, 4)
            + littleEndian(height, 4) + littleEndian(1, 2) + littleEndian(24, 2) + littleEndian(0, 24);
+}
+
+// A picture of noise: every part of its file carries pixels, so a file cut
+// anywhere after its header misses some of them.
+inline QImage noise(const QSize& size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    quint32 state = 2463534242u;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(img.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            line[x] = 0xFF000000u | (state & 0xFFFFFFu);
+        }
+    }
+    return img;
+}
+
+inline QByteArray encoded(const QImage& img, const char* format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(img);
+    return bytes;
+}
+
+// The damaged and odd pictures every way in must refuse.
+struct DamagedPicture
+{
+    const char* name;  // file name, with the ending a user would see
+    QByteArray bytes;
+};
+
+inline QList<DamagedPicture> damagedPictures()
+{
+    const QImage photo = noise(QSize(400, 300));
+    const QByteArray png = encoded(photo, "PNG");
+    const QByteArray jpeg = encoded(photo, "JPEG");
+    return {
+        {"cut.png", png.left(png.size() / 2)},
+        {"cut.jpg", jpeg.left(jpeg.size() / 2)},
+        {"tiny.png", encoded(noise(QSize(1, 1)), "PNG")},
+        {"bomb.png", pngHeader(100000, 100000)},
+        {"empty.png", QByteArray()},
+    };
 }
 
 } // namespace picture_files

@@ -87,7 +87,71 @@ bool read_image(QImage& image, const QString& path, QSize sizeLimit, const char*
     return true;
 }
 
+// The test decode reads every byte but keeps only a small picture.
+const QSize kTestDecodeSize(1024, 1024);
+constexpr qint64 kLargestTestedPixels = 10000LL * 10000LL;
+
+// libjpeg fills a scan that is cut short with grey and calls that a warning,
+// so the markers are walked instead: segments by their length, scan data up
+// to the next marker, until the end-of-image marker.
+bool jpeg_markers_reach_end(const uchar* data, qint64 size)
+{
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
+        return false;
+    qint64 i = 2;
+    while (i < size) {
+        while (i < size && data[i] != 0xFF)
+            ++i;
+        while (i < size && data[i] == 0xFF)
+            ++i;
+        if (i >= size)
+            return false;
+        const uchar marker = data[i++];
+        // Stuffed bytes and restart markers belong to the scan data.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (marker == 0xD9)
+            return true;
+        if (i + 2 > size)
+            return false;
+        const int length = (data[i] << 8) | data[i + 1];
+        if (length < 2)
+            return false;
+        i += length;
+    }
+    return false;
+}
+
+bool jpeg_file_reaches_end(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (const uchar* mapped = file.map(0, file.size()))
+        return jpeg_markers_reach_end(mapped, file.size());
+    const QByteArray bytes = file.readAll();
+    return jpeg_markers_reach_end(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+}
+
 } // namespace
+
+bool image_decodes(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QImageReader reader(path);
+    prepare_reader(reader);
+    if (!reader.canRead())
+        return false;
+    const QSize size = reader.size();
+    if (size.isEmpty() || qint64(size.width()) * size.height() > kLargestTestedPixels)
+        return false;
+    if (reader.format() == "jpeg" && !jpeg_file_reaches_end(path))
+        return false;
+    if (size.width() > kTestDecodeSize.width() || size.height() > kTestDecodeSize.height())
+        reader.setScaledSize(size.scaled(kTestDecodeSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return !reader.read().isNull();
+}
 
 QSize image_size(const QString& path)
 {

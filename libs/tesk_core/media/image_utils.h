@@ -19,6 +19,11 @@ TESK_CORE_EXPORT QSize image_size(const QString& path);
 // Decodes with the orientation applied, scaled down into `sizeLimit` when that is not empty.
 TESK_CORE_EXPORT bool image_from_file(QImage& image, const QString& path, QSize sizeLimit = QSize());
 TESK_CORE_EXPORT bool pixmap_from_file(QPixmap& pixmap, const QString& path, QSize sizeLimit = QSize());
+// True when the whole picture decodes, the way every tool asks before it
+// takes a file: a file whose header reads right but that is cut short or
+// damaged further in is refused. Pictures above 100 million pixels are not
+// decoded and count as refused.
+TESK_CORE_EXPORT bool image_decodes(const QString& path);
 // A PNG of the program's resources (":/..."), read by the PNG decoder alone:
 // Qt's reader otherwise loads every image-format plug-in before the first
 // picture, which costs the start-up milliseconds. Any other path, or a
