@@ -52,6 +52,8 @@ private slots:
     void messageEscapeDoesNothing();
     void messageHeapFormDeletesItself();
     void messageLongTextGrows();
+    void messageLongPathWrapsInside_data();
+    void messageLongPathWrapsInside();
     void messageClickOpensTarget();
 
     void questionResultPerButton_data();
@@ -173,6 +175,35 @@ void TestStdDialogs::messageLongTextGrows()
     QVERIFY(QTest::qWaitForWindowExposed(&longDialog));
     QTRY_VERIFY(longDialog.height() > shortDialog.height());
     QCOMPARE(longDialog.findChild<StdLabel*>(QStringLiteral("msgLabel"))->width(), 328);
+}
+
+void TestStdDialogs::messageLongPathWrapsInside_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("250 letters") << QString(250, QLatin1Char('a')) + QStringLiteral("(1).svg")
+                                 << QStringLiteral("The file could not be written to %1.");
+    QTest::newRow("85 three-byte letters") << QString(85, QChar(0x6F22)) + QStringLiteral("(1).svg")
+                                           << QStringLiteral("%1");
+}
+
+// A path with no blank in it breaks where the line ends: every line stays
+// inside the text's own width, and the text itself is not changed.
+void TestStdDialogs::messageLongPathWrapsInside()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, sentence);
+    const QString text = sentence.arg(QStringLiteral("/home/someone/Pictures/") + name);
+    MessageDialog dialog(text, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* label = dialog.findChild<StdLabel*>(QStringLiteral("msgLabel"));
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->width(), 328);
+    const int lineHeight = label->fontMetrics().height();
+    // Broken into lines, and the box grown to hold them all.
+    QVERIFY2(label->heightForWidth(328) >= 4 * lineHeight, qPrintable(QString::number(label->heightForWidth(328))));
+    QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
 }
 
 void TestStdDialogs::messageClickOpensTarget()
