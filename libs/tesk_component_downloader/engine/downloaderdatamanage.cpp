@@ -499,10 +499,9 @@ void DownloaderDataManage::createItemsFromParseResult(const QJsonObject &answer)
 void DownloaderDataManage::downloadImage(const QString &folder, const QString &name, const QString &ext,
                                          const QString &url)
 {
-    const QString base = folder + format_path_name_string(name);
-    QString target = base + QLatin1Char('.') + ext;
-    for (int n = 1; QFile::exists(target); ++n)
-        target = base + QStringLiteral("(%1).").arg(n) + ext;
+    // The shared free name: it also fits the file system's name limit.
+    const QString target =
+        generate_not_duplication_filename(folder + format_path_name_string(name) + QLatin1Char('.') + ext);
     qDebug("[Download Image] %s \n ------> %s\n", url.toUtf8().constData(), target.toUtf8().constData());
     if (Teskmobileutil *bridge = Teskmobileutil::Instance())
         bridge->DownloadFile(url, target, QString(), false, 0, 0);
