@@ -227,6 +227,11 @@ bool RemoveImageMarkPage::checkImageFile(const QString& path, bool interactive)
                                    this);
         return false;
     }
+    // A header can read right in a file cut short; an open picture was decoded already.
+    if (!interactive && !image_decodes(path)) {
+        toast(tr("Invalid file."));
+        return false;
+    }
     const bool large = size.width() > limits->modelMaxWidth || size.height() > limits->modelMaxHeight;
     const bool heavy = info.size() > limits->modelMaxFileSize;
     const int mode = ui->ai_wd->getApiType();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -43,6 +44,18 @@ inline bool writeHeaderPng(const QString& path, int w, int h, qint64 bytes = 0)
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
         return false;
     return bytes <= png.size() || file.resize(bytes);
+}
+
+// A PNG of w x h black pixels that decodes whole (one bit a pixel, so a
+// large one stays small), grown with bytes after its end to bytes.
+inline bool writeBlankPng(const QString& path, int w, int h, qint64 bytes = 0)
+{
+    QImage image(w, h, QImage::Format_Mono);
+    image.fill(0);
+    if (!image.save(path, "PNG"))
+        return false;
+    QFile file(path);
+    return bytes <= file.size() || file.resize(bytes);
 }
 
 // Answers the next modal dialog (question or message) by clicking one of

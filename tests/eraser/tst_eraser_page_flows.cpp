@@ -5,6 +5,7 @@
 #include "eraser/imagepainter.h"
 #include "eraser/removeimagemarkpage.h"
 #include "pagefixture.h"
+#include "picture_files.h"
 #include "services_fixture.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
@@ -13,6 +14,7 @@
 #include "usage_events.h"
 
 #include <QDir>
+#include <QUndoStack>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -163,6 +165,55 @@ private slots:
         QTest::mouseClick(button(page, "homeBtn"), Qt::LeftButton);
         QTest::qWait(100);
         QCOMPARE(answerer.texts, QStringList());
+    }
+
+    void damagedFileLeavesTheOpenPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures()) {
+            const bool bomb = QByteArray(damaged.name).startsWith("bomb");
+            QTest::newRow(damaged.name) << QString::fromLatin1(damaged.name) << damaged.bytes
+                                        << (bomb ? QStringLiteral("The image resolution is up to 7,000 x 7,000px.")
+                                                 : QStringLiteral("Invalid file."));
+        }
+    }
+    void damagedFileLeavesTheOpenPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString folder = QStringLiteral("damaged_%1/").arg(name);
+        const QString damaged = m_dir.filePath(folder + name);
+        QVERIFY(QDir().mkpath(QFileInfo(damaged).absolutePath()));
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+
+        RemoveImageMarkPage page;
+        page.resize(1024, 632);
+        page.show();
+        const QString photo = picture(folder + "photo.png");
+        open(page, photo);
+        markAndErase(page);
+        const int steps = board(page)->undoStack()->count();
+        QVERIFY(steps > 0);
+
+        set_image_file_picker([&](QWidget*, const QString&, const QString&, const QString&) { return damaged; });
+        DialogAnswerer question(QStringLiteral("yesBtn"));
+        DialogAnswerer refusal(QStringLiteral("okBtn"));
+        QTest::mouseClick(page.findChild<QWidget*>("addfileBtn"), Qt::LeftButton);
+        QTRY_VERIFY2(refusal.texts.contains(message), qPrintable(refusal.texts.join('|')));
+
+        QCOMPARE(page.currentFilePath(), photo);
+        QCOMPARE(board(page)->undoStack()->count(), steps);
+        QVERIFY(page.findChild<QWidget*>("undoBtn")->isEnabled());
+        QString written;
+        exportAs(page, &written);
+        QCOMPARE(written, m_dir.filePath(folder + "photo.jpg"));
+        QCOMPARE(QImage(written).size(), QSize(200, 120));
     }
 
     void exportFallsBackToPicturesWhenTheSourceFolderIsGone()

@@ -87,7 +87,7 @@ private slots:
         RemoveImageMarkPage page;
         page.show();
         aiPanel(page)->setApiType(mode);
-        QVERIFY(writeHeaderPng(path(name), width, height, bytes));
+        QVERIFY(writeBlankPng(path(name), width, height, bytes));
         DialogAnswerer answerer(QStringLiteral("okBtn"));
         QCOMPARE(page.checkImageFile(path(name), false), accepted);
         QTest::qWait(60);
@@ -102,11 +102,11 @@ private slots:
     {
         RemoveImageMarkPage page;
         page.show();
-        QVERIFY(writeHeaderPng(path("large.png"), 5000, 3000, 2 * 1048576));
+        QVERIFY(writeBlankPng(path("large.png"), 5000, 3000, 2 * 1048576));
         QVERIFY(page.checkImageFile(path("large.png"), false));
         QCOMPARE(aiPanel(page)->getApiType(), 2);
         page.findChild<ImageBoard*>("srcImg_wd")->loadImage(path("large.png"));
-        // The header-only picture does not decode; the check reads the path the compare board holds.
+        // The check reads the path the compare board holds.
         DialogAnswerer answerer(QStringLiteral("okBtn"));
         QTest::mouseClick(page.findChild<QWidget*>("generalBtn"), Qt::LeftButton);
         QTest::qWait(60);
