@@ -235,6 +235,10 @@ QImage* Batch_add_images_dlg::checkImage(const QString& path)
         error = tr("The file size exceeds 40MB.");
     if (size.width() > kMaxSide || size.height() > kMaxSide)
         error = tr("The image resolution is up to %1 x %2 px.").arg(kMaxSide).arg(kMaxSide);
+    // Refused here as at the single cut-out, not by the cut-out later.
+    const ToolLimits limits = RemoveBg::instance()->limits();
+    if (error.isEmpty() && size.isValid() && (size.width() < limits.minWidth || size.height() < limits.minHeight))
+        error = tr("Invalid file.");
     if (!error.isEmpty()) {
         auto* invalid = new QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
         invalid->fill(Qt::black);
@@ -242,8 +246,9 @@ QImage* Batch_add_images_dlg::checkImage(const QString& path)
         invalid->setText(QStringLiteral("valid"), QStringLiteral("-1"));
         return invalid;
     }
+    // A picture that does not decode whole is skipped, as one that does not decode at all.
     QImage preview;
-    if (!image_from_file(preview, cached, m_thumbSize))
+    if (!image_decodes(cached) || !image_from_file(preview, cached, m_thumbSize))
         return nullptr;
     auto* valid = new QImage(preview);
     valid->setText(QStringLiteral("path"), path);

@@ -5,6 +5,7 @@
 #include "bgremove/thumbnailinfo_wd.h"
 #include "dialogs/messagedialog.h"
 #include "eraser/pagefixture.h"
+#include "picture_files.h"
 #include "shell/settings/shelltestenv.h"
 
 #include <QLabel>
@@ -27,7 +28,8 @@ private:
     {
         const QString file = m_dir.path() + QLatin1Char('/') + relative;
         QDir().mkpath(QFileInfo(file).path());
-        QImage image(32, 20, QImage::Format_RGB32);
+        // Above every cut-out category's smallest size.
+        QImage image(64, 48, QImage::Format_RGB32);
         image.fill(colour);
         image.save(file, "PNG");
         return file;
@@ -117,6 +119,45 @@ private slots:
         QVERIFY(files.last().endsWith("/tree/nested/deeper/c.jpg"));
         QCOMPARE(countText(dialog), QStringLiteral("0"));
         QCOMPARE(list(dialog)->count(), 1);
+    }
+
+    void damagedPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("tile");
+        const QMap<QString, QString> tiles{
+            {"tiny.png", "-1:Invalid file."},
+            {"bomb.png", "-1:The image resolution is up to 9999 x 9999 px."},
+            {"empty.png", "-1:Invalid file."},
+        };
+        // Pictures that do not decode whole are skipped, as those that do not decode at all.
+        for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures())
+            QTest::newRow(damaged.name) << QString::fromLatin1(damaged.name) << damaged.bytes
+                                        << tiles.value(QString::fromLatin1(damaged.name));
+    }
+    void damagedPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, tile);
+        const QString good = picture("damaged/good.png");
+        const QString damaged = rawFile("damaged/" + name, bytes);
+        Batch_add_images_dlg dialog;
+        QSignalSpy committed(&dialog, &Batch_add_images_dlg::sCommitImages);
+        QVERIFY(run(dialog, {good, damaged}));
+
+        QStringList shown;
+        for (Thumbnail_wd* t : tiles(dialog))
+            shown.append(QString::number(t->info().valid) + ":" + QFileInfo(t->info().path).fileName());
+        QStringList expected{"0:good.png"};
+        if (!tile.isEmpty())
+            expected.append(tile);
+        QCOMPARE(shown, expected);
+        QCOMPARE(countText(dialog), QStringLiteral("1"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("start_btn"), Qt::LeftButton);
+        QCOMPARE(committed.count(), 1);
+        QCOMPARE(committed.first().first().toStringList(), QStringList{good});
     }
 
     void sixtyImagesStopAtFifty()

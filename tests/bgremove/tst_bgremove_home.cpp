@@ -44,7 +44,8 @@ private:
 
     QString picture(const QString& name)
     {
-        QImage image(40, 30, QImage::Format_RGB32);
+        // Above every cut-out category's smallest size.
+        QImage image(64, 48, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         const QString file = m_dir.path() + QLatin1Char('/') + name;
         image.save(file);
