@@ -60,31 +60,6 @@ bool isLocalJobId(int id)
     return id >= 2 && id <= 946656000;
 }
 
-// A JPEG cut short decodes without an error, its missing part grey: the
-// last scan must be followed by the end-of-image marker.
-bool jpegCutShort(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.peek(2) != QByteArray("\xFF\xD8", 2))
-        return false;
-    // A whole file ends with the marker; then the first scan is enough and a
-    // large photo is not read in full on the GUI thread.
-    if (file.size() > 4 && file.seek(file.size() - 2) && file.read(2) == QByteArray("\xFF\xD9", 2)
-        && file.seek(0)) {
-        QByteArray tail;
-        while (!file.atEnd()) {
-            const QByteArray chunk = tail + file.read(1 << 16);
-            if (chunk.contains(QByteArray("\xFF\xDA", 2)))
-                return false;
-            tail = chunk.right(1);
-        }
-    }
-    file.seek(0);
-    const QByteArray bytes = file.readAll();
-    const int lastScan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
-    return lastScan < 0 || bytes.indexOf(QByteArray("\xFF\xD9", 2), lastScan) < 0;
-}
-
 bool isNoSubject(int code)
 {
     return code == -1028 || code == -1023 || code == -1016;
@@ -252,7 +227,7 @@ bool ImageBgRemoveWorkingPage::openImageFile(QString path, bool bNewOpen)
     if (w > limits->maxWidth || h > limits->maxHeight || w <= 0 || h <= 0)
         return refuseImport(
             tr("The image resolution is up to %1 x %2 px.").arg(limits->maxWidth).arg(limits->maxHeight));
-    if (jpegCutShort(work))
+    if (!image_decodes(work))
         return refuseImport(tr("Invalid file."));
 
     clearForNewImage();

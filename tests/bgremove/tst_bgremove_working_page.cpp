@@ -2,6 +2,7 @@
 #include "workingpage_harness.h"
 #include "services_fixture.h"
 #include "toasts.h"
+#include "picture_files.h"
 
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
@@ -403,30 +404,30 @@ private slots:
     void importRefusals_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("not an image name") << "notes.txt" << 100 << 100 << "The format is not supported.";
-        QTest::newRow("empty file") << "empty.png" << 0 << 0 << "Invalid file.";
-        QTest::newRow("too small") << "tiny.png" << 20 << 20 << "Invalid file.";
-        QTest::newRow("too large") << "huge.png" << 12000 << 100 << "The image resolution is up to";
+        const auto png = [](int width, int height) { return picture_files::encoded(picture_files::noise({width, height}), "PNG"); };
+        QTest::newRow("not an image name") << "notes.txt" << png(100, 100) << "The format is not supported.";
+        QTest::newRow("empty file") << "empty.png" << QByteArray() << "Invalid file.";
+        QTest::newRow("too small") << "tiny.png" << png(20, 20) << "Invalid file.";
+        QTest::newRow("too large") << "huge.png" << png(12000, 100) << "The image resolution is up to";
+        for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures()) {
+            const bool bomb = QByteArray(damaged.name).startsWith("bomb");
+            QTest::newRow(damaged.name) << QString::fromLatin1(damaged.name) << damaged.bytes
+                                        << (bomb ? "The image resolution is up to" : "Invalid file.");
+        }
     }
 
     void importRefusals()
     {
         QFETCH(QString, name);
-        QFETCH(int, width);
-        QFETCH(int, height);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, toast);
         enterWorkspace(RemoveBg::General);
         const QString path = m_env.path() + QLatin1Char('/') + name;
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        if (width > 0) {
-            QImage picture(width, height, QImage::Format_RGB32);
-            picture.fill(Qt::gray);
-            QVERIFY(picture.save(&file, "PNG"));
-        }
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
         file.close();
         const QString shownBefore = subPage();
         bgtest::ToastCatcher toasts;
