@@ -16,6 +16,10 @@ VideoAddPage::VideoAddPage(QWidget* parent)
     connect(ui->addVideoMarkPage, &AddVideoMarkPage::sReturnToHome, this, &VideoAddPage::onReturnToHome);
     connect(ui->addVideoMarkPage, &AddVideoMarkPage::sFileRefused, this,
             [this] { ui->stackedWidget->setCurrentIndex(0); });
+    connect(ui->addVideoMarkPage, &AddVideoMarkPage::sFileReady, this, [this](const QString& fileName) {
+        ui->stackedWidget->setCurrentWidget(ui->addVideoMarkPage);
+        ui->addVideoMarkPage->loadFile(fileName);
+    });
     // Settles the remembered output folder early (the Movies folder when unset or gone).
     StoragePath::instance()->getAddVideoUsePath(true);
 }
@@ -46,10 +50,8 @@ void VideoAddPage::focusPlayer()
 void VideoAddPage::on_addHomePage_sOpenFile(QString fileName)
 {
     AddVideoMarkPage* mark = ui->addVideoMarkPage;
-    if (!mark->acceptFile(fileName))
-        return;
-    ui->stackedWidget->setCurrentWidget(mark);
-    mark->loadFile(fileName);
+    if (mark->acceptFile(fileName))
+        mark->checkThenLoad(fileName);
 }
 
 void VideoAddPage::onReturnToHome()

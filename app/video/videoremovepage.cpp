@@ -64,15 +64,17 @@ void VideoRemovePage::onOpenFile(QString fileName)
     // Regions are drawn or an export runs: nothing replaces them.
     if (RunningState::instance()->videoRemoveRunning)
         return;
-    if (!passesNameTest(fileName))
-        return;
-    showFile(fileName);
-    // ffmpeg's read of the file takes a while: the video shows meanwhile.
-    // Started last, so its answer finds the page opened.
-    fileCheck->start(fileName);
+    checkThenShow(fileName);
 }
 
 void VideoRemovePage::onReplaceFile(QString fileName)
+{
+    checkThenShow(fileName);
+}
+
+// The editor opens only on a video ffmpeg has read: a refused file leaves
+// the landing page, or the open video, as it was.
+void VideoRemovePage::checkThenShow(const QString& fileName)
 {
     if (!passesNameTest(fileName))
         return;

@@ -30,8 +30,8 @@ public:
     Ui::VideoRemovePage* ui;
 
 public slots:
-    // A video picked on the landing page: shown at once, taken back should
-    // ffmpeg call it unreadable.
+    // A video picked on the landing page: the editor shows it once ffmpeg
+    // has read it; a refused file leaves the landing page.
     void onOpenFile(QString fileName);
     // A video picked to replace the one open: it replaces it only once
     // ffmpeg has read it, so a refused file leaves the open one as it was.
@@ -43,11 +43,12 @@ protected:
 private:
     void onFileChecked(const QString& fileName, bool readable);
     bool passesNameTest(const QString& fileName);
+    void checkThenShow(const QString& fileName);
     void showFile(const QString& fileName);
 
     QFile sourceFile;
     VideoFileCheck* fileCheck = nullptr;
-    // The file waiting for ffmpeg's verdict before it replaces the open one.
+    // The file waiting for ffmpeg's verdict before the editor shows it.
     QString pendingFile;
 };
 

@@ -29,7 +29,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGraphicsTextItem>
-#include <QImageReader>
 #include <QTimer>
 
 namespace {
@@ -45,13 +44,6 @@ const int kOverlayExportTask = 1;
 
 // Content tests pass a truncated or damaged picture; only a full decode
 // tells it apart from one the board can show.
-bool pictureDecodes(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return !reader.read().isNull();
-}
-
 bool isBusy()
 {
     return RunningState::instance()->addMarkRunning;
@@ -153,7 +145,7 @@ bool AddVideoMarkPage::passesFileTest(const QString& path)
     }
     if (image && !fitsFromHeader(path))
         return false;
-    if (image && !pictureDecodes(path)) {
+    if (image && !image_decodes(path)) {
         toast(tr("Invalid file."));
         return false;
     }
@@ -215,6 +207,7 @@ void AddVideoMarkPage::loadFile(QString path)
 {
     fileCheck->stop();
     pendingFile.clear();
+    landingFile.clear();
     clearItems();
     const bool image = is_image_file(path);
     PlayerWd* player = ui->playerWd;
@@ -243,12 +236,39 @@ void AddVideoMarkPage::loadFile(QString path)
     ui->editWd->resetSelection();
     // Known before the first export, which then starts at once.
     EncoderProbe::instance()->prepare();
+    if (path == readFile) {
+        readFile.clear();
+        ui->playerWd->confirmReadable();
+        return;
+    }
     // Started last, so its answer finds the video loaded.
+    fileCheck->start(path);
+}
+
+void AddVideoMarkPage::checkThenLoad(const QString& path)
+{
+    if (is_image_file(path)) {
+        emit sFileReady(path);
+        return;
+    }
+    landingFile = path;
     fileCheck->start(path);
 }
 
 void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
 {
+    if (!landingFile.isEmpty()) {
+        if (path != landingFile)
+            return;
+        landingFile.clear();
+        if (!readable) {
+            toast(tr("The format is not supported."));
+            return;
+        }
+        readFile = path;
+        emit sFileReady(path);
+        return;
+    }
     if (!pendingFile.isEmpty()) {
         if (path != pendingFile)
             return;
@@ -334,6 +354,8 @@ void AddVideoMarkPage::resetPage()
 {
     fileCheck->stop();
     pendingFile.clear();
+    landingFile.clear();
+    readFile.clear();
     sourceFile.close();
     ui->playerWd->stopVideo();
     ui->playerWd->quitPlay();

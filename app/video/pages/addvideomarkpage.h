@@ -32,6 +32,10 @@ public:
 
     // The file test; true (after sResetState) when the file can be opened.
     bool acceptFile(QString path);
+    // An accepted file from the landing page: a picture is ready at once, a
+    // video once ffmpeg has read it (sFileReady); a video it refuses gets
+    // the toast and opens nothing.
+    void checkThenLoad(const QString& path);
     void loadFile(QString path);
     void resetPage();
     void stopVideo();
@@ -60,6 +64,8 @@ signals:
     void parentSizeChange();
     // ffmpeg called the opened video invalid: the page has let it go.
     void sFileRefused();
+    // The file checkThenLoad was given can be loaded.
+    void sFileReady(QString fileName);
 
 public slots:
     void on_playerWd_sWidgetCount(int count);
@@ -114,6 +120,10 @@ private:
     VideoFileCheck* fileCheck = nullptr;
     // A video waiting for ffmpeg's verdict before it replaces what is open.
     QString pendingFile;
+    // A video from the landing page waiting for ffmpeg's verdict.
+    QString landingFile;
+    // The video ffmpeg has just read: loading it asks no second time.
+    QString readFile;
     // The board's watermarks as the last image export wrote them.
     QStringList exportedMarks;
 };

@@ -247,6 +247,10 @@ void EditPropertyPage::on_addImageBtn_clicked()
         AutoCloseFloatTip::message(window(), tr("The format is not supported."), true, kToastMsecs);
         return;
     }
+    if (!image_decodes(file)) {
+        AutoCloseFloatTip::message(window(), tr("Invalid file."), true, kToastMsecs);
+        return;
+    }
     Config::instance()->setOpenImageDir(file_dir(file));
     markChanged();
     paintExportButton(true);

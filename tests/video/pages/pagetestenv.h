@@ -5,6 +5,7 @@
 // and a catcher that answers the page's dialogs and toasts as a user would.
 
 #include "shell/settings/shelltestenv.h"
+#include "../export/clips.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -74,6 +75,33 @@ inline bool write_unreadable_mp4(const QString& path)
         return false;
     file.write(QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24) + QByteArray(4000, '\x5a'));
     return file.flush();
+}
+
+// The videos no tool may open, by name: "unreadable.mp4", data ffmpeg cannot
+// read after a right header; "no_index.mp4", a clip cut before its index (no
+// moov), as a download cut short leaves it; "empty.mp4", nothing at all.
+inline QStringList damaged_video_names()
+{
+    return {QStringLiteral("unreadable.mp4"), QStringLiteral("no_index.mp4"), QStringLiteral("empty.mp4")};
+}
+
+inline bool write_damaged_video(const QString& path)
+{
+    if (path.endsWith(QLatin1String("unreadable.mp4")))
+        return write_unreadable_mp4(path);
+    QByteArray bytes;
+    if (path.endsWith(QLatin1String("no_index.mp4"))) {
+        const QString full = path + QStringLiteral(".full.mp4");
+        QFile in(full);
+        if (!clips::boxClip(full, 2.0) || !in.open(QIODevice::ReadOnly))
+            return false;
+        // ffmpeg writes the index last: the first half holds none.
+        bytes = in.readAll().left(int(in.size() / 2));
+        in.close();
+        QFile::remove(full);
+    }
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
 }
 
 inline void drag_overlay_item(QWidget* item, const QPoint& by)

@@ -57,8 +57,11 @@ private slots:
     void landingRefusesOrOpens_data();
     void landingRefusesOrOpens();
     void busyToolIgnoresFiles();
+    void unreadableVideoIsTakenBack_data();
     void unreadableVideoIsTakenBack();
     void refusedFileKeepsTheOpenVideo();
+    void damagedWatermarkPictureIsRefused_data();
+    void damagedWatermarkPictureIsRefused();
     void untouchedImageMarkKeepsItsSize();
     void enlargedTextKeepsThePictureInView();
     void videoExportBurnsTextAndImage();
@@ -193,7 +196,8 @@ void TestVideoAddPage::dropOnLanding(const QString& path)
 void TestVideoAddPage::openVideo(const QString& path)
 {
     dropOnLanding(path);
-    QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
+    // The editor shows the video once ffmpeg has read it.
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("addVideoMarkPage"), 60000);
     QVERIFY(!m_mark->isImageMode());
     auto* player = child<PlayerWd>("playerWd");
     QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 60000);
@@ -234,6 +238,16 @@ void TestVideoAddPage::landingRefusesOrOpens_data()
     QTest::newRow("30000 x 30000 PNG") << "bomb.png" << QByteArray("bomb") << "The image resolution is up to 9999 x 9999px.";
     QTest::newRow("video under an unlisted suffix") << "stream.ts" << QByteArray("ts") << "The format is not supported.";
     QTest::newRow("image under an unlisted suffix") << "picture.dat" << QByteArray("png") << "";
+    // The pictures every tool refuses; a 1 x 1 picture is one this tool can mark.
+    for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures()) {
+        const QByteArray name(damaged.name);
+        if (name == "tiny.png")
+            continue;
+        const QString toast = name.startsWith("bomb") ? QStringLiteral("The image resolution is up to 9999 x 9999px.")
+                                                      : QStringLiteral("Invalid file.");
+        QTest::newRow(damaged.name) << QStringLiteral("damaged_") + QString::fromLatin1(name)
+                                    << QByteArray("raw:") + damaged.bytes << toast;
+    }
 }
 
 void TestVideoAddPage::landingRefusesOrOpens()
@@ -244,7 +258,9 @@ void TestVideoAddPage::landingRefusesOrOpens()
     const QString path = m_dir.filePath(name);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    if (kind == "pdf") {
+    if (kind.startsWith("raw:")) {
+        file.write(kind.mid(4));
+    } else if (kind == "pdf") {
         file.write("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n");
     } else if (kind == "bomb") {
         file.write(picture_files::pngHeader(30000, 30000));
@@ -274,14 +290,29 @@ void TestVideoAddPage::landingRefusesOrOpens()
     QVERIFY(!m_mark->holdsFile());
 }
 
+void TestVideoAddPage::unreadableVideoIsTakenBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toast");
+    for (const QString& name : damaged_video_names())
+        QTest::newRow(qPrintable(name)) << name
+                                        << (name == "empty.mp4" ? QStringLiteral("Invalid file.")
+                                                                : QStringLiteral("The format is not supported."));
+}
+
 void TestVideoAddPage::unreadableVideoIsTakenBack()
 {
-    const QString broken = m_dir.filePath("broken.mp4");
-    QVERIFY(write_unreadable_mp4(broken));
+    QFETCH(QString, name);
+    QFETCH(QString, toast);
+    const QString broken = m_dir.filePath(name);
+    QVERIFY(write_damaged_video(broken));
+    auto* stack = m_page->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"), Qt::FindDirectChildrenOnly);
+    QSignalSpy shown(stack, &QStackedWidget::currentChanged);
     DialogAnswerer answerer;
     dropOnLanding(broken);
-    // Shown at once; ffmpeg's verdict follows.
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{"The format is not supported."}, 60000);
+    // Refused before the editor shows anything, as the remover does.
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{toast}, 60000);
+    QCOMPARE(shown.count(), 0);
     QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
     QVERIFY(!m_mark->holdsFile());
     openVideo(m_clip);
@@ -313,6 +344,39 @@ void TestVideoAddPage::refusedFileKeepsTheOpenVideo()
     QCOMPARE(player->itemCount(), 1);
     QVERIFY(m_mark->holdsFile());
     QVERIFY(child<QPushButton>("exportBtn")->isEnabled());
+}
+
+void TestVideoAddPage::damagedWatermarkPictureIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures()) {
+        // A 1 x 1 picture is a watermark like any other.
+        if (QByteArray(damaged.name) != "tiny.png")
+            QTest::newRow(damaged.name) << QStringLiteral("mark_") + QString::fromLatin1(damaged.name) << damaged.bytes;
+    }
+}
+
+void TestVideoAddPage::damagedWatermarkPictureIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    openVideo(m_clip);
+    auto* player = child<PlayerWd>("playerWd");
+    DialogAnswerer answerer([&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (files)
+            pick_file(files, path);
+        return files != nullptr;
+    });
+    QTest::mouseClick(child<QPushButton>("addImageBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.contains("Invalid file."), 30000);
+    QCOMPARE(player->itemCount(), 0);
 }
 
 // A picture added as a watermark and never resized is burnt in at the size

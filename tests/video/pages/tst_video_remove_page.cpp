@@ -52,6 +52,7 @@ private slots:
 
     void dropOpensPausedUnderOverlay();
     void refusedFilesKeepTheLandingPage();
+    void unreadableVideoIsTakenBack_data();
     void unreadableVideoIsTakenBack();
     void refusedFileKeepsTheOpenVideo();
     void exportCleansTheLogo();
@@ -142,7 +143,8 @@ void TestVideoRemovePage::openClip(const QString& path)
 {
     dropOnLanding(path);
     auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");
-    QCOMPARE(stack->currentWidget(), static_cast<QWidget*>(m_mark));
+    // The editor shows the video once ffmpeg has read it.
+    QTRY_COMPARE_WITH_TIMEOUT(stack->currentWidget(), static_cast<QWidget*>(m_mark), 60000);
     auto* player = m_mark->findChild<PlayerWd*>("playerWd");
     QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 60000);
     QTRY_VERIFY(player->overlay()->width() > 100);
@@ -202,15 +204,29 @@ void TestVideoRemovePage::refusedFilesKeepTheLandingPage()
     QCOMPARE(m_mark->findChild<PlayerWd*>("playerWd")->fileName, m_box);
 }
 
+void TestVideoRemovePage::unreadableVideoIsTakenBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toast");
+    for (const QString& name : damaged_video_names())
+        QTest::newRow(qPrintable(name)) << name
+                                        << (name == "empty.mp4" ? QStringLiteral("Invalid file.")
+                                                                : QStringLiteral("The format is not supported."));
+}
+
 void TestVideoRemovePage::unreadableVideoIsTakenBack()
 {
-    const QString broken = m_dir.filePath("broken.mp4");
-    QVERIFY(write_unreadable_mp4(broken));
+    QFETCH(QString, name);
+    QFETCH(QString, toast);
+    const QString broken = m_dir.filePath(name);
+    QVERIFY(write_damaged_video(broken));
+    auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");
+    QSignalSpy shown(stack, &QStackedWidget::currentChanged);
     DialogAnswerer answerer;
     dropOnLanding(broken);
-    // Shown at once; ffmpeg's verdict follows.
-    auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{"The format is not supported."}, 60000);
+    // Refused before the editor shows anything.
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, QStringList{toast}, 60000);
+    QCOMPARE(shown.count(), 0);
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("removeHomePage"));
     QVERIFY(!m_page->holdsFile());
     QVERIFY(!RunningState::instance()->videoRemoveRunning);
