@@ -60,8 +60,6 @@ private slots:
     void unreadableVideoIsTakenBack_data();
     void unreadableVideoIsTakenBack();
     void refusedFileKeepsTheOpenVideo();
-    void damagedWatermarkPictureIsRefused_data();
-    void damagedWatermarkPictureIsRefused();
     void untouchedImageMarkKeepsItsSize();
     void enlargedTextKeepsThePictureInView();
     void videoExportBurnsTextAndImage();
@@ -344,39 +342,6 @@ void TestVideoAddPage::refusedFileKeepsTheOpenVideo()
     QCOMPARE(player->itemCount(), 1);
     QVERIFY(m_mark->holdsFile());
     QVERIFY(child<QPushButton>("exportBtn")->isEnabled());
-}
-
-void TestVideoAddPage::damagedWatermarkPictureIsRefused_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures()) {
-        // A 1 x 1 picture is a watermark like any other.
-        if (QByteArray(damaged.name) != "tiny.png")
-            QTest::newRow(damaged.name) << QStringLiteral("mark_") + QString::fromLatin1(damaged.name) << damaged.bytes;
-    }
-}
-
-void TestVideoAddPage::damagedWatermarkPictureIsRefused()
-{
-    QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-    file.close();
-    openVideo(m_clip);
-    auto* player = child<PlayerWd>("playerWd");
-    DialogAnswerer answerer([&](QDialog* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        if (files)
-            pick_file(files, path);
-        return files != nullptr;
-    });
-    QTest::mouseClick(child<QPushButton>("addImageBtn"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.contains("Invalid file."), 30000);
-    QCOMPARE(player->itemCount(), 0);
 }
 
 // A picture added as a watermark and never resized is burnt in at the size

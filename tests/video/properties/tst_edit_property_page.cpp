@@ -22,6 +22,7 @@
 #include "usage_events.h"
 #include "../pages/pagetestenv.h"
 #include "file_dialog_pick.h"
+#include "picture_files.h"
 #include "../export/clips.h"
 
 #include <QFileDialog>
@@ -289,6 +290,12 @@ void TestEditPropertyPage::addImageRefusals_data()
     QTest::newRow("video") << "video" << "The format is not supported.";
     QTest::newRow("text") << "text" << "Invalid file.";
     QTest::newRow("image of another suffix") << "gif" << "The format is not supported.";
+    // Pictures that do not decode whole; a 1 x 1 picture is a watermark like any other.
+    for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures()) {
+        if (QByteArray(damaged.name) != "tiny.png")
+            QTest::newRow(damaged.name) << QStringLiteral("damaged:") + QString::fromLatin1(damaged.name)
+                                        << "Invalid file.";
+    }
 }
 
 void TestEditPropertyPage::addImageRefusals()
@@ -296,7 +303,16 @@ void TestEditPropertyPage::addImageRefusals()
     QFETCH(QString, kind);
     QFETCH(QString, toast);
     QString file;
-    if (kind == "video") {
+    if (kind.startsWith("damaged:")) {
+        const QString name = kind.mid(8);
+        file = m_dir.filePath("mark_" + name);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures()) {
+            if (QLatin1String(damaged.name) == name)
+                QCOMPARE(out.write(damaged.bytes), qint64(damaged.bytes.size()));
+        }
+    } else if (kind == "video") {
         file = m_clip;
     } else if (kind == "text") {
         file = m_dir.filePath("notes.txt");
