@@ -147,7 +147,7 @@ bool ImageBgRemoveWorkingPage::confirmLeavingImage()
         }
         return true;
     }
-    if (!state->bgRemoveProcessing && !state->bgRemoveUnsaved)
+    if (!state->cutoutWorkHeld())
         return true;
     QuestionDialog question(tr("You have unsaved changes that will be lost if you decide to continue."), window(),
                             false);
