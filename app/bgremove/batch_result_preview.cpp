@@ -534,6 +534,9 @@ void Batch_result_preview::onCloseThumbnail()
         if (!cell->isCompleted())
             m_checkedPendingCount = std::max(0, m_checkedPendingCount - 1);
     }
+    // Closing the last cell still at work ends the batch's work.
+    if (allCellsCompleted())
+        RunningState::instance()->batchRetryRunning = false;
     afterCheckChange();
     enqueue(job);
 }

@@ -70,6 +70,8 @@ public:
     int updateCounts();
     int pendingCount() const;
     void queueNextWaiting();
+    // Every cell shows its result or its failure.
+    bool allCellsCompleted() const;
 
     QList<Thumbnail_for_graphics_wd*> cells() const;
     QListWidget* listWidget() const;
@@ -148,6 +150,7 @@ private:
     Thumbnail_for_graphics_wd* senderCell() const;
     void releaseSharedBackground();
     void afterCheckChange();
+    void afterResult(Thumbnail_for_graphics_wd* cell, bool retryClicked);
 
     bool exportCell(Thumbnail_for_graphics_wd* cell, const QString& srcPath, const QString& resultPath,
                     int memoryWait);

@@ -12,6 +12,7 @@
 #include "shell/backendlink/errordialog.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/product.h"
+#include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
 #include "shell/widgets/shell_utils.h"
 #include "shell/windows/detailwindow.h"
@@ -270,4 +271,5 @@ void Batch_result_preview::clearAll()
     m_startPressed = false;
     m_exportRemaining = 0;
     m_exportTotal = 0;
+    RunningState::instance()->batchRetryRunning = false;
 }

@@ -55,7 +55,11 @@ void Batch_result_preview::onBatchRemoveResultChange(int callBackId, QString src
     cell->setProperty("isAssemble", false);
     if (!isSuccess(res)) {
         cell->showFailure(res, errorInfo);
-    } else if (resultPath == cell->currentResultPath()) {
+        return afterResult(cell, retryClicked);
+    }
+    // A finished cut-out is a result the user has not exported yet.
+    RunningState::instance()->bgRemoveUnsaved = true;
+    if (resultPath == cell->currentResultPath()) {
         cell->setCurrentResultCode(res);
         cell->setLoadingVisible(false);
     } else {
@@ -66,19 +70,31 @@ void Batch_result_preview::onBatchRemoveResultChange(int callBackId, QString src
         cell->setCurrentResultPath(resultPath);
         cell->setCurrentResultCode(res);
     }
+    afterResult(cell, retryClicked);
+}
+
+void Batch_result_preview::afterResult(Thumbnail_for_graphics_wd* cell, bool retryClicked)
+{
     if (cell->isClipMode() == m_clipType)
         cell->setCheckVisible(false);
     if (!retryClicked)
         queueNextWaiting();
 }
 
+bool Batch_result_preview::allCellsCompleted() const
+{
+    for (Thumbnail_for_graphics_wd* cell : cells()) {
+        if (cell->isValid() && !cell->isCompleted())
+            return false;
+    }
+    return true;
+}
+
 void Batch_result_preview::onReloadComplete()
 {
     const int successes = updateCounts();
-    for (Thumbnail_for_graphics_wd* cell : cells()) {
-        if (cell->isValid() && !cell->isCompleted())
-            return;
-    }
+    if (!allCellsCompleted())
+        return;
     m_checkedPendingCount = 0;
     RunningState::instance()->batchRetryRunning = false;
     emit sAllComplete(successes);

@@ -333,6 +333,11 @@ private:
     };
     RecutStep m_recutStep;
     void recordRecutStep(const QImage& result);
+    // What the result board showed when the user chose the other engine;
+    // empty when no such cut-out is out.
+    RecutStep::Side m_engineSwitchFrom;
+    void noteEngineSwitch();
+    void recordEngineSwitchStep(const QImage& result);
     void showRecutSide(const RecutStep::Side& side);
     bool undoRecut();
     bool mergeUndoAvailable() const;

@@ -304,6 +304,9 @@ void ImageBgRemoveWorkingPage::onReloadEditImg()
     ui->exportBtn->setEnabled(!lastResultFailed());
     if (homeType() == RemoveBg::GenerateBackground)
         ui->addfileBtn->setEnabled(true);
+    // The other engine's cut-out is on show: Undo takes it back.
+    if (isSingleMode() && m_recutStep.valid && !m_recutStep.undone)
+        setHistoryButtons(true, false, true);
 }
 
 // A new cut part replaces the cut-out: earlier edits, background and size go.
@@ -343,6 +346,28 @@ void ImageBgRemoveWorkingPage::recordRecutStep(const QImage& result)
     m_recutStep.after = {result, m_pendingSourceCrop ? *m_pendingSourceCrop : QImage(), m_cutPartFile};
     m_recutStep.valid = !m_recutStep.before.result.isNull() && !result.isNull();
     m_recutStep.undone = false;
+}
+
+// Taken when the user chooses the other engine, before anything of the
+// request touches the boards: the picture with what was drawn on it.
+void ImageBgRemoveWorkingPage::noteEngineSwitch()
+{
+    m_engineSwitchFrom = RecutStep::Side();
+    if (!m_srcBoard || !m_destBoard || !m_destBoard->editImage())
+        return;
+    const QImage sourceCrop = m_srcBoard->resultImage() ? *m_srcBoard->resultImage() : QImage();
+    m_engineSwitchFrom = {shownPicture(m_destBoard), sourceCrop, m_cutPartFile};
+}
+
+// The other engine's cut-out replaces the picture noted at the switch; the
+// part cut out, if any, stays the same on both sides.
+void ImageBgRemoveWorkingPage::recordEngineSwitchStep(const QImage& result)
+{
+    m_recutStep.before = m_engineSwitchFrom;
+    m_recutStep.after = {result, m_engineSwitchFrom.sourceCrop, m_engineSwitchFrom.cutPartFile};
+    m_recutStep.valid = !m_recutStep.before.result.isNull() && !result.isNull();
+    m_recutStep.undone = false;
+    m_engineSwitchFrom = RecutStep::Side();
 }
 
 void ImageBgRemoveWorkingPage::showRecutSide(const RecutStep::Side& side)

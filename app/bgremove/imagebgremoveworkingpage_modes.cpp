@@ -152,6 +152,7 @@ void ImageBgRemoveWorkingPage::clearForNewImage()
     // A photo still downloading was chosen for the image that goes.
     m_pendingPhotoUrl.clear();
     m_recutStep = RecutStep();
+    m_engineSwitchFrom = RecutStep::Side();
     resetIndexItems();
     m_editToolType = 0;
     ui->bg_edit_wd->setToolType(0);

@@ -28,7 +28,7 @@ void ImageBgRemoveWorkingPage::onHomeBtnClicked()
         DetailWindow* work = DetailWindow::instance();
         if (work && work->titleBar() && work->titleBar()->offerManualService())
             return;
-    } else if (g_refineLevel == 0 && (state->bgRemoveUnsaved || state->bgRemoveProcessing)) {
+    } else if (g_refineLevel == 0 && state->cutoutWorkHeld()) {
         QuestionDialog question(tr("You have unsaved changes. Are you sure you want to leave?"), window(), false);
         if (question.exec() != QDialog::Accepted)
             return;

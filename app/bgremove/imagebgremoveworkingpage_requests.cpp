@@ -122,7 +122,7 @@ bool ImageBgRemoveWorkingPage::confirmLeavingImage()
         }
         return true;
     }
-    if (!state->bgRemoveProcessing && !state->bgRemoveUnsaved)
+    if (!state->cutoutWorkHeld())
         return true;
     QuestionDialog question(tr("You have unsaved changes that will be lost if you decide to continue."), window(),
                             false);
@@ -377,6 +377,7 @@ bool ImageBgRemoveWorkingPage::rerunCutout()
         m_bReprocessing = false;
         return false;
     }
+    noteEngineSwitch();
     ui->bg_effect_wd->resetToDefaults();
     onRemoveBtnClicked();
     m_tipLabel->hide();
@@ -479,6 +480,7 @@ void ImageBgRemoveWorkingPage::onRemoveBgFileCancel()
         endWebRequest(path);
     }
     m_bReprocessing = false;
+    m_engineSwitchFrom = RecutStep::Side();
     ui->bg_edit_wd->getAiWd()->setApiType(0);
     const int cancelledId = currentCallbackId();
     // A late result of the cancelled job must not replace what Cancel shows.
@@ -574,8 +576,13 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
             ui->board_wd->setProperty(isClip ? "PRO" : "NORMAL", resultImgfile);
         m_resultFile = resultImgfile;
         if (single) {
-            // A new cut-out of the whole image starts a new history.
-            m_recutStep = RecutStep();
+            // The other engine's cut-out keeps the earlier result, with what
+            // was drawn on it, one Undo away; any other new cut-out of the
+            // whole image starts a new history.
+            if (!m_engineSwitchFrom.result.isNull())
+                recordEngineSwitchStep(QImage(resultImgfile));
+            else
+                m_recutStep = RecutStep();
             m_destBoard->clearResultImages();
             RunningState::instance()->bgRemoveUnsaved = true;
             const bool prepared = errorCode == kPreparedCode;
@@ -601,6 +608,7 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
 
 void ImageBgRemoveWorkingPage::applyFailure(int errorCode, const QString& errorInfo, bool isClip)
 {
+    m_engineSwitchFrom = RecutStep::Side();
     // A failed switch of engine keeps the result the image already has.
     const bool keepResult = isSingleMode() && m_bReprocessing && m_destBoard && m_destBoard->editImage()
                             && !ui->board_wd->property(isClip ? "NORMAL" : "PRO").toString().isEmpty();

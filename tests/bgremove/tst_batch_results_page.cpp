@@ -15,6 +15,9 @@
 #include "shell/settings/imagesetting.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
+#include "shell/windows/titlebar.h"
+#include "shell/settings/runningstate.h"
+#include "ui/downloaderwd.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -31,6 +34,12 @@
 
 // A batch cut-out through the real working page and the local library:
 // the start screen's committed files become cells that are cut out.
+namespace {
+const char kUnsaved[] = "You have unsaved changes. Are you sure you want to leave?";
+const char kStillRunning[] = "The program is still running. Do you want to close it?";
+const char kToDownloads[] = "Are you sure you want to leave the current page to view the download task?";
+} // namespace
+
 class TestBatchResultsPage : public QObject, protected bgtest::WorkingPageHarness
 {
     Q_OBJECT
@@ -165,6 +174,66 @@ private slots:
         QVERIFY(cell->isCompleted());
         QCOMPARE(login.windows, signedIn ? 0 : 1);
         services.reset();
+    }
+
+    void leavingABatchAsksAndStayingKeepsIt_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("doneBefore"); // cut-outs finished when the user leaves: 0, some, all (-1)
+        QTest::addColumn<QString>("asked");
+        for (int done : {0, 1, -1}) {
+            const char* when = done == 0 ? "before the first cut-out" : done == 1 ? "after one cut-out" : "when all are cut out";
+            QTest::addRow("close button, %s", when) << QString("close") << done << QString(done == 0 ? kStillRunning : kUnsaved);
+            QTest::addRow("Home, %s", when) << QString("home") << done << QString(kUnsaved);
+            QTest::addRow("downloads, %s", when) << QString("downloads") << done << QString(kToDownloads);
+            QTest::addRow("Escape, %s", when) << QString("escape") << done << QString();
+        }
+    }
+
+    // Leaving the work window while a batch runs or holds results asks
+    // first; staying loses nothing: every picture gets its cut-out and the
+    // results still count as not exported.
+    void leavingABatchAsksAndStayingKeepsIt()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, doneBefore);
+        QFETCH(QString, asked);
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        emit grid->sCleanResult();
+        page()->resetPage();
+        enterWorkspace(RemoveBg::General);
+        QVERIFY(m_work->isVisible());
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        QSignalSpy counted(grid, &Batch_result_preview::sCompletedCount);
+        const QStringList files{photo(0), photo(1), photo(2), photo(3)};
+        emit page()->homePage()->sSelectFiles(files);
+        if (doneBefore > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(!counted.isEmpty() && counted.last().at(0).toInt() >= doneBefore, kStepWaitMs);
+        else if (doneBefore < 0)
+            QVERIFY(done.wait(kStepWaitMs));
+        if (doneBefore >= 0)
+            QVERIFY2(done.isEmpty(), "the batch ended before the user left it");
+
+        QuestionAnswerer answerer({"cancelBtn"});
+        if (way == QLatin1String("close"))
+            QTest::mouseClick(m_work->titleBar()->findChild<QWidget*>(QStringLiteral("closeBtn")), Qt::LeftButton);
+        else if (way == QLatin1String("home"))
+            QTest::mouseClick(child("page_removeBgWorking")->findChild<QWidget*>(QStringLiteral("homeBtn")), Qt::LeftButton);
+        else if (way == QLatin1String("downloads"))
+            emit m_work->downloaderPage()->sGotoDownloaderPage();
+        else
+            QTest::keyClick(m_work, Qt::Key_Escape);
+        QCOMPARE(answerer.texts, asked.isEmpty() ? QStringList() : QStringList{asked});
+
+        QVERIFY(m_work->isVisible());
+        QCOMPARE(subPage(), QStringLiteral("page_removeBgWorking"));
+        if (done.isEmpty())
+            QVERIFY(done.wait(kStepWaitMs));
+        QCOMPARE(done.last().at(0).toInt(), files.size());
+        QCOMPARE(grid->cells().size(), files.size());
+        for (Thumbnail_for_graphics_wd* cell : grid->cells())
+            QVERIFY(QFileInfo::exists(cell->currentResultPath()));
+        QVERIFY(RunningState::instance()->bgRemoveUnsaved);
     }
 
     // Mode II sends the checked cells to the web service one after another;

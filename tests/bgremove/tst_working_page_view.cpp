@@ -774,6 +774,30 @@ private slots:
         QVERIFY(undo->isEnabled());
     }
 
+    // Mode II replacing a Mode I cut-out that holds erase strokes keeps that
+    // cut-out, strokes and all, one Undo away; Redo brings Mode II's back.
+    void modeSwitchIsOneUndoStep()
+    {
+        CHECKED(openSubjectAfresh(false));
+        for (int row = 0; row < 8; ++row)
+            CHECKED(eraseStroke(QPoint(95, 70 + row * 5), QPoint(145, 70 + row * 5)));
+        const QImage stroked = settledResult();
+
+        child<QAbstractButton>("proBtn")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!child("board_wd")->property("PRO").toString().isEmpty() && !anyOverlay(), kStepWaitMs);
+        const QImage web = settledResult();
+        QVERIFY(web != stroked);
+
+        QWidget* undo = edit()->getUndoBtn();
+        QWidget* redo = edit()->getRedoBtn();
+        QTRY_VERIFY(undo->isEnabled());
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QTRY_COMPARE(shownResult(), stroked);
+        QVERIFY(redo->isEnabled());
+        QTest::mouseClick(redo, Qt::LeftButton);
+        QTRY_COMPARE(shownResult(), web);
+    }
+
     // Whatever ends a re-cut badly, in either mode, the user is told and
     // finds the page as before Start Crop: strokes, history, size and mode.
     void failedRecutEndsWhereStartCropBegan_data()

@@ -73,15 +73,21 @@ void FeedbackClient::onReplyFinished(QNetworkReply* reply, const Pending& pendin
     if (!ok)
         qWarning() << "[FeedbackClient] feedback not accepted:" << reply->error() << reply->errorString();
 
+    // A failure is told over the form, which stays open with its text; a
+    // success over the window below, as the form closes.
     QWidget* toastParent = nullptr;
-    if (pending.dialog && pending.dialog->isVisible())
+    if (!ok && pending.dialog && pending.dialog->isVisible())
         toastParent = pending.dialog;
     else if (pending.fallback)
         toastParent = pending.fallback->window();
-    if (ok)
-        AutoCloseFloatTip::success(toastParent, pending.successText, true, 2000);
-    else
-        AutoCloseFloatTip::error(toastParent, pending.failureText, true, 3000);
+    else if (pending.dialog && pending.dialog->isVisible())
+        toastParent = pending.dialog;
+    // The form hears first: a sent one is gone before the thanks show.
+    const QPointer<QWidget> over(toastParent);
     emit sFinished(reply, ok);
     reply->deleteLater();
+    if (ok)
+        AutoCloseFloatTip::success(over, pending.successText, true, 2000);
+    else
+        AutoCloseFloatTip::error(over, pending.failureText, true, 3000);
 }

@@ -27,10 +27,10 @@ public:
     // True when the reply is a delivered answer the backend did not reject.
     static bool accepted(QNetworkReply* reply, const QByteArray& body);
 
-    // POSTs body to path of the feedback service. The outcome toast (one of
-    // the two texts) goes over dialog while it is visible, else over
-    // fallback's window. sFinished follows for the returned reply, which the
-    // client releases afterwards.
+    // POSTs body to path of the feedback service. sFinished comes for the
+    // returned reply, which the client releases afterwards; then the outcome
+    // toast (one of the two texts): a failure over dialog while it is
+    // visible, a success over fallback's window (the dialog goes).
     QNetworkReply* post(const QString& path, const QByteArray& body, const QString& successText,
                         const QString& failureText, QWidget* dialog, QWidget* fallback);
 
@@ -39,7 +39,7 @@ public:
     int timeout() const { return m_timeoutMs; }
 
 signals:
-    // After the toast has closed; ok is the service's verdict.
+    // Before the outcome toast; ok is the service's verdict.
     void sFinished(QNetworkReply* reply, bool ok);
 
 private:

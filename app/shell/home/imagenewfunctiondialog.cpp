@@ -83,7 +83,8 @@ void ImageNewFunctionDialog::onOptionClicked(int)
 
 void ImageNewFunctionDialog::updateSubmitButton()
 {
-    const bool enabled = m_optionChosen || m_textEntered;
+    // Sent once at a time: the answer decides whether the form goes.
+    const bool enabled = (m_optionChosen || m_textEntered) && !m_submitted;
     ui->submitBtn->setEnabled(enabled);
     ui->submitBtn->setStyleSheet(feedback_form::submitButtonStyle(enabled));
 }
@@ -108,13 +109,15 @@ QByteArray ImageNewFunctionDialog::buildRequestBody() const
 
 void ImageNewFunctionDialog::onSubmitBtnClicked()
 {
-    // The client owns the request; the dialog waits hidden for the verdict.
+    if (m_submitted)
+        return;
+    // The client owns the request; the form stays until the verdict, so a
+    // feedback that does not arrive keeps what the user wrote.
     m_reply = FeedbackClient::instance()->post(QString::fromLatin1(kPath), buildRequestBody(), tr("Thanks for your feedback."),
                                      tr("Network error, please check your network connection"), this,
                                      parentWidget());
     m_submitted = true;
-    if (!m_closed)
-        hide();
+    updateSubmitButton();
 }
 
 void ImageNewFunctionDialog::onRequestFinished(QNetworkReply* reply, bool ok)
@@ -125,7 +128,9 @@ void ImageNewFunctionDialog::onRequestFinished(QNetworkReply* reply, bool ok)
     if (ok)
         disconnect(ui->submitBtn, &QPushButton::clicked, this, &ImageNewFunctionDialog::onSubmitBtnClicked);
     m_submitted = false;
-    if (!m_closed)
+    updateSubmitButton();
+    // A form the user put away goes; a shown one stays after a failure.
+    if (!m_closed && (ok || isHidden()))
         close();
 }
 

@@ -78,7 +78,8 @@ void ImageOneFeedbackDialog::onOptionClicked(int)
 
 void ImageOneFeedbackDialog::updateSubmitButton()
 {
-    const bool enabled = m_optionChosen || m_textEntered;
+    // Sent once at a time: the answer decides whether the form goes.
+    const bool enabled = (m_optionChosen || m_textEntered) && !m_reply;
     ui->submitBtn->setEnabled(enabled);
     ui->submitBtn->setStyleSheet(feedback_form::submitButtonStyle(enabled));
 }
@@ -104,13 +105,16 @@ QByteArray ImageOneFeedbackDialog::buildRequestBody() const
 
 void ImageOneFeedbackDialog::onSubmitBtnClicked()
 {
-    // The client owns the request, so it survives the dialog; the outcome
-    // toast comes when the service has answered.
+    if (m_reply)
+        return;
+    // The client owns the request, so it survives the dialog; the form
+    // stays until the service has answered, so a feedback that does not
+    // arrive keeps what the user wrote.
     m_reply = FeedbackClient::instance()->post(QString::fromLatin1(kPath), buildRequestBody(),
                                                tr("Thanks for your feedback."),
                                                tr("Network error, please check your network connection"), this,
                                                parentWidget());
-    close();
+    updateSubmitButton();
 }
 
 void ImageOneFeedbackDialog::onRequestFinished(QNetworkReply* reply, bool ok)
@@ -118,6 +122,7 @@ void ImageOneFeedbackDialog::onRequestFinished(QNetworkReply* reply, bool ok)
     if (reply != m_reply)
         return;
     m_reply = nullptr;
+    updateSubmitButton();
     if (ok && isVisible())
         close();
 }

@@ -19,5 +19,10 @@ bool RunningState::releaseRemoveTempFile(const QString &path)
 bool RunningState::isBusy() const
 {
     return videoRemoveRunning || imageEraseRunning || imageTextRemoveRunning
-        || imageEraseUnsaved || addMarkRunning || bgRemoveProcessing || bgRemoveUnsaved;
+        || imageEraseUnsaved || addMarkRunning || cutoutWorkHeld();
+}
+
+bool RunningState::cutoutWorkHeld() const
+{
+    return bgRemoveProcessing || bgRemoveUnsaved || batchRetryRunning;
 }

@@ -27,11 +27,16 @@ public:
     bool stubMode = false;
     QStringList addMarkTempFiles;
     QStringList removeTempFiles;
+    // A batch has cut-outs queued or running (cleared once every cell
+    // shows its result, or the batch is cleared).
     bool batchRetryRunning = false;
     bool batchRetryUsed = false;
 
     // True when the quit path has to ask before closing.
     bool isBusy() const;
+    // The cut-out workspace works on a picture or a batch, or holds a
+    // result not exported yet: leaving it asks first.
+    bool cutoutWorkHeld() const;
 
 signals:
     void sUnlockVideoAddTempFile();

@@ -131,6 +131,9 @@ private:
     std::function<void()> m_check;
 };
 
+// Set on a window while its request is out.
+const char kWaitingProperty[] = "accountRequestOut";
+
 class EscapeCloses : public QObject
 {
 public:
@@ -144,7 +147,10 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
             return false;
-        static_cast<QWidget*>(watched)->close();
+        // While the request is out the close button is covered; Escape
+        // waits as well, so the answer reaches the window that asked.
+        if (!watched->property(kWaitingProperty).toBool())
+            static_cast<QWidget*>(watched)->close();
         return true;
     }
 };
@@ -221,6 +227,7 @@ StdLoading* createSpinner(BaseDialog* window)
 
 void setWaiting(BaseDialog* window, StdLoading* spinner, bool waiting)
 {
+    window->setProperty(kWaitingProperty, waiting);
     window->setMaskLayer(waiting, waiting);
     if (waiting) {
         spinner->raise();

@@ -53,7 +53,8 @@ void setWaiting(BaseDialog* window, StdLoading* spinner, bool waiting);
 void checkLeftField(QWidget* field, const std::function<void()>& check);
 
 // Escape closes the window as its close button does, wherever the focus is
-// in it (a field clears its focus first, as it always does).
+// in it (a field clears its focus first, as it always does); while the
+// window waits for an answer (setWaiting) it does nothing, as that button.
 void closeOnEscape(QWidget* window);
 
 // Hands over from the window `from` to the next account window: hides

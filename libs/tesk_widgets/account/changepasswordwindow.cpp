@@ -22,6 +22,20 @@ namespace {
 const QString kSuccess = QStringLiteral("00000");
 const QString kWrongPassword = QStringLiteral("30001");
 
+// The service has taken the new password: what is remembered follows, also
+// when the window that asked is gone by then.
+void rememberChangedPassword(HttpReply* reply, const QString& fresh)
+{
+    const UserCenter::AccountReply answer = UserCenter::getInstance()->readReply(reply);
+    if (answer.error != kSuccess || !answer.data.isString() || answer.data.toString().isEmpty())
+        return;
+    StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
+    if (manager->getRememberUserLogin()) {
+        manager->setRememberUserPwd(fresh);
+        manager->setWebPwd(fresh);
+    }
+}
+
 } // namespace
 
 ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
@@ -29,6 +43,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
     , ui(new Ui::ChangePasswordWindow)
 {
     setNeedESC(true);
+    account_form::closeOnEscape(this);
     account_form::setupFrame(this, m_pMainFrame, QStringLiteral("changePassword"), [this]() { ui->setupUi(m_pMainFrame); });
     setWindowTitle(tr("Change password"));
 
@@ -215,6 +230,7 @@ void ChangePasswordWindow::changePassword(QString accountEmail, QString current,
         QTimer::singleShot(0, this, [this] { onChangeFinished(nullptr); });
         return;
     }
+    connect(reply, &HttpReply::finished, manager, [fresh](HttpReply* done) { rememberChangedPassword(done, fresh); });
     connect(reply, &HttpReply::finished, this, &ChangePasswordWindow::onChangeFinished);
 }
 
@@ -245,11 +261,6 @@ void ChangePasswordWindow::onChangeFinished(HttpReply* reply)
     if (!answer.data.isString() || answer.data.toString().isEmpty())
         return;
     changeSucceeded = true;
-    StdUserCenterMgr* manager = StdUserCenterMgr::getInstance();
-    if (manager->getRememberUserLogin()) {
-        manager->setRememberUserPwd(newPassword);
-        manager->setWebPwd(newPassword);
-    }
 }
 
 void ChangePasswordWindow::onForgetClicked()

@@ -265,8 +265,9 @@ private slots:
         QTest::keyClicks(dialog->findChild<QTextEdit*>("textEdit"), "Batch \"sky\" fix");
         QTest::keyClicks(dialog->findChild<QLineEdit*>("lineEdit"), "me@example.org");
         QTest::mouseClick(submitButton(dialog), Qt::LeftButton);
-        // Hidden while the service decides; no verdict shown yet.
-        QVERIFY(dialog && dialog->isHidden());
+        // Open, and not sent twice, while the service decides; no verdict shown yet.
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(submitLooksDisabled(dialog));
 
         QVERIFY(m_services.waitForRequests(kModulePath, 1));
         QTRY_COMPARE(toasts.texts, QStringList{kThanks});
@@ -411,7 +412,7 @@ private slots:
         QTest::mouseClick(option(dialog, "Damaged cutout"), Qt::LeftButton);
         QTest::mouseClick(option(dialog, "Cumbersome"), Qt::LeftButton);
         QTest::mouseClick(submitButton(dialog), Qt::LeftButton);
-        QVERIFY(dialog->isHidden());
+        QVERIFY(submitLooksDisabled(dialog));
         QVERIFY(toasts.texts.isEmpty());
         delete dialog;
 
@@ -441,6 +442,8 @@ private slots:
         QTest::newRow("result, server error") << true << 503 << QByteArray();
         QTest::newRow("result, rejected") << true << 200 << rejected;
     }
+    // A feedback that did not arrive leaves the form open over its text and
+    // e-mail, says so there, and can be sent again.
     void failuresSaySo()
     {
         QFETCH(bool, resultDialog);
@@ -456,13 +459,20 @@ private slots:
             dialog = new ImageNewFunctionDialog(m_window);
         QVERIFY(ready(dialog.data(), 6));
         QTest::keyClicks(dialog->findChild<QTextEdit*>("textEdit"), "hello");
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("lineEdit"), "me@example.org");
         QTest::mouseClick(submitButton(dialog), Qt::LeftButton);
         QTRY_COMPARE(toasts.texts, QStringList{kNetworkError});
-        QVERIFY(!toasts.texts.contains(kThanks));
-        if (resultDialog)
-            delete dialog.data();
-        else
-            QTRY_VERIFY(!dialog);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(toasts.parents.first().data(), dialog.data());
+        QCOMPARE(dialog->findChild<QTextEdit*>("textEdit")->toPlainText(), QString("hello"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("lineEdit")->text(), QString("me@example.org"));
+        QVERIFY(submitLooksEnabled(dialog));
+
+        QTest::mouseClick(submitButton(dialog), Qt::LeftButton);
+        QTRY_COMPARE(toasts.texts, (QStringList{kNetworkError, kThanks}));
+        QTRY_VERIFY(!dialog || dialog->isHidden());
+        QCOMPARE(m_services.requests(path).size(), 2);
+        delete dialog.data();
     }
 
     void unreachableServiceSaysSo()

@@ -22,10 +22,11 @@ private slots:
         QTest::addColumn<int>("flag");
         QTest::addColumn<bool>("asks");
         for (int i = 0; i < 10; ++i)
-            QTest::newRow(qPrintable(QString::number(i))) << i << (i < 7);
+            QTest::newRow(qPrintable(QString::number(i))) << i << (i < 7 || i == 8);
     }
 
-    // The first seven flags make the quit path ask; the rest never do.
+    // The first seven flags and a running batch make the quit path ask; the
+    // rest never do.
     void busyFlags()
     {
         QFETCH(int, flag);

@@ -31,6 +31,7 @@
 #include "ui/downloadingoperatewd.h"
 #include "ui/downloadingwd.h"
 #include "ui/reportanissue.h"
+#include "widgets/stdloading.h"
 
 #include "../../account/windowdriver.h"
 
@@ -348,6 +349,70 @@ private slots:
         QVERIFY(loginAnswer(email, kPassword) != QStringLiteral("00000"));
         QTRY_COMPARE(storedPassword(), newPassword);
     }
+    void escapeWhileARequestIsOut_data()
+    {
+        QTest::addColumn<bool>("changePassword");
+        QTest::newRow("change password") << true;
+        QTest::newRow("login") << false;
+    }
+
+    // Escape while the spinner turns leaves the window open, as the blocked
+    // close button does; the answer then closes it, and the secret store
+    // holds the password the service now knows.
+    void escapeWhileARequestIsOut()
+    {
+        QFETCH(bool, changePassword);
+        const QString email = changePassword ? QStringLiteral("escaper@example.com") : QStringLiteral("escape.login@example.com");
+        const QString newPassword = QStringLiteral("fresh-789");
+        QVERIFY(seed(email, kPassword));
+        if (changePassword) {
+            logInFromTheTitleBar(email);
+            QTRY_COMPARE(storedPassword(), kPassword);
+        }
+        const QString path = changePassword ? QStringLiteral("/web/v2/reset") : QStringLiteral("/web/v2/login");
+        QVERIFY(m_services.delay(path, 4000));
+
+        bool stayedOpen = false;
+        bool escaped = false;
+        const auto escapeWhileWaiting = [&](BaseDialog *window, QAbstractButton *submit) {
+            click(submit);
+            auto *spinner = window->findChild<StdLoading *>();
+            if (!QTest::qWaitFor([spinner] { return spinner && spinner->isVisible(); }, VANTORIX_HANG_BOUND_MS))
+                return;
+            escaped = true;
+            press(Qt::Key_Escape);
+            stayedOpen = window->isVisible();
+        };
+        ModalBound bound;
+        if (changePassword) {
+            UcWindow *popup = openPopup(accountEntry());
+            QVERIFY(popup);
+            whenModal<ChangePasswordWindow>([&](ChangePasswordWindow *window) {
+                type(child<QLineEdit>(window, "changePwdEdit"), kPassword);
+                type(child<QLineEdit>(window, "changeNewPwdEdit"), newPassword);
+                type(child<QLineEdit>(window, "changeNewPwd2Edit"), newPassword);
+                escapeWhileWaiting(window, child<QAbstractButton>(window, "submitBtn"));
+            });
+            click(menuEntry(popup, QStringLiteral("Change Password")));
+        } else {
+            whenModal<LoginWindow>([&](LoginWindow *window) {
+                QLineEdit *emailEdit = child<QComboBox>(window, "loginEmailComboBox")->lineEdit();
+                clearByKeys(emailEdit);
+                keys(email);
+                clearByKeys(child<QLineEdit>(window, "loginPwdEdit"));
+                keys(kPassword);
+                escapeWhileWaiting(window, child<QAbstractButton>(window, "loginBtn"));
+            });
+            click(accountEntry());
+        }
+        QVERIFY(escaped);
+        QVERIFY2(stayedOpen, "Escape closed the window while its request was out");
+        QVERIFY(!bound.stuck);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(Config::instance()->isAutoLogin());
+        QTRY_COMPARE(storedPassword(), changePassword ? newPassword : kPassword);
+    }
+
     void renewalAtStart_data()
     {
         QTest::addColumn<int>("failure");
