@@ -876,6 +876,34 @@ void DownloaderDataManage::removeDeletedFiles(const QVector<int> &fileIds)
     m_cleanupRunning = false;
 }
 
+QString DownloaderDataManage::temporaryIdOf(const QString &fileName)
+{
+    static const QRegularExpression temporary(
+        QStringLiteral("^\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}"));
+    return temporary.match(fileName).captured(0).toLower();
+}
+
+QSet<QString> DownloaderDataManage::ownedTemporaryIds()
+{
+    QSet<QString> ids;
+    const auto own = [&ids](const QString &path) {
+        const QString id = temporaryIdOf(QFileInfo(path).fileName());
+        if (!id.isEmpty())
+            ids.insert(id);
+    };
+    for (const QString &path : SubtitleDownloader::Instance()->pendingFiles())
+        own(path);
+    for (const LibraryItemPtr &item : m_database->getDownloadingItems()) {
+        own(item->downloading_path);
+        for (const QString &path : m_database->getSubtitlePaths(item->fileId))
+            own(path);
+    }
+    QMutexLocker lock(&m_mutex);
+    for (const LibraryItemPtr &item : qAsConst(m_itemsByFileId))
+        own(item->downloading_path);
+    return ids;
+}
+
 void DownloaderDataManage::copyLink(int fileId)
 {
     if (const LibraryItemPtr item = m_database->getLibraryItem(fileId))

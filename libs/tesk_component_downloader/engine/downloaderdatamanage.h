@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -42,6 +43,13 @@ public:
     bool isFilesDownloading();
     void copyLink(int fileId);
     void openLinkInBrowser(int fileId);
+    // The braced id that starts the name of a file the pipeline makes in the
+    // downloading folder, or empty.
+    static QString temporaryIdOf(const QString &fileName);
+    // The ids of the downloading folder's files a task still needs: partial
+    // downloads with the library's side files, subtitles being fetched or
+    // waiting there for their media.
+    QSet<QString> ownedTemporaryIds();
 
 signals:
     void sInsertLibraryItem(LibraryItemPtr item);

@@ -23,7 +23,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
@@ -419,7 +418,8 @@ void DownloadingWd::updateUI()
 }
 
 // Only the pipeline's own temporary files go (their names start with a braced
-// UUID): the update installer is downloaded into the same folder.
+// UUID): the update installer is downloaded into the same folder. A file a
+// task still needs stays, such as a subtitle that finishes after its video.
 void DownloadingWd::deleteDownloadingDirIfNoItem()
 {
     if (itemCount() != 0)
@@ -427,11 +427,11 @@ void DownloadingWd::deleteDownloadingDirIfNoItem()
     const QDir folder(DownloaderStoragePath::getDownloadingPath());
     if (!folder.exists())
         return;
-    static const QRegularExpression temporary(
-        QStringLiteral("^\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}"));
+    const QSet<QString> owned = DownloaderDataManage::Instance()->ownedTemporaryIds();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
-        if (temporary.match(name).hasMatch())
+        const QString id = DownloaderDataManage::temporaryIdOf(name);
+        if (!id.isEmpty() && !owned.contains(id))
             QFile::remove(folder.filePath(name));
     }
     qDebug() << "deleteDownloadingDirIfNoItem()";
