@@ -586,7 +586,8 @@ void DownloaderDataManage::onDownloadBegin(int callbackId, int httpCode, qlonglo
         failDownload(item);
         return;
     }
-    item->progressState = Downloading;
+    if (item->progressState != Paused)
+        item->progressState = Downloading;
     if (totoalSize > 0) {
         const bool recordedStream = item->isStream() && item->isVideo() && !isHttpLive;
         if (!recordedStream || item->filesize == 0 || item->downloadedSize >= item->filesize)
@@ -604,7 +605,10 @@ void DownloaderDataManage::onDownloading(int callbackId, int threadbits, int thr
         return;
     item->setHttpCode(200);
     item->setThreadBits(threadbits);
-    item->progressState = Downloading;
+    // A report the library sent before it took the pause must not undo it:
+    // a stalled body reports once more, and then nothing.
+    if (item->progressState != Paused)
+        item->progressState = Downloading;
     item->setTotalSize(totalSize);
     if (threadIdx == -1) {
         item->setDownloadedSize(downloadedSize);
