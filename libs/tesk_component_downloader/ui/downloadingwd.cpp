@@ -7,6 +7,7 @@
 #include "engine/downloaderstoragepath.h"
 #include "engine/teskmobileutil.h"
 #include "ui/downloadingoperatewd.h"
+#include "ui/rownumber.h"
 
 #include "analytics/ganalytics.h"
 #include "dialogs/questiondialog.h"
@@ -35,11 +36,6 @@ DownloadingWd::FolderChooser &folderChooser()
         return QFileDialog::getExistingDirectory(parent, QString(), start, QFileDialog::ShowDirsOnly);
     };
     return chooser;
-}
-
-QString rowNumber(int index)
-{
-    return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -411,8 +407,11 @@ void DownloadingWd::updateUI()
         ui->stackedWidget->setCurrentWidget(ui->downloading_list_page);
     }
     const QList<DownloadingOperateWd *> all = rows();
-    for (int i = 0; i < all.size(); ++i)
-        all.at(i)->setIndexText(rowNumber(i));
+    const int digits = row_number_digits(all.size());
+    for (int i = 0; i < all.size(); ++i) {
+        all.at(i)->setIndexText(row_number_text(i + 1));
+        all.at(i)->setIndexDigits(digits);
+    }
     ui->downloading_startallBtn->setEnabled(count > 0);
     ui->downloading_pauseallBtn->setEnabled(count > 0);
 }

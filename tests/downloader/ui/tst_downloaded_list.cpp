@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QWindow>
 
@@ -96,6 +97,16 @@ private:
         list.loadItems();
         QVERIFY(complete.wait(10000));
         QTRY_VERIFY(!list.isLoading());
+    }
+    // Where the thumbnails of the made rows start; -1 when they differ.
+    static int pictureColumn(DownloadedWd &list)
+    {
+        QSet<int> columns;
+        for (DownloadedOperateWd *row : list.rows()) {
+            if (row->isVisible())
+                columns.insert(label(row, "downloadedSnapshot")->x());
+        }
+        return columns.size() == 1 ? *columns.begin() : -1;
     }
     static QString page(DownloadedWd &list)
     {
@@ -234,11 +245,19 @@ private slots:
         list.clearSearchText();
         QTRY_COMPARE(list.downloadedTable()->count(), count);
 
+        const int column = pictureColumn(list);
         list.downloadedTable()->scrollToBottom();
         QTRY_VERIFY(!list.isLoading());
         QTRY_COMPARE(numbers(list).last(), QString::number(count));
         QCOMPARE(shownTitles(list).last(), QStringLiteral("clip 1"));
         QVERIFY(list.rows().size() < 200);
+        // Numbers of two to five digits leave the pictures in one column.
+        QTRY_COMPARE(pictureColumn(list), column);
+        QVERIFY(column > 0);
+        for (DownloadedOperateWd *row : list.rows()) {
+            QLabel *number = label(row, "id_lab");
+            QVERIFY2(number->width() >= number->fontMetrics().horizontalAdvance(number->text()), qPrintable(number->text()));
+        }
         QVERIFY(removeHistory());
     }
 
