@@ -75,6 +75,12 @@ bool isInside(const QString &path, const QString &root)
     return path == resolvedRoot || path.startsWith(resolvedRoot + QLatin1Char('/'));
 }
 
+// The storage folder named the way a finished file's folder is.
+QString storageFolder()
+{
+    return QDir::cleanPath(QFileInfo(DownloaderStoragePath::getStoragePath()).absoluteFilePath());
+}
+
 int numberOf(const QJsonValue &value)
 {
     return value.isString() ? value.toString().toInt() : value.toInt();
@@ -102,6 +108,8 @@ DownloaderDataManage::DownloaderDataManage()
                 &DownloaderDataManage::onTeskDllParseResultCallback);
     }
     connect(&m_folderWatch, &QFileSystemWatcher::directoryChanged, this, &DownloaderDataManage::onFolderChanged);
+    connect(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged, this,
+            [this] { watchFolders({storageFolder()}); });
     m_cleanupTimer.setInterval(kCleanupMsecs);
     connect(&m_cleanupTimer, &QTimer::timeout, this, &DownloaderDataManage::cleanAllDeletedFiles);
     m_cleanupTimer.start();
@@ -874,7 +882,10 @@ void DownloaderDataManage::cleanAllDeletedFiles()
         }
         QMetaObject::invokeMethod(
             this,
-            [this, deleted, folders, full] {
+            [this, deleted, folders, full]() mutable {
+                // Where downloads finish is followed also before it holds any.
+                if (full)
+                    folders.insert(storageFolder());
                 watchFolders(folders);
                 m_fullPassDone = m_fullPassDone || full;
                 removeDeletedFiles(deleted);
