@@ -5,8 +5,12 @@
 //    finished-files list holding all N rows,
 //  - the longest stall: the largest gap between 5 ms timer ticks from show()
 //    until 500 ms after the list was complete,
-//  - memory growth: peak resident size of the round over the size before it.
-// Goals: complete within 1 s, no stall over 100 ms, growth within 100 MB.
+//  - memory growth: peak resident size of the round over the size before it,
+//  - CPU at rest: the process's CPU time (all threads) over a few seconds of
+//    plain event loop once the list is complete, as a share of one core.
+// Goals: complete within 300 ms and no stall over 50 ms on a quiet machine
+// (1 s and 100 ms pinned to two cores beside two busy loops), growth within
+// 100 MB, at rest at most 1 % of a core.
 #include "historyrows.h"
 #include "peakmemory.h"
 #include "rounds.h"
@@ -18,12 +22,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -32,7 +39,29 @@ struct RoundFigures
     double completeMs = -1;
     double stallMs = -1;
     double growthMiB = -1;
+    double restPercent = -1;
 };
+
+const int kRestMsecs = 5000;
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The page left alone: nothing runs, nothing is listed, only its own timers.
+double restPercent(int msecs)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const double before = cpuSeconds();
+    QEventLoop loop;
+    QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return 100.0 * (cpuSeconds() - before) / (wall.nsecsElapsed() / 1e9);
+}
 
 int historyOption(int argc, char **argv, int fallback)
 {
@@ -74,6 +103,7 @@ RoundFigures runRound(int history)
     figures.stallMs = longest;
     figures.growthMiB = (bench::peakResidentKiB() - before) / 1024.0;
     ticker.stop();
+    figures.restPercent = restPercent(kRestMsecs);
     page.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return figures;
@@ -90,7 +120,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));
     bench::describe("the downloader page over " + std::to_string(history)
                     + " finished rows in its database: shown -> list complete, the longest\n"
-                      "stall of the window meanwhile, and the peak memory growth of a round");
+                      "stall of the window meanwhile, the peak memory growth of a round, and the\n"
+                      "CPU the page takes at rest once listed");
     DownloaderStoragePath::setStoragePath(env.path() + QStringLiteral("/Movies/"));
     if (!uitest::insertHistory(history, env.path() + QStringLiteral("/Movies/"), true)) {
         std::fprintf(stderr, "cannot write the history\n");
@@ -99,14 +130,17 @@ int main(int argc, char **argv)
     bench::Series complete("shown -> list complete", "ms");
     bench::Series stall("longest stall", "ms");
     bench::Series growth("memory growth", "MiB");
+    bench::Series rest("CPU at rest", "% of a core");
     for (int round = 0; round <= rounds; ++round) {
         const RoundFigures figures = runRound(history);
         complete.add(round, figures.completeMs < 0 ? NAN : figures.completeMs);
         stall.add(round, figures.stallMs);
         growth.add(round, figures.growthMiB);
+        rest.add(round, figures.restPercent);
     }
-    bench::print(complete, "goal at most 1000 ms", 1);
-    bench::print(stall, "goal at most 100 ms", 1);
+    bench::print(complete, "goal at most 300 ms (1000 ms on two busy cores)", 1);
+    bench::print(stall, "goal at most 50 ms (100 ms on two busy cores)", 1);
     bench::print(growth, "goal at most 100 MiB", 1);
+    bench::print(rest, "goal at most 1 % of a core", 2);
     return 0;
 }

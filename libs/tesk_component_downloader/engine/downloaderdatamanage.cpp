@@ -75,6 +75,12 @@ bool isInside(const QString &path, const QString &root)
     return path == resolvedRoot || path.startsWith(resolvedRoot + QLatin1Char('/'));
 }
 
+// The storage folder named the way a finished file's folder is.
+QString storageFolder()
+{
+    return QDir::cleanPath(QFileInfo(DownloaderStoragePath::getStoragePath()).absoluteFilePath());
+}
+
 int numberOf(const QJsonValue &value)
 {
     return value.isString() ? value.toString().toInt() : value.toInt();
@@ -101,6 +107,9 @@ DownloaderDataManage::DownloaderDataManage()
         connect(bridge, &Teskmobileutil::sRequestFromRemoteWwebServer, this,
                 &DownloaderDataManage::onTeskDllParseResultCallback);
     }
+    connect(&m_folderWatch, &QFileSystemWatcher::directoryChanged, this, &DownloaderDataManage::onFolderChanged);
+    connect(DownloaderStoragePath::Instance(), &DownloaderStoragePath::sStoragePathChanged, this,
+            [this] { watchFolders({storageFolder()}); });
     m_cleanupTimer.setInterval(kCleanupMsecs);
     connect(&m_cleanupTimer, &QTimer::timeout, this, &DownloaderDataManage::cleanAllDeletedFiles);
     m_cleanupTimer.start();
@@ -585,7 +594,8 @@ void DownloaderDataManage::onDownloadBegin(int callbackId, int httpCode, qlonglo
         failDownload(item);
         return;
     }
-    item->progressState = Downloading;
+    if (item->progressState != Paused)
+        item->progressState = Downloading;
     if (totoalSize > 0) {
         const bool recordedStream = item->isStream() && item->isVideo() && !isHttpLive;
         if (!recordedStream || item->filesize == 0 || item->downloadedSize >= item->filesize)
@@ -603,7 +613,10 @@ void DownloaderDataManage::onDownloading(int callbackId, int threadbits, int thr
         return;
     item->setHttpCode(200);
     item->setThreadBits(threadbits);
-    item->progressState = Downloading;
+    // A report the library sent before it took the pause must not undo it:
+    // a stalled body reports once more, and then nothing.
+    if (item->progressState != Paused)
+        item->progressState = Downloading;
     item->setTotalSize(totalSize);
     if (threadIdx == -1) {
         item->setDownloadedSize(downloadedSize);
@@ -729,6 +742,7 @@ void DownloaderDataManage::finishDownload(int fileId)
         return;
     }
     SubtitleDownloader::Instance()->setMediaPath(item->fileId, item->downloaded_path);
+    watchFolders({QFileInfo(item->downloaded_path).absolutePath()});
     if (item->title.isEmpty())
         item->title = QStringLiteral("unknown");
     item->filesize = QFileInfo(item->downloaded_path).size();
@@ -840,21 +854,88 @@ void DownloaderDataManage::removePartialFiles(const QString &path)
 }
 
 // The records and files are looked at on a worker thread, a long history
-// would freeze the window; only what the user deleted is removed here.
+// would freeze the window; only what the user deleted is removed here. After
+// the first pass the folders of the finished files are watched, so a pass
+// runs only where something changed: a long history costs nothing at rest.
 void DownloaderDataManage::cleanAllDeletedFiles()
 {
     if (m_cleanupRunning)
         return;
+    const bool full = !m_fullPassDone;
+    const QSet<QString> scope = full ? QSet<QString>() : foldersToLookAt();
+    if (!full && scope.isEmpty())
+        return;
     m_cleanupRunning = true;
     const QString database = DownloaderStoragePath::getDatabasePath();
-    QThreadPool::globalInstance()->start([this, database] {
+    QThreadPool::globalInstance()->start([this, database, full, scope] {
         QVector<int> deleted;
+        QSet<QString> folders;
         for (const QPair<int, QString> &record : DownloaderDataBase::readDownloadedPaths(database)) {
+            const QString folder = record.second.isEmpty() ? QString() : QFileInfo(record.second).absolutePath();
+            if (!full && !scope.contains(folder))
+                continue;
+            if (!folder.isEmpty())
+                folders.insert(folder);
             if (isDeletedFile(record.second))
                 deleted.append(record.first);
         }
-        QMetaObject::invokeMethod(this, [this, deleted] { removeDeletedFiles(deleted); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, deleted, folders, full]() mutable {
+                // Where downloads finish is followed also before it holds any.
+                if (full)
+                    folders.insert(storageFolder());
+                watchFolders(folders);
+                m_fullPassDone = m_fullPassDone || full;
+                removeDeletedFiles(deleted);
+            },
+            Qt::QueuedConnection);
     });
+}
+
+// Folders that changed since the last pass, and those no watch covers that
+// are there now (a watch is tried again first).
+QSet<QString> DownloaderDataManage::foldersToLookAt()
+{
+    QSet<QString> folders;
+    folders.swap(m_changedFolders);
+    for (auto it = m_unwatchedFolders.begin(); it != m_unwatchedFolders.end();) {
+        if (!QFileInfo(*it).isDir()) {
+            ++it;
+            continue;
+        }
+        folders.insert(*it);
+        if (m_folderWatch.addPath(*it))
+            it = m_unwatchedFolders.erase(it);
+        else
+            ++it;
+    }
+    return folders;
+}
+
+// A folder watched from now on is looked at once more: a file may have gone
+// between the look and the watch.
+void DownloaderDataManage::watchFolders(const QSet<QString> &folders)
+{
+    const QStringList watched = m_folderWatch.directories();
+    for (const QString &folder : folders) {
+        if (watched.contains(folder) || m_unwatchedFolders.contains(folder))
+            continue;
+        if (m_folderWatch.addPath(folder))
+            m_changedFolders.insert(folder);
+        else
+            m_unwatchedFolders.insert(folder);
+    }
+}
+
+void DownloaderDataManage::onFolderChanged(const QString &folder)
+{
+    m_changedFolders.insert(folder);
+    // A folder that went is watched again once it is back.
+    if (!QFileInfo(folder).isDir()) {
+        m_folderWatch.removePath(folder);
+        m_unwatchedFolders.insert(folder);
+    }
 }
 
 // A few per turn of the event loop: a drive's worth of deleted files must
@@ -873,6 +954,34 @@ void DownloaderDataManage::removeDeletedFiles(const QVector<int> &fileIds)
         return;
     }
     m_cleanupRunning = false;
+}
+
+QString DownloaderDataManage::temporaryIdOf(const QString &fileName)
+{
+    static const QRegularExpression temporary(
+        QStringLiteral("^\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}"));
+    return temporary.match(fileName).captured(0).toLower();
+}
+
+QSet<QString> DownloaderDataManage::ownedTemporaryIds()
+{
+    QSet<QString> ids;
+    const auto own = [&ids](const QString &path) {
+        const QString id = temporaryIdOf(QFileInfo(path).fileName());
+        if (!id.isEmpty())
+            ids.insert(id);
+    };
+    for (const QString &path : SubtitleDownloader::Instance()->pendingFiles())
+        own(path);
+    for (const LibraryItemPtr &item : m_database->getDownloadingItems()) {
+        own(item->downloading_path);
+        for (const QString &path : m_database->getSubtitlePaths(item->fileId))
+            own(path);
+    }
+    QMutexLocker lock(&m_mutex);
+    for (const LibraryItemPtr &item : qAsConst(m_itemsByFileId))
+        own(item->downloading_path);
+    return ids;
 }
 
 void DownloaderDataManage::copyLink(int fileId)

@@ -5,10 +5,12 @@
 
 #include "engine/libraryitem.h"
 
+#include <QFileSystemWatcher>
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -42,6 +44,13 @@ public:
     bool isFilesDownloading();
     void copyLink(int fileId);
     void openLinkInBrowser(int fileId);
+    // The braced id that starts the name of a file the pipeline makes in the
+    // downloading folder, or empty.
+    static QString temporaryIdOf(const QString &fileName);
+    // The ids of the downloading folder's files a task still needs: partial
+    // downloads with the library's side files, subtitles being fetched or
+    // waiting there for their media.
+    QSet<QString> ownedTemporaryIds();
 
 signals:
     void sInsertLibraryItem(LibraryItemPtr item);
@@ -76,6 +85,9 @@ private:
     void applyMediaFacts(const LibraryItemPtr &item, const LibraryItem &facts, bool probed, int seconds);
     QString safeSaveLocation(const QString &saveLocation) const;
     void removeDeletedFiles(const QVector<int> &fileIds);
+    QSet<QString> foldersToLookAt();
+    void watchFolders(const QSet<QString> &folders);
+    void onFolderChanged(const QString &folder);
 
     DownloaderDataBase *m_database;
     QMutex m_mutex;
@@ -84,6 +96,12 @@ private:
     QMap<int, LibraryItemPtr> m_itemsByRequestId;
     QTimer m_cleanupTimer;
     bool m_cleanupRunning = false;
+    // After one full pass only folders that changed are looked at again.
+    bool m_fullPassDone = false;
+    QFileSystemWatcher m_folderWatch;
+    QSet<QString> m_changedFolders;
+    // Folders of finished files without a watch: away, or the system refused one.
+    QSet<QString> m_unwatchedFolders;
 };
 
 #endif // TESK_COMPONENT_DOWNLOADER_DOWNLOADERDATAMANAGE_H

@@ -75,16 +75,30 @@ void SubtitleDownloader::renameSubtitles(int callbackId)
     qDebug() << "[Rename subtitles] " << task.tempPath << " to " << newPath << (renamed ? "Done." : "Failed.");
     if (task.fileId != -1) {
         DownloaderDataBase *db = DownloaderDataBase::Instance();
+        const LibraryItemPtr media = db->getLibraryItem(task.fileId);
+        if (!media) {
+            // The task was deleted meanwhile: its subtitle goes with it.
+            QFile::remove(renamed ? newPath : task.tempPath);
+            m_pending.remove(callbackId);
+            return;
+        }
         db->insertSubtitlePath(task.fileId, newPath);
         // The media may have finished first: then the subtitle goes beside it now.
-        const LibraryItemPtr media = db->getLibraryItem(task.fileId);
-        if (renamed && media && media->download_state == 1 && !media->downloaded_path.isEmpty()) {
+        if (renamed && media->download_state == 1 && !media->downloaded_path.isEmpty()) {
             const QString target = besideMedia(newPath, media->downloaded_path);
             QFile::rename(newPath, target);
             db->updateSubtitlePath(task.fileId, newPath, target);
         }
     }
     m_pending.remove(callbackId);
+}
+
+QStringList SubtitleDownloader::pendingFiles() const
+{
+    QStringList files;
+    for (const SubtitleTask &task : m_pending)
+        files << task.tempPath;
+    return files;
 }
 
 void SubtitleDownloader::setMediaPath(int fileId, const QString &mediaPath)

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // Fetches the subtitle (or lyrics) file of a task while its media downloads,
 // parks it in the downloading folder, and moves it beside the finished media.
@@ -25,6 +26,8 @@ public:
 
     void download(int fileId, const QString &url, const QString &targetPath);
     void setMediaPath(int fileId, const QString &mediaPath);
+    // Where the library is writing subtitle files right now.
+    QStringList pendingFiles() const;
 
 private slots:
     void onDownloadDone(int callbackId, int threadIdx);

@@ -2,6 +2,7 @@
 #include "ui_downloadedoperatewd.h"
 
 #include "ui/downloadedmenu.h"
+#include "ui/rownumber.h"
 
 #include "theme/theme.h"
 #include "theme/thememanager.h"
@@ -78,6 +79,7 @@ void DownloadedOperateWd::clearTitleStyle()
 }
 
 void DownloadedOperateWd::setIndexText(const QString &text) { ui->id_lab->setText(text); }
+void DownloadedOperateWd::setIndexDigits(int digits) { fit_row_number(ui->id_lab, digits); }
 QString DownloadedOperateWd::indexText() const { return ui->id_lab->text(); }
 void DownloadedOperateWd::setDate(const QString &date) { ui->downloadedDateLabel->setText(date); }
 void DownloadedOperateWd::setSize(const QString &size) { ui->downloadedSizeLabel->setText(size); }

@@ -26,6 +26,8 @@ public:
     void setNew(bool isNew);
     void setFileMissing(bool missing);
     void setIndexText(const QString &text);
+    // The number column fits numbers of that many digits.
+    void setIndexDigits(int digits);
     void setTitle(const QString &title);
     void setDate(const QString &date);
     void setSize(const QString &size);

@@ -5,6 +5,7 @@
 #include "engine/downloaderdatamanage.h"
 #include "engine/downloaderstoragepath.h"
 #include "ui/downloadedoperatewd.h"
+#include "ui/rownumber.h"
 
 #include "dialogs/autoclosefloattip.h"
 #include "theme/theme.h"
@@ -261,6 +262,7 @@ DownloadedOperateWd *DownloadedWd::makeRow(QListWidgetItem *entry)
     const LibraryItem &item = *m_history.at(position).item;
     auto *row = new DownloadedOperateWd(fileId, entry, this);
     row->setIndexText(numberText(fileId));
+    row->setIndexDigits(row_number_digits(m_history.size()));
     row->setNew(item.isNew());
     row->setDate(item.createtm);
     row->setTitle(item.title);
@@ -288,15 +290,16 @@ DownloadedOperateWd *DownloadedWd::makeRow(QListWidgetItem *entry)
 // Rows are numbered by their place in the whole history, newest first.
 QString DownloadedWd::numberText(int fileId) const
 {
-    const int number = m_history.size() - historyPosition(fileId);
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    return row_number_text(m_history.size() - historyPosition(fileId));
 }
 
 void DownloadedWd::renumberRows()
 {
+    const int digits = row_number_digits(m_history.size());
     for (DownloadedOperateWd *row : madeRows()) {
         if (historyPosition(row->fileId()) >= 0)
             row->setIndexText(numberText(row->fileId()));
+        row->setIndexDigits(digits);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/downloadingoperatewd.h"
 #include "ui_downloadingoperatewd.h"
+#include "ui/rownumber.h"
 
 #include "engine/downloaderdatamanage.h"
 #include "engine/downloadersetting.h"
@@ -224,6 +225,7 @@ void DownloadingOperateWd::setFormat(const QString &format) { ui->downloadingFor
 void DownloadingOperateWd::setSize(const QString &size) { ui->downloadingSizeLabel->setText(size); }
 void DownloadingOperateWd::setSpeed(const QString &speed) { ui->downloadingSpeedLabel->setText(speed); }
 void DownloadingOperateWd::setIndexText(const QString &text) { ui->id_lab->setText(text); }
+void DownloadingOperateWd::setIndexDigits(int digits) { fit_row_number(ui->id_lab, digits); }
 
 void DownloadingOperateWd::setProgress(int percent)
 {

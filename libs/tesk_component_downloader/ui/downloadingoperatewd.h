@@ -26,6 +26,8 @@ public:
     ~DownloadingOperateWd() override;
 
     void setIndexText(const QString &text);
+    // The number column fits numbers of that many digits.
+    void setIndexDigits(int digits);
     void setTitle(const QString &title);
     void setDuration(const QString &duration);
     void setFormat(const QString &format);

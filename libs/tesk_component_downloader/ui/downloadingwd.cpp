@@ -7,6 +7,7 @@
 #include "engine/downloaderstoragepath.h"
 #include "engine/teskmobileutil.h"
 #include "ui/downloadingoperatewd.h"
+#include "ui/rownumber.h"
 
 #include "analytics/ganalytics.h"
 #include "dialogs/questiondialog.h"
@@ -23,7 +24,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
@@ -36,11 +36,6 @@ DownloadingWd::FolderChooser &folderChooser()
         return QFileDialog::getExistingDirectory(parent, QString(), start, QFileDialog::ShowDirsOnly);
     };
     return chooser;
-}
-
-QString rowNumber(int index)
-{
-    return QStringLiteral("%1").arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -412,14 +407,18 @@ void DownloadingWd::updateUI()
         ui->stackedWidget->setCurrentWidget(ui->downloading_list_page);
     }
     const QList<DownloadingOperateWd *> all = rows();
-    for (int i = 0; i < all.size(); ++i)
-        all.at(i)->setIndexText(rowNumber(i));
+    const int digits = row_number_digits(all.size());
+    for (int i = 0; i < all.size(); ++i) {
+        all.at(i)->setIndexText(row_number_text(i + 1));
+        all.at(i)->setIndexDigits(digits);
+    }
     ui->downloading_startallBtn->setEnabled(count > 0);
     ui->downloading_pauseallBtn->setEnabled(count > 0);
 }
 
 // Only the pipeline's own temporary files go (their names start with a braced
-// UUID): the update installer is downloaded into the same folder.
+// UUID): the update installer is downloaded into the same folder. A file a
+// task still needs stays, such as a subtitle that finishes after its video.
 void DownloadingWd::deleteDownloadingDirIfNoItem()
 {
     if (itemCount() != 0)
@@ -427,11 +426,11 @@ void DownloadingWd::deleteDownloadingDirIfNoItem()
     const QDir folder(DownloaderStoragePath::getDownloadingPath());
     if (!folder.exists())
         return;
-    static const QRegularExpression temporary(
-        QStringLiteral("^\\{[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\}"));
+    const QSet<QString> owned = DownloaderDataManage::Instance()->ownedTemporaryIds();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
-        if (temporary.match(name).hasMatch())
+        const QString id = DownloaderDataManage::temporaryIdOf(name);
+        if (!id.isEmpty() && !owned.contains(id))
             QFile::remove(folder.filePath(name));
     }
     qDebug() << "deleteDownloadingDirIfNoItem()";

@@ -5,9 +5,32 @@
 
 #include <utils.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QSet>
 #include <QUuid>
+
+namespace {
+
+// The copies rows are downloading now (GUI thread only).
+QSet<QString> &partFilesInFlight()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+// A copy and what the library keeps beside it under its name.
+void removeWithSideFiles(const QString &path)
+{
+    const QFileInfo info(path);
+    QDir folder = info.absoluteDir();
+    for (const QString &name : folder.entryList({info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+}
+
+} // namespace
 
 bool crop_snapshot(QImage *image)
 {
@@ -67,6 +90,39 @@ QString SnapshotFetch::request(const QString &url)
     return QString();
 }
 
+SnapshotFetch::~SnapshotFetch()
+{
+    if (m_callbackId == -1)
+        return;
+    if (Teskmobileutil *bridge = Teskmobileutil::Instance())
+        bridge->CancelDownoad(m_callbackId);
+    dropPartFile();
+}
+
+void SnapshotFetch::dropPartFile()
+{
+    if (m_partFile.isEmpty())
+        return;
+    partFilesInFlight().remove(m_partFile);
+    removeWithSideFiles(m_partFile);
+    m_partFile.clear();
+}
+
+// Once the cache file is written, the copies no row is downloading any more
+// (rows that went, earlier runs, broken downloads) are leftovers.
+void SnapshotFetch::removeLeftovers() const
+{
+    const QFileInfo cache(m_file);
+    QDir folder = cache.absoluteDir();
+    const QStringList names =
+        folder.entryList({cache.fileName() + QStringLiteral(".*.part*")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        const QString part = folder.filePath(name.left(name.indexOf(QLatin1String(".part")) + 5));
+        if (!partFilesInFlight().contains(part))
+            folder.remove(name);
+    }
+}
+
 void SnapshotFetch::download()
 {
     Teskmobileutil *bridge = Teskmobileutil::Instance();
@@ -75,15 +131,18 @@ void SnapshotFetch::download()
     ++m_attempts;
     // Rows of one site share a cache file: each downloads beside it and moves it into place.
     m_partFile = m_file + QStringLiteral(".%1.part").arg(QUuid::createUuid().toString(QUuid::Id128));
+    partFilesInFlight().insert(m_partFile);
     m_callbackId = bridge->DownloadFile(m_url, m_partFile, QString(), false, 0, 0);
 }
 
 QString SnapshotFetch::finish()
 {
     m_callbackId = -1;
+    partFilesInFlight().remove(m_partFile);
     if (QFile::exists(m_partFile)) {
         QFile::remove(m_file);
-        QFile::rename(m_partFile, m_file);
+        if (QFile::rename(m_partFile, m_file))
+            removeLeftovers();
     }
     m_partFile.clear();
     const QString file = m_file;
@@ -96,9 +155,7 @@ QString SnapshotFetch::finish()
 QString SnapshotFetch::retry(int code)
 {
     m_callbackId = -1;
-    if (!m_partFile.isEmpty())
-        QFile::remove(m_partFile);
-    m_partFile.clear();
+    dropPartFile();
     if (code >= 400 && code < 500)
         m_refused = true;
     return request(m_url);

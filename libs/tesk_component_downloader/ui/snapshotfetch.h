@@ -26,6 +26,10 @@ public:
     static const int kMaxAttempts = 3;
 
     explicit SnapshotFetch(Kind kind) : m_kind(kind) {}
+    // A row that goes mid-download takes its copy along.
+    ~SnapshotFetch();
+    SnapshotFetch(const SnapshotFetch &) = delete;
+    SnapshotFetch &operator=(const SnapshotFetch &) = delete;
 
     // The file to show now, or empty (a download may have started).
     QString request(const QString &url);
@@ -43,6 +47,8 @@ public:
 private:
     QString takeCached(const QString &file);
     void download();
+    void dropPartFile();
+    void removeLeftovers() const;
 
     Kind m_kind;
     QString m_url;

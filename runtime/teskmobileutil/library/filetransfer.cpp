@@ -114,9 +114,12 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const State& state = *static_cast<State*>(user);
+    // A halted task reports nothing more: the host has paused or dropped it.
+    if (state.hooks->shouldStop && state.hooks->shouldStop())
+        return 1;
     if (state.headAccepted && state.hooks->onTick)
         state.hooks->onTick();
-    return state.hooks->shouldStop && state.hooks->shouldStop() ? 1 : 0;
+    return 0;
 }
 
 // TESKMOBILEUTIL_STALL_SECONDS shortens the wait before a body that moves

@@ -15,12 +15,16 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QWindow>
 
@@ -96,6 +100,16 @@ private:
         list.loadItems();
         QVERIFY(complete.wait(10000));
         QTRY_VERIFY(!list.isLoading());
+    }
+    // Where the thumbnails of the made rows start; -1 when they differ.
+    static int pictureColumn(DownloadedWd &list)
+    {
+        QSet<int> columns;
+        for (DownloadedOperateWd *row : list.rows()) {
+            if (row->isVisible())
+                columns.insert(label(row, "downloadedSnapshot")->x());
+        }
+        return columns.size() == 1 ? *columns.begin() : -1;
     }
     static QString page(DownloadedWd &list)
     {
@@ -234,11 +248,19 @@ private slots:
         list.clearSearchText();
         QTRY_COMPARE(list.downloadedTable()->count(), count);
 
+        const int column = pictureColumn(list);
         list.downloadedTable()->scrollToBottom();
         QTRY_VERIFY(!list.isLoading());
         QTRY_COMPARE(numbers(list).last(), QString::number(count));
         QCOMPARE(shownTitles(list).last(), QStringLiteral("clip 1"));
         QVERIFY(list.rows().size() < 200);
+        // Numbers of two to five digits leave the pictures in one column.
+        QTRY_COMPARE(pictureColumn(list), column);
+        QVERIFY(column > 0);
+        for (DownloadedOperateWd *row : list.rows()) {
+            QLabel *number = label(row, "id_lab");
+            QVERIFY2(number->width() >= number->fontMetrics().horizontalAdvance(number->text()), qPrintable(number->text()));
+        }
         QVERIFY(removeHistory());
     }
 
@@ -443,6 +465,37 @@ private slots:
         broken.setFavicon(icon);
         QTRY_VERIFY_WITH_TIMEOUT(broken.faviconFetch().isLoaded(), 60000);
         QVERIFY(QFile::exists(DownloaderStoragePath::getSnapshotPath(icon) + QStringLiteral(".ico")));
+    }
+
+    // A thumbnail download of a row that went and copies of earlier runs
+    // leave nothing beside the finished picture in the cache.
+    void thumbnailCacheKeepsNoCopies()
+    {
+        const QString path = QStringLiteral("/media/thumb.jpg");
+        const QString url = m_services.baseUrl() + path + QStringLiteral("?row=%1");
+        const QString cache = DownloaderStoragePath::getSnapshotPath(m_services.baseUrl() + path);
+        QFile::remove(cache);
+        const QFileInfo cacheInfo(cache);
+        const auto copies = [&cacheInfo] {
+            return cacheInfo.absoluteDir().entryList({cacheInfo.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+        };
+        for (const QString &stale : {QStringLiteral(".0badc0de.part"), QStringLiteral(".0badc0de.part.resume")}) {
+            QFile file(cache + stale);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const int asked = m_services.requests(path).size();
+        QVERIFY(m_services.delay(path, 3000, 1));
+        auto *gone = new DownloadedOperateWd(1, nullptr, nullptr);
+        gone->setThumbnail(url.arg(1));
+        QVERIFY(m_services.waitForRequests(path, asked + 1));
+        delete gone;
+
+        DownloadedOperateWd kept(2, nullptr, nullptr);
+        kept.setThumbnail(url.arg(2));
+        QTRY_VERIFY_WITH_TIMEOUT(kept.thumbnailFetch().isLoaded(), 60000);
+        QVERIFY(!QImage(cache).isNull());
+        QTRY_COMPARE(copies(), QStringList());
+        QVERIFY(m_services.reset());
     }
 
     void menuPlacement()

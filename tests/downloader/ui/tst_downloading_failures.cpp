@@ -160,6 +160,49 @@ private slots:
         QCOMPARE(DownloaderDataBase::Instance()->getLibraryItem(fileId)->download_state, 0);
     }
 
+    // One click on Pause pauses, also while the server sends nothing; the
+    // row stays paused after the library's last reports.
+    void pauseTakesOnOneClick_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("bar");        // the row's progress before the click
+        QTest::addColumn<QString>("speed");  // and its speed
+        QTest::newRow("stalled") << "?stall=2000000" << 6 << "^0B/s$";
+        QTest::newRow("flowing") << "?rate=4000000" << 0 << "^[1-9]";
+    }
+
+    void pauseTakesOnOneClick()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, bar);
+        QFETCH(QString, speed);
+        qputenv("TESKMOBILEUTIL_STALL_SECONDS", "60");
+        const QString downloading = newDownloadingPath();
+        storeTask(m_services.baseUrl() + QStringLiteral("/media/padded/30000000.mp4") + query, downloading,
+                  TeskComponent::FileTypeVideo);
+        DownloadingWd list;
+        list.loadItems();
+        QPointer<DownloadingOperateWd> row = list.rows().first();
+        QPushButton *operate = button(row, "downloading_op_btn");
+        QTest::mouseClick(operate, Qt::LeftButton);
+        auto *progress = row->findChild<QProgressBar *>(QStringLiteral("downloading_progressbar"));
+        QTRY_VERIFY_WITH_TIMEOUT(row->state() == TeskComponent::Downloading && progress->value() >= bar
+                                     && label(row, "downloadingSpeedLabel")->text().contains(QRegularExpression(speed)),
+                                 30000);
+
+        QSignalSpy updates(DownloaderDataManage::Instance(), &DownloaderDataManage::sUpdateLibraryItem);
+        QTest::mouseClick(operate, Qt::LeftButton);
+        // Whatever the library still reports arrives within a few seconds.
+        for (int i = 0; i < 20 && updates.wait(3000); ++i) {
+        }
+        qputenv("TESKMOBILEUTIL_STALL_SECONDS", "2");
+        QCOMPARE(row->state(), TeskComponent::Paused);
+        QLabel *status = label(row, "downloadingStatus");
+        QVERIFY(!status->isHidden());
+        QCOMPARE(status->text(), QStringLiteral("Paused"));
+        QCOMPARE(DownloaderDataManage::Instance()->getLibraryItem(row->fileId())->progressState, int(TeskComponent::Paused));
+    }
+
     void speedFallsToZeroInAStallAndRecovers()
     {
         qputenv("TESKMOBILEUTIL_STALL_SECONDS", "30");

@@ -6,6 +6,7 @@
 #include "engine/downloaderconfig.h"
 #include "engine/downloaderdatabase.h"
 #include "engine/downloaderstoragepath.h"
+#include "engine/downloadrequest.h"
 #include "engine/teskmobileutil.h"
 #include "ui/downloadingmenu.h"
 #include "ui/downloadingoperatewd.h"
@@ -460,6 +461,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(row.thumbnailFetch().callbackId() == -1, 60000);
         QCOMPARE(row.thumbnailFetch().attempts(), 1); // a 404 is not asked again
         QVERIFY(!row.thumbnailFetch().isLoaded());
+    }
+
+    // The page's video and its subtitles end side by side under one name,
+    // whichever finishes first, with the list that clears the downloading
+    // folder once its last row has left.
+    void subtitleLandsBesideTheVideo_data()
+    {
+        QTest::addColumn<QString>("held");  // held back on the server
+        QTest::addColumn<int>("page");
+        QTest::newRow("subtitle first") << "/media/clip.mp4" << 31;
+        QTest::newRow("subtitle last") << "/media/subs/en.vtt" << 32;
+    }
+
+    void subtitleLandsBesideTheVideo()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, page);
+        QVERIFY(m_services.delay(held, 3000, 0));
+        const auto downloadingFiles = [] {
+            return QDir(DownloaderStoragePath::getDownloadingPath()).entryList(QDir::Files | QDir::Hidden);
+        };
+        const QStringList before = downloadingFiles();
+        DownloadingWd list;
+        list.loadItems();
+        QSignalSpy completed(DownloaderDataManage::Instance(), &DownloaderDataManage::sDownloadComplete);
+        const QString address = m_services.baseUrl() + QStringLiteral("/www.tiktok.com/@demo/video/%1").arg(page);
+        QCOMPARE(add_download_urls({address, 1080, QStringLiteral("mp4"), QStringLiteral("en")}), int(AddUrlsAdded));
+        QVERIFY(completed.wait(60000) || !completed.isEmpty());
+        const LibraryItemPtr item = completed.first().first().value<LibraryItemPtr>();
+        QCOMPARE(list.itemCount(), 0);
+
+        const QFileInfo video(item->downloaded_path);
+        const QString subtitles = video.absolutePath() + QLatin1Char('/') + video.completeBaseName() + QStringLiteral(".vtt");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(subtitles), 30000);
+        QFile file(subtitles);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("WEBVTT"));
+        QCOMPARE(DownloaderDataBase::Instance()->getSubtitlePaths(item->fileId), QVector<QString>{subtitles});
+        QCOMPARE(QDir(video.absolutePath()).entryList({video.completeBaseName() + QStringLiteral(".*")}, QDir::Files),
+                 (QStringList{video.fileName(), QFileInfo(subtitles).fileName()}));
+        // Nothing of the task stays behind in the downloading folder.
+        QTRY_COMPARE(downloadingFiles(), before);
+        QVERIFY(m_services.reset());
     }
 
     void oneFailureEventPerRow()
