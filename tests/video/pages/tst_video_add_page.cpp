@@ -606,16 +606,18 @@ void TestVideoAddPage::homeDuringVideoExportAsksAndCancels()
     QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
     QVERIFY(RunningState::instance()->addMarkRunning);
     QTest::qWait(300);
+    const QString leaving = QStringLiteral("An export is running. Leaving stops the export, and your unsaved changes "
+                                           "will be lost. Are you sure you want to leave?");
     {
         DialogAnswerer decline;
         QTest::mouseClick(child<QPushButton>("homeBtn"), Qt::LeftButton);
-        QCOMPARE(decline.texts, QStringList{"You have unsaved changes. Are you sure you want to leave?"});
+        QCOMPARE(decline.texts, QStringList{leaving});
         QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
         QVERIFY(RunningState::instance()->addMarkRunning);
     }
     DialogAnswerer answerer([](QDialog*) { return true; });
     QTest::mouseClick(child<QPushButton>("homeBtn"), Qt::LeftButton);
-    QCOMPARE(answerer.texts, QStringList{"You have unsaved changes. Are you sure you want to leave?"});
+    QCOMPARE(answerer.texts, QStringList{leaving});
     QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
     QVERIFY(!RunningState::instance()->addMarkRunning);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
