@@ -495,7 +495,9 @@ void TestVideoExport::removedOutputFolderStopsTheExport()
     auto* process = new RemoveProcess(dest, slow.path(), {QRect(10, 10, 50, 30)}, sourceLock, folder + "/temp" + stamp);
     QPointer<RemoveProcess> guard(process);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
-    QTRY_COMPARE_WITH_TIMEOUT(process->child().state(), QProcess::Running, 60000);
+    // Removed once ffmpeg writes into the side file, not before it opens it.
+    const QString side = VideoExportProcess::sideFileFor(dest);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(side).size() > 0, 60000);
     QVERIFY(QDir(folder).removeRecursively());
     // The clip arrives in real time for 20 s: only noticing the loss ends it this early.
     QVERIFY(finished.wait(10000));

@@ -600,7 +600,8 @@ void TestVideoRemovePage::outputFolderRemovedMidExportNamed()
     DialogAnswerer answerer;
     QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
     QVERIFY(m_mark->exporting());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(VideoExportProcess::sideFileFor(folder + "/slowgone.mp4")), 60000);
+    // Removed once ffmpeg writes into the side file, not before it opens it.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(VideoExportProcess::sideFileFor(folder + "/slowgone.mp4")).size() > 0, 60000);
     QVERIFY(QDir(folder).removeRecursively());
     // The clip arrives in real time for 20 s: the export ends long before.
     QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 10000);
