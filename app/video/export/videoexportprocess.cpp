@@ -9,12 +9,23 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
+
 namespace {
 
 constexpr int kCancelWaitMsecs = 30000;
 constexpr int kMaxFreeNameTries = 1000;
 // What a child that never ran, or died by a signal, reports.
 constexpr int kNoExitCode = -1;
+// How often a running export looks whether its side file is still there.
+constexpr int kSideWatchMsecs = 1000;
+
+// The side file could not be made because of its folder (missing, not a
+// folder, not ours to write, read-only), not because of its name or space.
+bool folderRefused(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOENT || error == ENOTDIR;
+}
 
 } // namespace
 
@@ -53,6 +64,8 @@ VideoExportProcess::VideoExportProcess(Kind kind, const QString& destPath, const
     });
     process.setReadChannel(QProcess::StandardError);
     process.setChildPriority(ProcessPriority::BelowNormal);
+    sideWatch.setInterval(kSideWatchMsecs);
+    connect(&sideWatch, &QTimer::timeout, this, &VideoExportProcess::checkSideFile);
 }
 
 VideoExportProcess::~VideoExportProcess()
@@ -100,7 +113,7 @@ void VideoExportProcess::start(ArgumentBuilder build)
 {
     if (!side.isValid()) {
         // The folder takes no new file.
-        failLater(kNoExitCode);
+        failLater(folderRefused(side.error()) ? kOutputFolderUnwritable : kNoExitCode);
         return;
     }
     setBusy(true);
@@ -161,6 +174,7 @@ void VideoExportProcess::finish(int exitCode)
     if (ended)
         return;
     ended = true;
+    sideWatch.stop();
     journal.clear();
     emit sFinish(exitCode, bCancel || quitting, destPath);
     afterFinish();
@@ -169,6 +183,24 @@ void VideoExportProcess::finish(int exitCode)
 void VideoExportProcess::onStarted()
 {
     set_process_priority(process.processId(), ProcessPriority::BelowNormal);
+    sideWatch.start();
+}
+
+void VideoExportProcess::checkSideFile()
+{
+    if (side.isIntact() || process.state() == QProcess::NotRunning)
+        return;
+    sideWatch.stop();
+    sideLost = true;
+    process.kill();
+}
+
+// Why an export that wrote no result failed, as far as the program knows.
+int VideoExportProcess::failureCode() const
+{
+    if (sideLost && !QFileInfo(QFileInfo(destPath).absolutePath()).isDir())
+        return kOutputFolderRemoved;
+    return kNoExitCode;
 }
 
 void VideoExportProcess::onReadData()
@@ -180,9 +212,15 @@ void VideoExportProcess::onReadData()
 
 void VideoExportProcess::onfinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
+    sideWatch.stop();
     // A child killed by a signal has no exit code of its own: never a success.
     if (exitStatus == QProcess::CrashExit && exitCode == 0)
         exitCode = kNoExitCode;
+    // Gone between two looks, or at the very end.
+    if (!quitting && !bCancel && !side.isIntact())
+        sideLost = true;
+    if (sideLost)
+        exitCode = failureCode();
     releaseSharedState();
     exitCode = keepResult(exitCode);
     if (exitCode == 0)

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 // One ffmpeg export: holds the two lock files, raises the tool's busy flag
 // and lists its files for the quit path, follows the progress on standard
@@ -24,6 +25,10 @@ class VideoExportProcess : public QObject
     Q_OBJECT
 public:
     enum class Kind { Remove, Add };
+    // Ends of an export that failed for its output folder, beside ffmpeg's
+    // own exit codes and -1 for a child that never ran or was killed.
+    static constexpr int kOutputFolderUnwritable = -3;
+    static constexpr int kOutputFolderRemoved = -4;
 
     ~VideoExportProcess() override;
 
@@ -75,6 +80,7 @@ private slots:
     void onReadData();
     void onfinished(int exitCode, QProcess::ExitStatus exitStatus);
     void onErrorOccurred(QProcess::ProcessError error);
+    void checkSideFile();
 
 private:
     void launch(const QStringList& args);
@@ -82,6 +88,7 @@ private:
     void unlockFiles();
     void finish(int exitCode);
     int keepResult(int exitCode);
+    int failureCode() const;
     bool moveToFreeName();
     void setBusy(bool busy);
     QStringList& tempFiles();
@@ -95,6 +102,10 @@ private:
     ExportJournal journal;
     bool ended = false;
     bool quitting = false;
+    // Set once the side file was found gone (its folder removed, say):
+    // ffmpeg would otherwise write on into a file nobody can reach.
+    bool sideLost = false;
+    QTimer sideWatch;
 };
 
 #endif // VIDEO_EXPORT_VIDEOEXPORTPROCESS_H

@@ -288,35 +288,64 @@ void TContainer::updateDisplaySize(QSize newDisplayFrame)
     relayoutText();
 }
 
+// The room the text takes as textImage paints it: measured on a picture of
+// the same kind, since the screen's resolution may differ from a picture's.
+QSize TContainer::laidOutTextSize() const
+{
+    const QImage device(1, 1, QImage::Format_ARGB32);
+    const QFontMetrics metrics(font, &device);
+    const QStringList lines = text.trimmed().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return QSize(widest + 4, lines.size() * metrics.height() + 4);
+}
+
 void TContainer::relayoutText()
+{
+    layoutText(false);
+}
+
+void TContainer::layoutText(bool keepInPicture)
 {
     if (shapeType != ShapeText || text.isEmpty() || scale <= 0)
         return;
     if (fontSize > 0)
         font.setPointSize(fontSize);
-    const QStringList lines = text.trimmed().split(QLatin1Char('\n'));
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    sourceSize = QSize(widest + 4, lines.size() * metrics.height() + 4);
-    setGeometry(QRect(pos(), QSize(roundAway(sourceSize.width() / scale), roundAway(sourceSize.height() / scale))));
-
-    // Keep the box on the surface.
-    const QSize surface = parentWidget() ? parentWidget()->size() : displayFrame;
-    QPoint p = pos();
-    const int right = p.x() + width() - 1;
-    if (right > surface.width())
-        p.rx() += surface.width() - right;
-    p.setX(std::max(0, p.x()));
-    const int bottom = p.y() + height() - 1;
-    if (bottom > surface.height())
-        p.ry() += surface.height() - bottom;
-    p.setY(std::max(0, p.y()));
-    move(p);
-    if (p.x() <= 0 && width() > surface.width())
-        setMaximumWidth(surface.width());
+    const QSize laidOut = laidOutTextSize();
+    setGeometry(QRect(pos(), QSize(roundAway(laidOut.width() / scale), roundAway(laidOut.height() / scale))));
+    move(placeInside(keepInPicture ? keepingRect() : surfaceRect()));
     mapToSource(pos(), size(), sourceFrame, displayFrame);
+    // The box holds its text whatever the shown size rounds to.
+    sourceSize = laidOut;
+}
+
+QRect TContainer::surfaceRect() const
+{
+    return QRect(QPoint(0, 0), parentWidget() ? parentWidget()->size() : displayFrame);
+}
+
+// Where a text box that grew with its text stays: inside the picture when
+// it fits there, so the export shows all of it; otherwise on the surface.
+QRect TContainer::keepingRect() const
+{
+    const QRect surface = surfaceRect();
+    const Letterbox box = Letterbox::of(sourceFrame, displayFrame);
+    if (!box.valid)
+        return surface;
+    const QPoint end = box.toDisplay(QPoint(sourceFrame.width(), sourceFrame.height()));
+    const QRect picture = QRect(box.toDisplay(QPoint(0, 0)), end - QPoint(1, 1)).intersected(surface);
+    return picture.width() >= width() && picture.height() >= height() ? picture : surface;
+}
+
+// The top-left that keeps the box inside area: moved back from the right
+// and bottom edges, never past the left and top ones.
+QPoint TContainer::placeInside(const QRect& area) const
+{
+    QPoint p = pos();
+    p.setX(std::max(area.left(), std::min(p.x(), area.right() + 1 - width())));
+    p.setY(std::max(area.top(), std::min(p.y(), area.bottom() + 1 - height())));
+    return p;
 }
 
 QSize TContainer::paintedSize() const
@@ -808,7 +837,7 @@ void TContainer::on_Controls_Text(int nId, QString newText)
     if (nId != itemId || newText.trimmed() == text)
         return;
     text = newText.trimmed();
-    relayoutText();
+    layoutText(true);
     repaintSurface();
     emit sEdited();
 }
@@ -822,7 +851,7 @@ void TContainer::on_Controls_Font(int nId, QFont newFont)
     if (newFont == font)
         return;
     font = newFont;
-    relayoutText();
+    layoutText(true);
     repaintSurface();
     emit sEdited();
 }
@@ -833,7 +862,7 @@ void TContainer::on_Controls_FontSize(int nId, int nFontSize)
         return;
     fontSize = nFontSize;
     font.setPointSize(fontSize);
-    relayoutText();
+    layoutText(true);
     repaintSurface();
     emit sEdited();
 }

@@ -123,6 +123,11 @@ private:
     void shiftPolygon();
     void rescalePolygon(double oldK, int oldOffset, bool oldHorizontal);
     QSize paintedSize() const;
+    QSize laidOutTextSize() const;
+    void layoutText(bool keepInPicture);
+    QRect surfaceRect() const;
+    QRect keepingRect() const;
+    QPoint placeInside(const QRect& area) const;
     void renderText();
     QImage textImage() const;
     void requestDelete();

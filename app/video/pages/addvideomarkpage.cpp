@@ -2,6 +2,7 @@
 #include "ui_addvideomarkpage.h"
 
 #include "video/export/encoderchoice.h"
+#include "video/export/exportmessages.h"
 #include "video/pages/addimagemarkwd.h"
 #include "video/player/playerwd.h"
 #include "video/player/videofilecheck.h"
@@ -566,7 +567,9 @@ void AddVideoMarkPage::onHomeBtnClicked()
     noteBoardEdits();
     EditPropertyPage* panel = ui->editWd;
     if (isBusy() || (!panel->bExported && hasUnsavedWork())) {
-        QuestionDialog question(tr("You have unsaved changes. Are you sure you want to leave?"), window(), false);
+        QuestionDialog question(panel->exporting() ? leave_during_export_text()
+                                                   : tr("You have unsaved changes. Are you sure you want to leave?"),
+                                window(), false);
         if (question.exec() != QDialog::Accepted)
             return;
     }

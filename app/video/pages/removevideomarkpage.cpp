@@ -3,12 +3,12 @@
 
 #include "video/export/encoderchoice.h"
 #include "video/export/exportlengthcheck.h"
+#include "video/export/exportmessages.h"
 #include "video/export/lostoutputfolder.h"
 #include "video/export/removeprocess.h"
 #include "video/player/playerwd.h"
 #include "shell/settings/config.h"
 #include "shell/windows/detailwindow.h"
-#include "shell/backendlink/errordialog.h"
 #include "shell/windows/mainwindow.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
@@ -170,7 +170,9 @@ void RemoveVideoMarkPage::onHomeBtnClicked()
 {
     const bool unsaved = !isExportStarted && ui->playerWd->itemCount() > 0;
     if (isExporting || unsaved) {
-        QuestionDialog question(tr("You have unsaved changes. Are you sure you want to leave?"), window(), false);
+        QuestionDialog question(isExporting ? leave_during_export_text()
+                                            : tr("You have unsaved changes. Are you sure you want to leave?"),
+                                window(), false);
         if (question.exec() != QDialog::Accepted)
             return;
     }
@@ -306,7 +308,7 @@ void RemoveVideoMarkPage::onRemoveProcesssFinish(int retCode, bool bCancel, QStr
                                   tr("Congratulations! The file has been successfully exported."),
                                   [this, destPath](const QString& message) { showExported(destPath, message); });
     } else if (!bCancel && !isUserCancelled) {
-        show_error_dialog(QString::number(retCode), window());
+        report_export_failure(retCode, destPath, window());
     }
     isUserCancelled = false;
 }

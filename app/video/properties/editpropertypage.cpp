@@ -3,6 +3,7 @@
 
 #include "video/export/addprocess.h"
 #include "video/export/exportlengthcheck.h"
+#include "video/export/exportmessages.h"
 #include "video/export/lostoutputfolder.h"
 #include "video/player/playerwd.h"
 #include "video/properties/editpropertyhost.h"
@@ -280,6 +281,11 @@ void EditPropertyPage::on_SetttingHoverSlot(bool isHover)
                                         .arg(isHover ? QStringLiteral("#128CF1") : QStringLiteral("#101417")));
 }
 
+bool EditPropertyPage::exporting() const
+{
+    return ui->stackWd_expprog->currentWidget() == ui->page_prog;
+}
+
 void EditPropertyPage::showProgressPage()
 {
     ui->progressBar->setValue(0);
@@ -392,7 +398,10 @@ void EditPropertyPage::finishExport(int retCode, bool bCancel, QString destPath)
     }
     if (retCode == -2)
         return;
-    show_error_dialog(QString::number(retCode), window());
+    if (is_image_file(destPath))
+        show_error_dialog(QString::number(retCode), window());
+    else
+        report_export_failure(retCode, destPath, window());
 }
 
 void EditPropertyPage::showExported(const QString& destPath, const QString& message)

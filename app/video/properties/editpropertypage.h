@@ -47,6 +47,8 @@ public:
     // Watermarks were added or removed: unsaved work again.
     void markChanged();
     void finishExport(int retCode, bool bCancel, QString destPath);
+    // The progress view is up: an export of the picture or the video runs.
+    bool exporting() const;
 
     int currentItemId = 0;
     bool bExported = false;

@@ -28,6 +28,27 @@ QString numberedName(const QString& path, int n)
     return info.dir().filePath(name);
 }
 
+// The process's umask, read without changing it: umask() itself can only be
+// read by setting it, which would race with files other threads create.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(mask) & 0777;
+        }
+    }
+    // Kernels before 4.7 do not list it.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 // Moves from to to when to is free; EEXIST when it is not.
 int renameNoReplace(const QByteArray& from, const QByteArray& to)
 {
@@ -59,6 +80,7 @@ OwnFile& OwnFile::operator=(OwnFile&& other) noexcept
     if (this != &other) {
         close();
         m_fd = other.m_fd;
+        m_error = other.m_error;
         m_device = other.m_device;
         m_inode = other.m_inode;
         m_path = std::move(other.m_path);
@@ -76,17 +98,20 @@ OwnFile OwnFile::create(const QString& wantedPath)
         const QString candidate = numberedName(wantedPath, n);
         const int fd = ::open(QFile::encodeName(candidate).constData(), kFlags, 0600);
         if (fd < 0) {
+            file.m_error = errno;
             if (errno == EEXIST || errno == ELOOP)
                 continue;
             return file;
         }
         struct stat made = {};
         if (::fstat(fd, &made) != 0) {
+            file.m_error = errno;
             ::close(fd);
             ::unlink(QFile::encodeName(candidate).constData());
             return file;
         }
         file.m_fd = fd;
+        file.m_error = 0;
         file.m_device = made.st_dev;
         file.m_inode = made.st_ino;
         file.m_path = candidate;
@@ -112,6 +137,9 @@ bool OwnFile::moveTo(const QString& dest)
     if (renameNoReplace(QFile::encodeName(m_path), QFile::encodeName(dest)) != 0)
         return false;
     m_path = dest;
+    // Private while it was written; the result is an ordinary file of the
+    // user's. Through the descriptor: the name may already lead elsewhere.
+    ::fchmod(m_fd, 0666 & ~currentUmask());
     return true;
 }
 

@@ -10,8 +10,9 @@
 // A file the program made itself under a name others can predict, in a
 // folder others may write to (an export's side file). It is created new,
 // never through a link and never over a file that is there, readable by the
-// owner only; it is moved or removed only while its name still leads to the
-// very file made here, so a link planted at either name is never followed.
+// owner only while it is written; it is moved or removed only while its name
+// still leads to the very file made here, so a link planted at either name is
+// never followed.
 class TESK_CORE_EXPORT OwnFile
 {
 public:
@@ -28,13 +29,16 @@ public:
     static OwnFile create(const QString& wantedPath);
 
     bool isValid() const { return m_fd >= 0; }
+    // Why create() made no file: the errno of the last attempt, else 0.
+    int error() const { return m_error; }
     QString path() const { return m_path; }
 
     // Whether the name still leads to the file made here, a regular file.
     bool isIntact() const;
     // Gives the file the name dest, never replacing anything found there.
-    // False (and nothing moved) when the name is taken or the file is no
-    // longer the one made here.
+    // Once moved, the file has the mode any new file of the user gets (0666
+    // less the umask). False (and nothing moved) when the name is taken or
+    // the file is no longer the one made here.
     bool moveTo(const QString& dest);
     // Removes the file, only while the name still leads to it.
     void remove();
@@ -43,6 +47,7 @@ private:
     void close();
 
     int m_fd = -1;
+    int m_error = 0;
     dev_t m_device = 0;
     ino_t m_inode = 0;
     QString m_path;

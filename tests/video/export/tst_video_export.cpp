@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 class TestVideoExport : public QObject
 {
@@ -46,6 +47,9 @@ private slots:
     void plantedLinkIsNeverFollowed_data();
     void plantedLinkIsNeverFollowed();
     void mkvKeepsItsFrameCount();
+    void resultHasTheUsersFileMode_data();
+    void removedOutputFolderStopsTheExport();
+    void resultHasTheUsersFileMode();
 
 private:
     struct Run
@@ -293,7 +297,7 @@ void TestVideoExport::unwritableOutputFails()
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (QFileInfo::exists(locked + "/x.mp4"))
         QSKIP("running with rights that ignore folder permissions");
-    QVERIFY(finished.at(0).at(0).toInt() != 0);
+    QCOMPARE(finished.at(0).at(0).toInt(), VideoExportProcess::kOutputFolderUnwritable);
 }
 
 void TestVideoExport::quitMidExportRemovesOutputAndLocks()
@@ -438,6 +442,72 @@ void TestVideoExport::mkvKeepsItsFrameCount()
     QVERIFY(finished.wait(60000));
     QCOMPARE(finished.at(0).at(0).toInt(), 0);
     QCOMPARE(clips::frameCount(run.dest), clips::frameCount(mkv));
+}
+
+void TestVideoExport::resultHasTheUsersFileMode_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("erase, umask 022") << false << 022 << 0644;
+    QTest::newRow("erase, umask 077") << false << 077 << 0600;
+    QTest::newRow("add, umask 022") << true << 022 << 0644;
+    QTest::newRow("add, umask 002") << true << 002 << 0664;
+}
+
+// A finished export is an ordinary new file of the user's, like a picture
+// or a download, though ffmpeg wrote it privately.
+void TestVideoExport::resultHasTheUsersFileMode()
+{
+    QFETCH(bool, add);
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    const mode_t before = ::umask(mode_t(mask));
+    auto restore = qScopeGuard([before] { ::umask(before); });
+    const Run run = runFor(m_box, QStringLiteral("mode_%1_%2.mp4").arg(add).arg(mask, 3, 8, QLatin1Char('0')));
+    VideoExportProcess* process = nullptr;
+    if (add)
+        process = new AddProcess(run.dest, m_box, {}, run.sourceLock, run.destLock);
+    else
+        process = new RemoveProcess(run.dest, m_box, {QRect(36, 36, 38, 28)}, run.sourceLock, run.destLock);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    if (add)
+        delete process;
+    struct stat made = {};
+    QCOMPARE(::lstat(QFile::encodeName(run.dest).constData(), &made), 0);
+    QCOMPARE(int(made.st_mode & 07777), mode);
+}
+
+// The output folder is deleted while ffmpeg writes: the export notices that
+// its side file is gone and ends at once rather than encoding into a file
+// nobody can reach, and nothing of it comes back on disk.
+void TestVideoExport::removedOutputFolderStopsTheExport()
+{
+    clips::SlowSource slow(m_dir.filePath("slow_gone.ts"));
+    QVERIFY(slow.start(m_long));
+    const QString folder = m_dir.filePath("vanishing");
+    QVERIFY(QDir().mkpath(folder));
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString sourceLock = m_dir.path() + "/temp" + stamp;
+    const QString dest = folder + "/gone.mp4";
+    auto* process = new RemoveProcess(dest, slow.path(), {QRect(10, 10, 50, 30)}, sourceLock, folder + "/temp" + stamp);
+    QPointer<RemoveProcess> guard(process);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    // Removed once ffmpeg writes into the side file, not before it opens it.
+    const QString side = VideoExportProcess::sideFileFor(dest);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(side).size() > 0, 60000);
+    QVERIFY(QDir(folder).removeRecursively());
+    // The clip arrives in real time for 20 s: only noticing the loss ends it this early.
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), VideoExportProcess::kOutputFolderRemoved);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+    QTRY_VERIFY(guard.isNull());
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(sourceLock));
+    QVERIFY(tempFilesIn(m_dir.path()).isEmpty());
 }
 
 QTEST_MAIN(TestVideoExport)

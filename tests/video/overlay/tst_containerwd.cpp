@@ -7,6 +7,7 @@
 #include "overlay_input.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
     void drawingSwitchedOff();
     void closeButtonReportsCountAndHub();
     void unpaintedTextHasImage();
+    void typedTextIsWholeInTheExport_data();
+    void typedTextIsWholeInTheExport();
     void imageItems();
     void brokenImageRefused();
     void regionRectsInsideFrame();
@@ -237,6 +240,74 @@ void TestContainerWd::unpaintedTextHasImage()
         for (int x = 0; x < overlays[0].image.width() && !inked; ++x)
             inked = qAlpha(overlays[0].image.pixel(x, y)) > 0;
     QVERIFY(inked);
+}
+
+void TestContainerWd::typedTextIsWholeInTheExport_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("surface");
+    QTest::addColumn<QString>("text");
+    const QString typed = QStringLiteral("WATERMARK 'q\" $(id) 100%");
+    QTest::newRow("640x360 shown larger") << QSize(640, 360) << QSize(960, 540) << typed;
+    QTest::newRow("640x360 shown smaller") << QSize(640, 360) << QSize(480, 270) << typed;
+    QTest::newRow("640x360 in a wide surface") << QSize(640, 360) << QSize(900, 300) << typed;
+    QTest::newRow("two lines on 1920x1080") << QSize(1920, 1080) << QSize(960, 540)
+                                            << QStringLiteral("First line of text\nsecond, longer line 100%");
+}
+
+namespace {
+
+// Where a picture is not transparent.
+QRect inkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The text as it looks with all the room it wants.
+QImage unwrapped(const QString& text, QFont font, int pointSize)
+{
+    font.setPointSize(pointSize);
+    QImage image(4000, 1000, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, image.width(), image.height()), Qt::AlignLeft | Qt::AlignTop, text);
+    return image;
+}
+
+} // namespace
+
+// The text item grows with its text: what goes to the export holds every
+// typed character, as on one line with all the room it wants, and lies
+// inside the video's frame.
+void TestContainerWd::typedTextIsWholeInTheExport()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, surface);
+    QFETCH(QString, text);
+    m_host->resize(surface);
+    m_surface->setGeometry(QRect(QPoint(0, 0), surface));
+    m_surface->sourceWidth = source.width();
+    m_surface->sourceHeight = source.height();
+    m_surface->addTextItem();
+    TContainer* item = m_surface->itemList().first();
+    Controls::instance()->emitText(item->itemId, text);
+
+    const QVector<ImageOverlayInfo> overlays = m_surface->overlayItems();
+    QCOMPARE(overlays.size(), 1);
+    const QRect ink = inkOf(overlays[0].image);
+    const QRect wanted = inkOf(unwrapped(text, item->itemFont(), source.width() < 1500 ? 36 : 72));
+    QCOMPARE(ink.size(), wanted.size());
+    const QRect inFrame = ink.translated(overlays[0].rect.topLeft());
+    QVERIFY2(QRect(QPoint(0, 0), source).contains(inFrame),
+             qPrintable(QStringLiteral("ink at %1,%2 %3x%4").arg(inFrame.x()).arg(inFrame.y())
+                            .arg(inFrame.width()).arg(inFrame.height())));
 }
 
 void TestContainerWd::imageItems()

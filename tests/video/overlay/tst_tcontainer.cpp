@@ -446,9 +446,9 @@ void TestTContainer::textBoxFollowsText()
     const QSize expected(std::max(metrics.horizontalAdvance(QStringLiteral("Hello")),
                                   metrics.horizontalAdvance(QStringLiteral("World"))) + 4,
                          3 * metrics.height() + 4);
-    // Shown at half size, then mapped back from the shown size.
+    // Shown at half size; on the video the box keeps the room its text takes.
     QCOMPARE(item->size(), QSize(qRound(expected.width() / 2.0), qRound(expected.height() / 2.0)));
-    QCOMPARE(item->sourceItemSize(), item->size() * 2);
+    QCOMPARE(item->sourceItemSize(), expected);
 
     // Moved to the surface's edge, a longer text stays on the surface.
     item->move(900, 500);

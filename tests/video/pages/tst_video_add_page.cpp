@@ -63,6 +63,8 @@ private slots:
     void untouchedImageMarkKeepsItsSize();
     void enlargedTextKeepsThePictureInView();
     void videoExportBurnsTextAndImage();
+    void typedTextIsWholeOnTheVideo_data();
+    void typedTextIsWholeOnTheVideo();
     void markEditedAfterExportIsUnsaved_data();
     void markEditedAfterExportIsUnsaved();
     void enlargedTextBoxHugsItsInk_data();
@@ -400,6 +402,66 @@ void TestVideoAddPage::busyToolIgnoresFiles()
     QCOMPARE(child<EditPropertyPage>("editWd")->filePath(), m_clip);
 }
 
+namespace {
+
+// Where a picture is not transparent.
+QRect inkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
+
+void TestVideoAddPage::typedTextIsWholeOnTheVideo_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::newRow("1280x720") << QSize(1280, 720);
+    // The text is about as wide as the picture itself.
+    QTest::newRow("640x360") << QSize(640, 360);
+}
+
+// A text longer than the first box grows the box: what goes to the export
+// holds every typed character on one line, inside the video's frame
+// wherever it fits there.
+void TestVideoAddPage::typedTextIsWholeOnTheVideo()
+{
+    QFETCH(QSize, frame);
+    const QString clip = m_dir.filePath(QStringLiteral("src/text%1.mp4").arg(frame.width()));
+    QVERIFY(clips::boxClip(clip, 1.0, QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+    openVideo(clip);
+    EditPropertyPage* panel = child<EditPropertyPage>("editWd");
+    QTest::mouseClick(child<QPushButton>("addTextBtn"), Qt::LeftButton);
+    auto* edit = panel->textPage()->findChild<QPlainTextEdit*>("textEdit");
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+    const QString typed = QStringLiteral("WATERMARK 'q\" $(id) 100%");
+    QTest::keyClicks(edit, typed);
+    auto* player = child<PlayerWd>("playerWd");
+    QTRY_COMPARE(player->itemCount(), 1);
+    const ImageOverlayInfo overlay = player->overlayItems().at(0);
+
+    // The same text drawn with all the room it wants.
+    QImage free(4000, 400, QImage::Format_ARGB32);
+    free.fill(Qt::transparent);
+    {
+        QPainter painter(&free);
+        painter.setFont(player->overlay()->itemList().at(0)->itemFont());
+        painter.drawText(free.rect(), Qt::AlignLeft | Qt::AlignTop, typed);
+    }
+    const QRect ink = inkOf(overlay.image);
+    QCOMPARE(ink.size(), inkOf(free).size());
+    const QRect inFrame = ink.translated(overlay.rect.topLeft());
+    if (ink.width() <= frame.width())
+        QVERIFY2(QRect(QPoint(0, 0), frame).contains(inFrame),
+                 qPrintable(QStringLiteral("ink at %1,%2 %3x%4").arg(inFrame.x()).arg(inFrame.y())
+                                .arg(inFrame.width()).arg(inFrame.height())));
+    m_window->grab().save(QDir::temp().filePath(QStringLiteral("vantorix_long_text_%1.png").arg(frame.width())));
+}
+
 void TestVideoAddPage::videoExportBurnsTextAndImage()
 {
     QVERIFY(m_services.reset());
@@ -635,16 +697,18 @@ void TestVideoAddPage::homeDuringVideoExportAsksAndCancels()
     QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
     QVERIFY(RunningState::instance()->addMarkRunning);
     QTest::qWait(300);
+    const QString leaving = QStringLiteral("An export is running. Leaving stops the export, and your unsaved changes "
+                                           "will be lost. Are you sure you want to leave?");
     {
         DialogAnswerer decline;
         QTest::mouseClick(child<QPushButton>("homeBtn"), Qt::LeftButton);
-        QCOMPARE(decline.texts, QStringList{"You have unsaved changes. Are you sure you want to leave?"});
+        QCOMPARE(decline.texts, QStringList{leaving});
         QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
         QVERIFY(RunningState::instance()->addMarkRunning);
     }
     DialogAnswerer answerer([](QDialog*) { return true; });
     QTest::mouseClick(child<QPushButton>("homeBtn"), Qt::LeftButton);
-    QCOMPARE(answerer.texts, QStringList{"You have unsaved changes. Are you sure you want to leave?"});
+    QCOMPARE(answerer.texts, QStringList{leaving});
     QCOMPARE(currentPage(), QStringLiteral("addHomePage"));
     QVERIFY(!RunningState::instance()->addMarkRunning);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,6 +5,7 @@
 #include "video/videoremovepage.h"
 #include "video/pages/removehomepage.h"
 #include "video/pages/removevideomarkpage.h"
+#include "video/export/videoexportprocess.h"
 #include "video/overlay/containerwd.h"
 #include "video/overlay/tcontainer.h"
 #include "video/player/playerwd.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -36,6 +38,16 @@ VolumeSpace fullDisk(const QString&)
     space.valid = true;
     space.bytesTotal = 1000000000;
     space.bytesAvailable = 1000;
+    return space;
+}
+
+// sysfs reports no free space at all.
+VolumeSpace plentyOfSpace(const QString&)
+{
+    VolumeSpace space;
+    space.valid = true;
+    space.bytesTotal = 1000000000;
+    space.bytesAvailable = 900000000;
     return space;
 }
 
@@ -70,6 +82,8 @@ private slots:
     void vanishedSource();
     void fullDisk();
     void ffmpegFailureShowsCode();
+    void unwritableOutputFolderNamed();
+    void outputFolderRemovedMidExportNamed();
     void cleanPageReturnsToLanding();
 
 private:
@@ -401,7 +415,8 @@ void TestVideoRemovePage::homeDuringExportAsksThenCancels()
     QVERIFY(m_mark->exporting());
     DialogAnswerer answerer([](QDialog*) { return true; });
     QTest::mouseClick(button("homeBtn"), Qt::LeftButton);
-    QCOMPARE(answerer.texts.value(0), QStringLiteral("You have unsaved changes. Are you sure you want to leave?"));
+    QCOMPARE(answerer.texts.value(0), QStringLiteral("An export is running. Leaving stops the export, and your unsaved "
+                                                     "changes will be lost. Are you sure you want to leave?"));
     QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 60000);
     QTest::qWait(200);
     QVERIFY(!QFileInfo::exists(m_dir.filePath("slowhome.mp4")));
@@ -562,6 +577,55 @@ void TestVideoRemovePage::ffmpegFailureShowsCode()
     QTRY_VERIFY(!answerer.texts.isEmpty());
     QVERIFY2(answerer.texts.join(' ').contains("[Error "), qPrintable(answerer.texts.join('|')));
     QVERIFY(!QFileInfo::exists(m_dir.filePath("fake(1).mp4")));
+}
+
+void TestVideoRemovePage::unwritableOutputFolderNamed()
+{
+    // A folder that takes no new file whatever rights the test runs with.
+    const QString folder = QStringLiteral("/sys/kernel");
+    if (!QFileInfo(folder).isDir())
+        QSKIP("no sysfs here");
+    VideoSetting::instance()->setLocationType(1);
+    VideoSetting::instance()->setLocation(folder);
+    set_volume_space_probe(&plentyOfSpace);
+    openClip(m_box);
+    drawOverBox();
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 60000);
+    QTRY_VERIFY(!answerer.texts.isEmpty());
+    QCOMPARE(answerer.texts,
+             QStringList{QStringLiteral("The video cannot be saved: the output folder \"%1\" cannot be written to.")
+                             .arg(QDir::toNativeSeparators(folder))});
+    QVERIFY(QDir(m_dir.filePath("src")).entryList({"temp*"}).isEmpty());
+}
+
+void TestVideoRemovePage::outputFolderRemovedMidExportNamed()
+{
+    const QString folder = m_dir.filePath("vanishing");
+    QVERIFY(QDir().mkpath(folder));
+    VideoSetting::instance()->setLocationType(1);
+    VideoSetting::instance()->setLocation(folder);
+    clips::SlowSource slow(m_dir.filePath("slowgone.ts"));
+    QVERIFY(slow.start(m_long));
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    player->overlay()->sourceWidth = 160;
+    player->overlay()->sourceHeight = 120;
+    player->fileName = slow.path();
+    player->addRegion();
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QVERIFY(m_mark->exporting());
+    // Removed once ffmpeg writes into the side file, not before it opens it.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(VideoExportProcess::sideFileFor(folder + "/slowgone.mp4")).size() > 0, 60000);
+    QVERIFY(QDir(folder).removeRecursively());
+    // The clip arrives in real time for 20 s: the export ends long before.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 10000);
+    QTRY_VERIFY(!answerer.texts.isEmpty());
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("The output folder \"%1\" was removed, so the export was "
+                                                        "stopped.").arg(QDir::toNativeSeparators(folder))});
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
 }
 
 void TestVideoRemovePage::cleanPageReturnsToLanding()

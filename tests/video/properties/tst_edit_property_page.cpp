@@ -129,7 +129,7 @@ private slots:
     void videoExportBurnsBothItems();
     void cancelRunningExport();
     void resetCancelsRunningExport();
-    void unmakeableOutputFolderShowsFfmpegCode();
+    void unmakeableOutputFolderIsNamed();
     void noWorkFolderGivesTheWindowBack();
 
 private:
@@ -701,7 +701,7 @@ void TestEditPropertyPage::resetCancelsRunningExport()
     QVERIFY(!QFileInfo::exists(m_dir.filePath("slowreset.mp4")));
 }
 
-void TestEditPropertyPage::unmakeableOutputFolderShowsFfmpegCode()
+void TestEditPropertyPage::unmakeableOutputFolderIsNamed()
 {
     // The custom folder is gone, so the output falls back to the Videos
     // folder, which here is a plain file: no folder can be made there.
@@ -716,10 +716,13 @@ void TestEditPropertyPage::unmakeableOutputFolderShowsFfmpegCode()
     m_host->player->addImageItem(m_png);
     DialogAnswerer answerer;
     QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.join(' ').contains("[Error "), 60000);
+    const QString named = QStringLiteral("The video cannot be saved: the output folder \"%1\" cannot be written to.")
+                              .arg(QDir::toNativeSeparators(QDir::cleanPath(videos)));
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.contains(named), 60000);
     QFile::remove(videos);
-    // The lost folder was said first.
+    // The lost folder was said first, and no bare error code follows.
     QVERIFY2(answerer.texts.first().startsWith("The output folder"), qPrintable(answerer.texts.join('|')));
+    QVERIFY2(!answerer.texts.join(' ').contains("[Error "), qPrintable(answerer.texts.join('|')));
     QVERIFY(!onProgressPage());
     QVERIFY(m_host->addFile->isEnabled());
     QVERIFY(!m_host->panel->bExported);

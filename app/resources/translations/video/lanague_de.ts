@@ -356,4 +356,22 @@ aus dem Video entfernen</translation>
         <translation>Der Ausgabeordner „%1“ existiert nicht mehr. Das Video wird stattdessen in „%2“ gespeichert.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>Das Video kann nicht gespeichert werden: In den Ausgabeordner „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>Der Ausgabeordner „%1“ wurde entfernt, daher wurde der Export abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>Ein Export läuft. Wenn Sie die Seite verlassen, wird der Export abgebrochen und Ihre nicht gespeicherten Änderungen gehen verloren. Möchten Sie die Seite wirklich verlassen?</translation>
+    </message>
+</context>
 </TS>

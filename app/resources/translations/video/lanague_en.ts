@@ -356,4 +356,22 @@ Video in 1 Click</translation>
         <translation>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>The output folder &quot;%1&quot; was removed, so the export was stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</translation>
+    </message>
+</context>
 </TS>

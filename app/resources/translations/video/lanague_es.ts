@@ -356,4 +356,22 @@ del vídeo con un clic</translation>
         <translation>La carpeta de salida «%1» ya no existe. El vídeo se guarda en «%2» en su lugar.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>No se puede guardar el vídeo: no se puede escribir en la carpeta de salida «%1».</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>Se eliminó la carpeta de salida «%1», por lo que se detuvo la exportación.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>Hay una exportación en curso. Si sale, la exportación se detendrá y se perderán los cambios no guardados. ¿Seguro que quiere salir?</translation>
+    </message>
+</context>
 </TS>

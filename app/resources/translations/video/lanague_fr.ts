@@ -356,4 +356,22 @@ d&apos;une vidéo en un clic</translation>
         <translation>Le dossier de sortie « %1 » n’existe plus. La vidéo est enregistrée dans « %2 » à la place.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>Impossible d’enregistrer la vidéo : le dossier de sortie « %1 » n’est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>Le dossier de sortie « %1 » a été supprimé, l’exportation a donc été arrêtée.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>Une exportation est en cours. Quitter arrête l’exportation et vos modifications non enregistrées seront perdues. Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,22 @@ dal video con un clic</translation>
         <translation>La cartella di destinazione &quot;%1&quot; non esiste più. Il video viene salvato in &quot;%2&quot;.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>Impossibile salvare il video: non è possibile scrivere nella cartella di output “%1”.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>La cartella di output “%1” è stata rimossa, quindi l’esportazione è stata interrotta.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>È in corso un’esportazione. Uscendo, l’esportazione si interrompe e le modifiche non salvate andranno perse. Vuoi davvero uscire?</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,22 @@ Video in 1 Click</source>
         <translation>出力フォルダー「%1」は存在しなくなりました。動画は代わりに「%2」に保存されます。</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>動画を保存できません：出力フォルダー「%1」に書き込めません。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>出力フォルダー「%1」が削除されたため、エクスポートを停止しました。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>エクスポートの実行中です。移動するとエクスポートは停止し、保存されていない変更は失われます。移動してもよろしいですか？</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,22 @@ Video in 1 Click</source>
         <translation>출력 폴더 &quot;%1&quot;이(가) 더 이상 존재하지 않습니다. 동영상은 대신 &quot;%2&quot;에 저장됩니다.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>동영상을 저장할 수 없습니다: 출력 폴더 &quot;%1&quot;에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>출력 폴더 &quot;%1&quot;이(가) 삭제되어 내보내기를 중지했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>내보내기가 진행 중입니다. 나가면 내보내기가 중지되고 저장하지 않은 변경 사항이 사라집니다. 정말 나가시겠습니까?</translation>
+    </message>
+</context>
 </TS>

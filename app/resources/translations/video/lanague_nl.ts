@@ -356,4 +356,22 @@ uit video verwijderen</translation>
         <translation>De uitvoermap &quot;%1&quot; bestaat niet meer. De video wordt in plaats daarvan opgeslagen in &quot;%2&quot;.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>De video kan niet worden opgeslagen: er kan niet worden geschreven naar de uitvoermap &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>De uitvoermap &quot;%1&quot; is verwijderd, daarom is de export gestopt.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>Er wordt een export uitgevoerd. Als u de pagina verlaat, stopt de export en gaan uw niet-opgeslagen wijzigingen verloren. Weet u zeker dat u wilt vertrekken?</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,22 @@ z wideo jednym kliknięciem</translation>
         <translation>Folder wyjściowy „%1” już nie istnieje. Wideo zostanie zapisane w „%2”.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>Nie można zapisać wideo: nie można zapisywać w folderze wyjściowym „%1”.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>Folder wyjściowy „%1” został usunięty, więc eksport został zatrzymany.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>Trwa eksport. Opuszczenie strony zatrzyma eksport, a niezapisane zmiany zostaną utracone. Czy na pewno chcesz wyjść?</translation>
+    </message>
+</context>
 </TS>

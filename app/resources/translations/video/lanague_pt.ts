@@ -356,4 +356,22 @@ do vídeo com um clique</translation>
         <translation>A pasta de saída &quot;%1&quot; não existe mais. O vídeo será salvo em &quot;%2&quot;.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>Não é possível salvar o vídeo: não é possível gravar na pasta de saída “%1”.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>A pasta de saída “%1” foi removida, por isso a exportação foi interrompida.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>Uma exportação está em andamento. Sair interrompe a exportação e suas alterações não salvas serão perdidas. Tem certeza de que deseja sair?</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,22 @@ från video med ett klick</translation>
         <translation>Utdatamappen &quot;%1&quot; finns inte längre. Videon sparas i &quot;%2&quot; i stället.</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>Videon kan inte sparas: det går inte att skriva till utdatamappen ”%1”.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>Utdatamappen ”%1” togs bort, så exporten stoppades.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>En export pågår. Om du lämnar stoppas exporten och dina osparade ändringar går förlorade. Vill du verkligen lämna?</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,22 @@ Video in 1 Click</source>
         <translation>输出文件夹“%1”已不存在。视频将改为保存到“%2”。</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>无法保存视频：无法写入输出文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>输出文件夹“%1”已被删除，因此导出已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>正在导出。离开将停止导出，未保存的更改将会丢失。确定要离开吗？</translation>
+    </message>
+</context>
 </TS>

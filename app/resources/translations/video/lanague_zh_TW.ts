@@ -356,4 +356,22 @@ Video in 1 Click</source>
         <translation>輸出資料夾「%1」已不存在。影片將改為儲存到「%2」。</translation>
     </message>
 </context>
+<context>
+    <name>VideoExportFailure</name>
+    <message>
+        <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
+        <translation>無法儲存影片：無法寫入輸出資料夾「%1」。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
+        <translation>輸出資料夾「%1」已被刪除，因此匯出已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoExportLeave</name>
+    <message>
+        <source>An export is running. Leaving stops the export, and your unsaved changes will be lost. Are you sure you want to leave?</source>
+        <translation>正在匯出。離開將停止匯出，未儲存的變更將會遺失。確定要離開嗎？</translation>
+    </message>
+</context>
 </TS>
