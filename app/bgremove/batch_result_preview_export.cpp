@@ -97,7 +97,13 @@ bool Batch_result_preview::exportCell(Thumbnail_for_graphics_wd* cell, const QSt
                                    dialogParent(window()));
         return false;
     }
-    check_and_makedir(QFileInfo(destination).absolutePath());
+    const QString folderFailure = cutout_export_folder_failure(destination);
+    if (!folderFailure.isEmpty()) {
+        // Export All names the pictures it could not write at its end.
+        if (m_singleExport)
+            MessageDialog::information(folderFailure, QUrl(), dialogParent(window()));
+        return false;
+    }
     QFile placeholder(destination);
     if (!placeholder.open(QIODevice::WriteOnly))
         return false;

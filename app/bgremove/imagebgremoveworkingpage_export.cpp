@@ -72,7 +72,11 @@ void ImageBgRemoveWorkingPage::exportSingleResult()
         MessageDialog::information(tr("The process failed due to insufficient disk space."), window());
         return;
     }
-    check_and_makedir(QFileInfo(name).absolutePath());
+    const QString folderFailure = cutout_export_folder_failure(name);
+    if (!folderFailure.isEmpty()) {
+        MessageDialog::information(folderFailure, window());
+        return;
+    }
     m_destBoard->prepareExportScene();
     m_destBoard->startExport(name, RenderExportTask, 0);
     showLoading(false, 0, false, QString());

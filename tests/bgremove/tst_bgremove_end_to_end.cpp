@@ -252,6 +252,30 @@ private slots:
         QTRY_VERIFY(shownFrameIs(QColor(0x5B, 0xB1, 0xFF), 1200.0 / 628.0));
     }
 
+    // The output folder cannot be made (a file stands where its parent
+    // should be): Export names that folder and writes nothing.
+    void exportToUnwritableFolderNamesIt()
+    {
+        const QString blocker = m_program.filesPath() + QStringLiteral("/not-a-folder.txt");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString out = blocker + QStringLiteral("/out");
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(out);
+        e2e::DialogDriver& dialogs = m_program.dialogs();
+        dialogs.clear();
+        QVERIFY(e2e::click(m_program.find("exportBtn")));
+        QVERIFY(dialogs.waitForDialog(QStringLiteral("MessageDialog")));
+        ImageSetting::instance()->setLocationType(0);
+        const QString said = QStringLiteral("The picture could not be saved: the folder %1 cannot be written. Choose "
+                                            "another output folder in Settings.")
+                                 .arg(QDir::toNativeSeparators(out));
+        QVERIFY2(dialogs.texts().contains(said), qPrintable(dialogs.texts().join('|')));
+        QVERIFY(!dialogs.classes().contains(QStringLiteral("OpenFolderOrFileDialog")));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
     // Three photos in a batch, one a phone photo lying on its side: each
     // exported cut-out is upright, full size and see-through around its subject.
     void batchOfThreeWithAPhonePhoto()
