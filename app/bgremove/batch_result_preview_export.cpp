@@ -92,16 +92,17 @@ bool Batch_result_preview::exportCell(Thumbnail_for_graphics_wd* cell, const QSt
     if (!isLiveCell(cell) || !cell->isExporting() || !cell->getBoard() || cell->getBoard()->isExportBusy())
         return false;
     const QString destination = exportDestination(srcPath, resultPath);
-    if (!check_disk_has_free_space(destination)) {
-        MessageDialog::information(tr("The process failed due to insufficient disk space."), QUrl(),
-                                   dialogParent(window()));
-        return false;
-    }
+    // The folder first: the free space of a folder that cannot be made says nothing.
     const QString folderFailure = cutout_export_folder_failure(destination);
     if (!folderFailure.isEmpty()) {
         // Export All names the pictures it could not write at its end.
         if (m_singleExport)
             MessageDialog::information(folderFailure, QUrl(), dialogParent(window()));
+        return false;
+    }
+    if (!check_disk_has_free_space(destination)) {
+        MessageDialog::information(tr("The process failed due to insufficient disk space."), QUrl(),
+                                   dialogParent(window()));
         return false;
     }
     QFile placeholder(destination);

@@ -68,13 +68,14 @@ void ImageBgRemoveWorkingPage::exportSingleResult()
     if (!m_destBoard)
         return;
     const QString name = cutout_export_path(m_currentFile, m_resultFile);
-    if (!check_disk_has_free_space(name)) {
-        MessageDialog::information(tr("The process failed due to insufficient disk space."), window());
-        return;
-    }
+    // The folder first: the free space of a folder that cannot be made says nothing.
     const QString folderFailure = cutout_export_folder_failure(name);
     if (!folderFailure.isEmpty()) {
         MessageDialog::information(folderFailure, window());
+        return;
+    }
+    if (!check_disk_has_free_space(name)) {
+        MessageDialog::information(tr("The process failed due to insufficient disk space."), window());
         return;
     }
     m_destBoard->prepareExportScene();
