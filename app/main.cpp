@@ -4,6 +4,7 @@
 #include "shell/startup/startup.h"
 #include "shell/windows/programquit.h"
 
+#include "platform/session_bus.h"
 #include "platform/terminate_request.h"
 
 #include <QApplication>
@@ -31,8 +32,9 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // Before any other thread runs: it changes the environment, which the
+    // Before any other thread runs: these change the environment, which the
     // C library does not guard against readers on other threads.
+    platform::forbid_session_bus_autolaunch();
     setup_high_dpi();
     QFuture<void> systemFonts = start_system_font_config();
     QApplication app(argc, argv);

@@ -93,12 +93,19 @@ bool Batch_result_preview::exportCell(Thumbnail_for_graphics_wd* cell, const QSt
     if (!isLiveCell(cell) || !cell->isExporting() || !cell->getBoard() || cell->getBoard()->isExportBusy())
         return false;
     const QString destination = exportDestination(srcPath, resultPath);
+    // The folder first: the free space of a folder that cannot be made says nothing.
+    const QString folderFailure = cutout_export_folder_failure(destination);
+    if (!folderFailure.isEmpty()) {
+        // Export All names the pictures it could not write at its end.
+        if (m_singleExport)
+            MessageDialog::information(folderFailure, QUrl(), dialogParent(window()));
+        return false;
+    }
     if (!check_disk_has_free_space(destination)) {
         MessageDialog::information(tr("The process failed due to insufficient disk space."), QUrl(),
                                    dialogParent(window()));
         return false;
     }
-    check_and_makedir(QFileInfo(destination).absolutePath());
     QFile placeholder(destination);
     if (!placeholder.open(QIODevice::WriteOnly))
         return false;

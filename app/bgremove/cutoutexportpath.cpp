@@ -5,9 +5,11 @@
 #include "shell/settings/storagepath.h"
 #include "utils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSize>
+#include <QTemporaryFile>
 
 namespace {
 constexpr int kLargeSide = 5000;
@@ -46,4 +48,18 @@ QString cutout_export_path(const QString& sourcePath, const QString& resultPath)
     }
     const QString name = QFileInfo(sourcePath).completeBaseName() + extension;
     return generate_not_duplication_filename(QDir(folder).filePath(name));
+}
+
+QString cutout_export_folder_failure(const QString& destination)
+{
+    const QString folder = QFileInfo(destination).absolutePath();
+    check_and_makedir(folder);
+    // A real write: permissions alone say nothing on a read-only mount.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vantorix-XXXXXX")));
+    if (probe.open())
+        return QString();
+    return QCoreApplication::translate("CutoutExport",
+                                       "The picture could not be saved: the folder %1 cannot be written. Choose "
+                                       "another output folder in Settings.")
+        .arg(QDir::toNativeSeparators(folder));
 }

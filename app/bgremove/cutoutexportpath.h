@@ -13,4 +13,8 @@ QString cutout_export_extension(int formatType, const QString& resultPath);
 // the source's base name with the extension, made unique with "(n)".
 QString cutout_export_path(const QString& sourcePath, const QString& resultPath);
 
+// Makes the folder of destination when missing; empty when a file can be
+// written there, else the message for the user that names the folder.
+QString cutout_export_folder_failure(const QString& destination);
+
 #endif // BGREMOVE_CUTOUTEXPORTPATH_H

@@ -68,11 +68,16 @@ void ImageBgRemoveWorkingPage::exportSingleResult()
     if (!m_destBoard)
         return;
     const QString name = cutout_export_path(m_currentFile, m_resultFile);
+    // The folder first: the free space of a folder that cannot be made says nothing.
+    const QString folderFailure = cutout_export_folder_failure(name);
+    if (!folderFailure.isEmpty()) {
+        MessageDialog::information(folderFailure, window());
+        return;
+    }
     if (!check_disk_has_free_space(name)) {
         MessageDialog::information(tr("The process failed due to insufficient disk space."), window());
         return;
     }
-    check_and_makedir(QFileInfo(name).absolutePath());
     m_destBoard->prepareExportScene();
     m_destBoard->startExport(name, RenderExportTask, 0);
     showLoading(false, 0, false, QString());

@@ -427,6 +427,8 @@ void image_bg_change_wd::startSearch()
     param.perPage = kPerPage;
     param.lang = QStringLiteral("en");
     searchApi->setCancelled(false);
+    searchFailed = false;
+    updateNoRelatedText();
     searchApi->searchImages(param);
     ui->stackedWidget->setCurrentWidget(ui->searchPage);
     showSearchList(true);
@@ -441,8 +443,11 @@ void image_bg_change_wd::onGetImageListResult(bool ret)
     if (!ret || urls.isEmpty()) {
         locker.unlock();
         hideSearchState();
-        if (ui->searchListWidget->count() == 0)
+        if (ui->searchListWidget->count() == 0) {
+            searchFailed = !ret;
+            updateNoRelatedText();
             showSearchList(false);
+        }
         return;
     }
     showSearchList(true);
@@ -716,12 +721,21 @@ void image_bg_change_wd::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+// A failed search is not an empty one: it says so, and that Search may be
+// pressed again.
+void image_bg_change_wd::updateNoRelatedText()
+{
+    const QString text = searchFailed ? tr("The search failed. Please search again.")
+                                      : tr("No related backgrounds yet");
+    const QFontMetrics noRelated(ui->noRelatedLab->font());
+    const QString wrapped = wrap_text_to_width(text, ui->noRelatedLab->font(), ui->noRelatedLab->width());
+    ui->noRelatedLab->setText(wrapped);
+    ui->noRelatedLab->setMinimumHeight(qMax(2, wrapped.count(QLatin1Char('\n')) + 1) * noRelated.lineSpacing());
+}
+
 void image_bg_change_wd::retranslateExtra()
 {
-    const QFontMetrics noRelated(ui->noRelatedLab->font());
-    ui->noRelatedLab->setText(
-        wrap_text_to_width(tr("No related backgrounds yet"), ui->noRelatedLab->font(), ui->noRelatedLab->width()));
-    ui->noRelatedLab->setMinimumHeight(2 * noRelated.lineSpacing());
+    updateNoRelatedText();
     const QFontMetrics feed(ui->label_feed->font());
     const QString rate = wrap_text_to_width(tr("Rate this result:"), ui->label_feed->font(), 102);
     ui->label_feed->setText(rate);

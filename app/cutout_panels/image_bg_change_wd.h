@@ -93,6 +93,7 @@ private:
     void onRateHover(QObject* watched, bool entered);
     void setRateLook(QPushButton* button, bool highlighted);
     void retranslateExtra();
+    void updateNoRelatedText();
     void freeUnshownRecords();
 
     Ui::image_bg_change_wd* ui;
@@ -113,6 +114,7 @@ private:
     QPushButton* retryBtn = nullptr;
     QLabel* noResultLab = nullptr;
     int retryCount = 0;
+    bool searchFailed = false; // the last search got no answer to show
     QelEventFilter* rateFilter = nullptr;
 };
 

@@ -57,28 +57,22 @@ private:
     int m_digits;
 };
 
-// The Angle edit's validator. The "°" the panel writes makes the text
-// invalid, and QLineEdit keeps any keystroke made from an invalid text; the
-// shown "<slider value>°" therefore counts as intermediate, so a keystroke
-// that would keep the sign is refused.
+// The Angle edit's validator: the digits before the "°" are checked as any
+// row's; the sign stays at the end while the user types.
 class AngleValidator : public RowValidator
 {
 public:
-    AngleValidator(QSlider* slider, QObject* parent)
-        : RowValidator(slider->minimum(), slider->maximum(), parent)
-        , m_slider(slider)
-    {
-    }
+    using RowValidator::RowValidator;
 
     State validate(QString& input, int& pos) const override
     {
-        if (!input.contains(kDegree))
-            return RowValidator::validate(input, pos);
-        return input == QString::number(m_slider->value()) + kDegree ? Intermediate : Invalid;
+        QString digits = input;
+        if (digits.endsWith(kDegree))
+            digits.chop(1);
+        if (digits.contains(kDegree))
+            return Invalid;
+        return RowValidator::validate(digits, pos);
     }
-
-private:
-    QSlider* m_slider;
 };
 
 } // namespace
@@ -179,7 +173,7 @@ void Image_bg_effect_wd::resetToDefaults()
         const QString text = displayText(which, r.defaultValue);
         r.edit->setText(text);
         if (!r.edit->validator()) {
-            r.edit->setValidator(which == Row::Angle ? new AngleValidator(r.slider, r.edit)
+            r.edit->setValidator(which == Row::Angle ? new AngleValidator(r.minimum, r.maximum, r.edit)
                                                      : new RowValidator(r.minimum, r.maximum, r.edit));
         }
         setAccent(r.slider, textToInt(QString(text).remove(kDegree)));
@@ -250,10 +244,18 @@ void Image_bg_effect_wd::setAccent(QSlider* slider, int shownValue)
 
 void Image_bg_effect_wd::onRowEdited(Row which, QString text)
 {
+    if (which == Row::Angle) {
+        QLineEdit* edit = row(which).edit;
+        if (!text.endsWith(kDegree) && edit->text() == text) {
+            // The sign comes back behind the digits; the cursor stays where it was.
+            const int cursor = qMin(edit->cursorPosition(), text.size());
+            edit->setText(text + kDegree);
+            edit->setCursorPosition(cursor);
+        }
+        text.remove(kDegree);
+    }
     if (text.isEmpty())
         return;
-    if (which == Row::Angle)
-        text.remove(kDegree);
     const int number = textToInt(text);
     QSlider* slider = row(which).slider;
     if (which == Row::Opacity) {
@@ -271,7 +273,7 @@ void Image_bg_effect_wd::onRowFocusOut(Row which)
     RowInfo r = row(which);
     const QString text = r.edit->text();
     if (which == Row::Angle) {
-        if (text.isEmpty() || !text.contains(kDegree))
+        if (QString(text).remove(kDegree).isEmpty() || !text.endsWith(kDegree))
             r.edit->setText(QString::number(r.slider->value()) + kDegree);
         return;
     }

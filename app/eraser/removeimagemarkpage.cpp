@@ -426,6 +426,8 @@ void RemoveImageMarkPage::showLoading()
 {
     if (!loading)
         loading = new LoadingWd(container());
+    // The cover blocks the whole page; its box marks the canvas at work.
+    loading->centreOn(ui->imageBoard);
     loading->setGeometry(container()->rect());
     loading->show();
     loading->raise();

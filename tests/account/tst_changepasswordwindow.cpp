@@ -235,6 +235,29 @@ private slots:
         QCOMPARE(manager()->getRememberUserPwd(), kOld);
     }
 
+    void serviceFailureIsSaid_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("500") << 500;
+        QTest::newRow("503") << 503;
+        QTest::newRow("404") << 404;
+    }
+
+    void serviceFailureIsSaid()
+    {
+        QFETCH(int, status);
+        QVERIFY(m_services.fail(kReset, status));
+        openWindow();
+        fill(kOld, QStringLiteral("abcdef"), QStringLiteral("abcdef"));
+        submit();
+        QTRY_VERIFY(shows(line("changePwdLabel"),
+                          QStringLiteral("The password could not be changed: the service failed. Please try again.")));
+        QVERIFY(m_window->isVisible());
+        QVERIFY(m_toasts.isEmpty());
+        QCOMPARE(manager()->getRememberUserPwd(), kOld);
+        QVERIFY(manager()->getOnline());
+    }
+
     void noRememberedAccountShowsTheAnswer()
     {
         manager()->setRememberUserAccount(QString());

@@ -252,6 +252,25 @@ private slots:
         QTRY_VERIFY(shownFrameIs(QColor(0x5B, 0xB1, 0xFF), 1200.0 / 628.0));
     }
 
+    // An output folder that takes no file, whoever the user is (the kernel's
+    // process folder): Export names that folder and writes nothing.
+    void exportToUnwritableFolderNamesIt()
+    {
+        const QString out = QStringLiteral("/proc");
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(out);
+        e2e::DialogDriver& dialogs = m_program.dialogs();
+        dialogs.clear();
+        QVERIFY(e2e::click(m_program.find("exportBtn")));
+        QVERIFY(dialogs.waitForDialog(QStringLiteral("MessageDialog")));
+        ImageSetting::instance()->setLocationType(0);
+        const QString said = QStringLiteral("The picture could not be saved: the folder %1 cannot be written. Choose "
+                                            "another output folder in Settings.")
+                                 .arg(QDir::toNativeSeparators(out));
+        QVERIFY2(dialogs.texts().contains(said), qPrintable(dialogs.texts().join('|')));
+        QVERIFY(!dialogs.classes().contains(QStringLiteral("OpenFolderOrFileDialog")));
+    }
+
     // Three photos in a batch, one a phone photo lying on its side: each
     // exported cut-out is upright, full size and see-through around its subject.
     void batchOfThreeWithAPhonePhoto()

@@ -9,6 +9,8 @@
 
 #include <QGraphicsSvgItem>
 #include <QGraphicsTextItem>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 namespace {
@@ -64,6 +66,7 @@ private slots:
     void buttonTiming();
     void transparentButtonIgnoresPress();
     void sizeLabelText();
+    void sizeLabelReadsOnALightPicture();
     void controlsFollowSelection();
     void pressSelectsThenHandsToFrame();
     void releaseWithControlKeepsOthers();
@@ -383,6 +386,44 @@ void TstBoardFrames::sizeLabelText()
              WbGraphicsItemDelegate::sizeLabelText(QSize(640, 480)));
     QVERIFY(WbGraphicsItemDelegate::sizeLabelText(QSize(640, 480)).contains(QStringLiteral("640")));
     QVERIFY(WbGraphicsItemDelegate::sizeLabelText(QSize(640, 480)).contains(QStringLiteral("480")));
+    delete item;
+}
+
+// Over a white picture (the frame at its top edge) the label still shows
+// white text on a dark ground of its own.
+void TstBoardFrames::sizeLabelReadsOnALightPicture()
+{
+    WbBoardController board(nullptr, QStringLiteral("destImg_wd"));
+    auto* item = new DelegatedTestItem(kPixmapFeatures, &board);
+    m_scene->addItem(item);
+    item->delegate()->selectAndShowControls();
+    emit board.sEfficientSize(QSize(640, 480));
+    QGraphicsTextItem* label = item->delegate()->sizeLabel();
+    const QRectF box = label->boundingRect();
+    QImage shot(box.size().toSize(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    {
+        QPainter painter(&shot);
+        painter.translate(-box.topLeft());
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = box;
+        label->paint(&painter, &option, nullptr);
+    }
+    int dark = 0;
+    int light = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const int grey = qGray(shot.pixel(x, y));
+            dark += grey < 100;
+            // Inside the plate's rounded edge: only the text is light there.
+            const bool inner = x > 6 && y > 6 && x < shot.width() - 7 && y < shot.height() - 7;
+            light += inner && grey > 200;
+        }
+    }
+    const int all = shot.width() * shot.height();
+    // Mostly dark ground, and the text's light pixels inside it.
+    QVERIFY2(dark > all / 2, qPrintable(QStringLiteral("%1 of %2 dark").arg(dark).arg(all)));
+    QVERIFY(light > 0);
     delete item;
 }
 

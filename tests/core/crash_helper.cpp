@@ -1,12 +1,16 @@
 // Crashes on purpose after setting up crash reports:
-//   vantorix_crash_helper <segv|abort|fpe|overflow|none> [name version]
+//   vantorix_crash_helper <segv|abort|fpe|overflow|wait|none> [name version]
+// "wait" prints "ready" and waits for a signal from another process.
 
 #include "crash/minidump.h"
 
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,5 +50,11 @@ int main(int argc, char** argv)
         g_sink = int(std::strtoul("7", nullptr, 10) / zero);
     else if (!std::strcmp(mode, "overflow"))
         g_sink = recurse(0);
+    else if (!std::strcmp(mode, "wait")) {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            pause();
+    }
     return 0;
 }

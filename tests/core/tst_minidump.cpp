@@ -10,6 +10,8 @@
 #include <ctime>
 
 #include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,15 +88,18 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("signal");
-        QTest::newRow("access violation") << "segv" << "signal: 11 (SIGSEGV)";
-        QTest::newRow("abort") << "abort" << "signal: 6 (SIGABRT)";
-        QTest::newRow("division by zero") << "fpe" << "signal: 8 (SIGFPE)";
-        QTest::newRow("stack overflow") << "overflow" << "signal: 11 (SIGSEGV)";
+        QTest::addColumn<QString>("origin");
+        const QString address = QStringLiteral("\naddress: 0x");
+        QTest::newRow("access violation") << "segv" << "signal: 11 (SIGSEGV)" << address;
+        QTest::newRow("abort") << "abort" << "signal: 6 (SIGABRT)" << "\nsent by: this process (abort or raise)\n";
+        QTest::newRow("division by zero") << "fpe" << "signal: 8 (SIGFPE)" << address;
+        QTest::newRow("stack overflow") << "overflow" << "signal: 11 (SIGSEGV)" << address;
     }
     void crashWritesReport()
     {
         QFETCH(QString, mode);
         QFETCH(QString, signal);
+        QFETCH(QString, origin);
         if (sanitizer_stops_before_signal(mode))
             QSKIP(kSanitizerStopsFault);
         QTemporaryDir work;
@@ -122,10 +127,42 @@ private slots:
         QVERIFY(report.open(QIODevice::ReadOnly));
         const QString text = QString::fromLocal8Bit(report.readAll());
         QVERIFY2(text.startsWith(signal), qPrintable(text.left(200)));
+        QVERIFY2(text.contains(origin), qPrintable(text.left(200)));
         QVERIFY(text.contains("\nbacktrace:\n"));
         QVERIFY2(text.count('\n') > 5, "backtrace has frames");
 
         QVERIFY2(run.stderrText.contains(message_for(dmp.filePath(files.first()))), qPrintable(run.stderrText));
+    }
+
+    // kill -SEGV from another process: no fault, so no address; the report
+    // names the process that sent it.
+    void signalFromAnotherProcessNamesIt()
+    {
+        QTemporaryDir work;
+        QDir().mkpath(cwd_of(work));
+        QProcess proc;
+        proc.setWorkingDirectory(cwd_of(work));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", data_home(work));
+        proc.setProcessEnvironment(env);
+        proc.start(QStringLiteral(VANTORIX_BIN_DIR "/vantorix_crash_helper"), {"wait", "Vantorix", "1.2.1"});
+        QVERIFY(proc.waitForStarted());
+        while (!proc.canReadLine())
+            QVERIFY(proc.waitForReadyRead(60000));
+        QCOMPARE(proc.readLine(), QByteArray("ready\n"));
+        QCOMPARE(::kill(pid_t(proc.processId()), SIGSEGV), 0);
+        QVERIFY(proc.waitForFinished(60000));
+        QCOMPARE(proc.exitStatus(), QProcess::CrashExit);
+
+        const QDir dmp(report_folder(work));
+        const QStringList files = dmp.entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile report(dmp.filePath(files.first()));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLocal8Bit(report.readAll());
+        QVERIFY2(text.startsWith(QStringLiteral("signal: 11 (SIGSEGV)\nsent by: process %1\n").arg(getpid())),
+                 qPrintable(text.left(200)));
+        QVERIFY(!text.contains("address:"));
     }
 
     void withoutNameAndVersion()

@@ -191,9 +191,13 @@ void TestImageBgChangeWd::failingSearchSaysNoRelated_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("server error") << "sky" << 500 << QByteArray("{}");
-    QTest::newRow("not JSON") << "sky" << 200 << QByteArray("<html>busy</html>");
-    QTest::newRow("nothing found") << "zzz" << 0 << QByteArray();
+    QTest::addColumn<QString>("message");
+    const QString failed = QStringLiteral("The search failed. Please search again.");
+    const QString none = QStringLiteral("No related backgrounds yet");
+    QTest::newRow("server error") << "sky" << 500 << QByteArray("{}") << failed;
+    QTest::newRow("service unavailable") << "sky" << 503 << QByteArray() << failed;
+    QTest::newRow("not JSON") << "sky" << 200 << QByteArray("<html>busy</html>") << none;
+    QTest::newRow("nothing found") << "zzz" << 0 << QByteArray() << none;
 }
 
 void TestImageBgChangeWd::failingSearchSaysNoRelated()
@@ -201,6 +205,7 @@ void TestImageBgChangeWd::failingSearchSaysNoRelated()
     QFETCH(QString, text);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(QString, message);
     // Every answer fails: the HTTP kit repeats a server error once.
     if (status)
         QVERIFY(m_services.fail(kSearchPath, status, 0, 0, body));
@@ -208,10 +213,21 @@ void TestImageBgChangeWd::failingSearchSaysNoRelated()
     showPanel(panel);
     typeSearch(panel, text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY(child<QLabel>(&panel, "noRelatedLab")->isVisible());
+    auto* said = child<QLabel>(&panel, "noRelatedLab");
+    QTRY_VERIFY(said->isVisible());
+    QCOMPARE(said->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), message);
     QVERIFY(child<QListWidget>(&panel, "searchListWidget")->isHidden());
     QVERIFY(child<QWidget>(&panel, "loading")->isHidden());
     QVERIFY(thumbnailRequests().isEmpty());
+
+    // Searching again once the service answers finds pictures.
+    if (status < 500)
+        return;
+    QVERIFY(m_services.reset());
+    typeSearch(panel, QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(child<QListWidget>(&panel, "searchListWidget")->count() > 0, 60000);
+    QVERIFY(said->isHidden());
 }
 
 void TestImageBgChangeWd::stopDropsLateAnswers()

@@ -1,6 +1,7 @@
 // The effects panel: defaults, the value rule between sliders and edits,
 // typed text and focus-out, the switches with their usage events, and reset.
 #include "cutout_panels/image_bg_effect_wd.h"
+#include "shell/settings/languages.h"
 #include "panelhost.h"
 #include "services_fixture.h"
 #include "shell/widgets/custom_switch_button.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -52,6 +54,8 @@ private slots:
     void switchesSendEventsAndOpenNothing();
     void groupsFollowTheirSwitch();
     void resetEmitsOncePerChangedRow();
+    void titlesKeepClearOfTheirSwitch_data();
+    void titlesKeepClearOfTheirSwitch();
 
 private:
     void showPanel(Image_bg_effect_wd& panel);
@@ -200,12 +204,14 @@ void TestImageBgEffectWd::angleKeepsDegreeSign()
     auto* slider = child<QSlider>(&panel, "horizontalSlider_2");
     typeInto(angle, "90");
     QCOMPARE(slider->value(), 90);
-    QCOMPARE(angle->text(), QString("90")); // not rewritten while it has the focus
+    // The sign stays behind the digits while typing.
+    QCOMPARE(angle->text(), QString("90\u00B0"));
+    QCOMPARE(angle->cursorPosition(), 2);
 
     // A slider move while the edit has the focus leaves its text.
     slider->setValue(120);
     QCOMPARE(panel.m_angle, 120);
-    QCOMPARE(angle->text(), QString("90"));
+    QCOMPARE(angle->text(), QString("90\u00B0"));
     slider->setValue(90);
 
     child<QLineEdit>(&panel, "distanceEdit")->setFocus();
@@ -357,6 +363,42 @@ void TestImageBgEffectWd::resetEmitsOncePerChangedRow()
     const QValidator* validator = child<QLineEdit>(&panel, "opacityEdit")->validator();
     panel.resetToDefaults();
     QCOMPARE(child<QLineEdit>(&panel, "opacityEdit")->validator(), validator);
+}
+
+
+void TestImageBgEffectWd::titlesKeepClearOfTheirSwitch_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const LanguageEntry& language : interface_languages())
+        QTest::newRow(qPrintable(language.code)) << language.file;
+}
+
+// Each group's title is read in full, with room between it and its switch.
+void TestImageBgEffectWd::titlesKeepClearOfTheirSwitch()
+{
+    QFETCH(QString, file);
+    QTranslator translator;
+    QVERIFY(translator.load(file, QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&translator);
+    {
+        Image_bg_effect_wd panel;
+        showPanel(panel);
+        const QList<QPair<const char*, const char*>> titles{
+            {"label", "switchButton"}, {"label_3", "switchSSButton"}, {"label_9", "switchLightButton"}};
+        for (const auto& title : titles) {
+            auto* label = child<QLabel>(&panel, title.first);
+            auto* toggle = child<QWidget>(&panel, title.second);
+            label->ensurePolished();
+            const int textEnd = label->mapTo(toggle->parentWidget(), label->contentsRect().topLeft()).x()
+                                + label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(textEnd + 6 <= toggle->x(),
+                     qPrintable(QStringLiteral("\"%1\" ends at %2, its switch starts at %3")
+                                    .arg(label->text())
+                                    .arg(textEnd)
+                                    .arg(toggle->x())));
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 WINDOW_TEST_MAIN(TestImageBgEffectWd)

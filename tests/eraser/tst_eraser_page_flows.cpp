@@ -11,6 +11,7 @@
 #include "shell/settings/runningstate.h"
 #include "shell/settings/shelltestenv.h"
 #include "shell/settings/storagepath.h"
+#include "shell/widgets/loadingwd.h"
 #include "usage_events.h"
 
 #include <QDir>
@@ -127,6 +128,31 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(answerer.texts, QStringList());
         QCOMPARE(countEvents(m_events.take()), QStringList());
+    }
+
+    // While an erase runs, its working box sits on the canvas, not in the
+    // middle of the page with its side panel.
+    void workingBoxSitsOnTheCanvas()
+    {
+        RemoveImageMarkPage page;
+        page.resize(1024, 632);
+        page.show();
+        open(page, picture("box/photo.png"));
+        QTest::mouseClick(board(page)->painter(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTRY_VERIFY(button(page, "removeBtn")->isEnabled());
+        QVERIFY(m_services.delay(QStringLiteral("/api/v1/inpaint"), 3000));
+        QSignalSpy ok(board(page), &ImageBoard::sRemoveMarkOk);
+        QTest::mouseClick(button(page, "removeBtn"), Qt::LeftButton);
+        LoadingWd* cover = nullptr;
+        QTRY_VERIFY((cover = page.findChild<LoadingWd*>()) && cover->isVisible());
+        QWidget* box = cover->backgroundWidget();
+        QWidget* canvas = board(page);
+        const auto offset = [box, canvas] {
+            return box->mapToGlobal(box->rect().center()) - canvas->mapToGlobal(canvas->rect().center());
+        };
+        QTRY_VERIFY2(offset().manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2 off the canvas centre").arg(offset().x()).arg(offset().y())));
+        QVERIFY(ok.wait(kWaitMs));
     }
 
     void questionsFollowTheState()

@@ -6,6 +6,9 @@ Texts are taken from the sources with lupdate; a language's translations
 are the union of its files in every area folder (they are released into one
 .qm). Prints each missing text and exits 1 when any is missing.
 
+One button shown on several pages reads the same on each of them: the
+texts in ONE_WORD have one translation per language across all contexts.
+
 usage: check_translations.py LUPDATE SOURCE_DIR
 """
 import os
@@ -24,6 +27,35 @@ DOMAINS = [
      "libs/tesk_component_downloader/ts", "tesk_component_downloader"),
     ("tesk_core", ["libs/tesk_core"], "libs/tesk_core/ts", "tesk_core"),
 ]
+
+
+# Sources of a button that several pages show.
+ONE_WORD = ["Home"]
+
+
+def translations_of(ts_file, source):
+    """(context, translation) of each finished message with that source."""
+    found = []
+    root = ET.parse(ts_file).getroot()
+    for context in root.iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if message.findtext("source") != source or translation is None or not translation.text:
+                continue
+            found.append((context.findtext("name") or "", translation.text))
+    return found
+
+
+def mixed_words(root, ts_folder, prefix, code):
+    """Messages of ONE_WORD whose translations differ within the language."""
+    faults = []
+    for source in ONE_WORD:
+        seen = []
+        for ts in language_files(root, ts_folder, prefix, code):
+            seen += translations_of(ts, source)
+        if len(set(text for _, text in seen)) > 1:
+            faults.append("%s %r: %s" % (code, source, ", ".join("[%s] %r" % pair for pair in sorted(seen))))
+    return faults
 
 
 def messages(ts_file, finished_only):
@@ -82,6 +114,9 @@ def main():
                     done |= messages(ts, finished_only=True)
                 missing = sorted(texts - done)
                 missing_total += len(missing)
+                for fault in mixed_words(root, ts_folder, prefix, code):
+                    print("%s: one button, several words: %s" % (name, fault))
+                    missing_total += 1
                 for context, source, comment in missing:
                     extra = " (" + comment + ")" if comment else ""
                     print("%s %s: [%s] %r%s" % (name, code, context, source, extra))

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTranslator>
 
 namespace {
@@ -54,6 +57,7 @@ private slots:
     void messageLongTextGrows();
     void messageLongPathWrapsInside_data();
     void messageLongPathWrapsInside();
+    void messageLongListScrollsOnScreen();
     void messageClickOpensTarget();
 
     void questionResultPerButton_data();
@@ -204,6 +208,29 @@ void TestStdDialogs::messageLongPathWrapsInside()
     // Broken into lines, and the box grown to hold them all.
     QVERIFY2(label->heightForWidth(328) >= 4 * lineHeight, qPrintable(QString::number(label->heightForWidth(328))));
     QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+}
+
+// Export All's failure list with 45 names: the list scrolls and the button
+// stays on the screen.
+void TestStdDialogs::messageLongListScrollsOnScreen()
+{
+    QStringList names;
+    for (int i = 1; i <= 45; ++i)
+        names << QStringLiteral("holiday_photo_%1_final.png").arg(i);
+    MessageDialog dialog(QStringLiteral("45 of 45 images could not be exported.<br/>") + names.join(QStringLiteral(", ")),
+                         nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(0);
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.height() <= screen.height(), qPrintable(QString::number(dialog.height())));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okBtn"));
+    QVERIFY(ok->isVisible());
+    QVERIFY(dialog.rect().contains(QRect(ok->mapTo(&dialog, QPoint(0, 0)), ok->size())));
+    auto* scroll = dialog.findChild<QScrollArea*>(QStringLiteral("msgScrollArea"));
+    QVERIFY(scroll);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QVERIFY(dialog.findChild<StdLabel*>(QStringLiteral("msgLabel"))->text().contains(names.last()));
 }
 
 void TestStdDialogs::messageClickOpensTarget()

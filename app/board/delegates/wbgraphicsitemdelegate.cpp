@@ -9,11 +9,11 @@
 #include "board/scene/wbgraphicsscene.h"
 
 #include <QAction>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QMenu>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <cmath>
@@ -91,6 +91,29 @@ void WbGraphicsItemDelegate::setFeature(unsigned bits, bool on)
     setFeatures(on ? (m_features | bits) : (m_features & ~bits));
 }
 
+namespace {
+
+// The crop size: white text on a dark plate of its own, readable wherever the
+// frame puts it (the dark overlay, a light picture, the light page).
+class CropSizeLabel : public QGraphicsTextItem
+{
+public:
+    using QGraphicsTextItem::QGraphicsTextItem;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0, 0, 0, 170));
+        painter->drawRoundedRect(boundingRect().adjusted(2, 2, -2, -2), 4, 4);
+        painter->restore();
+        QGraphicsTextItem::paint(painter, option, widget);
+    }
+};
+
+} // namespace
+
 QString WbGraphicsItemDelegate::sizeLabelText(const QSize& size)
 {
     return tr("Width: %1  Height: %2").arg(size.width()).arg(size.height());
@@ -148,19 +171,13 @@ void WbGraphicsItemDelegate::ensureControls()
             forwardClick(m_cropOkButton, m_item, SIGNAL(sCropOK()));
     }
     if (!m_sizeLabel) {
-        m_sizeLabel = new QGraphicsTextItem(m_frame);
+        m_sizeLabel = new CropSizeLabel(m_frame);
         QFont font = m_sizeLabel->font();
         font.setPixelSize(12);
         const bool smallImage = m_board && m_board->getImageRatio() * 100 < 10;
         font.setWeight(smallImage ? QFont::Normal : QFont::Light);
         m_sizeLabel->setFont(font);
-        // White with a dark halo: readable on the crop's dark overlay and on a light picture alike.
         m_sizeLabel->setDefaultTextColor(Qt::white);
-        auto* halo = new QGraphicsDropShadowEffect();
-        halo->setOffset(0, 0);
-        halo->setBlurRadius(4);
-        halo->setColor(QColor(0, 0, 0, 220));
-        m_sizeLabel->setGraphicsEffect(halo);
         m_sizeLabel->setData(WbItemRole::LayerKind, WbLayerKind::Control);
         m_sizeLabel->hide();
         connectSizeLabel();

@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>Kontakt</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>Ihr Passwort wird nicht gespeichert: Auf diesem Desktop läuft kein Passwortspeicher (Schlüsselbund).</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Sie haben ungespeicherte Änderungen. Möchten Sie die Seite wirklich verlassen?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Bitte öffnen Sie %1 in einem Browser.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>Contact Us</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>Your password is not remembered: no secret store (keyring) runs on this desktop.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>You have unsaved changes. Are you sure you want to leave?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>No web browser could be started. Please open %1 in a browser.</translation>
     </message>
 </context>
 <context>

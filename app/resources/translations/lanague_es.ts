@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>Contáctenos</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>Su contraseña no se recuerda: no hay ningún almacén de secretos (llavero) en este escritorio.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Tiene cambios sin guardar. ¿Seguro que desea salir?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>No se pudo iniciar ningún navegador web. Abra %1 en un navegador.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>Nous contacter</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>Votre mot de passe n'est pas mémorisé : aucun coffre de secrets (trousseau) ne fonctionne sur ce bureau.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>Aucun navigateur web n'a pu être lancé. Veuillez ouvrir %1 dans un navigateur.</translation>
     </message>
 </context>
 <context>

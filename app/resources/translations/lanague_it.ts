@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>Contattaci</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>La password non viene ricordata: su questo desktop non è attivo alcun archivio segreti (portachiavi).</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Ci sono modifiche non salvate. Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>Impossibile avviare un browser web. Apri %1 in un browser.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>お問い合わせ</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>パスワードは保存されません：このデスクトップではシークレットストア（キーリング）が動作していません。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>保存されていない変更があります。終了してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>Web ブラウザーを起動できませんでした。%1 をブラウザーで開いてください。</translation>
     </message>
 </context>
 <context>

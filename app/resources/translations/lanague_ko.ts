@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>문의하기</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>비밀번호가 저장되지 않습니다: 이 데스크톱에서 비밀 저장소(키링)가 실행되고 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>저장되지 않은 변경 사항이 있습니다. 정말 나가시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>웹 브라우저를 시작할 수 없습니다. 브라우저에서 %1을(를) 여세요.</translation>
     </message>
 </context>
 <context>

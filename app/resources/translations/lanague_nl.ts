@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>Contact</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>Uw wachtwoord wordt niet onthouden: op dit bureaublad draait geen geheimenopslag (sleutelbos).</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>U hebt niet-opgeslagen wijzigingen. Weet u zeker dat u wilt vertrekken?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>Er kon geen webbrowser worden gestart. Open %1 in een browser.</translation>
     </message>
 </context>
 <context>

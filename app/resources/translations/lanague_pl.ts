@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>Kontakt</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>Hasło nie zostanie zapamiętane: na tym pulpicie nie działa magazyn haseł (pęk kluczy).</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Masz niezapisane zmiany. Czy na pewno chcesz wyjść?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>Nie można uruchomić przeglądarki internetowej. Otwórz %1 w przeglądarce.</translation>
     </message>
 </context>
 <context>

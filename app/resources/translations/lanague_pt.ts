@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>Fale conosco</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>A sua senha não é lembrada: nenhum cofre de segredos (chaveiro) está em execução nesta área de trabalho.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Você tem alterações não salvas. Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>Não foi possível iniciar nenhum navegador. Abra %1 num navegador.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>Kontakta oss</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>Ditt lösenord sparas inte: ingen lösenordsbehållare (nyckelring) körs på det här skrivbordet.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>Du har osparade ändringar. Vill du verkligen lämna?</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>Ingen webbläsare kunde startas. Öppna %1 i en webbläsare.</translation>
     </message>
 </context>
 <context>

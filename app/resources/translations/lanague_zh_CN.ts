@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>联系我们</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>未记住您的密码：此桌面上没有运行密钥存储（密钥环）。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>您有未保存的更改。确定要离开吗？</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>无法启动网页浏览器。请在浏览器中打开 %1。</translation>
     </message>
 </context>
 <context>

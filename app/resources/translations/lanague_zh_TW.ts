@@ -38,6 +38,10 @@
         <source>Contact Us</source>
         <translation>聯絡我們</translation>
     </message>
+    <message>
+        <source>Your password is not remembered: no secret store (keyring) runs on this desktop.</source>
+        <translation>未記住您的密碼：此桌面上沒有執行密鑰儲存（鑰匙圈）。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -104,6 +108,10 @@
     <message>
         <source>You have unsaved changes. Are you sure you want to leave?</source>
         <translation>您有尚未儲存的變更。確定要離開嗎？</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. Please open %1 in a browser.</source>
+        <translation>無法啟動網頁瀏覽器。請在瀏覽器中開啟 %1。</translation>
     </message>
 </context>
 <context>

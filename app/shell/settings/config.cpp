@@ -45,8 +45,19 @@ void Config::moveClearPasswordToSecretStore(const char *key, bool persist)
     if (clear.isEmpty())
         return;
     if (persist)
-        m_secrets.writeLater(QString::fromLatin1(key), clear);
+        keepSecret(key, clear);
     setText(key, QString());
+}
+
+void Config::keepSecret(const char *key, const QString &secret)
+{
+    // The config lives to the end of the process, so the answer finds it.
+    m_secrets.writeLater(QString::fromLatin1(key), secret, [this](bool kept) {
+        if (kept || m_toldNotKept)
+            return;
+        m_toldNotKept = true;
+        emit sPasswordNotKept();
+    });
 }
 
 QString Config::text(const char *key) const
@@ -124,7 +135,7 @@ void Config::setRememberLoginPwd(const QString &pwd)
     if (pwd.isEmpty())
         m_secrets.removeLater(QString::fromLatin1(kRememberLoginPwd));
     else
-        m_secrets.writeLater(QString::fromLatin1(kRememberLoginPwd), pwd);
+        keepSecret(kRememberLoginPwd, pwd);
     setText(kRememberLoginPwd, QString());
 }
 
@@ -144,7 +155,7 @@ void Config::setWebPwd(const QString &pwd)
     if (pwd.isEmpty() || !isRememberLogin())
         m_secrets.removeLater(QString::fromLatin1(kWebPwd));
     else
-        m_secrets.writeLater(QString::fromLatin1(kWebPwd), pwd);
+        keepSecret(kWebPwd, pwd);
     setText(kWebPwd, QString());
 }
 

@@ -75,6 +75,9 @@ signals:
     void sEncryptionKeyFailed(const QString &invalidSecret, int retryKind);
     // A key request was answered, with or without keys.
     void sProviderKeysSettled();
+    // A password to remember could not be kept (no secret store answers);
+    // once per run, so the user is told once.
+    void sPasswordNotKept();
 
 private:
     void onEncryptionKeyReply(HttpReply *reply, const QString &invalidSecret, int retryKind,
@@ -86,11 +89,13 @@ private:
     void setFlag(const char *key, bool on);
     int integer(const char *key) const;
     void moveClearPasswordToSecretStore(const char *key, bool persist);
+    void keepSecret(const char *key, const QString &secret);
 
     DataBase *m_db;
     SecretStore m_secrets;
     QString m_webPwd;
     bool m_webPwdSet = false;
+    bool m_toldNotKept = false;
 };
 
 #endif // SHELL_CONFIG_H

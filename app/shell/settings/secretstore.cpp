@@ -42,14 +42,20 @@ bool SecretStore::remove(const QString &key) const
     return bus && bus->removeSecret(m_service, key, g_timeoutMs.loadAcquire());
 }
 
-void SecretStore::writeLater(const QString &key, const QString &secret) const
+void SecretStore::writeLater(const QString &key, const QString &secret, std::function<void(bool)> done) const
 {
-    if (platform::SessionBus *bus = platform::session_bus()) {
-        bus->writeSecretLater(m_service, key, secret, [key](bool ok) {
-            if (!ok)
-                qWarning() << "[secret store] not kept:" << key;
-        });
+    platform::SessionBus *bus = platform::session_bus();
+    if (!bus) {
+        if (done)
+            done(false);
+        return;
     }
+    bus->writeSecretLater(m_service, key, secret, [key, done](bool ok) {
+        if (!ok)
+            qWarning() << "[secret store] not kept:" << key;
+        if (done)
+            done(ok);
+    });
 }
 
 void SecretStore::removeLater(const QString &key) const

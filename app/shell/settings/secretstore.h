@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Remembered passwords go to the system secret store, never into the
 // settings file. The blocking calls wait for at most the time-out; where no
 // store runs they fail and nothing is remembered. Writes and removals also
@@ -17,7 +19,8 @@ public:
     // Empty text when the key is not stored or no store is reachable.
     QString read(const QString &key, bool *ok = nullptr) const;
     bool remove(const QString &key) const;
-    void writeLater(const QString &key, const QString &secret) const;
+    // done (may be empty) gets whether the store kept the secret.
+    void writeLater(const QString &key, const QString &secret, std::function<void(bool)> done = nullptr) const;
     void removeLater(const QString &key) const;
 
     static void setTimeout(int ms);

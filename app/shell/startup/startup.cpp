@@ -183,6 +183,7 @@ void setup_application()
     QCoreApplication::setApplicationVersion(product::version());
     QGuiApplication::setDesktopSettingsAware(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    BaseDialog::keepWindowsOnScreen();
     start_debug_log();
 }
 

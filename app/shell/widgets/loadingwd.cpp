@@ -65,5 +65,34 @@ void LoadingWd::resizeEvent(QResizeEvent* event)
 
     const int spinnerSide = int(panelHeight * 0.37);
     m_spinner->setMaximumSize(spinnerSide, spinnerSide);
+    placeBox();
     QWidget::resizeEvent(event);
+}
+
+void LoadingWd::showEvent(QShowEvent* event)
+{
+    placeBox();
+    QWidget::showEvent(event);
+}
+
+void LoadingWd::centreOn(QWidget* target)
+{
+    m_centreTarget = target;
+    placeBox();
+}
+
+// The layout centres the box in what its margins leave: margins that make
+// that area centred on the target put the box there.
+void LoadingWd::placeBox()
+{
+    if (!m_centreTarget || !layout())
+        return;
+    const QRect target(m_centreTarget->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)),
+                       m_centreTarget->size());
+    const QPoint centre = target.center();
+    const int halfWidth = qBound(0, qMin(centre.x(), width() - centre.x()), width() / 2);
+    const int halfHeight = qBound(0, qMin(centre.y(), height() - centre.y()), height() / 2);
+    layout()->setContentsMargins(qMax(0, centre.x() - halfWidth), qMax(0, centre.y() - halfHeight),
+                                 qMax(0, width() - centre.x() - halfWidth),
+                                 qMax(0, height() - centre.y() - halfHeight));
 }

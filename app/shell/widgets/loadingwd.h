@@ -1,6 +1,7 @@
 #ifndef SHELL_LOADINGWD_H
 #define SHELL_LOADINGWD_H
 
+#include <QPointer>
 #include <QWidget>
 
 class StdLoading;
@@ -15,13 +16,20 @@ public:
     explicit LoadingWd(QWidget* parent = nullptr);
 
     QWidget* backgroundWidget() const { return m_background; }
+    // The box sits over the middle of target (a widget under this cover, such
+    // as a canvas) instead of the middle of the cover.
+    void centreOn(QWidget* target);
     StdLoading* spinner() const { return m_spinner; }
 
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void placeBox();
+
+    QPointer<QWidget> m_centreTarget;
     QWidget* m_background = nullptr;
     StdLoading* m_spinner = nullptr;
 };

@@ -15,9 +15,11 @@
 
 #include "account/stdusercentermgr.h"
 #include "analytics/ganalytics.h"
+#include "dialogs/autoclosefloattip.h"
 #include "upgrade/stdupgrademgr.h"
 #include "utils.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -63,6 +65,13 @@ void MainWindow::initAfterShow()
     analytics->sendEvent(QStringLiteral("G_open_app"));
     analytics->sendEvent(QStringLiteral("total_user"));
     config->stampFirstTimeInstall();
+    connect(config, &Config::sPasswordNotKept, this, [this] {
+        QWidget *over = QApplication::activeWindow();
+        AutoCloseFloatTip::message(over ? over : this,
+                                   tr("Your password is not remembered: no secret store (keyring) runs on this "
+                                      "desktop."),
+                                   false, 5000);
+    });
 
     centerWindow(false);
     StdUpgradeMgr::getInstance()->checkForUpdatesSilently();

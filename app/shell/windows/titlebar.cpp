@@ -12,6 +12,7 @@
 
 #include "account/stdusercentermgr.h"
 #include "dialogs/aboutdialog.h"
+#include "dialogs/autoclosefloattip.h"
 #include "dialogs/questiondialog.h"
 #include "translation/teskTranslatorManage.h"
 #include "upgrade/stdupgrademgr.h"
@@ -19,10 +20,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTranslator>
+#include <QUrl>
 
 #include <iterator>
 
@@ -214,7 +217,16 @@ void TitleBar::onUserLogin()
 
 void TitleBar::onOptionOpenHelpCenter()
 {
-    open_url(product::guideUrl());
+    openInBrowser(product::guideUrl());
+}
+
+void TitleBar::openInBrowser(const QString &url)
+{
+    // Without a browser the desktop starts nothing; say so instead of
+    // leaving the click without an answer.
+    if (!QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)))
+        AutoCloseFloatTip::message(window(), tr("No web browser could be started. Please open %1 in a browser.").arg(url),
+                                   false, 5000);
 }
 
 void TitleBar::onOptionCheckUpdate()
@@ -224,21 +236,26 @@ void TitleBar::onOptionCheckUpdate()
 
 void TitleBar::onOptionService()
 {
-    open_url(product::manualServiceUrl());
+    openInBrowser(product::manualServiceUrl());
 }
 
 void TitleBar::onOptionAbout()
 {
     // On the heap, owned by the window: a window that goes while the box is
-    // open takes the box along, which the guard sees.
+    // open takes the box along, which the guard sees. The box is deleted only
+    // after its answer is read, so closing it through its update link keeps
+    // that answer.
     QPointer<AboutDialog> about = new AboutDialog(window());
-    about->setAttribute(Qt::WA_DeleteOnClose);
     about->setAppName(product::name());
     about->setAppVersion(product::version());
     about->setUpgradeDate(product::updateDate());
     about->setAppLogo(QPixmap(QStringLiteral(":/image/logo/vantorix_logo@2x.png")));
     about->exec();
-    if (about && about->m_bCheckUpdate)
+    if (!about)
+        return;
+    const bool checkUpdate = about->m_bCheckUpdate;
+    delete about;
+    if (checkUpdate)
         StdUpgradeMgr::getInstance()->checkForUpdates();
 }
 

@@ -60,6 +60,7 @@ private:
     void applyIcons(const QString &hoverSuffix);
     static QStringList iconFiles(const QString &hoverSuffix);
     void applyStoredLanguage();
+    void openInBrowser(const QString &url);
 
     Ui::TitleBar *ui;
 };

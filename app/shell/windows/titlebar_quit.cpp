@@ -52,7 +52,7 @@ bool TitleBar::offerManualService()
     }
     if (question.exec() != QDialog::Accepted)
         return false;
-    open_url(product::manualServiceUrl());
+    openInBrowser(product::manualServiceUrl());
     return true;
 }
 

@@ -218,7 +218,10 @@ void fatal_signal_handler(int sig, siginfo_t* info, void*)
     local_time_stamp(name, static_cast<long long>(time(nullptr)));
     name.add(g_nameSuffix.text, g_nameSuffix.length);
 
-    const bool written = write_crash_report(path, sig, info ? info->si_addr : nullptr);
+    // si_code at or below zero: sent by a process, not raised by a fault.
+    const bool sent = info && info->si_code <= 0;
+    const bool written = write_crash_report(path, sig, info && !sent ? info->si_addr : nullptr,
+                                            sent ? static_cast<long>(info->si_pid) : -1);
 
     write_all(STDERR_FILENO, g_messageHead.text, g_messageHead.length);
     if (written)
@@ -264,7 +267,7 @@ int create_report_file(const char* path)
 
 } // namespace
 
-bool write_crash_report(const char* path, int sig, const void* address)
+bool write_crash_report(const char* path, int sig, const void* address, long senderPid)
 {
     const int fd = create_report_file(path);
     if (fd < 0)
@@ -276,8 +279,15 @@ bool write_crash_report(const char* path, int sig, const void* address)
     out.addNumber(static_cast<unsigned long long>(sig));
     out.add(" (");
     out.add(signal_name(sig));
-    out.add(")\naddress: 0x");
-    out.addNumber(reinterpret_cast<unsigned long long>(address), 16, 16);
+    if (senderPid < 0) {
+        out.add(")\naddress: 0x");
+        out.addNumber(reinterpret_cast<unsigned long long>(address), 16, 16);
+    } else if (senderPid == static_cast<long>(getpid())) {
+        out.add(")\nsent by: this process (abort or raise)");
+    } else {
+        out.add(")\nsent by: process ");
+        out.addNumber(static_cast<unsigned long long>(senderPid));
+    }
     out.add("\npid: ");
     out.addNumber(static_cast<unsigned long long>(getpid()));
     out.add("\nbacktrace:\n");

@@ -32,9 +32,11 @@ bool install_fatal_signal_handler(const CrashReportSetup& setup);
 TESK_CORE_EXPORT size_t crash_time_stamp(long long utcSeconds, char* buffer, size_t size);
 
 // Writes a report for `sig` at `address` to `path` with the calling thread's
-// backtrace; async-signal-safe. The file is made new, readable by its owner
-// only; a link at that name is replaced, never followed. False when the
-// file could not be written.
-bool write_crash_report(const char* path, int sig, const void* address);
+// backtrace; async-signal-safe. A signal that a process sent (kill, raise,
+// abort) has no faulting address: senderPid names that process instead
+// (-1: a fault). The file is made new, readable by its owner only; a link
+// at that name is replaced, never followed. False when the file could not
+// be written.
+bool write_crash_report(const char* path, int sig, const void* address, long senderPid = -1);
 
 #endif // TESK_CORE_PLATFORM_CRASH_HANDLER_H

@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QPluginLoader>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -18,7 +20,26 @@ SessionBus* load_session_bus()
     return bus;
 }
 
+// The bus of a systemd user session, which D-Bus libraries find on their own.
+bool user_bus_runs()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        return false;
+    struct stat info = {};
+    return ::stat((runtime + "/bus").constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
 } // namespace
+
+void forbid_session_bus_autolaunch()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || user_bus_runs())
+        return;
+    // An address of no known transport: libdbus and GDBus both refuse it
+    // without launching anything.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 SessionBus* session_bus()
 {

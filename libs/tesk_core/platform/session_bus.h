@@ -38,6 +38,13 @@ public:
     virtual void removeSecretLater(const QString& service, const QString& key, std::function<void(bool)> done) = 0;
 };
 
+// Where no session bus address is given and no per-user bus runs, D-Bus
+// libraries start a bus of their own (and the secret store with it) that
+// outlive the program. Points the address at nothing instead, so every D-Bus
+// use in this process and its children fails at once. Call before the
+// application object and before any other thread starts.
+TESK_CORE_EXPORT void forbid_session_bus_autolaunch();
+
 // The module's object, loaded from the program folder on the first call;
 // nullptr (with a warning) when the module cannot be loaded.
 TESK_CORE_EXPORT SessionBus* session_bus();

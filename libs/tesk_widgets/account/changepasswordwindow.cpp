@@ -251,6 +251,12 @@ void ChangePasswordWindow::onChangeFinished(HttpReply* reply)
                 close();
         });
     });
+    if (!reply || !reply->isSuccessful()) {
+        // No answer or a failed one: the user would otherwise wait on nothing.
+        showError(ui->changePwdLabel, tr("The password could not be changed: the service failed. Please try again."));
+        adjustSize();
+        return;
+    }
     if (!answer.delivered)
         return;
     if (answer.error != kSuccess) {

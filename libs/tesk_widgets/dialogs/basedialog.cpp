@@ -5,6 +5,7 @@
 
 #include "media/image_utils.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -156,13 +158,12 @@ void BaseDialog::centerWindow(bool onScreen)
         const QPoint origin = parentWindow->mapToGlobal(QPoint(0, 0));
         move(origin.x() + (parentWindow->width() - width()) / 2,
              origin.y() + (parentWindow->height() - height()) / 2);
-        return;
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize desktop = screen->virtualSize();
+        move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
     }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize desktop = screen->virtualSize();
-    move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+    if (isVisible())
+        fitToScreen();
 }
 
 void BaseDialog::enableCaptionCanDBClick(bool enable) { m_captionCanDBClick = enable; }
@@ -431,7 +432,76 @@ void BaseDialog::showEvent(QShowEvent* event)
     // The subclass's form exists by now.
     if (!m_needESC)
         keep_return_from_buttons(this);
+    fitToScreen();
     QDialog::showEvent(event);
+}
+
+void BaseDialog::fitToScreen()
+{
+    if (!isWindow() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    // The form's minimum sits on the content frame: it gives way first, so
+    // the window's own minimum can follow.
+    const QSize chrome(marginSize(), marginSize() + visibleCaptionHeight());
+    const QSize frameRoom = (screen->availableGeometry().size() - chrome).expandedTo(QSize(0, 0));
+    if (m_pMainFrame->minimumWidth() > frameRoom.width() || m_pMainFrame->minimumHeight() > frameRoom.height())
+        m_pMainFrame->setMinimumSize(m_pMainFrame->minimumSize().boundedTo(frameRoom));
+    fitWindowToScreen(this);
+}
+
+namespace {
+
+class ScreenFitter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow())
+                BaseDialog::fitWindowToScreen(widget);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void BaseDialog::keepWindowsOnScreen()
+{
+    static QPointer<ScreenFitter> fitter;
+    if (fitter || !qApp)
+        return;
+    fitter = new ScreenFitter(qApp);
+    qApp->installEventFilter(fitter);
+}
+
+void BaseDialog::fitWindowToScreen(QWidget* window)
+{
+    // The offscreen platform's made-up 800 x 600 screen is nobody's desktop.
+    if (!window || !window->isWindow() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const FramelessGeometry::Fit fit =
+        FramelessGeometry::fitIntoArea(window->geometry(), window->minimumSize(), screen->availableGeometry());
+    if (fit.minimum != window->minimumSize())
+        window->setMinimumSize(fit.minimum);
+    if (window->maximumWidth() < fit.minimum.width() || window->maximumHeight() < fit.minimum.height())
+        window->setMaximumSize(window->maximumSize().expandedTo(fit.minimum));
+    if (fit.geometry != window->geometry())
+        window->setGeometry(fit.geometry);
 }
 
 void BaseDialog::focusOutEvent(QFocusEvent* event)

@@ -33,6 +33,14 @@ public:
     static void prefetchPictures(int dialogs);
 
     void centerWindow(bool onScreen);
+    // Shrinks the window (and its minimum size) to the available area of its
+    // screen and moves it inside, title bar first; done on every show.
+    void fitToScreen();
+    // The same for any top-level window.
+    static void fitWindowToScreen(QWidget* window);
+    // From now on every top-level window of the application (dialogs of
+    // other bases included) is fitted so as it is shown.
+    static void keepWindowsOnScreen();
     void enableCaptionCanDBClick(bool enable);
     void enableCaptionCanMove(bool enable);
     void enableStretch(bool enable);

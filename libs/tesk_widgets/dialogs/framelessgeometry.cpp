@@ -81,4 +81,15 @@ QPoint clampDragPosition(QPoint p, int availableBottom, int totalScreenWidth)
     return p;
 }
 
+Fit fitIntoArea(const QRect& geometry, const QSize& minimum, const QRect& available)
+{
+    Fit fit;
+    fit.minimum = minimum.boundedTo(available.size());
+    const QSize size = geometry.size().boundedTo(available.size()).expandedTo(fit.minimum);
+    const int x = qBound(available.left(), geometry.x(), available.right() - size.width() + 1);
+    const int y = qBound(available.top(), geometry.y(), available.bottom() - size.height() + 1);
+    fit.geometry = QRect(QPoint(x, y), size);
+    return fit;
+}
+
 } // namespace FramelessGeometry

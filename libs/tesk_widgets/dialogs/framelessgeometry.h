@@ -44,6 +44,15 @@ TESK_WIDGETS_EXPORT QRect stretchedGeometry(const QRect& pressGeometry, int edge
 // width, and pulled back to -40 when its top would leave the screen.
 TESK_WIDGETS_EXPORT QPoint clampDragPosition(QPoint topLeft, int availableBottom, int totalScreenWidth);
 
+// A window's geometry and minimum size brought inside `available`: neither
+// larger than it, the top-left corner (the title bar) inside it.
+struct Fit
+{
+    QRect geometry;
+    QSize minimum;
+};
+TESK_WIDGETS_EXPORT Fit fitIntoArea(const QRect& geometry, const QSize& minimum, const QRect& available);
+
 } // namespace FramelessGeometry
 
 #endif // TESK_WIDGETS_FRAMELESSGEOMETRY_H

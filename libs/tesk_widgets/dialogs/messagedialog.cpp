@@ -7,6 +7,11 @@
 #include "theme/thememanager.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 MessageDialog::MessageDialog(const QString& text, QWidget* parent)
@@ -25,6 +30,7 @@ MessageDialog::MessageDialog(const QString& text, QWidget* parent)
 
     ui->msgLabel->setText(text);
     ui->msgLabel->adjustSize();
+    scrollLongMessage();
 
     connect(ui->msgLabel, &StdLabel::sClicked, this, [this] {
         if (m_targetUrl.isEmpty())
@@ -46,6 +52,28 @@ MessageDialog::MessageDialog(const QString& text, QWidget* parent)
     ui->okBtn->setStyleSheet(main_button_sheet(theme, theme->getThemeColor()));
 
     QTimer::singleShot(0, this, [this] { adjustSize(); });
+}
+
+// A long message (a list of files that failed) scrolls in at most half the
+// screen's height, so the button stays on the screen.
+void MessageDialog::scrollLongMessage()
+{
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int room = screen->availableGeometry().height() / 2;
+    ui->msgLabel->ensurePolished();
+    if (ui->msgLabel->heightForWidth(ui->msgLabel->minimumWidth()) <= room)
+        return;
+    auto* scroll = new QScrollArea(ui->widget_2);
+    scroll->setObjectName(QStringLiteral("msgScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    ui->widget_2->layout()->replaceWidget(ui->msgLabel, scroll);
+    scroll->setWidget(ui->msgLabel);
+    scroll->setFixedSize(ui->msgLabel->minimumWidth() + scroll->verticalScrollBar()->sizeHint().width(), room);
 }
 
 MessageDialog::~MessageDialog()

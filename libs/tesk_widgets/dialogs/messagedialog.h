@@ -35,6 +35,8 @@ signals:
     void repeortBtnClicked();
 
 private:
+    void scrollLongMessage();
+
     QUrl m_targetUrl;
     bool m_reportMode = false;
     Ui::MessageDialog* ui = nullptr;

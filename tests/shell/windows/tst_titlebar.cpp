@@ -1,11 +1,18 @@
 #include "windowtestenv.h"
 
+#include "services_fixture.h"
+#include "toast_watcher.h"
+
 #include "shell/settings/config.h"
 #include "shell/settings/languages.h"
+#include "shell/settings/product.h"
 #include "shell/startup/programtranslator.h"
 #include "shell/windows/titlebar.h"
+#include "upgrade/stdupgrademgr.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,6 +22,16 @@
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
+
+// Takes the pages the title bar opens in place of a browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 // The title bar's language handling: the stored choice, the switch from the
 // option menu, and what a switch changes on screen and in the libraries.
@@ -251,6 +268,117 @@ private slots:
         QVERIFY(entry);
         entry->trigger();
         QVERIFY(about.isNull());
+    }
+
+    void pagesWithoutABrowserSaySo_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("browser");
+        QTest::addColumn<QString>("url");
+        const QString guide = product::guideUrl();
+        const QString service = product::manualServiceUrl();
+        QTest::newRow("? without a browser") << "?" << false << guide;
+        QTest::newRow("Manual Service without a browser") << "Manual Service" << false << service;
+        QTest::newRow("? with a browser") << "?" << true << guide;
+        QTest::newRow("Manual Service with a browser") << "Manual Service" << true << service;
+    }
+
+    // The offscreen platform starts no browser, as a desktop without one;
+    // a registered handler stands for the browser.
+    void pagesWithoutABrowserSaySo()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, browser);
+        QFETCH(QString, url);
+        UrlCatcher catcher;
+        if (browser) {
+            QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+            QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        }
+        QWidget window;
+        auto *bar = new TitleBar(&window);
+        window.show();
+        // In English, whatever an earlier test chose.
+        for (QAction *language : openLanguageMenu(bar)) {
+            if (language->data().toString() == QLatin1String("lanague_en.qm"))
+                language->trigger();
+        }
+        closeMenus(bar);
+        ToastWatcher toasts;
+        if (entry == QLatin1String("?")) {
+            QTest::mouseClick(bar->findChild<QPushButton *>(QStringLiteral("feedbackBtn")), Qt::LeftButton);
+        } else {
+            bar->onOptionBtnClicked();
+            QAction *service = nullptr;
+            for (QMenu *menu : bar->findChildren<QMenu *>(QStringLiteral("option_menu"), Qt::FindDirectChildrenOnly)) {
+                for (QAction *action : menu->actions()) {
+                    if (action->text() == entry)
+                        service = action;
+                }
+                menu->close();
+            }
+            QVERIFY(service);
+            service->trigger();
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        if (browser) {
+            QCOMPARE(catcher.opened, QList<QUrl>{QUrl(url)});
+            // A toast would be up by now: it is shown before the click returns.
+            for (QWidget *widget : QApplication::allWidgets())
+                QVERIFY(!dynamic_cast<ToastWidget *>(widget) || !widget->isVisible());
+        } else {
+            QTRY_COMPARE(toasts.texts,
+                         QStringList{QStringLiteral("No web browser could be started. Please open %1 in a browser.").arg(url)});
+        }
+    }
+
+    void aboutUpdateLinkStartsOneCheck()
+    {
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        const QString description = QStringLiteral("/download-software/updates/vantorix-win.json");
+        StdUpgradeMgr::STUpgrade param;
+        param.ClientSingleAppName = QStringLiteral("Vantorix");
+        param.ClientFileName = QStringLiteral("vantorix");
+        param.ClientCurrentVersion = QStringLiteral("1.2.1");
+        param.ServerVersionJsonUrlWin = services.url(description).toString();
+        param.ServerVersionJsonUrlMac = param.ServerVersionJsonUrlWin;
+        StdUpgradeMgr::getInstance()->setUpgradeParam(param);
+
+        QWidget window;
+        auto *bar = new TitleBar(&window);
+        window.show();
+        // The user follows the box's link; the check's answer is closed once shown.
+        QStringList seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QDialog *>(top);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                const QString name = QString::fromLatin1(dialog->metaObject()->className());
+                if (!seen.contains(name))
+                    seen << name;
+                if (name == QLatin1String("AboutDialog"))
+                    dialog->findChild<QPushButton *>(QStringLiteral("checkUpdateBtn"))->click();
+                else if (name != QLatin1String("UpgradeChecking"))
+                    dialog->done(0);
+            }
+        });
+        poll.start(20);
+        bar->onOptionBtnClicked();
+        QAction *entry = nullptr;
+        for (QMenu *menu : bar->findChildren<QMenu *>(QStringLiteral("option_menu"), Qt::FindDirectChildrenOnly)) {
+            entry = menu->actions().last();
+            menu->close();
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        poll.stop();
+        QVERIFY2(seen.contains(QStringLiteral("UpgradeChecking")), qPrintable(seen.join(QLatin1Char(' '))));
+        QCOMPARE(services.requests(description).size(), 1);
+        QVERIFY(services.stop());
     }
 };
 

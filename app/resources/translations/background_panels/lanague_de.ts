@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>Die Suche ist fehlgeschlagen. Bitte erneut suchen.</translation>
+    </message>
 </context>
 </TS>

@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>Retry</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>The search failed. Please search again.</translation>
+    </message>
 </context>
 </TS>

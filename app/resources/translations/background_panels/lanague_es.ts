@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>La búsqueda ha fallado. Vuelva a buscar.</translation>
+    </message>
 </context>
 </TS>

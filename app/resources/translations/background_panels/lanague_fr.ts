@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>La recherche a échoué. Veuillez relancer la recherche.</translation>
+    </message>
 </context>
 </TS>

@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>La ricerca non è riuscita. Riprova la ricerca.</translation>
+    </message>
 </context>
 </TS>

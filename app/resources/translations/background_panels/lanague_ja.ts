@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>検索に失敗しました。もう一度検索してください。</translation>
+    </message>
 </context>
 </TS>

@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>다시 시도</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>검색에 실패했습니다. 다시 검색하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>Opnieuw</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>Het zoeken is mislukt. Zoek opnieuw.</translation>
+    </message>
 </context>
 </TS>

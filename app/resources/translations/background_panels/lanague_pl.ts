@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>Ponów</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>Wyszukiwanie nie powiodło się. Wyszukaj ponownie.</translation>
+    </message>
 </context>
 </TS>

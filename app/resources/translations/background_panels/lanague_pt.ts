@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>A pesquisa falhou. Pesquise novamente.</translation>
+    </message>
 </context>
 </TS>

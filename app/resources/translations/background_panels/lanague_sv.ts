@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>Försök igen</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>Sökningen misslyckades. Sök igen.</translation>
+    </message>
 </context>
 </TS>

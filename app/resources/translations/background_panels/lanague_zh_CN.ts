@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>重试</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>搜索失败，请重新搜索。</translation>
+    </message>
 </context>
 </TS>

@@ -77,5 +77,9 @@
         <source>Retry</source>
         <translation>重試</translation>
     </message>
+    <message>
+        <source>The search failed. Please search again.</source>
+        <translation>搜尋失敗，請重新搜尋。</translation>
+    </message>
 </context>
 </TS>

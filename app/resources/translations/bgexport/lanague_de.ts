@@ -28,4 +28,11 @@
         <translation>Glückwunsch! Die Datei wurde erfolgreich exportiert.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>Das Bild konnte nicht gespeichert werden: In den Ordner %1 kann nicht geschrieben werden. Wählen Sie in den Einstellungen einen anderen Ausgabeordner.</translation>
+    </message>
+</context>
 </TS>

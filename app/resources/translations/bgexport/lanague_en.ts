@@ -28,4 +28,11 @@
         <translation>Congratulations! The file has been successfully exported.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</translation>
+    </message>
+</context>
 </TS>

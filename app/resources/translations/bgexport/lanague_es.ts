@@ -28,4 +28,11 @@
         <translation>¡Enhorabuena! El archivo se ha exportado correctamente.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>No se pudo guardar la imagen: no se puede escribir en la carpeta %1. Elija otra carpeta de salida en Ajustes.</translation>
+    </message>
+</context>
 </TS>

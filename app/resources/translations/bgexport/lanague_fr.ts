@@ -28,4 +28,11 @@
         <translation>Félicitations ! Le fichier a bien été exporté.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>L'image n'a pas pu être enregistrée : impossible d'écrire dans le dossier %1. Choisissez un autre dossier de sortie dans les Paramètres.</translation>
+    </message>
+</context>
 </TS>

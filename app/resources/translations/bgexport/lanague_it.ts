@@ -28,4 +28,11 @@
         <translation>Congratulazioni! Il file è stato esportato correttamente.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>Impossibile salvare l'immagine: non è possibile scrivere nella cartella %1. Scegli un'altra cartella di output nelle Impostazioni.</translation>
+    </message>
+</context>
 </TS>

@@ -28,4 +28,11 @@
         <translation>おめでとうございます！ファイルを書き出しました。</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>画像を保存できませんでした：フォルダー %1 に書き込めません。設定で別の出力フォルダーを選択してください。</translation>
+    </message>
+</context>
 </TS>

@@ -28,4 +28,11 @@
         <translation>축하합니다! 파일을 내보냈습니다.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>이미지를 저장할 수 없습니다: 폴더 %1에 쓸 수 없습니다. 설정에서 다른 출력 폴더를 선택하세요.</translation>
+    </message>
+</context>
 </TS>

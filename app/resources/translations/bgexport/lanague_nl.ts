@@ -28,4 +28,11 @@
         <translation>Gefeliciteerd! Het bestand is geëxporteerd.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>De afbeelding kon niet worden opgeslagen: er kan niet worden geschreven in de map %1. Kies een andere uitvoermap in Instellingen.</translation>
+    </message>
+</context>
 </TS>

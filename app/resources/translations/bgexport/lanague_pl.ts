@@ -28,4 +28,11 @@
         <translation>Gratulacje! Plik został wyeksportowany.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>Nie można zapisać obrazu: nie można zapisywać w folderze %1. Wybierz inny folder wyjściowy w Ustawieniach.</translation>
+    </message>
+</context>
 </TS>

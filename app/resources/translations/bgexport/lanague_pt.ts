@@ -28,4 +28,11 @@
         <translation>Parabéns! O arquivo foi exportado com sucesso.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>Não foi possível guardar a imagem: não é possível gravar na pasta %1. Escolha outra pasta de saída nas Definições.</translation>
+    </message>
+</context>
 </TS>

@@ -28,4 +28,11 @@
         <translation>Grattis! Filen har exporterats.</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>Bilden kunde inte sparas: det går inte att skriva i mappen %1. Välj en annan utdatamapp i Inställningar.</translation>
+    </message>
+</context>
 </TS>

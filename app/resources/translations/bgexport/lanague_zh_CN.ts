@@ -28,4 +28,11 @@
         <translation>恭喜！文件已成功导出。</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>无法保存图片：无法写入文件夹 %1。请在设置中选择其他输出文件夹。</translation>
+    </message>
+</context>
 </TS>

@@ -28,4 +28,11 @@
         <translation>恭喜！檔案已成功匯出。</translation>
     </message>
 </context>
+<context>
+    <name>CutoutExport</name>
+    <message>
+        <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
+        <translation>無法儲存圖片：無法寫入資料夾 %1。請在設定中選擇其他輸出資料夾。</translation>
+    </message>
+</context>
 </TS>

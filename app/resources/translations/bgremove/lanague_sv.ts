@@ -56,7 +56,7 @@
     <name>ImageBgRemoveHomePage</name>
     <message>
         <source>Home</source>
-        <translation>Hem</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Batch Background Remover</source>

@@ -5,7 +5,7 @@
     <name>ImageBgRemoveWorkingPage</name>
     <message>
         <source>Home</source>
-        <translation>Start</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>+ Add File</source>

@@ -5,7 +5,7 @@
     <name>ImageBgRemoveWorkingPage</name>
     <message>
         <source>Home</source>
-        <translation>Hem</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>+ Add File</source>

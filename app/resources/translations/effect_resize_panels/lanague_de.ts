@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Sharpen &amp; Soften</source>
-        <translation>Schärfen &amp; Weichzeichnen</translation>
+        <translation>Schärfen/Weichzeichnen</translation>
     </message>
     <message>
         <source>Sharpen Image</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Sharpen &amp; Soften</source>
-        <translation>Wyostrzanie i zmiękczanie</translation>
+        <translation>Ostrość i zmiękczanie</translation>
     </message>
     <message>
         <source>Sharpen Image</source>

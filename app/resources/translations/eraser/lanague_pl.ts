@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>Strona główna</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Erase Watermark from 
@@ -78,7 +78,7 @@ obrazu w kilka sekund</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Strona główna</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>+ Add File</source>

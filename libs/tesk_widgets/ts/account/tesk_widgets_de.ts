@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>Das aktuelle Passwort ist falsch.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>Das Passwort konnte nicht geändert werden: Der Dienst ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

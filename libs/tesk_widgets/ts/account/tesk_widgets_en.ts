@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>Current password is incorrect.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>The password could not be changed: the service failed. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

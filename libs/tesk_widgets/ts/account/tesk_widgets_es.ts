@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>La contraseña actual es incorrecta.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>No se pudo cambiar la contraseña: el servicio ha fallado. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

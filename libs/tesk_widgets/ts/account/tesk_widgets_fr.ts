@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>Le mot de passe actuel est incorrect.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>Le mot de passe n'a pas pu être modifié : le service a échoué. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>La password attuale non è corretta.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>Impossibile cambiare la password: il servizio non è riuscito. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

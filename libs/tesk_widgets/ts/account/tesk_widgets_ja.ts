@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>現在のパスワードが正しくありません。</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>パスワードを変更できませんでした：サービスでエラーが発生しました。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

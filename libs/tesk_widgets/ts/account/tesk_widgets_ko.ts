@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>현재 비밀번호가 올바르지 않습니다.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>비밀번호를 변경할 수 없습니다: 서비스에 실패했습니다. 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

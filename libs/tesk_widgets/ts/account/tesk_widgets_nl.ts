@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>Het huidige wachtwoord is onjuist.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>Het wachtwoord kon niet worden gewijzigd: de dienst is mislukt. Probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

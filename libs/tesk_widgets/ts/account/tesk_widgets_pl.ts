@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>Obecne hasło jest nieprawidłowe.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>Nie można zmienić hasła: usługa nie powiodła się. Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

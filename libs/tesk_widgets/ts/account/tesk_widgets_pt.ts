@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>A senha atual está incorreta.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>Não foi possível alterar a senha: o serviço falhou. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>Det nuvarande lösenordet är fel.</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>Lösenordet kunde inte ändras: tjänsten misslyckades. Försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

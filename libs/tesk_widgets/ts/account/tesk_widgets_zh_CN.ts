@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>当前密码不正确。</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>无法更改密码：服务失败，请重试。</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>

@@ -63,6 +63,10 @@
         <source>Current password is incorrect.</source>
         <translation>目前密碼不正確。</translation>
     </message>
+    <message>
+        <source>The password could not be changed: the service failed. Please try again.</source>
+        <translation>無法變更密碼：服務失敗，請重試。</translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
