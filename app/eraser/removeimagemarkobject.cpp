@@ -27,6 +27,28 @@ QString fastBase64Png(const QImage& image)
     return QString::fromLatin1(bytes.toBase64());
 }
 
+// The mask as a one-bit PNG: the same black and white picture, which
+// encodes many times faster than its eight-bit form.
+QString maskBase64Png(const QImage& mask)
+{
+    if (mask.format() != QImage::Format_Grayscale8)
+        return fastBase64Png(mask);
+    QImage bits(mask.size(), QImage::Format_Mono);
+    if (bits.isNull())
+        return QString();
+    bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    bits.fill(0);
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* in = mask.constScanLine(y);
+        uchar* out = bits.scanLine(y);
+        for (int x = 0; x < mask.width(); ++x) {
+            if (in[x] >= 128)
+                out[x >> 3] |= uchar(0x80 >> (x & 7));
+        }
+    }
+    return fastBase64Png(bits);
+}
+
 // The picture's own PNG file when it is still the one loaded, else the
 // picture encoded.
 QString sourceBase64Png(const QImage& image, const QString& pngFile, qint64 pngFileSize)
@@ -81,7 +103,7 @@ void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
 {
     // The mask encodes on the pool while this thread encodes the picture,
     // unless it was encoded before.
-    QFuture<QString> maskText = QtConcurrent::run(fastBase64Png, request.mask);
+    QFuture<QString> maskText = QtConcurrent::run(maskBase64Png, request.mask);
     const QString source = sourceText(request.image, request.pngFile, request.pngFileSize);
     const QString mask = maskText.result();
     m_shownSize = request.shownSize;
