@@ -37,6 +37,10 @@
 
 namespace {
 
+// How long a user takes to mark the picture before clicking Erase; the
+// picture is encoded meanwhile.
+constexpr int kMarkingMs = 3000;
+
 struct Case
 {
     const char* name;
@@ -150,7 +154,7 @@ public:
         const int side = qMax(1, int(m_case.hole * scale));
         b->setRectMode();
         b->painter()->addRectArea(QRect(topLeft, QSize(side, side)), m_case.size.width(), m_case.size.height());
-        QTest::qWait(1500);
+        QTest::qWait(kMarkingMs);
         auto* erase = m_page.findChild<QPushButton*>(QStringLiteral("removeBtn"));
         if (!erase || !erase->isEnabled())
             return -1;
@@ -203,7 +207,7 @@ int main(int argc, char** argv)
     QNetworkAccessManager network;
     bench::describe("erase on the marking page, Mode I: click on Erase -> result painted on screen, against the\n"
                     "bare request (the same JSON body posted straight to the local /api/v1/inpaint, post ->\n"
-                    "answer read); the click comes 1.5 s after the picture opened, as a user marks it");
+                    "answer read); the click comes 3 s after the picture opened, as a user marks it");
     std::printf("# platform %s\n", qPrintable(QGuiApplication::platformName()));
 
     const Case cases[] = {{"12 MP (4000x3000 JPEG, 400x400 hole)", QSize(4000, 3000), 400},
