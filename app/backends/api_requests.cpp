@@ -6,6 +6,7 @@
 #include <http/networkhttpreply.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,7 +46,9 @@ void write_api_log(const QString &line)
         qWarning("无法打开日志文件：%s", qUtf8Printable(file.errorString()));
         return;
     }
-    file.write(line.toUtf8() + '\n');
+    // The time of day lets a line be matched with what the user did then.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
+    file.write((stamp + line).toUtf8() + '\n');
     file.close();
 }
 

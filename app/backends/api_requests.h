@@ -16,7 +16,8 @@ class QIODevice;
 // that is handed this path can write the log.
 QString api_log_path();
 
-// Appends one line to the service log. Safe from any thread; each line goes
+// Appends one line to the service log, after the local time of day
+// ("2026-12-16 23:12:03.123 "). Safe from any thread; each line goes
 // out in one append, so lines of concurrent writers do not interleave.
 // When the file cannot be opened the line is lost and a warning is written.
 void write_api_log(const QString &line);

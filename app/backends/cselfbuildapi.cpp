@@ -5,10 +5,12 @@
 #include <http/http.h>
 #include <http/httpreply.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QUrl>
+
+#include <cstdio>
 
 CSelfBuildApi::CSelfBuildApi(const QString &baseUrl)
     : CPublicApi(baseUrl)
@@ -26,6 +28,25 @@ bool isBase64Text(const QString &text)
         if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/'
               || u == '='))
             return false;
+    }
+    return true;
+}
+
+// Written beside its name and moved over it, so no one sees half a file.
+// Unlike QSaveFile this does not wait for the disk: the result is a cache
+// file, and on a busy disk that wait costs more than the rest of the step.
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    const QString part = path + QStringLiteral(".part");
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        file.remove();
+        return false;
+    }
+    file.close();
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(part);
+        return false;
     }
     return true;
 }
@@ -95,8 +116,7 @@ void CSelfBuildApi::onReply(HttpReply *reply, const QString &srcFileName, const 
             qWarning("Failed to load image.");
             requestFailed(reply->statusCode(), QStringLiteral("Failed to load image."), resultFileName);
         } else {
-            QSaveFile file(resultFileName);
-            if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit()) {
+            if (writeWhole(resultFileName, body)) {
                 write_api_log(QStringLiteral("selfInpainting--total time :") + api_log_seconds(m_totalTimer));
                 emitResult(kSuccess, resultFileName, QString());
             } else {

@@ -436,6 +436,7 @@ private:
     void sendExportEditEvents();
     void askRatingOnce();
     void exportSingleResult();
+    void exportWhenSizeSettled(const QString& name);
     void exportBatchResults();
     void sendExportedEvents(const QString& fileName);
     void onBgPhotoDownloaded(QString url, QString fileName);

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 constexpr int kBatchExportDelayMs = 100;
 const char* const kNoPendingEvent = "default";
@@ -78,9 +80,26 @@ void ImageBgRemoveWorkingPage::exportSingleResult()
         MessageDialog::information(tr("The process failed due to insufficient disk space."), window());
         return;
     }
-    m_destBoard->prepareExportScene();
-    m_destBoard->startExport(name, RenderExportTask, 0);
     showLoading(false, 0, false, QString());
+    exportWhenSizeSettled(name);
+}
+
+// The export takes the picture in the frame the board lays out: right after
+// Undo, Redo or a new size that frame is a moment away.
+void ImageBgRemoveWorkingPage::exportWhenSizeSettled(const QString& name)
+{
+    if (!m_destBoard->isSizeChangePending()) {
+        m_destBoard->prepareExportScene();
+        m_destBoard->startExport(name, RenderExportTask, 0);
+        return;
+    }
+    auto settled = std::make_shared<QMetaObject::Connection>();
+    *settled = connect(m_destBoard, &WbBoardController::sFinishBC, this, [this, name, settled] {
+        if (m_destBoard->isSizeChangePending())
+            return;
+        disconnect(*settled);
+        exportWhenSizeSettled(name);
+    });
 }
 
 void ImageBgRemoveWorkingPage::exportBatchResults()

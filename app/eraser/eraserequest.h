@@ -25,6 +25,9 @@ struct EraseRequest
     // token (401) is the user's to see.
     bool keysRefreshed = false;
     qint64 fileSize = 0;  // of the loaded file, for the usage event
+    // The picture's size on screen: the worker scales the result to it, so
+    // the board paints the result without scaling it on the GUI thread.
+    QSize shownSize;
 };
 Q_DECLARE_METATYPE(EraseRequest)
 

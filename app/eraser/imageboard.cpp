@@ -1,6 +1,7 @@
 #include "eraser/imageboard.h"
 
 #include "analytics/ganalytics.h"
+#include "backends/api_requests.h"
 #include "backends/cpublicapi.h"
 #include "backends/teskimgprocessor.h"
 #include "dialogs/autoclosefloattip.h"
@@ -53,7 +54,8 @@ ImageBoard::ImageBoard(QWidget* parent)
     connect(layer, &ImagePainter::usePixmap, this, &ImageBoard::onUseImage);
     connect(this, &ImageBoard::sRemoveMark, worker, &RemoveImageMarkObject::onRemoveMark);
     connect(worker, &RemoveImageMarkObject::sCallbackId, this, &ImageBoard::onRemoverCallbackId);
-    connect(worker, &RemoveImageMarkObject::sEraseResult, this, &ImageBoard::onUpdateRemoveWatermarkResult);
+    connect(worker, &RemoveImageMarkObject::sEraseResult, this, &ImageBoard::onEraseResult);
+    connect(this, &ImageBoard::sPrepareSource, worker, &RemoveImageMarkObject::onPrepareSource);
     connect(worker, &RemoveImageMarkObject::sNeedProviderKeys, this, &ImageBoard::onNeedProviderKeys);
     connect(this, &ImageBoard::sSaveRemoveMarkFile, worker, &RemoveImageMarkObject::onSaveRemoveMarkFile);
     connect(worker, &RemoveImageMarkObject::sSaveRemoveMarkFileSuccess, this,
@@ -94,6 +96,10 @@ bool ImageBoard::loadImage(QString path)
     layer->setImageSize(imageWidth, imageHeight);
     fitToView();
     rememberPngSource();
+    // Encoded while the user marks, so the erase goes out at once; the
+    // compare board never erases.
+    if (!viewOnly)
+        emit sPrepareSource(image, pngSource, pngSourceSize);
     update();
     return true;
 }
@@ -136,14 +142,30 @@ QRect ImageBoard::imageRect() const
     return QRectF(offsetX * scale, offsetY * scale, imageWidth * scale, imageHeight * scale).toRect();
 }
 
+QSize ImageBoard::shownSize() const
+{
+    const qreal d = devicePixelRatioF();
+    return QSize(int(imageWidth * scale * d), int(imageHeight * scale * d));
+}
+
+const QImage& ImageBoard::shownCopy()
+{
+    const QSize target = shownSize();
+    if (target == image.size())
+        return image;
+    if (scaledImageKey != image.cacheKey() || scaledImage.size() != target) {
+        scaledImage = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledImageKey = image.cacheKey();
+    }
+    return scaledImage;
+}
+
 void ImageBoard::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (!image.isNull()) {
-        const qreal d = devicePixelRatioF();
-        const QSize target(int(imageWidth * scale * d), int(imageHeight * scale * d));
         const QRectF place(offsetX * scale, offsetY * scale, imageWidth * scale, imageHeight * scale);
-        painter.drawImage(place, image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(place, shownCopy());
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(Qt::NoBrush);
         if (toolMode == RectTool && pressed)
@@ -159,6 +181,14 @@ void ImageBoard::paintEvent(QPaintEvent* event)
     }
     painter.end();
     QFrame::paintEvent(event);
+    if (eraseTimeToLog)
+        logEraseTime();
+}
+
+void ImageBoard::logEraseTime()
+{
+    eraseTimeToLog = false;
+    write_api_log(QStringLiteral("imageEraser--total time :") + api_log_seconds(eraseTimer));
 }
 
 void ImageBoard::resizeEvent(QResizeEvent* event)
@@ -425,6 +455,7 @@ void ImageBoard::requestErase()
     }
     request.keysRefreshed = keysRefreshed;
     request.fileSize = QFileInfo(imageFile).size();
+    request.shownSize = shownSize();
     // Until the new id arrives no earlier result may apply.
     pendingCallbackId = kNoRequest;
     RunningState::instance()->imageEraseRunning = true;
@@ -461,24 +492,54 @@ void ImageBoard::onKeysFailed(const QString& invalidSecret, int retryKind)
     onUpdateRemoveWatermarkResult(pendingCallbackId, keyWaitCode, QString());
 }
 
-void ImageBoard::onUpdateRemoveWatermarkResult(int callbackId, int errorCode, QString resultImgfile)
+bool ImageBoard::takeResult(int callbackId)
 {
     if (callbackId != pendingCallbackId || callbackId == kNoRequest)
-        return;
+        return false;
     pendingCallbackId = kNoRequest;
     RunningState* state = RunningState::instance();
     state->imageEraseRunning = false;
     state->imageEraseUnsaved = true;
     GAnalytics::instance()->sendEvent(EraseEvents::timeCost(eraseTimer.isValid() ? eraseTimer.elapsed() : 0));
+    return true;
+}
 
+void ImageBoard::onUpdateRemoveWatermarkResult(int callbackId, int errorCode, QString resultImgfile)
+{
+    if (!takeResult(callbackId))
+        return;
     if (errorCode != 0) {
         eraseFailed(errorCode);
         return;
     }
-    if (!layer->applyEraseResult(image, resultImgfile)) {
+    QImage result;
+    if (!result.load(resultImgfile) || result.isNull()) {
         eraseFailed(CPublicApi::kResultFetchFailed);
         return;
     }
+    applyResult(result);
+}
+
+void ImageBoard::onEraseResult(int callbackId, int errorCode, QString resultImgfile, QImage result, QImage shown)
+{
+    if (errorCode != 0 || result.isNull()) {
+        onUpdateRemoveWatermarkResult(callbackId, errorCode != 0 ? errorCode : int(CPublicApi::kResultFetchFailed),
+                                      resultImgfile);
+        return;
+    }
+    if (!takeResult(callbackId))
+        return;
+    if (!shown.isNull()) {
+        scaledImage = shown;
+        scaledImageKey = result.cacheKey();
+    }
+    applyResult(result);
+}
+
+void ImageBoard::applyResult(const QImage& result)
+{
+    layer->applyEraseResult(image, result);
+    eraseTimeToLog = true;
     GAnalytics::instance()->sendEvent(QStringLiteral("erase_success"));
     emit sRemoveMarkOk();
     finishPendingExport();

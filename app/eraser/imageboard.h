@@ -82,6 +82,7 @@ signals:
     void sExportFailed(QString filePath);
     void sRemoveMark(EraseRequest request);
     void sSaveRemoveMarkFile(QImage image, QString filePath);
+    void sPrepareSource(QImage image, QString pngFile, qint64 pngFileSize);
 
 public slots:
     void onRemoverCallbackId(int callbackId);
@@ -89,6 +90,8 @@ public slots:
     void onSaveRemoveMarkFileFailed(QString filePath);
     void onUpdateRemoveWatermarkResult(int callbackId, int errorCode, QString resultImgfile);
     void onUseImage(QImage pix);
+    // A result decoded by the worker, with its copy at the shown size.
+    void onEraseResult(int callbackId, int errorCode, QString resultImgfile, QImage result, QImage shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -115,6 +118,14 @@ private:
     void clearSpinner();
     void rememberPngSource();
     QString unchangedPngSource() const;
+    // False for a result that is not the one awaited.
+    bool takeResult(int callbackId);
+    void applyResult(const QImage& result);
+    // The picture's size on screen, in device pixels.
+    QSize shownSize() const;
+    // The picture scaled to its size on screen, made once per picture and zoom.
+    const QImage& shownCopy();
+    void logEraseTime();
 
     ImagePainter* layer = nullptr;
     QString imageFile;
@@ -123,6 +134,8 @@ private:
     qint64 pngSourceSize = 0;
     QDateTime pngSourceModified;
     QImage image;
+    QImage scaledImage;
+    qint64 scaledImageKey = 0;
     int offsetX = 0;
     int offsetY = 0;
     int imageWidth = 0;
@@ -142,6 +155,8 @@ private:
     RemoveImageMarkObject* worker = nullptr;
     QPointer<LoadingWd> spinner;
     QElapsedTimer eraseTimer;
+    // From the click to the result on screen, for the service log.
+    bool eraseTimeToLog = false;
     bool useSelfBuilt = true;
     bool waitingForKeys = false;
     bool keysRefreshed = false;

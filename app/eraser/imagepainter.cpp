@@ -245,12 +245,17 @@ QString ImagePainter::buildMask(QSize size, QString path, bool save) const
 
 bool ImagePainter::applyEraseResult(QImage& canvasImage, QString resultFile)
 {
-    const QImage before = canvasImage; // shared until either side changes
     QImage after;
     if (!after.load(resultFile) || after.isNull())
         return false;
-    undoStack.push(new RemoveMarkCommand(this, before, after, board->isUsingSelfBuilt()));
+    applyEraseResult(canvasImage, after);
     return true;
+}
+
+void ImagePainter::applyEraseResult(const QImage& canvasImage, const QImage& result)
+{
+    // Both shared, not copied, until either side changes.
+    undoStack.push(new RemoveMarkCommand(this, canvasImage, result, board->isUsingSelfBuilt()));
 }
 
 TContainer* ImagePainter::findArea(int id) const

@@ -58,6 +58,7 @@ public:
     // Pushes the result as an undoable step. False, changing nothing, when
     // the result file cannot be read.
     bool applyEraseResult(QImage& canvasImage, QString resultFile);
+    void applyEraseResult(const QImage& canvasImage, const QImage& result);
 
     ImageBoard* owningBoard() const { return board; }
 

@@ -27,19 +27,46 @@ QString fastBase64Png(const QImage& image)
     return QString::fromLatin1(bytes.toBase64());
 }
 
+// The mask as a one-bit PNG: the same black and white picture, which
+// encodes many times faster than its eight-bit form.
+QString maskBase64Png(const QImage& mask)
+{
+    if (mask.format() != QImage::Format_Grayscale8)
+        return fastBase64Png(mask);
+    QImage bits(mask.size(), QImage::Format_Mono);
+    if (bits.isNull())
+        return QString();
+    bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    bits.fill(0);
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* in = mask.constScanLine(y);
+        uchar* out = bits.scanLine(y);
+        for (int x = 0; x < mask.width(); ++x) {
+            if (in[x] >= 128)
+                out[x >> 3] |= uchar(0x80 >> (x & 7));
+        }
+    }
+    return fastBase64Png(bits);
+}
+
 // The picture's own PNG file when it is still the one loaded, else the
 // picture encoded.
-QString sourceBase64Png(const EraseRequest& request)
+QString sourceBase64Png(const QImage& image, const QString& pngFile, qint64 pngFileSize)
 {
-    if (!request.pngFile.isEmpty()) {
-        QFile file(request.pngFile);
+    if (!pngFile.isEmpty()) {
+        QFile file(pngFile);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
-            if (bytes.size() == request.pngFileSize)
+            if (bytes.size() == pngFileSize)
                 return QString::fromLatin1(bytes.toBase64());
         }
     }
-    return fastBase64Png(request.image);
+    return fastBase64Png(image);
+}
+
+bool isPng(const QByteArray& bytes)
+{
+    return bytes.startsWith("\x89PNG\r\n\x1a\n");
 }
 
 } // namespace
@@ -58,12 +85,28 @@ void RemoveImageMarkObject::cancel()
         delete client.data();
 }
 
+QString RemoveImageMarkObject::sourceText(const QImage& image, const QString& pngFile, qint64 pngFileSize)
+{
+    if (m_encoded.key == image.cacheKey() && !m_encoded.text.isEmpty())
+        return m_encoded.text;
+    m_encoded = {image.cacheKey(), sourceBase64Png(image, pngFile, pngFileSize)};
+    return m_encoded.text;
+}
+
+void RemoveImageMarkObject::onPrepareSource(QImage image, QString pngFile, qint64 pngFileSize)
+{
+    if (!image.isNull())
+        sourceText(image, pngFile, pngFileSize);
+}
+
 void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
 {
-    // The mask encodes on the pool while this thread encodes the picture.
-    QFuture<QString> maskText = QtConcurrent::run(fastBase64Png, request.mask);
-    const QString source = sourceBase64Png(request);
+    // The mask encodes on the pool while this thread encodes the picture,
+    // unless it was encoded before.
+    QFuture<QString> maskText = QtConcurrent::run(maskBase64Png, request.mask);
+    const QString source = sourceText(request.image, request.pngFile, request.pngFileSize);
     const QString mask = maskText.result();
+    m_shownSize = request.shownSize;
     m_clients.removeAll(nullptr);
     CPublicApi* client = request.useSelfBuilt ? static_cast<CPublicApi*>(new CSelfBuildApi(request.inpaintUrl))
                                               : static_cast<CPublicApi*>(new CBriaApi(request.briaUrl));
@@ -101,7 +144,27 @@ void RemoveImageMarkObject::onEraserResult(int errorCode, QString resultImgfile,
         emit sNeedProviderKeys(errorCode);
         return;
     }
-    emit sEraseResult(callbackid, errorCode, resultImgfile);
+    if (errorCode != 0) {
+        emit sEraseResult(callbackid, errorCode, resultImgfile, QImage(), QImage());
+        return;
+    }
+    reportResult(callbackid, resultImgfile);
+}
+
+// Decoding and scaling here keeps both off the GUI thread; the answer's own
+// PNG bytes are the next erase's picture, as they decode to what is shown.
+void RemoveImageMarkObject::reportResult(int callbackId, const QString& resultImgfile)
+{
+    QFile file(resultImgfile);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QImage result;
+    result.loadFromData(bytes);
+    QImage shown;
+    if (!result.isNull() && m_shownSize.isValid() && !m_shownSize.isEmpty() && m_shownSize != result.size())
+        shown = result.scaled(m_shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    emit sEraseResult(callbackId, 0, resultImgfile, result, shown);
+    if (!result.isNull() && isPng(bytes))
+        m_encoded = {result.cacheKey(), QString::fromLatin1(bytes.toBase64())};
 }
 
 void RemoveImageMarkObject::onSaveRemoveMarkFile(QImage image, QString filePath)

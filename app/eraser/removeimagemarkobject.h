@@ -3,14 +3,18 @@
 
 #include "eraser/eraserequest.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class CPublicApi;
 
 // The erase worker, living on its board's thread: encodes the request,
-// sends it to the chosen inpainting client and passes the result back.
+// sends it to the chosen inpainting client and passes the result back,
+// decoded and scaled for the screen. The encoded picture is kept while the
+// board shows it, so an erase encodes only what changed.
 class RemoveImageMarkObject : public QObject
 {
     Q_OBJECT
@@ -24,16 +28,32 @@ signals:
     void sSaveRemoveMarkFileFailed(QString filePath);
     // A Bria rate limit without the limit flag: fresh keys are needed.
     void sNeedProviderKeys(int errorCode);
-    void sEraseResult(int callbackId, int errorCode, QString resultImgfile);
+    // result is the decoded answer (null on failure or when it cannot be
+    // read); shown is result at the request's shown size.
+    void sEraseResult(int callbackId, int errorCode, QString resultImgfile, QImage result, QImage shown);
 
 public slots:
     void onRemoveMark(EraseRequest request);
+    // Encodes a newly shown picture ahead of its first erase; pngFile, when
+    // set, holds exactly its pixels and is sent as it is.
+    void onPrepareSource(QImage image, QString pngFile, qint64 pngFileSize);
     void onSaveRemoveMarkFile(QImage image, QString filePath);
     // Aborts every request in flight; nothing more is reported for them.
     void cancel();
 
 private:
     void onEraserResult(int errorCode, QString resultImgfile, QString errorInfo, QString srcImgfile, int callbackid);
+    QString sourceText(const QImage& image, const QString& pngFile, qint64 pngFileSize);
+    void reportResult(int callbackId, const QString& resultImgfile);
+
+    // The Base64 PNG of the picture with this cache key.
+    struct EncodedPicture
+    {
+        qint64 key = 0;
+        QString text;
+    };
+    EncodedPicture m_encoded;
+    QSize m_shownSize;
 
     // A newer erase does not stop an older one: its late result is ignored by id.
     QList<QPointer<CPublicApi>> m_clients;

@@ -1,98 +1,185 @@
-// bench_erase [--rounds N]: times ImageBoard::erase to sRemoveMarkOk on a
-// 4000 x 3000 picture with a stroke and two rectangles, against a minimal
-// client that posts the same picture and mask files to the same local
-// /api/v1/inpaint and writes the answer, in rotated rounds. Prints median,
-// min and max of both, the per-round ratio and the process's peak memory.
+// bench_erase [--rounds N]: one Mode I erase on the marking page, timed from
+// the click on Erase to the result painted on screen, against the bare
+// request: the same JSON body (Base64 PNG picture and mask) posted straight
+// to the same local /api/v1/inpaint, timed from the post to the whole
+// answer read. Two pictures: a 4000 x 3000 JPEG with a 400 x 400 rectangle
+// and a 512 x 512 JPEG with a 52 x 52 one. Rounds are rotated; prints
+// median, min and max of each side, the per-round ratio and the process's
+// peak memory. Run under `xvfb-run -a -s "-screen 0 1920x1080x24"`, so the
+// paint reaches a real X server.
 #include "../common/benchphoto.h"
 #include "../common/rounds.h"
-#include "eraser/erasecommands.h"
 #include "eraser/imageboard.h"
 #include "eraser/imagepainter.h"
+#include "eraser/removeimagemarkpage.h"
 #include "services_fixture.h"
+#include "shell/settings/storagepath.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QUndoStack>
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-QImage photoLike()
+// How long a user takes to mark the picture before clicking Erase; the
+// picture is encoded meanwhile.
+constexpr int kMarkingMs = 3000;
+
+struct Case
 {
-    QImage image = benchPhoto();
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(250, 250, 250), 60));
-    painter.drawText(QRect(300, 300, 1200, 300), QStringLiteral("WATERMARK"));
-    return image;
+    const char* name;
+    QSize size;
+    int hole; // side of the marked square, in picture pixels
+};
+
+QImage pictureOf(QSize size)
+{
+    return benchPhoto().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void markUp(ImageBoard& board)
+QByteArray pngBase64(const QImage& image)
 {
-    ImagePainter* layer = board.painter();
-    Stroke stroke;
-    for (int x = 300; x <= 1500; x += 50)
-        stroke.append({QPoint(x, 450), 120});
-    layer->stack()->push(new DrawLineCommand(layer, stroke));
-    const QPoint origin = layer->mapToGlobal(QPoint(0, 0));
-    layer->addRectArea(QRect(origin + QPoint(200, 150), QSize(80, 60)), 4000, 3000);
-    layer->addRectArea(QRect(origin + QPoint(400, 250), QSize(60, 40)), 4000, 3000);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 80);
+    return bytes.toBase64();
 }
 
-qint64 boardRound(ImageBoard& board, const QString& picture)
+// The body the program sends for this picture and hole, built beforehand.
+QByteArray bareBody(const QString& picture, QSize size, int hole)
 {
-    board.loadImage(picture);
-    markUp(board);
-    QEventLoop loop;
-    QObject::connect(&board, &ImageBoard::sRemoveMarkOk, &loop, &QEventLoop::quit);
-    QObject::connect(&board, &ImageBoard::sCreateFailed, &loop, [&loop] { loop.exit(1); });
-    QElapsedTimer timer;
-    timer.start();
-    board.erase(true);
-    if (loop.exec() != 0)
-        std::fprintf(stderr, "board erase failed\n");
-    return timer.elapsed();
+    QImage mask(size, QImage::Format_Grayscale8);
+    mask.fill(Qt::black);
+    const QPoint centre(size.width() / 2, size.height() / 3);
+    for (int y = centre.y() - hole / 2; y < centre.y() + hole / 2; ++y)
+        std::fill_n(mask.scanLine(y) + centre.x() - hole / 2, hole, uchar(255));
+    QByteArray body("{\n    \"image\": \"");
+    body += pngBase64(QImage(picture));
+    body += "\",\n    \"mask\": \"";
+    body += pngBase64(mask);
+    body += "\"\n}\n";
+    return body;
 }
 
-qint64 minimalRound(QNetworkAccessManager& network, const QString& url, const QString& picture, const QString& mask,
-                    const QString& output)
+double bareRound(QNetworkAccessManager& network, const QString& url, const QByteArray& body)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QFile source(picture);
-    QFile maskFile(mask);
-    source.open(QIODevice::ReadOnly);
-    maskFile.open(QIODevice::ReadOnly);
-    QJsonObject body;
-    body.insert(QStringLiteral("image"), QString::fromLatin1(source.readAll().toBase64()));
-    body.insert(QStringLiteral("mask"), QString::fromLatin1(maskFile.readAll().toBase64()));
     QNetworkRequest request{QUrl(url + QStringLiteral("/api/v1/inpaint"))};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkReply* reply = network.post(request, body);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    QFile out(output);
-    out.open(QIODevice::WriteOnly);
-    out.write(reply->readAll());
+    const QByteArray answer = reply->readAll();
+    const double ms = double(timer.elapsed());
+    const bool ok = reply->error() == QNetworkReply::NoError && answer.startsWith("\x89PNG");
     reply->deleteLater();
-    return timer.elapsed();
+    return ok ? ms : -1;
 }
+
+// Ends the loop once the board painted after the result came: the zero
+// timer runs after the paint's flush to the screen.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget* board, QEventLoop* loop)
+        : m_loop(loop)
+    {
+        board->installEventFilter(this);
+    }
+    bool resultIn = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && resultIn && !m_done) {
+            m_done = true;
+            QEventLoop* loop = m_loop;
+            QTimer::singleShot(0, loop, [loop] { loop->exit(0); });
+        }
+        return false;
+    }
+
+private:
+    QEventLoop* m_loop;
+    bool m_done = false;
+};
+
+class PageRounds
+{
+public:
+    PageRounds(const QString& picture, const Case& c)
+        : m_picture(picture)
+        , m_case(c)
+    {
+        m_page.resize(1440, 900);
+        m_page.show();
+        if (!QTest::qWaitForWindowExposed(&m_page))
+            std::fprintf(stderr, "the page did not show\n");
+    }
+
+    ImageBoard* board() { return m_page.findChild<ImageBoard*>(QStringLiteral("imageBoard")); }
+
+    // Opens the picture, marks the square as a user drags it, waits as a
+    // user takes a moment to draw, clicks Erase: ms to the painted result.
+    double round()
+    {
+        if (!m_page.checkImageFile(m_picture, false))
+            return -1;
+        m_page.openImage(m_picture);
+        QTest::qWait(100);
+        ImageBoard* b = board();
+        const double scale = b->zoom();
+        const QPoint centre(m_case.size.width() / 2, m_case.size.height() / 3);
+        const QPoint topLeft = b->painter()->mapToGlobal(
+            QPoint(int((centre.x() - m_case.hole / 2) * scale), int((centre.y() - m_case.hole / 2) * scale)));
+        const int side = qMax(1, int(m_case.hole * scale));
+        b->setRectMode();
+        b->painter()->addRectArea(QRect(topLeft, QSize(side, side)), m_case.size.width(), m_case.size.height());
+        QTest::qWait(kMarkingMs);
+        auto* erase = m_page.findChild<QPushButton*>(QStringLiteral("removeBtn"));
+        if (!erase || !erase->isEnabled())
+            return -1;
+
+        QEventLoop loop;
+        PaintWatch watch(b, &loop);
+        QObject::connect(b, &ImageBoard::sRemoveMarkOk, &loop, [&watch] { watch.resultIn = true; });
+        QObject::connect(b, &ImageBoard::sCreateFailed, &loop, [&loop] { loop.exit(1); });
+        QTimer::singleShot(120000, &loop, [&loop] { loop.exit(2); });
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(erase, Qt::LeftButton);
+        const int code = loop.exec();
+        const double ms = double(timer.elapsed());
+        QObject::disconnect(b, nullptr, &loop, nullptr);
+        if (code != 0)
+            std::fprintf(stderr, "%s: erase ended with %d\n", m_case.name, code);
+        return code == 0 ? ms : -1;
+    }
+
+private:
+    RemoveImageMarkPage m_page;
+    QString m_picture;
+    Case m_case;
+};
 
 long peakKb()
 {
@@ -107,48 +194,48 @@ int main(int argc, char** argv)
 {
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/logs"));
-    int rounds = bench::roundsOption(argc, argv, 3);
-    if (argc > 1) // the older positional form
-        rounds = qMax(1, atoi(argv[1]));
+    QDir().mkpath(StoragePath::instance()->appDataPath() + QStringLiteral("logs"));
+    const int rounds = bench::roundsOption(argc, argv, 5);
 
     ServicesFixture services;
     if (!services.start()) {
         std::fprintf(stderr, "vantorix-services: %s\n", qPrintable(services.errorString()));
         return 1;
     }
-    const QString picture = home.path() + QStringLiteral("/photo.png");
-    photoLike().save(picture);
-
-    ImageBoard board;
-    board.resize(1024, 768);
-    board.loadImage(picture);
-    markUp(board);
-    const QString mask = home.path() + QStringLiteral("/mask.png");
-    board.painter()->buildMask(QSize(4000, 3000), mask, true);
-
     QNetworkAccessManager network;
-    bench::describe("erase 4000x3000: ImageBoard::erase -> sRemoveMarkOk against a minimal client posting the\n"
-                    "same picture and mask to the same local /api/v1/inpaint");
-    const std::vector<bench::Series> s = bench::runRounds(rounds, {
-        {"ImageBoard::erase", "ms", [&] {
-             const double ms = double(boardRound(board, picture));
-             services.reset();
-             return ms;
-         }},
-        {"minimal client", "ms", [&] {
-             const double ms = double(minimalRound(network, services.baseUrl(), picture, mask,
-                                                   home.path() + QStringLiteral("/minimal.png")));
-             services.reset();
-             return ms;
-         }},
-    });
-    bench::print(s[0], std::string(), 0);
-    bench::print(s[1], std::string(), 0);
-    bench::print(bench::ratio("ratio board / minimal", s[0], s[1]), "goal at most 1.2", 2);
+    bench::describe("erase on the marking page, Mode I: click on Erase -> result painted on screen, against the\n"
+                    "bare request (the same JSON body posted straight to the local /api/v1/inpaint, post ->\n"
+                    "answer read); the click comes 3 s after the picture opened, as a user marks it");
+    std::printf("# platform %s\n", qPrintable(QGuiApplication::platformName()));
+
+    const Case cases[] = {{"12 MP (4000x3000 JPEG, 400x400 hole)", QSize(4000, 3000), 400},
+                          {"512 px (512x512 JPEG, 52x52 hole)", QSize(512, 512), 52}};
+    for (const Case& c : cases) {
+        const QString picture = home.path() + QStringLiteral("/photo_%1.jpg").arg(c.size.width());
+        pictureOf(c.size).save(picture, "JPEG", 92);
+        const QByteArray body = bareBody(picture, c.size, c.hole);
+        PageRounds page(picture, c);
+        const std::vector<bench::Series> s = bench::runRounds(rounds, {
+            {"click -> painted", "ms", [&] {
+                 const double ms = page.round();
+                 services.reset();
+                 return ms;
+             }},
+            {"bare request", "ms", [&] {
+                 const double ms = bareRound(network, services.baseUrl(), body);
+                 services.reset();
+                 return ms;
+             }},
+        });
+        std::printf("%s\n", c.name);
+        bench::print(s[0], std::string(), 0);
+        bench::print(s[1], std::string(), 0);
+        const bool large = c.size.width() > 1000;
+        bench::print(bench::ratio("ratio page / bare", s[0], s[1]), large ? "goal at most 1.2" : "goal at most 1.5",
+                     2);
+    }
     std::printf("  peak memory %ld MB\n", peakKb() / 1024);
     return 0;
 }

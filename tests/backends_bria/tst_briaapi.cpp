@@ -1,3 +1,4 @@
+#include "service_log.h"
 #include <QtTest>
 
 #include "backends_web/eraseimages.h"
@@ -32,8 +33,7 @@ constexpr int kWaitMs = 20000;
 
 QString readLog()
 {
-    QFile file(api_log_path());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return service_log::readServiceLog(api_log_path());
 }
 
 bool logHas(const QString &pattern)

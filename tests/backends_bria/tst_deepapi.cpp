@@ -1,3 +1,4 @@
+#include "service_log.h"
 #include <QtTest>
 
 #include "clientresults.h"
@@ -32,8 +33,7 @@ quint16 closedPort()
 
 QString readLog()
 {
-    QFile file(api_log_path());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return service_log::readServiceLog(api_log_path());
 }
 
 } // namespace

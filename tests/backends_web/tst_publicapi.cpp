@@ -1,3 +1,4 @@
+#include "service_log.h"
 #include <QtTest>
 
 #include "shell/settings/shelltestenv.h"
@@ -24,8 +25,7 @@ namespace {
 
 QString readLog()
 {
-    QFile file(api_log_path());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return service_log::readServiceLog(api_log_path());
 }
 
 // A reply that did not come from the network kit.
@@ -186,6 +186,14 @@ void TestPublicApi::logCreatesItsFolder()
     write_api_log(QStringLiteral("first"));
     write_api_log(QStringLiteral("zweite Zeile ü"));
     QCOMPARE(readLog(), QStringLiteral("first\nzweite Zeile ü\n"));
+    // Each line starts with the time of day it was written.
+    QFile raw(api_log_path());
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd "));
+    for (const QByteArray& line : raw.readAll().split('\n')) {
+        if (!line.isEmpty())
+            QVERIFY2(QString::fromUtf8(line).startsWith(today), line.constData());
+    }
     QVERIFY(api_log_path().endsWith(QStringLiteral("//logs/tarnello.log")));
 }
 

@@ -1,3 +1,4 @@
+#include "service_log.h"
 #include <QtTest>
 
 #include "eraseimages.h"
@@ -51,8 +52,7 @@ QString headerValue(const QJsonObject &request, const QString &name)
 
 QString readLog()
 {
-    QFile file(api_log_path());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return service_log::readServiceLog(api_log_path());
 }
 
 QVariantMap eraseParams(const QString &image, const QString &mask)

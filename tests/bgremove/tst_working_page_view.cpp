@@ -798,6 +798,74 @@ private slots:
         QTRY_COMPARE(shownResult(), web);
     }
 
+    // A plain export keeps the photo's own pixels where the cut-out is
+    // opaque, and Undo of a re-cut gives back exactly what was exported before.
+    void undoOfARecutExportsWhatWasShownBefore_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("240 x 180") << QSize(240, 180);
+        QTest::newRow("512 x 512") << QSize(512, 512);
+    }
+
+    void undoOfARecutExportsWhatWasShownBefore()
+    {
+        QFETCH(QSize, size);
+        // A grainy photo: any resample of it shows in its pixels.
+        QImage photo(size, QImage::Format_RGB32);
+        quint32 seed = 7;
+        const QPoint centre(size.width() / 2, size.height() / 2);
+        for (int y = 0; y < photo.height(); ++y) {
+            for (int x = 0; x < photo.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                const int grain = int((seed >> 16) % 41) - 20;
+                const bool subject = (QPoint(x, y) - centre).manhattanLength() < size.height() / 3;
+                const QColor base = subject ? QColor(200, 60, 40) : QColor(200, 220, 240);
+                photo.setPixel(x, y, qRgb(qBound(0, base.red() + grain, 255), qBound(0, base.green() + grain, 255),
+                                          qBound(0, base.blue() + grain, 255)));
+            }
+        }
+        const QString folder = m_env.path() + QStringLiteral("/grain%1").arg(size.width());
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/grain.png");
+        QVERIFY(photo.save(file));
+        RunningState::instance()->bgRemoveUnsaved = false;
+        page()->resetPage();
+        m_picture = file;
+        CHECKED(openPicture());
+        m_picture = m_subject;
+        QTRY_VERIFY_WITH_TIMEOUT(!anyOverlay() && child("exportBtn")->isEnabled(), kStepWaitMs);
+
+        const QString first = exportBesideSource(folder);
+        QVERIFY(!first.isEmpty());
+        const QImage plain = QImage(first).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(plain.size(), size);
+        int opaque = 0;
+        int differing = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (qAlpha(plain.pixel(x, y)) < 255)
+                    continue;
+                ++opaque;
+                differing += (plain.pixel(x, y) & 0xffffff) != (photo.pixel(x, y) & 0xffffff);
+            }
+        }
+        QVERIFY(opaque > size.width() * size.height() / 10);
+        QCOMPARE(differing, 0);
+
+        CHECKED(recutPart());
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !anyOverlay() && resultBoard()->resultImage(), kStepWaitMs);
+        QWidget* undo = edit()->getUndoBtn();
+        QTRY_VERIFY(undo->isEnabled());
+        // Export at once, as a quick user does.
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QVERIFY(edit()->getRedoBtn()->isEnabled() && child("exportBtn")->isEnabled());
+        const QString second = exportBesideSource(folder);
+        QVERIFY(!second.isEmpty() && second != first);
+        // Compared as seen: a clear pixel has no colour.
+        QCOMPARE(QImage(second).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 plain.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
     // Whatever ends a re-cut badly, in either mode, the user is told and
     // finds the page as before Start Crop: strokes, history, size and mode.
     void failedRecutEndsWhereStartCropBegan_data()

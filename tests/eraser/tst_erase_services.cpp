@@ -1,6 +1,8 @@
+#include "backends/api_requests.h"
 #include "backends/teskimgprocessor.h"
 #include "backends_web/eraseimages.h"
 #include "boardfixture.h"
+#include "service_log.h"
 #include "services_fixture.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
@@ -157,6 +159,29 @@ private slots:
         const QString second = lastRequest(kInpaint).value("image").toString();
         QVERIFY(QByteArray::fromBase64(second.toLatin1()) != fileBytes);
         QCOMPARE(decoded(second), erased);
+    }
+
+    // The service log holds the whole erase, from the request to the result
+    // on screen, beside the client's own timings, each line with its time.
+    void logHoldsTheWholeErase()
+    {
+        QFile::remove(api_log_path());
+        markBlock();
+        QSignalSpy ok(m_board, &ImageBoard::sRemoveMarkOk);
+        QVERIFY(m_board->erase(true));
+        QVERIFY(ok.wait(kWaitMs));
+        const QRegularExpression whole(QStringLiteral("^imageEraser--total time :(\\d+\\.\\d{3})$"),
+                                       QRegularExpression::MultilineOption);
+        QTRY_VERIFY(whole.match(service_log::readServiceLog(api_log_path())).hasMatch());
+        const QString log = service_log::readServiceLog(api_log_path());
+        QVERIFY2(!log.contains(QStringLiteral("<no time>")), qPrintable(log));
+        const QRegularExpressionMatch client =
+            QRegularExpression(QStringLiteral("^selfInpainting--total time :(\\d+\\.\\d{3})$"),
+                               QRegularExpression::MultilineOption)
+                .match(log);
+        QVERIFY(client.hasMatch());
+        QVERIFY(whole.match(log).captured(1).toDouble() >= client.captured(1).toDouble());
+        QVERIFY(log.indexOf(QStringLiteral("imageEraser--")) > log.indexOf(QStringLiteral("selfInpainting--total")));
     }
 
     void changedFileSendsTheLoadedPicture()

@@ -148,6 +148,9 @@ public:
     void freeBackgroundImage();
     QRectF backgroundRect() const;
     void startChangeSize(const QSize& size, bool changed);
+    // A size asked for is laid out a moment later, on sFinishBC; until then
+    // the frame on show is the earlier one.
+    bool isSizeChangePending() const { return m_sizeChangesInFlight > 0; }
     // Task 10: the display rebuilt for size's aspect ratio, fitted into the view.
     void startCropSizeChange(const QSize& size);
     void startChangeColor(const QString& color);
@@ -364,6 +367,7 @@ private:
     QSizeF m_cropFrameSize;
     QSize m_taskContainerSize;
     bool m_sizeChanged = false;
+    int m_sizeChangesInFlight = 0; // GUI thread only
     CFullSegData* m_segmentationFilters = nullptr;
     bool m_scribbleSwitch = false;
     QObject* m_page = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QMutexLocker>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -120,6 +121,7 @@ void WbBoardController::startChangeSize(const QSize& size, bool changed)
     if (m_view && m_view->hasOpenGLViewport())
         m_view->setUpdatesEnabled(false);
     m_sizeChanged = changed;
+    ++m_sizeChangesInFlight;
     setTargetSize(size, changed);
     {
         QMutexLocker locker(&m_queueMutex);
@@ -140,6 +142,7 @@ void WbBoardController::startCropSizeChange(const QSize& size)
 
 void WbBoardController::onThreadChangeSize()
 {
+    m_sizeChangesInFlight = std::max(0, m_sizeChangesInFlight - 1);
     applySize(targetSize(), false);
     emit sFinishBC();
     if (m_view)
