@@ -81,11 +81,17 @@ if [ "$thread" -eq 1 ]; then
     # race. One thread here (OpenCV's loops, joined inside TBB, run on the
     # calling thread in a ThreadSanitizer build of the picture steps).
     export MAGICK_THREAD_LIMIT=1
-    # QtTest's own bound of one test function (5 minutes) is too short here.
+fi
+# QtTest's own bound of one test function (5 minutes) allows for neither
+# build's slowdown: ASan's debug build runs about three times slower, and
+# ThreadSanitizer several times more (the tests' own waits scale alike, see
+# tests/support/sanitizer_slowdown.h).
+if [ "$thread" -eq 1 ]; then
     export QTEST_FUNCTION_TIMEOUT=1800000
+else
+    export QTEST_FUNCTION_TIMEOUT=900000
 fi
 ctest_extra=()
-# ThreadSanitizer slows a program down several times more than ASan.
 [ "$thread" -eq 1 ] && ctest_extra=(--timeout 900)
 start=$SECONDS
 status=0

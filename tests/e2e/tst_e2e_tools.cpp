@@ -116,6 +116,7 @@ private slots:
     void cleanup();
 
     void eraserRemovesTheMarkedObject();
+    void photoDroppedOnTheEraserOpens();
     void videoWatermarkRemoverCleansTheLogo();
     void downloaderSavesThePastedPage();
     void addWatermarkToVideoBurnsTextAndImageAsShown();
@@ -262,6 +263,33 @@ void TestE2eTools::eraserRemovesTheMarkedObject()
     QVERIFY(diff.inside > block.width() * block.height() / 2);
     // The source is left as it was.
     QCOMPARE(QImage(source).convertToFormat(QImage::Format_RGB32), original);
+}
+
+// A photo dragged from the file manager onto the eraser's landing page opens
+// there, as the random walk drops its files.
+void TestE2eTools::photoDroppedOnTheEraserOpens()
+{
+    QImage photo(360, 240, QImage::Format_RGB32);
+    photo.fill(QColor(40, 160, 90));
+    {
+        QPainter painter(&photo);
+        painter.fillRect(QRect(20, 30, 100, 60), QColor(250, 220, 30));
+    }
+    const QString source = folderFor(QStringLiteral("dropped")) + QStringLiteral("/dropped photo.png");
+    QVERIFY(photo.save(source));
+
+    QVERIFY2(m_program.openTool(QStringLiteral("Erase Now")), qPrintable(m_program.errorString()));
+    auto* landing = onPage<QWidget>("removeImageHomePage");
+    QVERIFY(landing);
+    QTRY_VERIFY(landing->isVisible());
+    QVERIFY(dropFiles(landing, landing->rect().center(), {source}));
+    auto* page = onPage<RemoveImageMarkPage>("removeImageMarkPage");
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    auto* board = page->findChild<ImageBoard*>(QStringLiteral("imageBoard"));
+    QTRY_VERIFY(board->painter()->isVisible() && board->painter()->width() > 100);
+    QCOMPARE(board->currentImage().convertToFormat(QImage::Format_RGB32), photo);
+    QCOMPARE(board->imagePath(), source);
 }
 
 void TestE2eTools::waitForVideo(PlayerWd* player)

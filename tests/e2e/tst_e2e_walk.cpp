@@ -82,6 +82,8 @@ constexpr int kLongRunMinutes = 15;
 // odd seeds start on the home window.
 constexpr quint32 kTopUpWalks = 3;
 constexpr quint32 kTopUpFirstSeed = 9001;
+// The walk that signs in first (odd: it starts on the home window).
+constexpr quint32 kSignInSeed = 8001;
 const QStringList kKnownInLongRuns{
     "DownloadingMenu",
     "DownloadedMenu",
@@ -98,7 +100,14 @@ const QStringList kKnownInLongRuns{
     "ParseUrlWithoutFormatDialog",
     "SmartModeWithoutFormatDialog",
     "UpgradeLatestVersion",
+    "UpgradeNetFailDlg",
+    "UcWindow",
+    "ChangePasswordWindow",
+    "DetailWindow/searchPage",
 };
+
+// Reached once the walk is signed in.
+const QStringList kAccountWindows{"UcWindow", "ChangePasswordWindow"};
 
 // The home window's tile a top-up walk opens first, for a page still missing.
 QString tileTowards(const QStringList& missing)
@@ -198,6 +207,7 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
         // Back to the downloads an earlier run left, first of all; a top-up
         // walk to the page it was added for.
         const QString aimedTile = qEnvironmentVariable("VANTORIX_WALK_FIRST_TILE");
+        walker.setSignInFirst(qEnvironmentVariableIntValue("VANTORIX_WALK_SIGN_IN") == 1);
         if (!aimedTile.isEmpty())
             walker.setFirstTool(aimedTile);
         else if (startsWithHistory(seed))
@@ -229,9 +239,12 @@ private slots:
     void walk_data();
     void walk();
     void everyKnownWindowIsReached();
+    void signedInWalkReachesChangePassword();
 
 private:
-    void walkSeed(quint32 seed, const QString& firstTile = QString());
+    // walked: the windows and pages this walk reached, when given.
+    void walkSeed(quint32 seed, const QString& firstTile = QString(), bool signInFirst = false,
+                  QSet<QString>* walked = nullptr);
     QStringList notReached(const QStringList& known) const;
 
 private:
@@ -242,8 +255,8 @@ private:
         bool finished = false;
         bool hung = false;
     };
-    void runChild(quint32 seed, const QString& firstTile, const QString& report, const QString& logPath,
-                  Child* child);
+    void runChild(quint32 seed, const QString& firstTile, bool signInFirst, const QString& report,
+                  const QString& logPath, Child* child);
     QString stacksOf(qint64 pid) const;
     QString crashReport(const QString& output) const;
     void endServicesLeftBy(const QString& output) const;
@@ -285,8 +298,8 @@ QString TestRandomWalk::stacksOf(qint64 pid) const
     return QString::fromLocal8Bit(gdb.readAll());
 }
 
-void TestRandomWalk::runChild(quint32 seed, const QString& firstTile, const QString& report, const QString& logPath,
-                              Child* child)
+void TestRandomWalk::runChild(quint32 seed, const QString& firstTile, bool signInFirst, const QString& report,
+                              const QString& logPath, Child* child)
 {
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -297,6 +310,8 @@ void TestRandomWalk::runChild(quint32 seed, const QString& firstTile, const QStr
     environment.insert(QStringLiteral("VANTORIX_WALK_REPORT"), report);
     if (!firstTile.isEmpty())
         environment.insert(QStringLiteral("VANTORIX_WALK_FIRST_TILE"), firstTile);
+    if (signInFirst)
+        environment.insert(QStringLiteral("VANTORIX_WALK_SIGN_IN"), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     connect(&process, &QProcess::readyRead, this, [&] {
         while (process.canReadLine() || (process.state() == QProcess::NotRunning && process.bytesAvailable())) {
@@ -371,12 +386,12 @@ void TestRandomWalk::walk()
     walkSeed(seed);
 }
 
-void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile)
+void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile, bool signInFirst, QSet<QString>* walked)
 {
     const QString report = m_reports.filePath(QStringLiteral("walk-%1.report").arg(seed));
     const QString logPath = QStringLiteral("%1/walk-%2.log").arg(m_logFolder).arg(seed);
     Child child;
-    runChild(seed, firstTile, report, logPath, &child);
+    runChild(seed, firstTile, signInFirst, report, logPath, &child);
 
     QStringList faults;
     QFile file(report);
@@ -386,8 +401,11 @@ void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile)
             const QString line = QString::fromUtf8(file.readLine()).trimmed();
             if (line.startsWith(QLatin1String("actions ")))
                 m_actions += line.mid(8).toInt();
-            else if (line.startsWith(QLatin1String("reached ")))
+            else if (line.startsWith(QLatin1String("reached "))) {
                 m_reached.insert(line.mid(8));
+                if (walked)
+                    walked->insert(line.mid(8));
+            }
             else if (line.startsWith(QLatin1String("fault ")))
                 faults << line.mid(6);
         }
@@ -417,8 +435,9 @@ void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile)
         // The last steps before the fault, then how to replay it.
         const QStringList lines = child.output.split(QLatin1Char('\n'));
         std::fprintf(stderr, "%s\n", qPrintable(lines.mid(qMax(0, lines.size() - 60)).join(QLatin1Char('\n'))));
-        const QString aim = firstTile.isEmpty() ? QString()
-                                                : QStringLiteral("VANTORIX_WALK_FIRST_TILE='%1' ").arg(firstTile);
+        QString aim = firstTile.isEmpty() ? QString() : QStringLiteral("VANTORIX_WALK_FIRST_TILE='%1' ").arg(firstTile);
+        if (signInFirst)
+            aim += QStringLiteral("VANTORIX_WALK_SIGN_IN=1 ");
         QFAIL(qPrintable(QStringLiteral("seed %1: %2\nreplay: %6VANTORIX_WALK_SEEDS=%1 VANTORIX_WALK_SECONDS=%3 %4\nlog: %5")
                              .arg(seed)
                              .arg(faults.join(QLatin1String("\n")))
@@ -452,7 +471,8 @@ void TestRandomWalk::everyKnownWindowIsReached()
     for (quint32 extra = 0; extra < kTopUpWalks && !notReached(known).isEmpty(); ++extra) {
         const QStringList missing = notReached(known);
         qInfo("walk: not reached yet: %s; one more walk", qPrintable(missing.join(QLatin1String(", "))));
-        walkSeed(kTopUpFirstSeed + 2 * extra, tileTowards(missing));
+        const bool account = !notReached(kAccountWindows).isEmpty();
+        walkSeed(kTopUpFirstSeed + 2 * extra, tileTowards(missing), account && tileTowards(missing).isEmpty());
         if (QTest::currentTestFailed())
             return;
     }
@@ -462,6 +482,18 @@ void TestRandomWalk::everyKnownWindowIsReached()
           qPrintable(reached.join(QLatin1String("\n  "))));
     const QStringList missing = notReached(known);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("never reached: ") + missing.join(QLatin1String(", "))));
+}
+
+// A walk that signs in first: the account's menu and Change Password are
+// reached, and the walk goes on from there.
+void TestRandomWalk::signedInWalkReachesChangePassword()
+{
+    QSet<QString> walked;
+    walkSeed(kSignInSeed, QString(), true, &walked);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString& window : kAccountWindows)
+        QVERIFY2(walked.contains(window), qPrintable(QStringLiteral("never reached: ") + window));
 }
 
 int main(int argc, char** argv)

@@ -64,6 +64,11 @@ Walker::Walker(e2e::Program& program, WalkFiles& files, quint32 seed, qint64 dur
 
 Walker::~Walker()
 {
+    // Its end says nothing any more once the walk is over.
+    if (m_secondInstance) {
+        m_secondInstance->disconnect(this);
+        delete m_secondInstance.data();
+    }
     for (const QString& scheme : kUrlSchemes)
         QDesktopServices::unsetUrlHandler(scheme);
     if (qApp)
@@ -108,6 +113,8 @@ void Walker::start()
         if (window && window->isVisible())
             m_shown << window;
     }
+    // Once a walk, somewhere in its middle, the user starts the program again.
+    m_secondInstanceAt = m_durationMs / 10 + qint64(m_random.bounded(qMax(1, int(m_durationMs * 6 / 10))));
     log(QStringLiteral("seed %1, %2 s").arg(m_seed).arg(m_durationMs / 1000));
     if (!m_firstTool.isEmpty() && m_program.home() && m_program.home()->isVisible()) {
         log(QStringLiteral("opens \"%1\" first").arg(m_firstTool));
@@ -146,6 +153,11 @@ void Walker::step()
     QWidget* top = scope();
     if (!top)
         return;
+    if (!m_secondInstanceStarted && m_clock.elapsed() >= m_secondInstanceAt) {
+        ++m_actions;
+        startSecondInstance();
+        return;
+    }
     act(top);
 }
 
@@ -262,6 +274,10 @@ void Walker::finish()
     if (m_finishing)
         return;
     m_finishing = true;
+    if (m_secondInstance && m_secondInstance->state() != QProcess::NotRunning) {
+        fault(QStringLiteral("the second start of the program still runs at the walk's end"));
+        m_secondInstance->kill();
+    }
     log(QStringLiteral("time is up; closes what is open"));
     closeEverything(0);
 }
@@ -356,6 +372,8 @@ void Walker::act(QWidget* top)
     ++m_actions;
     if (watchStuckDialog(top))
         return;
+    if (m_aimAtAccount && aimAtAccount(top))
+        return;
     if (qobject_cast<QFileDialog*>(top) && answerFileDialog(top))
         return;
     if (qobject_cast<QColorDialog*>(top) && answerColourDialog(top))
@@ -364,6 +382,11 @@ void Walker::act(QWidget* top)
     QWidget* notice = QApplication::activePopupWidget() ? nullptr : shownNotice();
     if (notice && chance(4) == 0 && actOnControl(notice))
         return;
+    // Now and then the walk's own account, typed in full.
+    if (inheritsAny(top, {QStringLiteral("LoginWindow")}) && chance(3) == 0) {
+        signIn(top);
+        return;
+    }
     const int roll = chance(1000);
     if (roll < 80) {
         pressKey(top);
@@ -377,6 +400,10 @@ void Walker::act(QWidget* top)
         closeWindow(top);
     } else if (roll < 175) {
         copyLink();
+    } else if (roll < 195) {
+        dropFiles(top);
+    } else if (roll < 205) {
+        pasteImage(top);
     } else if (!actOnControl(top)) {
         pressKey(top);
     }

@@ -5,12 +5,14 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
 
 class QNetworkAccessManager;
+
 class QLabel;
 class QWidget;
 class WalkFiles;
@@ -40,6 +42,9 @@ public:
     // The home window's tool the walk opens before anything else (a user
     // who comes back to the downloads an earlier run left); none when empty.
     void setFirstTool(const QString& title) { m_firstTool = title; }
+    // The walk first signs in with its account through the title bar, opens
+    // the account's menu and its Change Password, then walks on from there.
+    void setSignInFirst(bool signIn) { m_aimAtAccount = signIn; }
     // Walks until the time is spent, then closes what is open and quits the
     // event loop (the program may quit it first: a walk may quit it).
     void start();
@@ -107,9 +112,18 @@ private:
     void closeWindow(QWidget* scope);
     void switchLanguage();
     void copyLink();
+    void dropFiles(QWidget* scope);
+    void pasteImage(QWidget* scope);
+    void pressZoomKey(QWidget* board);
+    void signIn(QWidget* login);
+    bool aimAtAccount(QWidget* scope);
+    void startSecondInstance();
     void setServiceFault();
     void post(const QString& path, const QByteArray& body);
 
+    // Files of the walk's set as a user picks or drags them (the missing one
+    // aside): one, or up to four where many are taken.
+    QStringList pickFiles(int most);
     bool answerFileDialog(QWidget* scope);
     bool answerColourDialog(QWidget* scope);
     void readMessage(QWidget* dialog);
@@ -146,6 +160,15 @@ private:
     qint64 m_stuckSince = 0;
     int m_closeAttempts = 0;
     qint64 m_noWindowSince = -1;
+    // Signing in and opening Change Password before anything else; steps
+    // spent on it so far.
+    bool m_aimAtAccount = false;
+    int m_aimSteps = 0;
+    qint64 m_aimSignInAt = -1;
+    // The second start of the program, once a walk, at a time of the seed's.
+    qint64 m_secondInstanceAt = -1;
+    bool m_secondInstanceStarted = false;
+    QPointer<QProcess> m_secondInstance;
 };
 
 #endif // TESTS_E2E_WALKER_H

@@ -65,6 +65,35 @@ void typeText(QWidget* field, const QString& text)
     }
 }
 
+// Replaces what a field holds with text, as typed.
+void retype(QWidget* field, const QString& text)
+{
+    const QPointer<QWidget> alive(field);
+    // A completer's list left open by the field before would take the click.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    if (!alive)
+        return;
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    if (alive)
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (alive)
+        QTest::keyClick(field, Qt::Key_Delete);
+    if (alive)
+        typeText(field, text);
+}
+
+// The account entry is the title bar's button of that name (the login
+// window's own button has it too).
+bool insideTitleBar(const QWidget* widget)
+{
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (w->inherits("TitleBar"))
+            return true;
+    }
+    return false;
+}
+
 // A control on a row of a list (a row that is a widget of its own).
 bool insideRows(const QWidget* widget)
 {
@@ -114,8 +143,9 @@ void Walker::addControl(QList<Control>* list, QWidget* widget, QWidget* top) con
         kind = Kind::Rows;
     } else if (qobject_cast<QAbstractSlider*>(widget))
         kind = Kind::Slider;
-    else if (qobject_cast<QComboBox*>(widget))
-        kind = Kind::Combo;
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        // An editable one is typed into as well (its field is part of it).
+        kind = combo->isEditable() && combo->lineEdit() ? Kind::Field : Kind::Combo;
     else if (qobject_cast<QAbstractSpinBox*>(widget))
         kind = Kind::Field;
     else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
@@ -412,21 +442,109 @@ QString Walker::textFor(const QWidget* field)
 
 void Walker::actOnField(QWidget* field)
 {
+    // An editable list: its entries now and then, else its field.
+    QWidget* input = field;
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+        if (chance(4) == 0) {
+            log(QStringLiteral("opens %1").arg(describe(field)));
+            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 8, field->height() / 2));
+            return;
+        }
+        input = combo->lineEdit();
+    }
     const QString text = textFor(field);
     log(QStringLiteral("types \"%1\" into %2").arg(text.left(60), describe(field)));
-    QPointer<QWidget> alive(field);
-    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
-    if (chance(3) > 0) {
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QPointer<QWidget> alive(input);
+    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, input->rect().center());
+    if (alive && chance(3) > 0) {
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
         if (alive)
-            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClick(input, Qt::Key_Delete);
     }
     if (alive)
-        typeText(field, text);
+        typeText(input, text);
     if (alive && chance(3) == 0) {
         log(QStringLiteral("presses Enter in %1").arg(describe(field)));
-        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(input, Qt::Key_Return);
     }
+}
+
+void Walker::signIn(QWidget* login)
+{
+    auto* email = login->findChild<QComboBox*>(QStringLiteral("loginEmailComboBox"));
+    auto* password = login->findChild<QLineEdit*>(QStringLiteral("loginPwdEdit"));
+    auto* button = login->findChild<QAbstractButton*>(QStringLiteral("loginBtn"));
+    if (!email || !email->lineEdit() || !password || !button || !button->isVisible())
+        return;
+    log(QStringLiteral("signs in as %1").arg(QLatin1String(kEmail)));
+    const QPointer<QWidget> alive(login);
+    retype(email->lineEdit(), QString::fromLatin1(kEmail));
+    if (alive)
+        retype(password, QString::fromLatin1(kPassword));
+    if (alive && button->isEnabled())
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// The title bar's account entry, the login window, the account's menu and
+// its Change Password, one step each; what else shows meanwhile (a notice of
+// the sign-in, a fault's message) the walk answers as ever.
+bool Walker::aimAtAccount(QWidget* top)
+{
+    if (++m_aimSteps > 300) {
+        log(QStringLiteral("gives up opening Change Password"));
+        m_aimAtAccount = false;
+        return false;
+    }
+    if (inheritsAny(top, {QStringLiteral("ChangePasswordWindow")})) {
+        log(QStringLiteral("has Change Password open; walks on"));
+        m_aimAtAccount = false;
+        return false;
+    }
+    if (inheritsAny(top, {QStringLiteral("LoginWindow")})) {
+        // The service's answer is given a while before the user tries again.
+        if (m_aimSignInAt < 0 || m_clock.elapsed() - m_aimSignInAt > 8000) {
+            m_aimSignInAt = m_clock.elapsed();
+            signIn(top);
+        }
+        return true;
+    }
+    if (inheritsAny(top, {QStringLiteral("UcWindow")})) {
+        const QString entry = QCoreApplication::translate("UcWindow", "Change Password");
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && button->isEnabled() && button->text().trimmed() == entry) {
+                log(QStringLiteral("clicks %1").arg(describe(button)));
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+                return true;
+            }
+        }
+        return false;
+    }
+    if (top != m_program.home() && top != m_program.work())
+        return false;
+    for (QWidget* entry : top->findChildren<QWidget*>(QStringLiteral("loginBtn"))) {
+        if (entry->isVisible() && entry->isEnabled() && insideTitleBar(entry)) {
+            log(QStringLiteral("clicks the account entry %1").arg(describe(entry)));
+            QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, entry->rect().center());
+            return true;
+        }
+    }
+    return false;
+}
+
+void Walker::pressZoomKey(QWidget* board)
+{
+    struct Press
+    {
+        Qt::Key key;
+        const char* name;
+    };
+    static const QList<Press> presses{{Qt::Key_Plus, "Ctrl++"}, {Qt::Key_Minus, "Ctrl+-"}, {Qt::Key_0, "Ctrl+0"},
+                                      {Qt::Key_I, "Ctrl+I"},    {Qt::Key_O, "Ctrl+O"},     {Qt::Key_Left, "Ctrl+Left"},
+                                      {Qt::Key_Up, "Ctrl+Up"},  {Qt::Key_Right, "Ctrl+Right"}, {Qt::Key_Down, "Ctrl+Down"}};
+    const Press& press = pick(presses);
+    log(QStringLiteral("presses %1 on %2").arg(QLatin1String(press.name), describe(board)));
+    board->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(board, press.key, Qt::ControlModifier);
 }
 
 void Walker::actOnBoard(QWidget* widget)
@@ -436,6 +554,10 @@ void Walker::actOnBoard(QWidget* widget)
         target = view->viewport();
     const QPoint from = randomPoint(target);
     const int roll = chance(10);
+    if (roll < 3 && chance(3) == 0) {
+        pressZoomKey(widget);
+        return;
+    }
     if (roll < 2) {
         log(QStringLiteral("clicks %1 at %2,%3").arg(describe(widget)).arg(from.x()).arg(from.y()));
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, from);

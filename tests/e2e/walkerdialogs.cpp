@@ -7,12 +7,16 @@
 #include "walkfiles.h"
 
 #include "dialogs/toastwidget.h"
+#include "shell/startup/singleinstance.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -70,16 +74,8 @@ bool Walker::answerFileDialog(QWidget* top)
         }
         return true;
     }
-    QStringList files;
-    const int count = dialog->fileMode() == QFileDialog::ExistingFiles ? 1 + chance(4) : 1;
-    QStringList offered = m_files.all();
-    offered.removeAll(m_files.missing());
-    for (int i = 0; i < count; ++i)
-        files << pick(offered);
-    files.removeDuplicates();
+    const QStringList files = pickFiles(dialog->fileMode() == QFileDialog::ExistingFiles ? 4 : 1);
     log(QStringLiteral("picks %1").arg(files.join(QLatin1String(", "))));
-    if (files.contains(m_files.vanishing()))
-        m_files.restoreVanishing();
     if (files.size() == 1) {
         if (!pick_file(dialog, files.first())) {
             dialog->reject();
@@ -98,6 +94,106 @@ bool Walker::answerFileDialog(QWidget* top)
     if (files.contains(m_files.vanishing()))
         QTimer::singleShot(0, this, [this] { QFile::remove(m_files.vanishing()); });
     return true;
+}
+
+QStringList Walker::pickFiles(int most)
+{
+    QStringList offered = m_files.all();
+    offered.removeAll(m_files.missing());
+    QStringList files;
+    const int count = 1 + chance(most);
+    for (int i = 0; i < count; ++i)
+        files << pick(offered);
+    files.removeDuplicates();
+    if (files.contains(m_files.vanishing()))
+        m_files.restoreVanishing();
+    return files;
+}
+
+// Files dragged from the file manager onto a place of the window that takes
+// drops; let go over whatever lies there.
+void Walker::dropFiles(QWidget* top)
+{
+    QList<QWidget*> zones;
+    if (top->acceptDrops())
+        zones << top;
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (widget->acceptDrops() && widget->isVisible() && widget->isEnabled() && widget->window() == top
+            && !widget->visibleRegion().isEmpty())
+            zones << widget;
+    }
+    if (zones.isEmpty())
+        return;
+    QWidget* zone = pick(zones);
+    const QPoint at = randomPoint(zone);
+    QWidget* target = zone->childAt(at) ? zone->childAt(at) : zone;
+    const QStringList files = pickFiles(3);
+    log(QStringLiteral("drops %1 onto %2").arg(files.join(QLatin1String(", ")), describe(target)));
+    const bool taken = e2e::dropFiles(target, target->mapFrom(zone, at), files);
+    log(taken ? QStringLiteral("the drop is taken") : QStringLiteral("the drop is refused"));
+    if (files.contains(m_files.vanishing()))
+        QTimer::singleShot(0, this, [this] { QFile::remove(m_files.vanishing()); });
+}
+
+// An image's address copied in a browser (now and then something else),
+// then Ctrl+V on the page the user clicked.
+void Walker::pasteImage(QWidget* top)
+{
+    const QString services = m_program.services().baseUrl();
+    const QString copied = pick(QStringList{services + QStringLiteral("/media/thumb.jpg"),
+                                            services + QStringLiteral("/media/thumb.jpg"),
+                                            QUrl::fromLocalFile(m_files.folder() + QStringLiteral("/photo.jpg")).toString(),
+                                            services + QStringLiteral("/media/clip.mp4")});
+    QApplication::clipboard()->setText(copied);
+    // A page, not a control on it: what takes the keys once clicked.
+    QList<QWidget*> pages;
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        if (widget->isVisible() && widget->isEnabled() && widget->window() == top && (widget->focusPolicy() & Qt::ClickFocus)
+            && !inheritsAny(widget, {"QAbstractButton", "QLineEdit", "QTextEdit", "QPlainTextEdit", "QAbstractSpinBox",
+                                     "QComboBox", "QAbstractItemView", "QAbstractSlider", "QTabBar"}))
+            pages << widget;
+    }
+    QWidget* page = pages.isEmpty() ? top : pick(pages);
+    log(QStringLiteral("copies \"%1\" and presses Ctrl+V on %2").arg(copied, describe(page)));
+    const QPointer<QWidget> alive(page);
+    // Clicked where none of its controls lies, if there is such a place.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QPoint at = randomPoint(page);
+        if (!page->childAt(at)) {
+            QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, at);
+            break;
+        }
+    }
+    if (!alive)
+        return;
+    page->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The user starts the program again while it runs: the second start hands
+// over to the running one and ends at once.
+void Walker::startSecondInstance()
+{
+    m_secondInstanceStarted = true;
+    auto* second = new QProcess(this);
+    m_secondInstance = second;
+    second->setProcessChannelMode(QProcess::MergedChannels);
+    log(QStringLiteral("starts the program a second time"));
+    connect(second, &QProcess::errorOccurred, this, [this, second](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            fault(QStringLiteral("the program could not be started a second time: %1").arg(second->errorString()));
+    });
+    connect(second, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, second](int code, QProcess::ExitStatus status) {
+                const QString said = QString::fromLocal8Bit(second->readAll()).trimmed();
+                log(QStringLiteral("the second start ended with code %1: %2").arg(code).arg(said.left(300)));
+                if (status != QProcess::NormalExit || code != 0 || !said.contains(QLatin1String(kAlreadyRunningMessage)))
+                    fault(QStringLiteral("the second start did not hand over to the running program (code %1): %2")
+                              .arg(code)
+                              .arg(said.left(300)));
+                second->deleteLater();
+            });
+    second->start(QStringLiteral(VANTORIX_BIN_DIR "/Vantorix"), QStringList());
 }
 
 bool Walker::answerColourDialog(QWidget* top)

@@ -48,6 +48,11 @@ bool click(QWidget* target);
 // target may move under the pointer (an item being dragged).
 void drag(QWidget* target, QPoint from, QPoint to, int steps = 6, Qt::MouseButton button = Qt::LeftButton);
 
+// Files dragged from a file manager and let go over target at at, as the
+// desktop hands them over: the drag enters and moves, then drops where the
+// target took it, else leaves. True when the target took the drop.
+bool dropFiles(QWidget* target, QPoint at, const QStringList& files);
+
 // What happens before the application object exists: a private home, data
 // and temporary folder, and Qt's own file and colour dialogs (a desktop's
 // native ones cannot be driven).

@@ -1,3 +1,4 @@
+#include "support/sanitizer_slowdown.h"
 #include "textfitcheck.h"
 #include "windowtestenv.h"
 
@@ -282,7 +283,7 @@ private:
         VideoRemovePage *remove = m_work->videoRemovePage();
         openIn(remove, "removeHomePage", m_clip);
         auto *player = remove->findChild<PlayerWd *>(QStringLiteral("playerWd"));
-        QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 30000 * kSanitizerSlowdown);
         checkOpened(remove->findChild<QWidget *>(QStringLiteral("removeVideoMarkPage")), QStringLiteral("video-remove"), faults);
         remove->cleanPage();
 
@@ -291,13 +292,13 @@ private:
         auto *mark = add->findChild<AddVideoMarkPage *>(QStringLiteral("addVideoMarkPage"));
         openIn(add, "addHomePage", m_clip);
         player = mark->findChild<PlayerWd *>(QStringLiteral("playerWd"));
-        QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->probedVideoSize().width() > 0, 30000 * kSanitizerSlowdown);
         checkOpened(mark, QStringLiteral("video-add"), faults);
         add->cleanPage();
 
         m_home->gotoVideoAddMarkPage(false);
         openIn(add, "addHomePage", m_pictures.first());
-        QTRY_VERIFY_WITH_TIMEOUT(mark->boardController()->mainItem(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(mark->boardController()->mainItem(), 30000 * kSanitizerSlowdown);
         QTRY_VERIFY(!mark->busyCover());
         checkOpened(mark, QStringLiteral("image-add"), faults);
         add->cleanPage();
@@ -326,7 +327,7 @@ private:
         emit page->homePage()->sSelectFiles(m_pictures + QStringList{m_damaged});
         QTRY_VERIFY(grid->isVisible());
         checkOpened(page, QStringLiteral("batch-loading"), faults);
-        QVERIFY(done.count() > 0 || done.wait(60000));
+        QVERIFY(done.count() > 0 || done.wait(kStepWaitMs));
         checkOpened(page, QStringLiteral("batch-done"), faults);
         m_home->gotoHome();
     }
