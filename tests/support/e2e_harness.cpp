@@ -87,6 +87,8 @@ bool dropFiles(QWidget* target, QPoint at, const QStringList& files)
     }
     QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
     drop.setDropAction(move.dropAction());
+    // As the desktop delivers it: taken unless the target turns it down.
+    drop.setAccepted(true);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
 }
