@@ -594,17 +594,35 @@ private slots:
         ImageSetting::instance()->setFormatType(0);
     }
 
-    // A file that cannot be written is said with its code and keeps the
-    // result unsaved: a TIFF beside a source whose name is as long as a name
-    // may be, one character short of room for ".tiff".
-    void failedExportKeepsTheResultUnsaved()
+    // A source whose name is as long as a name may be still exports: the
+    // stem gives way to ".tiff" and to the counter of the next free name.
+    void longNameExportsUnderAShorterName()
     {
         const QString folder = m_env.path() + QStringLiteral("/long");
         QVERIFY(cutOut(writeSource(folder, QString(251, QLatin1Char('n')) + QStringLiteral(".png"))));
         ImageSetting::instance()->setFormatType(4);
+        QStringList shown = exportAndAnswer();
+        shown += exportAndAnswer();
+        ImageSetting::instance()->setFormatType(0);
+        QCOMPARE(shown.count(QStringLiteral("OpenFolderOrFileDialog")), 2);
+        QVERIFY(QFile::exists(folder + QLatin1Char('/') + QString(250, QLatin1Char('n')) + QStringLiteral(".tiff")));
+        QVERIFY(QFile::exists(folder + QLatin1Char('/') + QString(247, QLatin1Char('n')) + QStringLiteral("(1).tiff")));
+        QVERIFY(!RunningState::instance()->bgRemoveUnsaved);
+        leave();
+    }
+
+    // A folder that cannot be written is named and keeps the result unsaved.
+    void failedExportKeepsTheResultUnsaved()
+    {
+        const QString folder = m_env.path() + QStringLiteral("/unwritable");
+        QVERIFY(cutOut(writeSource(folder, QStringLiteral("kept.png"))));
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(QStringLiteral("/proc"));
         const QStringList shown = exportAndAnswer();
+        ImageSetting::instance()->setLocationType(0);
         QVERIFY2(shown.contains(QStringLiteral("MessageDialog")), qPrintable(shown.join('|')));
-        QVERIFY2(shown.join('|').contains(QStringLiteral("[Error -1]")), qPrintable(shown.join('|')));
+        QVERIFY2(shown.join('|').contains(QStringLiteral("/proc")), qPrintable(shown.join('|')));
+        QVERIFY(!shown.contains(QStringLiteral("OpenFolderOrFileDialog")));
         QVERIFY(RunningState::instance()->bgRemoveUnsaved);
         leave();
     }

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Sharpen &amp; Soften</source>
-        <translation>Netteté et adoucissement</translation>
+        <translation>Netteté et flou</translation>
     </message>
     <message>
         <source>Sharpen Image</source>
