@@ -22,6 +22,8 @@ public:
     }
 
     QStringList texts;
+    // The widget each toast showed over.
+    QList<QPointer<QWidget>> parents;
 
 private:
     void poll()
@@ -37,6 +39,7 @@ private:
                     labelTexts.append(label->text());
             }
             texts.append(labelTexts.join(QLatin1Char(' ')));
+            parents.append(toast->parentWidget());
             toast->close();
         }
     }

@@ -7,6 +7,7 @@
 #include "shell/home/imagenewfunctiondialog.h"
 #include "shell/home/imageonefeedbackdialog.h"
 #include "shell/settings/languages.h"
+#include "toast_watcher.h"
 
 #include <QButtonGroup>
 #include <QJsonDocument>
@@ -25,41 +26,6 @@ const char kModulePath[] = "/feedback/tarnelloAddModuleFeedback";
 const char kResultPath[] = "/feedback/tarnelloAddFeedback";
 const QString kThanks = QStringLiteral("Thanks for your feedback.");
 const QString kNetworkError = QStringLiteral("Network error, please check your network connection");
-
-// Notes the text of every toast that opens and closes it at once, so the
-// modal toasts do not hold the test for their full time.
-class ToastWatcher : public QObject
-{
-public:
-    ToastWatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
-        m_timer.start(5);
-    }
-    QStringList texts;
-    QList<QPointer<QWidget>> parents;
-
-private:
-    void poll()
-    {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* toast = dynamic_cast<ToastWidget*>(widget);
-            if (!toast || !toast->isVisible() || m_seen.contains(toast))
-                continue;
-            m_seen.append(toast);
-            QStringList labelTexts;
-            for (QLabel* label : toast->findChildren<QLabel*>()) {
-                if (!label->text().isEmpty())
-                    labelTexts.append(label->text());
-            }
-            texts.append(labelTexts.join(' '));
-            parents.append(toast->parentWidget());
-            toast->close();
-        }
-    }
-    QTimer m_timer;
-    QList<QPointer<ToastWidget>> m_seen;
-};
 
 QList<QPushButton*> optionButtons(QDialog* dialog)
 {
