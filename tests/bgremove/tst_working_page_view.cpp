@@ -150,6 +150,7 @@ private:
         emit page()->homePage()->singleHomePage()->sOpenSingleFile(m_picture, false);
         QTRY_VERIFY_WITH_TIMEOUT(child("changeSizeBtn")->isEnabled(), kStepWaitMs);
         QTRY_VERIFY(resultBoard()->editImage());
+        CHECKED(waitAtRest());
     }
 
     // "Start Crop" in the Selective Cutout section, as a user clicks it.
@@ -227,6 +228,7 @@ private:
         WbBoardController* board = resultBoard();
         QVERIFY(bgtest::strokeOnBoard(board, from, to));
         QTRY_VERIFY_WITH_TIMEOUT(board->processedImage() && !m_work->findChild<LoadingWd*>(), kStepWaitMs);
+        CHECKED(waitAtRest());
     }
 
     // Clicks Export; the new file beside the source once the export ended.
@@ -288,6 +290,22 @@ private:
         return m_work->findChild<LoadingWd*>() || m_work->findChild<NewLoadingWd*>();
     }
 
+    // Nothing left in hand: no spinner, no cut-out out, neither board busy.
+    bool pageAtRest() const
+    {
+        return !anyOverlay() && !RunningState::instance()->bgRemoveProcessing && !resultBoard()->isWorking()
+               && !sourceBoard()->isWorking() && !resultBoard()->isSizeChangePending();
+    }
+
+    // As a user waits for the page to finish: a loaded machine may take long.
+    // The second look lets what the boards announced last be handled.
+    void waitAtRest()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(pageAtRest(), kStepWaitMs);
+        QTest::qWait(20);
+        QTRY_VERIFY_WITH_TIMEOUT(pageAtRest(), kStepWaitMs);
+    }
+
     // The small subject picture open afresh and cut out locally; with web
     // also cut out by the web service.
     void openSubjectAfresh(bool web)
@@ -305,6 +323,7 @@ private:
         pro->click();
         QTRY_VERIFY_WITH_TIMEOUT(!child("board_wd")->property("PRO").toString().isEmpty() && !anyOverlay(), kStepWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(child("exportBtn")->isEnabled(), kStepWaitMs);
+        CHECKED(waitAtRest());
     }
 
     // Start Crop, a frame at 0.6 of the picture, and its ✓.
@@ -648,6 +667,11 @@ private slots:
     {
         auto* slider = qobject_cast<QSlider*>(edit()->getPenSizeSlider());
         QVERIFY(slider);
+        // The Edit tab, as a user opens it after another tab.
+        auto* editTab = child<QAbstractButton>("editBtn");
+        if (!editTab->isChecked())
+            QTest::mouseClick(editTab, Qt::LeftButton);
+        QTRY_VERIFY(editTab->isChecked());
         // The Erase & Restore section open with the Brush chosen shows the size slider.
         static_cast<Manually_edit_wd*>(edit()->getEditWd())->openArrowBtn();
         edit()->setToolType(TOOL_BRUSH);
@@ -758,9 +782,11 @@ private slots:
         CHECKED(openSubjectAfresh(false));
         const QImage earlier = shownResult();
         CHECKED(recutPart());
-        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !anyOverlay() && resultBoard()->resultImage(), kStepWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && pageAtRest() && resultBoard()->resultImage(), kStepWaitMs);
         const QImage recut = shownResult();
-        QVERIFY(recut.size() != earlier.size());
+        QVERIFY2(recut.size() != earlier.size(),
+                 qPrintable(QStringLiteral("re-cut shown at %1x%2, as before; messages: %3")
+                                .arg(recut.width()).arg(recut.height()).arg(m_messages.texts.join(QLatin1Char('|')))));
         QWidget* undo = edit()->getUndoBtn();
         QWidget* redo = edit()->getRedoBtn();
         QTRY_VERIFY(undo->isEnabled());
@@ -785,6 +811,7 @@ private slots:
 
         child<QAbstractButton>("proBtn")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!child("board_wd")->property("PRO").toString().isEmpty() && !anyOverlay(), kStepWaitMs);
+        CHECKED(waitAtRest());
         const QImage web = settledResult();
         QVERIFY(web != stroked);
 
@@ -853,7 +880,7 @@ private slots:
         QCOMPARE(differing, 0);
 
         CHECKED(recutPart());
-        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && !anyOverlay() && resultBoard()->resultImage(), kStepWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(backFromCrop() && pageAtRest() && resultBoard()->resultImage(), kStepWaitMs);
         QWidget* undo = edit()->getUndoBtn();
         QTRY_VERIFY(undo->isEnabled());
         // Export at once, as a quick user does.

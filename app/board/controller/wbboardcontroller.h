@@ -61,6 +61,8 @@ public:
     int waitSeconds() const { return m_waitSeconds; }
     void setWaitSeconds(int seconds) { m_waitSeconds = seconds; }
     int pendingTaskCount() const;
+    // A task queued or running on the worker.
+    bool isWorking() const;
     int takenTaskCount() const { return m_takenTasks.loadAcquire(); }
     bool waitForMemory();
     // Resident memory of this process in GB.

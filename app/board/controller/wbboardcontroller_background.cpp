@@ -107,9 +107,9 @@ void WbBoardController::freeBackgroundImage()
 QRectF WbBoardController::backgroundRect() const
 {
     if (m_backgroundItem)
-        return m_backgroundItem->sceneBoundingRect();
+        return m_backgroundItem->scenePictureRect();
     if (m_mainItem)
-        return m_mainItem->sceneBoundingRect();
+        return m_mainItem->scenePictureRect();
     return QRectF();
 }
 

@@ -168,7 +168,7 @@ void WbBoardController::addImg(QImage* image, bool bEdit)
         m_imageRatio = item->transform().m11();
         {
             QMutexLocker locker(&m_backgroundLock);
-            m_mainRect = item->sceneBoundingRect();
+            m_mainRect = item->scenePictureRect();
         }
         if (m_view)
             m_view->setMainItem(item);

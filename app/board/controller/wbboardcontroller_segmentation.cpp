@@ -198,7 +198,7 @@ void WbBoardController::installMattingOverlay()
 {
     if (!m_mainItem)
         return;
-    const QSize s = m_mainItem->sceneBoundingRect().size().toSize();
+    const QSize s = m_mainItem->scenePictureRect().size().toSize();
     QImage dark(s, QImage::Format_ARGB32);
     dark.fill(QColor(0, 0, 0, 127));
     QImage clear(s, QImage::Format_ARGB32);

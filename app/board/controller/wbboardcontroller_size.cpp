@@ -174,7 +174,7 @@ void WbBoardController::applySize(const QSize& size, bool recentre)
                 const QRectF placed = m_backgroundItem->sceneBoundingRect();
                 m_backgroundItem->setPos(m_backgroundItem->pos() - placed.center());
             }
-            m_mainRect = m_backgroundItem->sceneBoundingRect();
+            m_mainRect = m_backgroundItem->scenePictureRect();
         }
         if (recentre && m_targetSize != size) {
             for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(m_mainItem),
@@ -183,7 +183,7 @@ void WbBoardController::applySize(const QSize& size, bool recentre)
                     item->setPos(item->pos() - item->sceneBoundingRect().center());
             }
             if (m_mainItem)
-                m_mainRect = m_mainItem->sceneBoundingRect();
+                m_mainRect = m_mainItem->scenePictureRect();
         }
         if (!fixed) {
             m_useTargetSize = false;

@@ -120,7 +120,7 @@ double WbBoardController::shownRatio() const
     const QSize output = targetSize();
     if (!m_mainItem || output.width() <= 0)
         return m_imageRatio;
-    const double picture = m_mainItem->sceneBoundingRect().width();
+    const double picture = m_mainItem->scenePictureRect().width();
     double canvas = 0;
     {
         QMutexLocker locker(&m_backgroundLock);
@@ -251,7 +251,9 @@ void WbBoardController::fitItemInto(QGraphicsItem* item, const QRectF& rect)
 {
     if (!item)
         return;
-    const QRectF own = item->boundingRect();
+    // A picture fills its frame whether or not it can be selected.
+    const auto* picture = dynamic_cast<const WbGraphicsPixmapItem*>(item);
+    const QRectF own = picture ? picture->pictureRect() : item->boundingRect();
     if (own.isEmpty())
         return;
     const double s = std::min(rect.width() / own.width(), rect.height() / own.height());
@@ -267,7 +269,7 @@ void WbBoardController::centerItems()
     if (m_backgroundItem) {
         m_backgroundItem->setPos(0, 0);
         m_backgroundItem->setPos(-m_backgroundItem->sceneBoundingRect().center());
-        r = m_backgroundItem->sceneBoundingRect();
+        r = m_backgroundItem->scenePictureRect();
     } else if (m_container) {
         r = m_container->rect();
     }
@@ -314,7 +316,7 @@ void WbBoardController::setHorizontalScroll(int value)
 
 QRectF WbBoardController::mainItemSceneRect() const
 {
-    return m_mainItem ? m_mainItem->sceneBoundingRect() : QRectF();
+    return m_mainItem ? m_mainItem->scenePictureRect() : QRectF();
 }
 
 void WbBoardController::setViewBackgroundColor(const QString& color)

@@ -60,6 +60,12 @@ int WbBoardController::pendingTaskCount() const
     return m_taskQueue.size();
 }
 
+bool WbBoardController::isWorking() const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return m_running || !m_taskQueue.isEmpty();
+}
+
 void WbBoardController::startWorker()
 {
     {

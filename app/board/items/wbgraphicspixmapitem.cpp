@@ -133,12 +133,22 @@ int WbGraphicsPixmapItem::itemType() const
 
 QRectF WbGraphicsPixmapItem::boundingRect() const
 {
-    if (pixmap().isNull())
-        return QRectF();
-    const QRectF r(offset(), pixmap().size() / pixmap().devicePixelRatio());
-    if (flags() & QGraphicsItem::ItemIsSelectable)
+    const QRectF r = pictureRect();
+    if (!r.isEmpty() && (flags() & QGraphicsItem::ItemIsSelectable))
         return r.adjusted(0.5, 0.5, -0.5, -0.5);
     return r;
+}
+
+QRectF WbGraphicsPixmapItem::pictureRect() const
+{
+    if (pixmap().isNull())
+        return QRectF();
+    return QRectF(offset(), pixmap().size() / pixmap().devicePixelRatio());
+}
+
+QRectF WbGraphicsPixmapItem::scenePictureRect() const
+{
+    return mapRectToScene(pictureRect());
 }
 
 void WbGraphicsPixmapItem::setUuid(const QUuid& uuid)

@@ -26,6 +26,10 @@ public:
     int type() const override;
     int itemType() const override;
     QRectF boundingRect() const override;
+    // The picture's own area in the scene, whether or not the item can be
+    // selected (a selectable item's bounds lie half a pixel inside it).
+    QRectF pictureRect() const;
+    QRectF scenePictureRect() const;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     void setUuid(const QUuid& uuid) override;
