@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 CSelfBuildApi::CSelfBuildApi(const QString &baseUrl)
@@ -21,15 +22,18 @@ CSelfBuildApi::CSelfBuildApi(const QString &baseUrl)
 
 namespace {
 
-bool isBase64Text(const QString &text)
+// Copies Base64 text to out as Latin-1 and returns the end, or null at the
+// first character that would need escaping in JSON.
+char *appendBase64Text(const QString &text, char *out)
 {
     for (const QChar c : text) {
         const ushort u = c.unicode();
         if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/'
               || u == '='))
-            return false;
+            return nullptr;
+        *out++ = char(u);
     }
-    return true;
+    return out;
 }
 
 // Written beside its name and moved over it, so no one sees half a file.
@@ -55,19 +59,29 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
 
 QByteArray CSelfBuildApi::inpaintBody(const QString &image, const QString &mask)
 {
-    // Base64 needs no escaping, so large pictures skip the JSON writer; the
-    // text is the same as QJsonDocument's indented form.
-    if (isBase64Text(image) && isBase64Text(mask)) {
-        QByteArray body;
-        body.reserve(image.size() + mask.size() + 40);
-        body.append("{\n    \"image\": \"").append(image.toLatin1());
-        body.append("\",\n    \"mask\": \"").append(mask.toLatin1()).append("\"\n}\n");
+    // Base64 needs no escaping, so large pictures skip the JSON writer and
+    // go straight into the body; the text is the same as QJsonDocument's
+    // indented form.
+    static const char head[] = "{\n    \"image\": \"";
+    static const char middle[] = "\",\n    \"mask\": \"";
+    static const char tail[] = "\"\n}\n";
+    QByteArray body(int(sizeof head - 1 + image.size() + sizeof middle - 1 + mask.size() + sizeof tail - 1),
+                    Qt::Uninitialized);
+    char *out = body.data();
+    out = std::copy(head, head + sizeof head - 1, out);
+    out = appendBase64Text(image, out);
+    if (out)
+        out = std::copy(middle, middle + sizeof middle - 1, out);
+    if (out)
+        out = appendBase64Text(mask, out);
+    if (out) {
+        std::copy(tail, tail + sizeof tail - 1, out);
         return body;
     }
-    QJsonObject body;
-    body.insert(QStringLiteral("image"), image);
-    body.insert(QStringLiteral("mask"), mask);
-    return QJsonDocument(body).toJson(QJsonDocument::Indented);
+    QJsonObject object;
+    object.insert(QStringLiteral("image"), image);
+    object.insert(QStringLiteral("mask"), mask);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 void CSelfBuildApi::sendHttpEraser(QVariantMap params, QString srcImgfile)
@@ -116,6 +130,7 @@ void CSelfBuildApi::onReply(HttpReply *reply, const QString &srcFileName, const 
             qWarning("Failed to load image.");
             requestFailed(reply->statusCode(), QStringLiteral("Failed to load image."), resultFileName);
         } else {
+            emit sAnswerArrived(body);
             if (writeWhole(resultFileName, body)) {
                 write_api_log(QStringLiteral("selfInpainting--total time :") + api_log_seconds(m_totalTimer));
                 emitResult(kSuccess, resultFileName, QString());

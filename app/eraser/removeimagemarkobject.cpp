@@ -10,8 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
+#include <QImageReader>
+#include <QMutex>
 #include <QtConcurrent>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,6 +45,9 @@ QString maskBase64Png(const QImage& mask)
     bits.fill(0);
     for (int y = 0; y < mask.height(); ++y) {
         const uchar* in = mask.constScanLine(y);
+        // Most rows of a mask are black throughout and stay zero.
+        if (std::all_of(in, in + mask.width(), [](uchar v) { return v < 128; }))
+            continue;
         uchar* out = bits.scanLine(y);
         for (int x = 0; x < mask.width(); ++x) {
             if (in[x] >= 128)
@@ -67,6 +75,57 @@ QString sourceBase64Png(const QImage& image, const QString& pngFile, qint64 pngF
 bool isPng(const QByteArray& bytes)
 {
     return bytes.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+} // namespace
+
+// Memory for the next answer with every page already touched. Made on the
+// pool while the service works, it spares the decode of a large answer the
+// cost of fresh memory, which on some systems is most of the decode's time.
+class SparePicture
+{
+public:
+    void make(QSize size, QImage::Format format)
+    {
+        QImage picture(size, format);
+        if (!picture.isNull())
+            picture.fill(0);
+        QMutexLocker locker(&m_mutex);
+        m_picture = std::move(picture);
+    }
+    // Unshared, so the reader can fill it in place.
+    QImage take()
+    {
+        QMutexLocker locker(&m_mutex);
+        return std::exchange(m_picture, QImage());
+    }
+
+private:
+    QMutex m_mutex;
+    QImage m_picture;
+};
+
+namespace {
+
+// The answer decoded, into the spare picture when the answer has its size
+// and format (the reader then fills it in place), and scaled to `shownSize`.
+RemoveImageMarkObject::DecodedAnswer decodeAnswer(const QByteArray& bytes, std::shared_ptr<SparePicture> spare,
+                                                  QFuture<void> spareMade, QSize shownSize)
+{
+    RemoveImageMarkObject::DecodedAnswer answer;
+    answer.bytes = bytes;
+    spareMade.waitForFinished();
+    QImage target = spare ? spare->take() : QImage();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.read(&target))
+        return answer;
+    answer.image = target;
+    if (shownSize.isValid() && !shownSize.isEmpty() && shownSize != target.size())
+        answer.shown = target.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return answer;
 }
 
 } // namespace
@@ -111,6 +170,14 @@ void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
     CPublicApi* client = request.useSelfBuilt ? static_cast<CPublicApi*>(new CSelfBuildApi(request.inpaintUrl))
                                               : static_cast<CPublicApi*>(new CBriaApi(request.briaUrl));
     m_clients.append(client);
+    m_answer = QFuture<DecodedAnswer>();
+    m_answerClient = nullptr;
+    // An answer to an opaque picture reads as RGB32, one with alpha as ARGB32.
+    const QImage::Format format = request.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    m_spare = std::make_shared<SparePicture>();
+    m_spareMade = QtConcurrent::run([spare = m_spare, size = request.image.size(), format] {
+        spare->make(size, format);
+    });
     m_briaLimit = request.briaLimit;
     m_keysRefreshed = request.keysRefreshed;
     const int id = client->createRequestId(source);
@@ -126,6 +193,7 @@ void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
     // starts, so even an immediate answer is heard and arrives after its id.
     emit sCallbackId(id);
     connect(client, &CPublicApi::sClipImageEraserResult, this, &RemoveImageMarkObject::onEraserResult);
+    connect(client, &CPublicApi::sAnswerArrived, this, &RemoveImageMarkObject::onAnswerArrived);
     QVariantMap params;
     params.insert(QStringLiteral("srcFileName"), source);
     params.insert(QStringLiteral("maskFileName"), mask);
@@ -151,20 +219,31 @@ void RemoveImageMarkObject::onEraserResult(int errorCode, QString resultImgfile,
     reportResult(callbackid, resultImgfile);
 }
 
+void RemoveImageMarkObject::onAnswerArrived(QByteArray bytes)
+{
+    // Decoded on the pool while the client writes the answer to its file.
+    m_answerClient = sender();
+    m_answer = QtConcurrent::run(decodeAnswer, bytes, m_spare, m_spareMade, m_shownSize);
+}
+
 // Decoding and scaling here keeps both off the GUI thread; the answer's own
 // PNG bytes are the next erase's picture, as they decode to what is shown.
 void RemoveImageMarkObject::reportResult(int callbackId, const QString& resultImgfile)
 {
-    QFile file(resultImgfile);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    QImage result;
-    result.loadFromData(bytes);
-    QImage shown;
-    if (!result.isNull() && m_shownSize.isValid() && !m_shownSize.isEmpty() && m_shownSize != result.size())
-        shown = result.scaled(m_shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    emit sEraseResult(callbackId, 0, resultImgfile, result, shown);
-    if (!result.isNull() && isPng(bytes))
-        m_encoded = {result.cacheKey(), QString::fromLatin1(bytes.toBase64())};
+    DecodedAnswer answer;
+    if (m_answerClient && m_answerClient == sender()) {
+        answer = m_answer.result();
+    } else {
+        QFile file(resultImgfile);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        answer = decodeAnswer(bytes, m_spare, m_spareMade, m_shownSize);
+    }
+    m_answer = QFuture<DecodedAnswer>();
+    m_answerClient = nullptr;
+    m_spare.reset();
+    emit sEraseResult(callbackId, 0, resultImgfile, answer.image, answer.shown);
+    if (!answer.image.isNull() && isPng(answer.bytes))
+        m_encoded = {answer.image.cacheKey(), QString::fromLatin1(answer.bytes.toBase64())};
 }
 
 void RemoveImageMarkObject::onSaveRemoveMarkFile(QImage image, QString filePath)

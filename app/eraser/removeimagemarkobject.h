@@ -3,13 +3,17 @@
 
 #include "eraser/eraserequest.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 
+#include <memory>
+
 class CPublicApi;
+class SparePicture;
 
 // The erase worker, living on its board's thread: encodes the request,
 // sends it to the chosen inpainting client and passes the result back,
@@ -21,6 +25,14 @@ class RemoveImageMarkObject : public QObject
 public:
     RemoveImageMarkObject() = default;
     ~RemoveImageMarkObject() override;
+
+    // An answer decoded off the worker's thread, with its bytes as they came.
+    struct DecodedAnswer
+    {
+        QByteArray bytes;
+        QImage image;
+        QImage shown;
+    };
 
 signals:
     void sCallbackId(int callbackId);
@@ -42,6 +54,7 @@ public slots:
     void cancel();
 
 private:
+    void onAnswerArrived(QByteArray bytes);
     void onEraserResult(int errorCode, QString resultImgfile, QString errorInfo, QString srcImgfile, int callbackid);
     QString sourceText(const QImage& image, const QString& pngFile, qint64 pngFileSize);
     void reportResult(int callbackId, const QString& resultImgfile);
@@ -54,6 +67,12 @@ private:
     };
     EncodedPicture m_encoded;
     QSize m_shownSize;
+    // The memory the next answer is decoded into, made while the service works.
+    std::shared_ptr<SparePicture> m_spare;
+    QFuture<void> m_spareMade;
+    // The answer of the client in m_answerClient, decoding.
+    QFuture<DecodedAnswer> m_answer;
+    QObject* m_answerClient = nullptr;
 
     // A newer erase does not stop an older one: its late result is ignored by id.
     QList<QPointer<CPublicApi>> m_clients;
