@@ -108,9 +108,9 @@ private:
 namespace {
 
 // The answer decoded, into the spare picture when the answer has its size
-// and format (the reader then fills it in place), and scaled to `shownSize`.
+// and format (the reader then fills it in place).
 RemoveImageMarkObject::DecodedAnswer decodeAnswer(const QByteArray& bytes, std::shared_ptr<SparePicture> spare,
-                                                  QFuture<void> spareMade, QSize shownSize)
+                                                  QFuture<void> spareMade)
 {
     RemoveImageMarkObject::DecodedAnswer answer;
     answer.bytes = bytes;
@@ -123,8 +123,6 @@ RemoveImageMarkObject::DecodedAnswer decodeAnswer(const QByteArray& bytes, std::
     if (!reader.read(&target))
         return answer;
     answer.image = target;
-    if (shownSize.isValid() && !shownSize.isEmpty() && shownSize != target.size())
-        answer.shown = target.scaled(shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return answer;
 }
 
@@ -223,7 +221,7 @@ void RemoveImageMarkObject::onAnswerArrived(QByteArray bytes)
 {
     // Decoded on the pool while the client writes the answer to its file.
     m_answerClient = sender();
-    m_answer = QtConcurrent::run(decodeAnswer, bytes, m_spare, m_spareMade, m_shownSize);
+    m_answer = QtConcurrent::run(decodeAnswer, bytes, m_spare, m_spareMade);
 }
 
 // Decoding and scaling here keeps both off the GUI thread; the answer's own
@@ -236,12 +234,17 @@ void RemoveImageMarkObject::reportResult(int callbackId, const QString& resultIm
     } else {
         QFile file(resultImgfile);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        answer = decodeAnswer(bytes, m_spare, m_spareMade, m_shownSize);
+        answer = decodeAnswer(bytes, m_spare, m_spareMade);
     }
     m_answer = QFuture<DecodedAnswer>();
     m_answerClient = nullptr;
     m_spare.reset();
-    emit sEraseResult(callbackId, 0, resultImgfile, answer.image, answer.shown);
+    // Scaled on this thread: inside the decode task it measured slower.
+    const QImage& image = answer.image;
+    QImage shown;
+    if (!image.isNull() && m_shownSize.isValid() && !m_shownSize.isEmpty() && m_shownSize != image.size())
+        shown = image.scaled(m_shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    emit sEraseResult(callbackId, 0, resultImgfile, image, shown);
     if (!answer.image.isNull() && isPng(answer.bytes))
         m_encoded = {answer.image.cacheKey(), QString::fromLatin1(answer.bytes.toBase64())};
 }

@@ -31,7 +31,6 @@ public:
     {
         QByteArray bytes;
         QImage image;
-        QImage shown;
     };
 
 signals:
