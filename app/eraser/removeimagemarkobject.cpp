@@ -168,14 +168,6 @@ void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
     CPublicApi* client = request.useSelfBuilt ? static_cast<CPublicApi*>(new CSelfBuildApi(request.inpaintUrl))
                                               : static_cast<CPublicApi*>(new CBriaApi(request.briaUrl));
     m_clients.append(client);
-    m_answer = QFuture<DecodedAnswer>();
-    m_answerClient = nullptr;
-    // An answer to an opaque picture reads as RGB32, one with alpha as ARGB32.
-    const QImage::Format format = request.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    m_spare = std::make_shared<SparePicture>();
-    m_spareMade = QtConcurrent::run([spare = m_spare, size = request.image.size(), format] {
-        spare->make(size, format);
-    });
     m_briaLimit = request.briaLimit;
     m_keysRefreshed = request.keysRefreshed;
     const int id = client->createRequestId(source);
@@ -196,6 +188,19 @@ void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
     params.insert(QStringLiteral("srcFileName"), source);
     params.insert(QStringLiteral("maskFileName"), mask);
     client->sendHttpEraser(params, QString());
+    prepareForAnswer(request.image);
+}
+
+void RemoveImageMarkObject::prepareForAnswer(const QImage& picture)
+{
+    m_answer = QFuture<DecodedAnswer>();
+    m_answerClient = nullptr;
+    // Made once the request is out, so its fresh memory does not slow the
+    // building of the request. An answer to an opaque picture reads as
+    // RGB32, one with alpha as ARGB32.
+    const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    m_spare = std::make_shared<SparePicture>();
+    m_spareMade = QtConcurrent::run([spare = m_spare, size = picture.size(), format] { spare->make(size, format); });
 }
 
 void RemoveImageMarkObject::onEraserResult(int errorCode, QString resultImgfile, QString errorInfo,

@@ -54,6 +54,8 @@ public slots:
 
 private:
     void onAnswerArrived(QByteArray bytes);
+    // Memory for the answer to a request about this picture.
+    void prepareForAnswer(const QImage& picture);
     void onEraserResult(int errorCode, QString resultImgfile, QString errorInfo, QString srcImgfile, int callbackid);
     QString sourceText(const QImage& image, const QString& pngFile, qint64 pngFileSize);
     void reportResult(int callbackId, const QString& resultImgfile);
