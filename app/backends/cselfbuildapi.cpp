@@ -59,14 +59,20 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
 
 QByteArray CSelfBuildApi::inpaintBody(const QString &image, const QString &mask)
 {
+    QByteArray body;
+    fillInpaintBody(body, image, mask);
+    return body;
+}
+
+void CSelfBuildApi::fillInpaintBody(QByteArray &body, const QString &image, const QString &mask)
+{
     // Base64 needs no escaping, so large pictures skip the JSON writer and
     // go straight into the body; the text is the same as QJsonDocument's
     // indented form.
     static const char head[] = "{\n    \"image\": \"";
     static const char middle[] = "\",\n    \"mask\": \"";
     static const char tail[] = "\"\n}\n";
-    QByteArray body(int(sizeof head - 1 + image.size() + sizeof middle - 1 + mask.size() + sizeof tail - 1),
-                    Qt::Uninitialized);
+    body.resize(int(sizeof head - 1 + image.size() + sizeof middle - 1 + mask.size() + sizeof tail - 1));
     char *out = body.data();
     out = std::copy(head, head + sizeof head - 1, out);
     out = appendBase64Text(image, out);
@@ -76,12 +82,12 @@ QByteArray CSelfBuildApi::inpaintBody(const QString &image, const QString &mask)
         out = appendBase64Text(mask, out);
     if (out) {
         std::copy(tail, tail + sizeof tail - 1, out);
-        return body;
+        return;
     }
     QJsonObject object;
     object.insert(QStringLiteral("image"), image);
     object.insert(QStringLiteral("mask"), mask);
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    body = QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 void CSelfBuildApi::sendHttpEraser(QVariantMap params, QString srcImgfile)
@@ -109,8 +115,13 @@ void CSelfBuildApi::postInpaint(const QString &image, const QString &mask, const
     // The server does all its work before it answers, so the time to the
     // reply is its analysis time.
     m_secondTimer.start();
-    HttpReply *reply = track(http->post(QUrl(m_baseUrl + QStringLiteral("/api/v1/inpaint")),
-                                        inpaintBody(image, mask), QByteArrayLiteral("application/json")));
+    // The last body's memory is written over once its request let it go:
+    // on some systems fresh memory for a large picture costs more than
+    // writing the picture into it.
+    thread_local QByteArray body;
+    fillInpaintBody(body, image, mask);
+    HttpReply *reply = track(
+        http->post(QUrl(m_baseUrl + QStringLiteral("/api/v1/inpaint")), body, QByteArrayLiteral("application/json")));
     connect(reply, &HttpReply::finished, this, [this, image, resultFileName](HttpReply *finished) {
         write_api_log(QStringLiteral("selfEraser--analyze time:") + api_log_seconds(m_secondTimer));
         onReply(finished, image, resultFileName);
