@@ -22,18 +22,21 @@ CSelfBuildApi::CSelfBuildApi(const QString &baseUrl)
 
 namespace {
 
-// Copies Base64 text to out as Latin-1 and returns the end, or null at the
-// first character that would need escaping in JSON.
+// Copies Base64 text to out as Latin-1 and returns the end, or null when a
+// character would need escaping in JSON. No early exit, so the loop runs
+// many characters at a time.
 char *appendBase64Text(const QString &text, char *out)
 {
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/'
-              || u == '='))
-            return nullptr;
-        *out++ = char(u);
+    const ushort *in = text.utf16();
+    const int size = text.size();
+    bool valid = true;
+    for (int i = 0; i < size; ++i) {
+        const ushort u = in[i];
+        valid &= (ushort(u - 'A') < 26) | (ushort(u - 'a') < 26) | (ushort(u - '0') < 10) | (u == '+') | (u == '/')
+                 | (u == '=');
+        out[i] = char(u);
     }
-    return out;
+    return valid ? out + size : nullptr;
 }
 
 // Written beside its name and moved over it, so no one sees half a file.
