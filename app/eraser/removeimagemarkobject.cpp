@@ -152,8 +152,10 @@ QString RemoveImageMarkObject::sourceText(const QImage& image, const QString& pn
 
 void RemoveImageMarkObject::onPrepareSource(QImage image, QString pngFile, qint64 pngFileSize)
 {
-    if (!image.isNull())
-        sourceText(image, pngFile, pngFileSize);
+    if (image.isNull())
+        return;
+    sourceText(image, pngFile, pngFileSize);
+    makeSpare(image);
 }
 
 void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
@@ -195,12 +197,19 @@ void RemoveImageMarkObject::prepareForAnswer(const QImage& picture)
 {
     m_answer = QFuture<DecodedAnswer>();
     m_answerClient = nullptr;
-    // Made once the request is out, so its fresh memory does not slow the
-    // building of the request. An answer to an opaque picture reads as
-    // RGB32, one with alpha as ARGB32.
+    makeSpare(picture);
+}
+
+void RemoveImageMarkObject::makeSpare(const QImage& picture)
+{
+    // An answer to an opaque picture reads as RGB32, one with alpha as ARGB32.
     const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (m_spare && m_spareSize == picture.size() && m_spareFormat == format)
+        return;
+    m_spareSize = picture.size();
+    m_spareFormat = format;
     m_spare = std::make_shared<SparePicture>();
-    m_spareMade = QtConcurrent::run([spare = m_spare, size = picture.size(), format] { spare->make(size, format); });
+    m_spareMade = QtConcurrent::run([spare = m_spare, size = m_spareSize, format] { spare->make(size, format); });
 }
 
 void RemoveImageMarkObject::onEraserResult(int errorCode, QString resultImgfile, QString errorInfo,
@@ -226,7 +235,7 @@ void RemoveImageMarkObject::onAnswerArrived(QByteArray bytes)
 {
     // Decoded on the pool while the client writes the answer to its file.
     m_answerClient = sender();
-    m_answer = QtConcurrent::run(decodeAnswer, bytes, m_spare, m_spareMade);
+    m_answer = QtConcurrent::run(decodeAnswer, bytes, std::exchange(m_spare, nullptr), m_spareMade);
 }
 
 // Decoding and scaling here keeps both off the GUI thread; the answer's own
@@ -239,11 +248,10 @@ void RemoveImageMarkObject::reportResult(int callbackId, const QString& resultIm
     } else {
         QFile file(resultImgfile);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        answer = decodeAnswer(bytes, m_spare, m_spareMade);
+        answer = decodeAnswer(bytes, std::exchange(m_spare, nullptr), m_spareMade);
     }
     m_answer = QFuture<DecodedAnswer>();
     m_answerClient = nullptr;
-    m_spare.reset();
     // Scaled on this thread: inside the decode task it measured slower.
     const QImage& image = answer.image;
     QImage shown;
@@ -252,6 +260,10 @@ void RemoveImageMarkObject::reportResult(int callbackId, const QString& resultIm
     emit sEraseResult(callbackId, 0, resultImgfile, image, shown);
     if (!answer.image.isNull() && isPng(answer.bytes))
         m_encoded = {answer.image.cacheKey(), QString::fromLatin1(answer.bytes.toBase64())};
+    // The next erase starts from this answer: its spare is made now, while
+    // the user looks at the result.
+    if (!image.isNull())
+        makeSpare(image);
 }
 
 void RemoveImageMarkObject::onSaveRemoveMarkFile(QImage image, QString filePath)

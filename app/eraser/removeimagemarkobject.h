@@ -54,8 +54,12 @@ public slots:
 
 private:
     void onAnswerArrived(QByteArray bytes);
-    // Memory for the answer to a request about this picture.
+    // Forgets the answer of an earlier request and makes sure memory for the
+    // answer about this picture is on its way.
     void prepareForAnswer(const QImage& picture);
+    // Memory for an answer about this picture, made on the pool unless the
+    // spare in hand already fits.
+    void makeSpare(const QImage& picture);
     void onEraserResult(int errorCode, QString resultImgfile, QString errorInfo, QString srcImgfile, int callbackid);
     QString sourceText(const QImage& image, const QString& pngFile, qint64 pngFileSize);
     void reportResult(int callbackId, const QString& resultImgfile);
@@ -68,9 +72,12 @@ private:
     };
     EncodedPicture m_encoded;
     QSize m_shownSize;
-    // The memory the next answer is decoded into, made while the service works.
+    // The memory the next answer is decoded into, made while the picture is
+    // marked (or, failing that, while the service works).
     std::shared_ptr<SparePicture> m_spare;
     QFuture<void> m_spareMade;
+    QSize m_spareSize;
+    QImage::Format m_spareFormat = QImage::Format_Invalid;
     // The answer of the client in m_answerClient, decoding.
     QFuture<DecodedAnswer> m_answer;
     QObject* m_answerClient = nullptr;
