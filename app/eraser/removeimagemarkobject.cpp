@@ -72,6 +72,9 @@ QString sourceBase64Png(const QImage& image, const QString& pngFile, qint64 pngF
     return fastBase64Png(image);
 }
 
+// From this size on an answer is decoded on the pool as soon as it arrives.
+constexpr int kDecodeAheadBytes = 1 << 20;
+
 bool isPng(const QByteArray& bytes)
 {
     return bytes.startsWith("\x89PNG\r\n\x1a\n");
@@ -197,6 +200,8 @@ void RemoveImageMarkObject::prepareForAnswer(const QImage& picture)
 {
     m_answer = QFuture<DecodedAnswer>();
     m_answerClient = nullptr;
+    m_answerBytes.clear();
+    m_decodingAhead = false;
     makeSpare(picture);
 }
 
@@ -233,9 +238,14 @@ void RemoveImageMarkObject::onEraserResult(int errorCode, QString resultImgfile,
 
 void RemoveImageMarkObject::onAnswerArrived(QByteArray bytes)
 {
-    // Decoded on the pool while the client writes the answer to its file.
     m_answerClient = sender();
-    m_answer = QtConcurrent::run(decodeAnswer, bytes, std::exchange(m_spare, nullptr), m_spareMade);
+    m_answerBytes = bytes;
+    // A large answer decodes on the pool while the client writes it to its
+    // file; a small one decodes here, where a hop to the pool costs more
+    // than it saves.
+    m_decodingAhead = bytes.size() >= kDecodeAheadBytes;
+    if (m_decodingAhead)
+        m_answer = QtConcurrent::run(decodeAnswer, bytes, std::exchange(m_spare, nullptr), m_spareMade);
 }
 
 // Decoding and scaling here keeps both off the GUI thread; the answer's own
@@ -243,13 +253,19 @@ void RemoveImageMarkObject::onAnswerArrived(QByteArray bytes)
 void RemoveImageMarkObject::reportResult(int callbackId, const QString& resultImgfile)
 {
     DecodedAnswer answer;
-    if (m_answerClient && m_answerClient == sender()) {
+    const bool heard = m_answerClient && m_answerClient == sender();
+    if (heard && m_decodingAhead) {
         answer = m_answer.result();
     } else {
-        QFile file(resultImgfile);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QByteArray bytes = m_answerBytes;
+        if (!heard) {
+            QFile file(resultImgfile);
+            bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
         answer = decodeAnswer(bytes, std::exchange(m_spare, nullptr), m_spareMade);
     }
+    m_answerBytes.clear();
+    m_decodingAhead = false;
     m_answer = QFuture<DecodedAnswer>();
     m_answerClient = nullptr;
     // Scaled on this thread: inside the decode task it measured slower.

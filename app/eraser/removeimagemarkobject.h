@@ -78,9 +78,12 @@ private:
     QFuture<void> m_spareMade;
     QSize m_spareSize;
     QImage::Format m_spareFormat = QImage::Format_Invalid;
-    // The answer of the client in m_answerClient, decoding.
+    // The answer of the client in m_answerClient, decoding on the pool when
+    // m_decodingAhead is set.
     QFuture<DecodedAnswer> m_answer;
     QObject* m_answerClient = nullptr;
+    QByteArray m_answerBytes;
+    bool m_decodingAhead = false;
 
     // A newer erase does not stop an older one: its late result is ignored by id.
     QList<QPointer<CPublicApi>> m_clients;

@@ -150,6 +150,17 @@ private slots:
         QTest::newRow("opaque") << opaque;
         QTest::newRow("with alpha") << alpha;
         QTest::newRow("grey") << m_original.convertToFormat(QImage::Format_Grayscale8);
+        // Grain keeps its answer above a megabyte: decoded as it arrives.
+        QImage large = m_original.scaled(1200, 800);
+        quint32 seed = 7;
+        for (int y = 0; y < large.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
+            for (int x = 0; x < large.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                line[x] ^= (seed >> 16) & 0x0f0f0f;
+            }
+        }
+        QTest::newRow("large") << large;
     }
     void showsTheAnswerAsItDecodes()
     {
@@ -170,8 +181,11 @@ private slots:
             QVERIFY(!answer.isNull());
             QCOMPARE(m_board->currentImage().format(), answer.format());
             QCOMPARE(m_board->currentImage(), answer);
+            if (round == 0 && QTest::currentDataTag() == QByteArray("large"))
+                QVERIFY(QFileInfo(answerFile).size() > (1 << 20));
         }
-        QVERIFY(!eraseimages::isReddish(m_board->currentImage().pixel(49, 31)));
+        if (picture.size() == m_original.size())
+            QVERIFY(!eraseimages::isReddish(m_board->currentImage().pixel(49, 31)));
     }
 
     // The loaded PNG goes out byte for byte; once the picture differs from
