@@ -83,8 +83,8 @@ bool isPng(const QByteArray& bytes)
 } // namespace
 
 // Memory for the next answer with every page already touched. Made on the
-// pool while the service works, it spares the decode of a large answer the
-// cost of fresh memory, which on some systems is most of the decode's time.
+// pool ahead of the answer, it spares the decode of a large answer the cost
+// of fresh memory, which on some systems is most of the decode's time.
 class SparePicture
 {
 public:
