@@ -49,16 +49,17 @@ int CPublicApi::createRequestId(const QString &path)
     if (path.isEmpty())
         return -1;
     // The path, its base name and a fresh UUID. Callers may pass a whole
-    // Base64 picture as the "path", so no file-info object parses it.
+    // Base64 picture as the "path", so no file-info object parses it and
+    // the pieces are hashed in turn rather than copied into one key.
     const QStringView text(path);
     const QStringView name = text.mid(text.lastIndexOf(QLatin1Char('/')) + 1);
     const int dot = name.indexOf(QLatin1Char('.'));
     const QStringView baseName = dot < 0 ? name : name.left(dot);
     const QString uuid = QUuid::createUuid().toString();
-    QString key;
-    key.reserve(text.size() + baseName.size() + uuid.size());
-    key.append(text).append(baseName).append(uuid);
-    int id = static_cast<int>(qHash(key, kRequestIdSeed));
+    uint hash = qHash(text, kRequestIdSeed);
+    hash = qHash(baseName, hash);
+    hash = qHash(uuid, hash);
+    int id = static_cast<int>(hash);
     if (id > 0)
         id = -id;
     m_requestId = id;

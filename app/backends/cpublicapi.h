@@ -96,6 +96,9 @@ signals:
                                  int callbackid);
     void sClipImageEraserResult(int errorCode, QString resultImgfile, QString errorInfo, QString srcImgfile,
                                 int callbackid);
+    // A whole image answered, before it is written to the result file; the
+    // result signal follows. Lets a caller decode while the file is written.
+    void sAnswerArrived(QByteArray bytes);
 
 protected:
     // Creates cache folder + name for each name when missing.

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 CSelfBuildApi::CSelfBuildApi(const QString &baseUrl)
@@ -21,15 +22,21 @@ CSelfBuildApi::CSelfBuildApi(const QString &baseUrl)
 
 namespace {
 
-bool isBase64Text(const QString &text)
+// Copies Base64 text to out as Latin-1 and returns the end, or null when a
+// character would need escaping in JSON. No early exit, so the loop runs
+// many characters at a time.
+char *appendBase64Text(const QString &text, char *out)
 {
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/'
-              || u == '='))
-            return false;
+    const ushort *in = text.utf16();
+    const int size = text.size();
+    bool valid = true;
+    for (int i = 0; i < size; ++i) {
+        const ushort u = in[i];
+        valid &= (ushort(u - 'A') < 26) | (ushort(u - 'a') < 26) | (ushort(u - '0') < 10) | (u == '+') | (u == '/')
+                 | (u == '=');
+        out[i] = char(u);
     }
-    return true;
+    return valid ? out + size : nullptr;
 }
 
 // Written beside its name and moved over it, so no one sees half a file.
@@ -55,19 +62,35 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
 
 QByteArray CSelfBuildApi::inpaintBody(const QString &image, const QString &mask)
 {
-    // Base64 needs no escaping, so large pictures skip the JSON writer; the
-    // text is the same as QJsonDocument's indented form.
-    if (isBase64Text(image) && isBase64Text(mask)) {
-        QByteArray body;
-        body.reserve(image.size() + mask.size() + 40);
-        body.append("{\n    \"image\": \"").append(image.toLatin1());
-        body.append("\",\n    \"mask\": \"").append(mask.toLatin1()).append("\"\n}\n");
-        return body;
+    QByteArray body;
+    fillInpaintBody(body, image, mask);
+    return body;
+}
+
+void CSelfBuildApi::fillInpaintBody(QByteArray &body, const QString &image, const QString &mask)
+{
+    // Base64 needs no escaping, so large pictures skip the JSON writer and
+    // go straight into the body; the text is the same as QJsonDocument's
+    // indented form.
+    static const char head[] = "{\n    \"image\": \"";
+    static const char middle[] = "\",\n    \"mask\": \"";
+    static const char tail[] = "\"\n}\n";
+    body.resize(int(sizeof head - 1 + image.size() + sizeof middle - 1 + mask.size() + sizeof tail - 1));
+    char *out = body.data();
+    out = std::copy(head, head + sizeof head - 1, out);
+    out = appendBase64Text(image, out);
+    if (out)
+        out = std::copy(middle, middle + sizeof middle - 1, out);
+    if (out)
+        out = appendBase64Text(mask, out);
+    if (out) {
+        std::copy(tail, tail + sizeof tail - 1, out);
+        return;
     }
-    QJsonObject body;
-    body.insert(QStringLiteral("image"), image);
-    body.insert(QStringLiteral("mask"), mask);
-    return QJsonDocument(body).toJson(QJsonDocument::Indented);
+    QJsonObject object;
+    object.insert(QStringLiteral("image"), image);
+    object.insert(QStringLiteral("mask"), mask);
+    body = QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 void CSelfBuildApi::sendHttpEraser(QVariantMap params, QString srcImgfile)
@@ -95,8 +118,13 @@ void CSelfBuildApi::postInpaint(const QString &image, const QString &mask, const
     // The server does all its work before it answers, so the time to the
     // reply is its analysis time.
     m_secondTimer.start();
-    HttpReply *reply = track(http->post(QUrl(m_baseUrl + QStringLiteral("/api/v1/inpaint")),
-                                        inpaintBody(image, mask), QByteArrayLiteral("application/json")));
+    // The last body's memory is written over once its request let it go:
+    // on some systems fresh memory for a large picture costs more than
+    // writing the picture into it.
+    thread_local QByteArray body;
+    fillInpaintBody(body, image, mask);
+    HttpReply *reply = track(
+        http->post(QUrl(m_baseUrl + QStringLiteral("/api/v1/inpaint")), body, QByteArrayLiteral("application/json")));
     connect(reply, &HttpReply::finished, this, [this, image, resultFileName](HttpReply *finished) {
         write_api_log(QStringLiteral("selfEraser--analyze time:") + api_log_seconds(m_secondTimer));
         onReply(finished, image, resultFileName);
@@ -116,6 +144,7 @@ void CSelfBuildApi::onReply(HttpReply *reply, const QString &srcFileName, const 
             qWarning("Failed to load image.");
             requestFailed(reply->statusCode(), QStringLiteral("Failed to load image."), resultFileName);
         } else {
+            emit sAnswerArrived(body);
             if (writeWhole(resultFileName, body)) {
                 write_api_log(QStringLiteral("selfInpainting--total time :") + api_log_seconds(m_totalTimer));
                 emitResult(kSuccess, resultFileName, QString());

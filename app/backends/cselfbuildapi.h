@@ -24,6 +24,8 @@ public:
 
     // {"image": ..., "mask": ...} as indented JSON.
     static QByteArray inpaintBody(const QString &image, const QString &mask);
+    // The same into body, reusing its memory when no one else holds it.
+    static void fillInpaintBody(QByteArray &body, const QString &image, const QString &mask);
 
 private:
     void postInpaint(const QString &image, const QString &mask, const QString &resultFileName);

@@ -212,7 +212,9 @@ void ImagePainter::resizeEvent(QResizeEvent* event)
 
 QImage ImagePainter::maskImage(QSize size) const
 {
-    QImage mask(size, QImage::Format_Grayscale8);
+    if (maskBuffer.size() != size || !maskBuffer.isDetached())
+        maskBuffer = QImage(size, QImage::Format_Grayscale8);
+    QImage& mask = maskBuffer;
     mask.fill(Qt::black);
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -93,6 +93,9 @@ private:
     StrokePoint sample(const QPoint& layerPos) const;
     QRect clampedArea(QRect globalRect) const;
 
+    // The last mask: its memory is drawn over again once no erase holds it.
+    mutable QImage maskBuffer;
+
     ImageBoard* board;
     bool marksDrawn = false;
     std::unique_ptr<QImage> sourceCanvas;

@@ -10,8 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
+#include <QImageReader>
+#include <QMutex>
 #include <QtConcurrent>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,6 +45,9 @@ QString maskBase64Png(const QImage& mask)
     bits.fill(0);
     for (int y = 0; y < mask.height(); ++y) {
         const uchar* in = mask.constScanLine(y);
+        // Most rows of a mask are black throughout and stay zero.
+        if (std::all_of(in, in + mask.width(), [](uchar v) { return v < 128; }))
+            continue;
         uchar* out = bits.scanLine(y);
         for (int x = 0; x < mask.width(); ++x) {
             if (in[x] >= 128)
@@ -64,9 +72,61 @@ QString sourceBase64Png(const QImage& image, const QString& pngFile, qint64 pngF
     return fastBase64Png(image);
 }
 
+// From this size on an answer is decoded on the pool as soon as it arrives.
+constexpr int kDecodeAheadBytes = 1 << 20;
+
 bool isPng(const QByteArray& bytes)
 {
     return bytes.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+} // namespace
+
+// Memory for the next answer with every page already touched. Made on the
+// pool ahead of the answer, it spares the decode of a large answer the cost
+// of fresh memory, which on some systems is most of the decode's time.
+class SparePicture
+{
+public:
+    void make(QSize size, QImage::Format format)
+    {
+        QImage picture(size, format);
+        if (!picture.isNull())
+            picture.fill(0);
+        QMutexLocker locker(&m_mutex);
+        m_picture = std::move(picture);
+    }
+    // Unshared, so the reader can fill it in place.
+    QImage take()
+    {
+        QMutexLocker locker(&m_mutex);
+        return std::exchange(m_picture, QImage());
+    }
+
+private:
+    QMutex m_mutex;
+    QImage m_picture;
+};
+
+namespace {
+
+// The answer decoded, into the spare picture when the answer has its size
+// and format (the reader then fills it in place).
+RemoveImageMarkObject::DecodedAnswer decodeAnswer(const QByteArray& bytes, std::shared_ptr<SparePicture> spare,
+                                                  QFuture<void> spareMade)
+{
+    RemoveImageMarkObject::DecodedAnswer answer;
+    answer.bytes = bytes;
+    spareMade.waitForFinished();
+    QImage target = spare ? spare->take() : QImage();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.read(&target))
+        return answer;
+    answer.image = target;
+    return answer;
 }
 
 } // namespace
@@ -95,8 +155,10 @@ QString RemoveImageMarkObject::sourceText(const QImage& image, const QString& pn
 
 void RemoveImageMarkObject::onPrepareSource(QImage image, QString pngFile, qint64 pngFileSize)
 {
-    if (!image.isNull())
-        sourceText(image, pngFile, pngFileSize);
+    if (image.isNull())
+        return;
+    sourceText(image, pngFile, pngFileSize);
+    makeSpare(image);
 }
 
 void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
@@ -126,10 +188,33 @@ void RemoveImageMarkObject::onRemoveMark(EraseRequest request)
     // starts, so even an immediate answer is heard and arrives after its id.
     emit sCallbackId(id);
     connect(client, &CPublicApi::sClipImageEraserResult, this, &RemoveImageMarkObject::onEraserResult);
+    connect(client, &CPublicApi::sAnswerArrived, this, &RemoveImageMarkObject::onAnswerArrived);
     QVariantMap params;
     params.insert(QStringLiteral("srcFileName"), source);
     params.insert(QStringLiteral("maskFileName"), mask);
     client->sendHttpEraser(params, QString());
+    prepareForAnswer(request.image);
+}
+
+void RemoveImageMarkObject::prepareForAnswer(const QImage& picture)
+{
+    m_answer = QFuture<DecodedAnswer>();
+    m_answerClient = nullptr;
+    m_answerBytes.clear();
+    m_decodingAhead = false;
+    makeSpare(picture);
+}
+
+void RemoveImageMarkObject::makeSpare(const QImage& picture)
+{
+    // An answer to an opaque picture reads as RGB32, one with alpha as ARGB32.
+    const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (m_spare && m_spareSize == picture.size() && m_spareFormat == format)
+        return;
+    m_spareSize = picture.size();
+    m_spareFormat = format;
+    m_spare = std::make_shared<SparePicture>();
+    m_spareMade = QtConcurrent::run([spare = m_spare, size = m_spareSize, format] { spare->make(size, format); });
 }
 
 void RemoveImageMarkObject::onEraserResult(int errorCode, QString resultImgfile, QString errorInfo,
@@ -151,20 +236,50 @@ void RemoveImageMarkObject::onEraserResult(int errorCode, QString resultImgfile,
     reportResult(callbackid, resultImgfile);
 }
 
+void RemoveImageMarkObject::onAnswerArrived(QByteArray bytes)
+{
+    m_answerClient = sender();
+    m_answerBytes = bytes;
+    // A large answer decodes on the pool while the client writes it to its
+    // file; a small one decodes here, where a hop to the pool costs more
+    // than it saves.
+    m_decodingAhead = bytes.size() >= kDecodeAheadBytes;
+    if (m_decodingAhead)
+        m_answer = QtConcurrent::run(decodeAnswer, bytes, std::exchange(m_spare, nullptr), m_spareMade);
+}
+
 // Decoding and scaling here keeps both off the GUI thread; the answer's own
 // PNG bytes are the next erase's picture, as they decode to what is shown.
 void RemoveImageMarkObject::reportResult(int callbackId, const QString& resultImgfile)
 {
-    QFile file(resultImgfile);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    QImage result;
-    result.loadFromData(bytes);
+    DecodedAnswer answer;
+    const bool heard = m_answerClient && m_answerClient == sender();
+    if (heard && m_decodingAhead) {
+        answer = m_answer.result();
+    } else {
+        QByteArray bytes = m_answerBytes;
+        if (!heard) {
+            QFile file(resultImgfile);
+            bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        answer = decodeAnswer(bytes, std::exchange(m_spare, nullptr), m_spareMade);
+    }
+    m_answerBytes.clear();
+    m_decodingAhead = false;
+    m_answer = QFuture<DecodedAnswer>();
+    m_answerClient = nullptr;
+    // Scaled on this thread: inside the decode task it measured slower.
+    const QImage& image = answer.image;
     QImage shown;
-    if (!result.isNull() && m_shownSize.isValid() && !m_shownSize.isEmpty() && m_shownSize != result.size())
-        shown = result.scaled(m_shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    emit sEraseResult(callbackId, 0, resultImgfile, result, shown);
-    if (!result.isNull() && isPng(bytes))
-        m_encoded = {result.cacheKey(), QString::fromLatin1(bytes.toBase64())};
+    if (!image.isNull() && m_shownSize.isValid() && !m_shownSize.isEmpty() && m_shownSize != image.size())
+        shown = image.scaled(m_shownSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    emit sEraseResult(callbackId, 0, resultImgfile, image, shown);
+    if (!answer.image.isNull() && isPng(answer.bytes))
+        m_encoded = {answer.image.cacheKey(), QString::fromLatin1(answer.bytes.toBase64())};
+    // The next erase starts from this answer: its spare is made now, while
+    // the user looks at the result.
+    if (!image.isNull())
+        makeSpare(image);
 }
 
 void RemoveImageMarkObject::onSaveRemoveMarkFile(QImage image, QString filePath)

@@ -3,13 +3,17 @@
 
 #include "eraser/eraserequest.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 
+#include <memory>
+
 class CPublicApi;
+class SparePicture;
 
 // The erase worker, living on its board's thread: encodes the request,
 // sends it to the chosen inpainting client and passes the result back,
@@ -21,6 +25,13 @@ class RemoveImageMarkObject : public QObject
 public:
     RemoveImageMarkObject() = default;
     ~RemoveImageMarkObject() override;
+
+    // An answer decoded off the worker's thread, with its bytes as they came.
+    struct DecodedAnswer
+    {
+        QByteArray bytes;
+        QImage image;
+    };
 
 signals:
     void sCallbackId(int callbackId);
@@ -42,6 +53,13 @@ public slots:
     void cancel();
 
 private:
+    void onAnswerArrived(QByteArray bytes);
+    // Forgets the answer of an earlier request and makes sure memory for the
+    // answer about this picture is on its way.
+    void prepareForAnswer(const QImage& picture);
+    // Memory for an answer about this picture, made on the pool unless the
+    // spare in hand already fits.
+    void makeSpare(const QImage& picture);
     void onEraserResult(int errorCode, QString resultImgfile, QString errorInfo, QString srcImgfile, int callbackid);
     QString sourceText(const QImage& image, const QString& pngFile, qint64 pngFileSize);
     void reportResult(int callbackId, const QString& resultImgfile);
@@ -54,6 +72,18 @@ private:
     };
     EncodedPicture m_encoded;
     QSize m_shownSize;
+    // The memory the next answer is decoded into, made while the picture is
+    // marked (or, failing that, while the service works).
+    std::shared_ptr<SparePicture> m_spare;
+    QFuture<void> m_spareMade;
+    QSize m_spareSize;
+    QImage::Format m_spareFormat = QImage::Format_Invalid;
+    // The answer of the client in m_answerClient, decoding on the pool when
+    // m_decodingAhead is set.
+    QFuture<DecodedAnswer> m_answer;
+    QObject* m_answerClient = nullptr;
+    QByteArray m_answerBytes;
+    bool m_decodingAhead = false;
 
     // A newer erase does not stop an older one: its late result is ignored by id.
     QList<QPointer<CPublicApi>> m_clients;

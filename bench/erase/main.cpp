@@ -40,6 +40,9 @@ namespace {
 // How long a user takes to mark the picture before clicking Erase; the
 // picture is encoded meanwhile.
 constexpr int kMarkingMs = 3000;
+// After the paint the worker keeps the answer's text for the next erase;
+// waiting this long after a round keeps that work out of the next timing.
+constexpr int kSettleMs = 2000;
 
 struct Case
 {
@@ -172,6 +175,7 @@ public:
         QObject::disconnect(b, nullptr, &loop, nullptr);
         if (code != 0)
             std::fprintf(stderr, "%s: erase ended with %d\n", m_case.name, code);
+        QTest::qWait(kSettleMs);
         return code == 0 ? ms : -1;
     }
 

@@ -4,6 +4,7 @@
 #include "boardfixture.h"
 #include "service_log.h"
 #include "services_fixture.h"
+#include "settings/datafolders.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
 #include "shell/settings/shelltestenv.h"
@@ -134,6 +135,57 @@ private slots:
         QCOMPARE(m_board->currentImage().pixel(49, 31), m_original.pixel(49, 31));
         m_board->undoStack()->redo();
         QVERIFY(!eraseimages::isReddish(m_board->currentImage().pixel(49, 31)));
+    }
+
+    // What the board shows is the answer as it decodes, in its own format,
+    // whether the answer has the picture's format (decoded into memory made
+    // while the service works) or another one; and so on a second erase.
+    void showsTheAnswerAsItDecodes_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        const QImage opaque = m_original;
+        QImage alpha = m_original.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < alpha.height(); ++y)
+            alpha.setPixel(0, y, qRgba(20, 40, 60, y * 3));
+        QTest::newRow("opaque") << opaque;
+        QTest::newRow("with alpha") << alpha;
+        QTest::newRow("grey") << m_original.convertToFormat(QImage::Format_Grayscale8);
+        // Grain keeps its answer above a megabyte: decoded as it arrives.
+        QImage large = m_original.scaled(1200, 800);
+        quint32 seed = 7;
+        for (int y = 0; y < large.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(large.scanLine(y));
+            for (int x = 0; x < large.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                line[x] ^= (seed >> 16) & 0x0f0f0f;
+            }
+        }
+        QTest::newRow("large") << large;
+    }
+    void showsTheAnswerAsItDecodes()
+    {
+        QFETCH(QImage, picture);
+        const QString path = m_dir.path() + "/kind.png";
+        QVERIFY(picture.save(path));
+        QVERIFY(m_board->loadImage(path));
+        const QString answerFile = data_folders::cache() + QStringLiteral("selfEraser/self_eraser_res.png");
+        QSignalSpy ok(m_board, &ImageBoard::sRemoveMarkOk);
+        for (int round = 0; round < 2; ++round) {
+            if (round == 0)
+                markBlock();
+            else
+                click(m_board->painter(), QPoint(100, 100));
+            QVERIFY(m_board->erase(true));
+            QVERIFY(ok.wait(kWaitMs));
+            const QImage answer(answerFile);
+            QVERIFY(!answer.isNull());
+            QCOMPARE(m_board->currentImage().format(), answer.format());
+            QCOMPARE(m_board->currentImage(), answer);
+            if (round == 0 && QTest::currentDataTag() == QByteArray("large"))
+                QVERIFY(QFileInfo(answerFile).size() > (1 << 20));
+        }
+        if (picture.size() == m_original.size())
+            QVERIFY(!eraseimages::isReddish(m_board->currentImage().pixel(49, 31)));
     }
 
     // The loaded PNG goes out byte for byte; once the picture differs from
