@@ -80,8 +80,10 @@ public:
     {
         if (row == QLatin1String("next"))
             return true;
-        if (row == QLatin1String("video export"))
-            return videoExport();
+        if (row == QLatin1String("video export starting"))
+            return videoExport(false);
+        if (row == QLatin1String("video export running"))
+            return videoExport(true);
         if (row == QLatin1String("erase in flight"))
             return eraseInFlight();
         if (row == QLatin1String("single cut-out"))
@@ -141,10 +143,13 @@ private:
         return picture;
     }
 
-    // A clip long enough that its export is still running when the signal comes.
-    bool videoExport()
+    // A clip long enough that its export is still running when the signal
+    // comes: right after the click (the encoder is still probed, the first
+    // time), or once ffmpeg writes.
+    bool videoExport(bool writing)
     {
-        const QString source = folder(QStringLiteral("video")) + QStringLiteral("/clip.mp4");
+        const QString videos = folder(QStringLiteral("video"));
+        const QString source = videos + QStringLiteral("/clip.mp4");
         if (!runFfmpeg({"-f", "lavfi", "-i", "testsrc2=s=320x240:r=25:d=600", "-c:v", "libx264", "-preset",
                         "ultrafast", "-pix_fmt", "yuv420p", source}))
             return fail("no clip");
@@ -166,6 +171,12 @@ private:
             return fail("no export button");
         if (!waitFor([page] { return page->exporting() && RunningState::instance()->videoRemoveRunning; }))
             return fail("the export did not start");
+        const auto written = [videos] {
+            const QFileInfoList parts = QDir(videos).entryInfoList({QStringLiteral(".*.part.*")}, QDir::Files | QDir::Hidden);
+            return !parts.isEmpty() && parts.first().size() > 0;
+        };
+        if (writing && !waitFor(written))
+            return fail("ffmpeg wrote nothing");
         return true;
     }
 
@@ -432,7 +443,8 @@ private slots:
 void TestE2eTerminate::endedWhileWorking_data()
 {
     QTest::addColumn<QString>("row");
-    for (const char* row : {"batch", "single cut-out", "erase in flight", "video export", "account request"})
+    for (const char* row : {"batch", "single cut-out", "erase in flight", "video export starting",
+                            "video export running", "account request"})
         QTest::newRow(row) << QString::fromLatin1(row);
 }
 
@@ -464,8 +476,13 @@ void TestE2eTerminate::endedWhileWorking()
     for (qint64 child : children)
         QVERIFY2(child_watch::isGone(child), qPrintable(QStringLiteral("%1 (%2) still runs").arg(child).arg(child_watch::command(child))));
     // Nothing half-written, nothing earlier touched.
-    QCOMPARE(userFiles(home).keys(), before.keys());
-    QCOMPARE(userFiles(home), before);
+    const QMap<QString, QByteArray> after = userFiles(home);
+    QStringList changed;
+    for (const QString& name : after.keys() + before.keys()) {
+        if (after.value(name) != before.value(name) && !changed.contains(name))
+            changed << name + (before.contains(name) ? after.contains(name) ? " (changed)" : " (gone)" : " (new)");
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String(", "))));
     const QStringList databases = databasesBelow(home);
     QVERIFY(!databases.isEmpty());
     for (const QString& database : databases)
