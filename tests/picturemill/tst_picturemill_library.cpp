@@ -96,6 +96,7 @@ private slots:
     void regionsKeepTheirSmallDots();
     void logIsAppendedAndNotHeldOpen();
     void cloudStartAndStopAreIdempotent();
+    void closingEndsTheWorkUnderWay();
     void missingStepsAnswerWithAFailure();
     void programEndsCleanlyWhileJobsRun();
     void photosAreReadUpright_data();
@@ -306,6 +307,25 @@ void TestPicturemillLibrary::cloudStartAndStopAreIdempotent()
     close();
     QCOMPARE(count("initAliSDK"), startsBefore + 2);
     QCOMPARE(count("very-secret-value"), 0);
+}
+
+// The program closes the library on its way out: a cut-out still running is
+// ended and waited for, gives no answer, and the library works again after.
+void TestPicturemillLibrary::closingEndsTheWorkUnderWay()
+{
+    const QString large = m_dir.filePath("large disc.png");
+    QVERIFY(testpictures::save(testpictures::disc(3000, 2400), large));
+    auto matting = entry<PmMattingByAliApi>("mattingByAliApi");
+    const int running = matting(large.toLocal8Bit().constData(), 11);
+    entry<PmCloseAliSDK>("closeAliSDK")();
+    // Ended (or dropped before it began) and waited for: no answer comes,
+    // not even later.
+    QVERIFY(answersFor(running).isEmpty());
+    QTest::qWait(500);
+    QVERIFY(answersFor(running).isEmpty());
+
+    const int after = matting(m_disc.toLocal8Bit().constData(), 5);
+    QCOMPARE(waitFor(after).code, 0);
 }
 
 void TestPicturemillLibrary::missingStepsAnswerWithAFailure()

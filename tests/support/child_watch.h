@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,37 @@ inline QList<int> descriptors(qint64 pid)
         fds.append(name.toInt());
     std::sort(fds.begin(), fds.end());
     return fds;
+}
+
+// The parent of a running process; 0 once it is gone.
+inline qint64 parentOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return rest.size() > 1 ? rest.at(1).toLongLong() : 0;
+}
+
+// The process's children, theirs and so on, as they run now.
+inline QList<qint64> descendants(qint64 pid)
+{
+    QHash<qint64, QList<qint64>> children;
+    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 candidate = name.toLongLong(&number);
+        if (number && !isGone(candidate))
+            children[parentOf(candidate)].append(candidate);
+    }
+    QList<qint64> found;
+    QList<qint64> parents{pid};
+    while (!parents.isEmpty()) {
+        const QList<qint64> next = children.value(parents.takeFirst());
+        found += next;
+        parents += next;
+    }
+    return found;
 }
 
 // Starts a helper program that holds the file held open, starts one child

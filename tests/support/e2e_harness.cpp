@@ -93,7 +93,8 @@ bool dropFiles(QWidget* target, QPoint at, const QStringList& files)
     return drop.isAccepted();
 }
 
-Environment::Environment()
+Environment::Environment(const QString& keptFolder)
+    : m_home(QStringLiteral("it's home"), keptFolder)
 {
     // The single-instance block is keyed through the temporary folder: a
     // private one keeps this run apart from any other program or test.

@@ -55,11 +55,12 @@ bool dropFiles(QWidget* target, QPoint at, const QStringList& files);
 
 // What happens before the application object exists: a private home, data
 // and temporary folder, and Qt's own file and colour dialogs (a desktop's
-// native ones cannot be driven).
+// native ones cannot be driven). Given a folder, the home is made there and
+// kept, so a later run of the program finds what this one left.
 class Environment
 {
 public:
-    Environment();
+    explicit Environment(const QString& keptFolder = QString());
     QString path() const { return m_home.path(); }
     QString home() const { return m_home.home; }
 

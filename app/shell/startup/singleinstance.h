@@ -21,10 +21,13 @@ extern const char kAlreadyRunningMessage[];
 constexpr char kInstanceAnswered = 'c';
 constexpr char kInstanceAsked = 'o';
 
-// Creates the block for the first instance (writes 'c', true). When it
-// exists, asks the running instance to come forward (writes 'o') and returns
-// false, also when the block cannot be reached. A block left behind by an
-// instance that died without releasing it is taken over.
+// For the first instance of this key and temporary folder (held by a lock
+// on a file named after the key, which goes with the block): creates the
+// block, writes 'c' and returns true. When another instance holds the lock,
+// asks it to come to the front (writes 'o' into its block) and returns
+// false, also when its block cannot be reached. A block left behind by an
+// instance that died is taken over; one of another folder or user that
+// happens to get the same system key is left alone.
 bool check_single_instance(QSharedMemory *&memory);
 
 // After check_single_instance said no: empty when another instance runs,

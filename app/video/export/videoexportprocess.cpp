@@ -137,7 +137,9 @@ void VideoExportProcess::launch(const QStringList& args)
     if (ended || bCancel)
         return;
     if (quitting) {
+        // The quit path found the list already empty: the side file is ours to remove.
         releaseSharedState();
+        side.remove();
         finish(kNoExitCode);
         return;
     }

@@ -192,6 +192,8 @@ cv::Mat cutOut(const cv::Mat& bgr, const MattingModel& model, const std::atomic<
 {
     auto cancelled = [cancel] { return cancel && cancel->load(); };
 
+    if (cancelled())
+        return cv::Mat();
     cv::Mat small;
     shrinkTo(bgr, small, model.workingSide);
     if (small.cols < 8 || small.rows < 8)
@@ -208,7 +210,10 @@ cv::Mat cutOut(const cv::Mat& bgr, const MattingModel& model, const std::atomic<
         return cv::Mat::zeros(bgr.size(), CV_8U);
     if (cancelled())
         return cv::Mat();
+    // Both work at full size: on a large photo each takes its time.
     cv::Mat alpha = refineEdges(coarse, small, bgr);
+    if (cancelled())
+        return cv::Mat();
     mixEdgesByColour(coarse, small, bgr, alpha);
     return alpha;
 }

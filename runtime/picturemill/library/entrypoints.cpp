@@ -9,8 +9,9 @@
 
 namespace {
 
-// The cloud interface has no counterpart here: starting and stopping only
-// change this flag, so repeated calls are harmless.
+// The cloud interface has no counterpart here: starting and stopping
+// change this flag (and stopping ends the work under way), so repeated calls
+// are harmless.
 std::atomic<bool> cloudStarted{false};
 
 std::string text(const char* s)
@@ -104,8 +105,11 @@ void initAliSDK(const char* accessKey, const char* accessKeySecret)
         logLine("initAliSDK: local mode, no cloud connection");
 }
 
+// The program calls this on its way out: work still running would go on
+// into the program's own tear-down, so it is ended and waited for here.
 void closeAliSDK(void)
 {
+    cancelRequests();
     if (cloudStarted.exchange(false))
         logLine("closeAliSDK");
 }

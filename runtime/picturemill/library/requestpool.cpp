@@ -22,6 +22,19 @@ RequestPool::~RequestPool()
 
 void RequestPool::stop()
 {
+    stopWorkers();
+}
+
+void RequestPool::cancelAll()
+{
+    stopWorkers();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (workers_.empty())
+        stopping_ = false;
+}
+
+void RequestPool::stopWorkers()
+{
     std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -29,6 +29,11 @@ public:
     // requests are not run. Safe to call more than once.
     void stop();
 
+    // The same, but later requests run again: the host is shutting the
+    // library's work down before it ends, and must not end while a job still
+    // uses what the host tears down.
+    void cancelAll();
+
     ~RequestPool();
 
 private:
@@ -41,6 +46,7 @@ private:
 
     RequestPool() = default;
     void startWorkers();
+    void stopWorkers();
     void work();
     int nextId();
 

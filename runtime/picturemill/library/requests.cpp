@@ -144,6 +144,11 @@ void answer(const std::atomic<PmResultCallback>& callback, int id, const Outcome
 
 } // namespace
 
+void cancelRequests()
+{
+    RequestPool::instance().cancelAll();
+}
+
 void setCacheFolder(const std::string& folder)
 {
     std::lock_guard<std::mutex> lock(folderMutex);

@@ -19,4 +19,8 @@ int requestMatting(const char* imagePath, int modelId, const char* via);
 int requestFullSegmentation(const char* imagePath);
 int requestScribble(const char* imagePath, const char* maskPath);
 
+// Ends the work under way (no answers come from it) and drops what waits;
+// later requests run as before.
+void cancelRequests();
+
 } // namespace picturemill

@@ -109,6 +109,9 @@ PICTUREMILL_STEPS_EXPORT void picturemill_steps_matting(const char* imageFile, i
             throw RequestError{NoSubject, "No subject was found in the image."};
         if (!pic.alpha.empty())
             cv::min(alpha, pic.alpha, alpha);
+        // Writing a large result takes long too: not when nobody waits for it.
+        if (stopping && *stopping)
+            throw Stopped{};
         savePng(attachAlpha(pic.bgr, alpha), text(resultFile));
     });
 }

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <unistd.h>
+
 class TestProgram : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ class TestProgram : public QObject
 private slots:
     void initTestCase();
     void secondInstanceExitsWithoutWindow();
+    void twoHomesWithOneSystemKeyBothStart();
     void unusableTemporaryFolderSaysSo();
     void stressTestArgument_data();
     void stressTestArgument();
@@ -87,6 +90,31 @@ void TestProgram::secondInstanceExitsWithoutWindow()
     ProgramRun third(world);
     QVERIFY2(third.waitShown(), qPrintable(third.errorOutput()));
     QCOMPARE(third.terminate(), 0);
+}
+
+// The block's system key is made from its key file's inode cut to 16 bits:
+// two homes can get the same one. Here the second home's key file is a link
+// to the first's, so they surely do; each home still runs its own instance,
+// and a second start in either still finds its own.
+void TestProgram::twoHomesWithOneSystemKeyBothStart()
+{
+    ProgramWorld first;
+    ProgramWorld second;
+    const QString firstKey = blockKeyFile(first);
+    putFile(firstKey);
+    QCOMPARE(::link(QFile::encodeName(firstKey).constData(), QFile::encodeName(blockKeyFile(second)).constData()), 0);
+
+    ProgramRun one(first);
+    QVERIFY2(one.waitShown(), qPrintable(one.errorOutput()));
+    ProgramRun two(second);
+    QVERIFY2(two.waitShown(), qPrintable(two.errorOutput()));
+
+    ProgramRun again(second);
+    QCOMPARE(again.finish(), 0);
+    QCOMPARE(again.errorOutput().trimmed(), QString::fromLatin1(kAlreadyRunningMessage));
+
+    QCOMPARE(one.terminate(), 0);
+    QCOMPARE(two.terminate(), 0);
 }
 
 // The single-instance block's key file cannot be made: the program says so

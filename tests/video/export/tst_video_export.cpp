@@ -7,6 +7,7 @@
 #include "shell/windows/quitpath.h"
 #include "shell/settings/runningstate.h"
 #include "clips.h"
+#include "platform/child_process.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,6 +32,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First: the encoder is probed once per program.
+    void quitWhileTheEncoderIsProbedLeavesNothing();
     void delogoCleansTheBox();
     void progressRisesToTheEnd();
     void oddNamesReachFfmpegIntact();
@@ -103,6 +106,37 @@ TestVideoExport::Run TestVideoExport::runFor(const QString& source, const QStrin
 QStringList TestVideoExport::tempFilesIn(const QString& folder) const
 {
     return QDir(folder).entryList({"temp*"}, QDir::Files);
+}
+
+// The program ends before the export's ffmpeg has started: the encoder probe
+// still runs (an ffmpeg that takes its time), and ending it lets the export
+// go on to its launch, which finds the program quitting.
+void TestVideoExport::quitWhileTheEncoderIsProbedLeavesNothing()
+{
+    const QString slowFfmpeg = m_dir.filePath("slow-ffmpeg");
+    QFile stub(slowFfmpeg);
+    QVERIFY(stub.open(QIODevice::WriteOnly));
+    stub.write("#!/bin/sh\nexec sleep 600\n");
+    stub.close();
+    QVERIFY(stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    export_program::setFfmpegForTests(slowFfmpeg);
+
+    const Run run = runFor(m_box, "probed.mp4");
+    auto* process = new RemoveProcess(run.dest, m_box, {QRect(10, 10, 50, 30)}, run.sourceLock, run.destLock);
+    QPointer<RemoveProcess> guard(process);
+    QSignalSpy finished(process, &VideoExportProcess::sFinish);
+    const QString side = VideoExportProcess::sideFileFor(run.dest);
+    QVERIFY(QFileInfo::exists(side));
+    QTRY_VERIFY_WITH_TIMEOUT(!platform::running_child_processes().isEmpty(), 60000);
+    QCOMPARE(process->child().state(), QProcess::NotRunning);
+
+    quit_path::releaseWork(5000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(finished.at(0).at(1).toBool(), true);
+    QVERIFY(!QFileInfo::exists(run.dest));
+    QVERIFY(!QFileInfo::exists(side));
+    QVERIFY(tempFilesIn(m_dir.path()).isEmpty());
+    QTRY_VERIFY(guard.isNull());
 }
 
 void TestVideoExport::delogoCleansTheBox()
