@@ -372,7 +372,7 @@ void Walker::act(QWidget* top)
     ++m_actions;
     if (watchStuckDialog(top))
         return;
-    if (m_aimAtAccount && aimAtAccount(top))
+    if (!m_aims.isEmpty() && aimAt(top))
         return;
     if (qobject_cast<QFileDialog*>(top) && answerFileDialog(top))
         return;
@@ -510,12 +510,13 @@ void Walker::copyLink()
     QApplication::clipboard()->setText(link);
 }
 
-void Walker::post(const QString& path, const QByteArray& body)
+QNetworkReply* Walker::post(const QString& path, const QByteArray& body)
 {
     QNetworkRequest request(m_program.services().url(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply* reply = m_network->post(request, body);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    return reply;
 }
 
 void Walker::setServiceFault()
