@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include "translation/languagenotify.h"
 #include "translation/teskTranslatorManage.h"
 
@@ -93,6 +96,31 @@ private slots:
         TeskTranslatorManage::Instance()->changeLanguage("en");
         QCOMPARE(widgets(), QString("Hello there"));
         QCOMPARE(downloader(), QString("Hello"));
+    }
+
+    // A network thread words its socket errors through the installed
+    // translators while the user picks another language: no translator may
+    // be reloaded while another thread reads it.
+    void languageSwitchWhileAnotherThreadTranslates()
+    {
+        std::atomic<bool> done{false};
+        std::atomic<int> lookups{0};
+        std::thread reader([&] {
+            while (!done.load()) {
+                QCoreApplication::translate("QAbstractSocket", "Connection refused");
+                QCoreApplication::translate("StdWidgets", "Hello");
+                ++lookups;
+            }
+        });
+        // Swedish has only Qt's older catalogue, German the newer one.
+        for (int i = 0; i < 150; ++i) {
+            TeskTranslatorManage::Instance()->changeLanguage(i % 2 ? QStringLiteral("sv") : QStringLiteral("de"));
+            TeskTranslatorManage::Instance()->changeLanguage(QStringLiteral("en"));
+        }
+        done = true;
+        reader.join();
+        QVERIFY(lookups.load() > 0);
+        QCOMPARE(widgets(), QString("Hello there"));
     }
 };
 

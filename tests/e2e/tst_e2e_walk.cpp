@@ -9,7 +9,8 @@
 // (per seed) set a longer run on a developer's machine, e.g.
 //     VANTORIX_WALK_SEEDS=1-40 VANTORIX_WALK_SECONDS=120 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/tst_e2e_walk
 // A failing seed replays with VANTORIX_WALK_SEEDS=<seed> and the same seconds
-// (a top-up walk also with the VANTORIX_WALK_FIRST_TILE it printed); every
+// (a top-up walk also with the VANTORIX_WALK_FIRST_TILE or VANTORIX_WALK_AIMS
+// it printed); every
 // action it took is in walk-logs/walk-<seed>.log in the folder it ran in.
 #include "e2e_harness.h"
 #include "walker.h"
@@ -82,8 +83,15 @@ constexpr int kLongRunMinutes = 15;
 // odd seeds start on the home window.
 constexpr quint32 kTopUpWalks = 3;
 constexpr quint32 kTopUpFirstSeed = 9001;
+// A top-up walk that searches for a background photo starts on the
+// background remover's page of the general cut-out (an even seed, half of
+// it a multiple of 12) in a new home.
+constexpr quint32 kTopUpSearchSeed = 9024;
 // The walk that signs in first (odd: it starts on the home window).
 constexpr quint32 kSignInSeed = 8001;
+// The walk that searches for a background photo, then checks for updates
+// while the update service fails (as kTopUpSearchSeed).
+constexpr quint32 kSearchSeed = 8016;
 const QStringList kKnownInLongRuns{
     "DownloadingMenu",
     "DownloadedMenu",
@@ -108,6 +116,8 @@ const QStringList kKnownInLongRuns{
 
 // Reached once the walk is signed in.
 const QStringList kAccountWindows{"UcWindow", "ChangePasswordWindow"};
+// Reached by a walk aimed at the background search and the update check's failure.
+const QStringList kSearchAndFailureWindows{"DetailWindow/searchPage", "UpgradeNetFailDlg"};
 
 // The home window's tile a top-up walk opens first, for a page still missing.
 QString tileTowards(const QStringList& missing)
@@ -125,6 +135,22 @@ QString tileTowards(const QStringList& missing)
             return tile.second;
     }
     return QString();
+}
+
+// The places a top-up walk goes to first (as Walker::aimsFromText reads
+// them), for windows still missing that no tile leads to.
+QString aimsTowards(const QStringList& missing)
+{
+    QStringList aims;
+    if (missing.contains(QLatin1String("DetailWindow/searchPage")))
+        aims << QStringLiteral("search");
+    if (missing.contains(QLatin1String("UpgradeNetFailDlg")))
+        aims << QStringLiteral("update-failure");
+    for (const QString& window : kAccountWindows) {
+        if (missing.contains(window) && !aims.contains(QLatin1String("account")))
+            aims << QStringLiteral("account");
+    }
+    return aims.join(QLatin1Char(','));
 }
 
 QList<quint32> parseSeeds(const QString& text)
@@ -207,7 +233,7 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
         // Back to the downloads an earlier run left, first of all; a top-up
         // walk to the page it was added for.
         const QString aimedTile = qEnvironmentVariable("VANTORIX_WALK_FIRST_TILE");
-        walker.setSignInFirst(qEnvironmentVariableIntValue("VANTORIX_WALK_SIGN_IN") == 1);
+        walker.setAims(Walker::aimsFromText(qEnvironmentVariable("VANTORIX_WALK_AIMS")));
         if (!aimedTile.isEmpty())
             walker.setFirstTool(aimedTile);
         else if (startsWithHistory(seed))
@@ -240,10 +266,12 @@ private slots:
     void walk();
     void everyKnownWindowIsReached();
     void signedInWalkReachesChangePassword();
+    void aimedWalkReachesSearchAndUpdateFailure();
 
 private:
     // walked: the windows and pages this walk reached, when given.
-    void walkSeed(quint32 seed, const QString& firstTile = QString(), bool signInFirst = false,
+    // aims: where the walk goes first (VANTORIX_WALK_AIMS).
+    void walkSeed(quint32 seed, const QString& firstTile = QString(), const QString& aims = QString(),
                   QSet<QString>* walked = nullptr);
     QStringList notReached(const QStringList& known) const;
 
@@ -255,7 +283,7 @@ private:
         bool finished = false;
         bool hung = false;
     };
-    void runChild(quint32 seed, const QString& firstTile, bool signInFirst, const QString& report,
+    void runChild(quint32 seed, const QString& firstTile, const QString& aims, const QString& report,
                   const QString& logPath, Child* child);
     QString stacksOf(qint64 pid) const;
     QString crashReport(const QString& output) const;
@@ -298,7 +326,7 @@ QString TestRandomWalk::stacksOf(qint64 pid) const
     return QString::fromLocal8Bit(gdb.readAll());
 }
 
-void TestRandomWalk::runChild(quint32 seed, const QString& firstTile, bool signInFirst, const QString& report,
+void TestRandomWalk::runChild(quint32 seed, const QString& firstTile, const QString& aims, const QString& report,
                               const QString& logPath, Child* child)
 {
     QFile log(logPath);
@@ -310,8 +338,8 @@ void TestRandomWalk::runChild(quint32 seed, const QString& firstTile, bool signI
     environment.insert(QStringLiteral("VANTORIX_WALK_REPORT"), report);
     if (!firstTile.isEmpty())
         environment.insert(QStringLiteral("VANTORIX_WALK_FIRST_TILE"), firstTile);
-    if (signInFirst)
-        environment.insert(QStringLiteral("VANTORIX_WALK_SIGN_IN"), QStringLiteral("1"));
+    if (!aims.isEmpty())
+        environment.insert(QStringLiteral("VANTORIX_WALK_AIMS"), aims);
     process.setProcessEnvironment(environment);
     connect(&process, &QProcess::readyRead, this, [&] {
         while (process.canReadLine() || (process.state() == QProcess::NotRunning && process.bytesAvailable())) {
@@ -386,12 +414,12 @@ void TestRandomWalk::walk()
     walkSeed(seed);
 }
 
-void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile, bool signInFirst, QSet<QString>* walked)
+void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile, const QString& aims, QSet<QString>* walked)
 {
     const QString report = m_reports.filePath(QStringLiteral("walk-%1.report").arg(seed));
     const QString logPath = QStringLiteral("%1/walk-%2.log").arg(m_logFolder).arg(seed);
     Child child;
-    runChild(seed, firstTile, signInFirst, report, logPath, &child);
+    runChild(seed, firstTile, aims, report, logPath, &child);
 
     QStringList faults;
     QFile file(report);
@@ -436,8 +464,8 @@ void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile, bool signI
         const QStringList lines = child.output.split(QLatin1Char('\n'));
         std::fprintf(stderr, "%s\n", qPrintable(lines.mid(qMax(0, lines.size() - 60)).join(QLatin1Char('\n'))));
         QString aim = firstTile.isEmpty() ? QString() : QStringLiteral("VANTORIX_WALK_FIRST_TILE='%1' ").arg(firstTile);
-        if (signInFirst)
-            aim += QStringLiteral("VANTORIX_WALK_SIGN_IN=1 ");
+        if (!aims.isEmpty())
+            aim += QStringLiteral("VANTORIX_WALK_AIMS='%1' ").arg(aims);
         QFAIL(qPrintable(QStringLiteral("seed %1: %2\nreplay: %6VANTORIX_WALK_SEEDS=%1 VANTORIX_WALK_SECONDS=%3 %4\nlog: %5")
                              .arg(seed)
                              .arg(faults.join(QLatin1String("\n")))
@@ -471,8 +499,11 @@ void TestRandomWalk::everyKnownWindowIsReached()
     for (quint32 extra = 0; extra < kTopUpWalks && !notReached(known).isEmpty(); ++extra) {
         const QStringList missing = notReached(known);
         qInfo("walk: not reached yet: %s; one more walk", qPrintable(missing.join(QLatin1String(", "))));
-        const bool account = !notReached(kAccountWindows).isEmpty();
-        walkSeed(kTopUpFirstSeed + 2 * extra, tileTowards(missing), account && tileTowards(missing).isEmpty());
+        // A tile first; then the places no tile leads to.
+        const QString tile = tileTowards(missing);
+        const QString aims = tile.isEmpty() ? aimsTowards(missing) : QString();
+        const bool search = aims.contains(QLatin1String("search"));
+        walkSeed(search ? kTopUpSearchSeed + 24 * extra : kTopUpFirstSeed + 2 * extra, tile, aims);
         if (QTest::currentTestFailed())
             return;
     }
@@ -489,10 +520,23 @@ void TestRandomWalk::everyKnownWindowIsReached()
 void TestRandomWalk::signedInWalkReachesChangePassword()
 {
     QSet<QString> walked;
-    walkSeed(kSignInSeed, QString(), true, &walked);
+    walkSeed(kSignInSeed, QString(), QStringLiteral("account"), &walked);
     if (QTest::currentTestFailed())
         return;
     for (const QString& window : kAccountWindows)
+        QVERIFY2(walked.contains(window), qPrintable(QStringLiteral("never reached: ") + window));
+}
+
+// The places a top-up walk is sent to when a long run has missed them: the
+// background photo search of a cut-out, and the message of a manual update
+// check that failed.
+void TestRandomWalk::aimedWalkReachesSearchAndUpdateFailure()
+{
+    QSet<QString> walked;
+    walkSeed(kSearchSeed, QString(), aimsTowards(kSearchAndFailureWindows), &walked);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString& window : kSearchAndFailureWindows)
         QVERIFY2(walked.contains(window), qPrintable(QStringLiteral("never reached: ") + window));
 }
 

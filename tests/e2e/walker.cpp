@@ -304,15 +304,19 @@ void Walker::closeEverything(int attempt)
     }
     // Each way out a user has, one after the other; a dialog still there
     // after all of them, and after a minute's work, is one nobody can close.
-    if (attempt >= 3 + 60) {
+    const bool givenUp = attempt >= 3 + 60;
+    if (givenUp) {
         fault(QStringLiteral("%1 cannot be closed").arg(describe(top)));
         top->hide();
         attempt = 0;
-    } else {
+    }
+    // Due before the try: closing may ask a question whose own event loop
+    // then runs the next try.
+    QTimer::singleShot(attempt < 3 ? 300 : 1000, this, [this, attempt] { closeEverything(attempt + 1); });
+    if (!givenUp) {
         ++m_actions;
         tryToClose(top, attempt);
     }
-    QTimer::singleShot(attempt < 3 ? 300 : 1000, this, [this, attempt] { closeEverything(attempt + 1); });
 }
 
 bool Walker::tryToClose(QWidget* dialog, int attempt)
@@ -323,15 +327,30 @@ bool Walker::tryToClose(QWidget* dialog, int attempt)
         return true;
     }
     if (attempt % 3 == 1) {
+        // The buttons that close, then those that agree (a dialog that only
+        // goes when the user agrees to quit the program); one after the
+        // other, try by try.
         static const QRegularExpression closing(QStringLiteral("close|cancel|^no|quit|exit"),
                                                 QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression agreeing(QStringLiteral("^(ok|yes|confirm|sure)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        QList<QAbstractButton*> closers;
+        QList<QAbstractButton*> agreers;
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && button->isEnabled() && button->window() == dialog
-                && (closing.match(button->objectName()).hasMatch() || closing.match(button->text()).hasMatch())) {
-                log(QStringLiteral("closes %1 with %2").arg(describe(dialog), describe(button)));
-                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-                return true;
-            }
+            if (!button->isVisible() || !button->isEnabled() || button->window() != dialog)
+                continue;
+            if (closing.match(button->objectName()).hasMatch() || closing.match(button->text()).hasMatch())
+                closers << button;
+            else if (agreeing.match(button->objectName()).hasMatch())
+                agreers << button;
+        }
+        const QList<QAbstractButton*> buttons = closers + agreers;
+        if (!buttons.isEmpty()) {
+            // The first tries are the closing buttons', as before.
+            QAbstractButton* button = buttons.at((attempt / 3) % buttons.size());
+            log(QStringLiteral("closes %1 with %2").arg(describe(dialog), describe(button)));
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            return true;
         }
     }
     log(QStringLiteral("closes %1 with the window's x").arg(describe(dialog)));
@@ -372,7 +391,7 @@ void Walker::act(QWidget* top)
     ++m_actions;
     if (watchStuckDialog(top))
         return;
-    if (m_aimAtAccount && aimAtAccount(top))
+    if (!m_aims.isEmpty() && aimAt(top))
         return;
     if (qobject_cast<QFileDialog*>(top) && answerFileDialog(top))
         return;
@@ -510,12 +529,13 @@ void Walker::copyLink()
     QApplication::clipboard()->setText(link);
 }
 
-void Walker::post(const QString& path, const QByteArray& body)
+QNetworkReply* Walker::post(const QString& path, const QByteArray& body)
 {
     QNetworkRequest request(m_program.services().url(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply* reply = m_network->post(request, body);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    return reply;
 }
 
 void Walker::setServiceFault()

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 class QLabel;
 class QWidget;
@@ -42,9 +43,23 @@ public:
     // The home window's tool the walk opens before anything else (a user
     // who comes back to the downloads an earlier run left); none when empty.
     void setFirstTool(const QString& title) { m_firstTool = title; }
-    // The walk first signs in with its account through the title bar, opens
-    // the account's menu and its Change Password, then walks on from there.
-    void setSignInFirst(bool signIn) { m_aimAtAccount = signIn; }
+    // Places the walk goes to before it walks at random, one after the other:
+    // each is left once reached, or after a while when it cannot be.
+    enum class Aim {
+        // Signs in through the title bar, opens the account's menu and its
+        // Change Password.
+        Account,
+        // Cuts out a dropped photo on the background remover's page (the
+        // program started on it) and searches for a background photo.
+        BackgroundSearch,
+        // A manual update check while the update service fails.
+        UpdateFailure,
+    };
+    void setAims(const QList<Aim>& aims) { m_aims = aims; }
+    // "account", "search", "update-failure", comma-separated; unknown words
+    // are left out.
+    static QList<Aim> aimsFromText(const QString& text);
+    static QString aimText(Aim aim);
     // Walks until the time is spent, then closes what is open and quits the
     // event loop (the program may quit it first: a walk may quit it).
     void start();
@@ -116,10 +131,15 @@ private:
     void pasteImage(QWidget* scope);
     void pressZoomKey(QWidget* board);
     void signIn(QWidget* login);
+    bool aimAt(QWidget* scope);
     bool aimAtAccount(QWidget* scope);
+    bool aimAtBackgroundSearch(QWidget* scope);
+    bool aimAtUpdateFailure(QWidget* scope);
+    void aimReached(const QString& what);
+    bool clickVisible(QWidget* widget);
     void startSecondInstance();
     void setServiceFault();
-    void post(const QString& path, const QByteArray& body);
+    QNetworkReply* post(const QString& path, const QByteArray& body);
 
     // Files of the walk's set as a user picks or drags them (the missing one
     // aside): one, or up to four where many are taken.
@@ -160,11 +180,14 @@ private:
     qint64 m_stuckSince = 0;
     int m_closeAttempts = 0;
     qint64 m_noWindowSince = -1;
-    // Signing in and opening Change Password before anything else; steps
-    // spent on it so far.
-    bool m_aimAtAccount = false;
+    // Where the walk goes first; steps spent on the first aim so far, and
+    // when its last try (a sign-in, a drop, a search, a fault's order) was.
+    QList<Aim> m_aims;
     int m_aimSteps = 0;
-    qint64 m_aimSignInAt = -1;
+    qint64 m_aimTriedAt = -1;
+    // The update service's failure is ordered, and the order has landed.
+    bool m_updateFaultOrdered = false;
+    bool m_updateFaultSet = false;
     // The second start of the program, once a walk, at a time of the seed's.
     qint64 m_secondInstanceAt = -1;
     bool m_secondInstanceStarted = false;

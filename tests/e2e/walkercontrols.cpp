@@ -83,17 +83,6 @@ void retype(QWidget* field, const QString& text)
         typeText(field, text);
 }
 
-// The account entry is the title bar's button of that name (the login
-// window's own button has it too).
-bool insideTitleBar(const QWidget* widget)
-{
-    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-        if (w->inherits("TitleBar"))
-            return true;
-    }
-    return false;
-}
-
 // A control on a row of a list (a row that is a widget of its own).
 bool insideRows(const QWidget* widget)
 {
@@ -483,52 +472,6 @@ void Walker::signIn(QWidget* login)
         retype(password, QString::fromLatin1(kPassword));
     if (alive && button->isEnabled())
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
-
-// The title bar's account entry, the login window, the account's menu and
-// its Change Password, one step each; what else shows meanwhile (a notice of
-// the sign-in, a fault's message) the walk answers as ever.
-bool Walker::aimAtAccount(QWidget* top)
-{
-    if (++m_aimSteps > 300) {
-        log(QStringLiteral("gives up opening Change Password"));
-        m_aimAtAccount = false;
-        return false;
-    }
-    if (inheritsAny(top, {QStringLiteral("ChangePasswordWindow")})) {
-        log(QStringLiteral("has Change Password open; walks on"));
-        m_aimAtAccount = false;
-        return false;
-    }
-    if (inheritsAny(top, {QStringLiteral("LoginWindow")})) {
-        // The service's answer is given a while before the user tries again.
-        if (m_aimSignInAt < 0 || m_clock.elapsed() - m_aimSignInAt > 8000) {
-            m_aimSignInAt = m_clock.elapsed();
-            signIn(top);
-        }
-        return true;
-    }
-    if (inheritsAny(top, {QStringLiteral("UcWindow")})) {
-        const QString entry = QCoreApplication::translate("UcWindow", "Change Password");
-        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && button->isEnabled() && button->text().trimmed() == entry) {
-                log(QStringLiteral("clicks %1").arg(describe(button)));
-                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-                return true;
-            }
-        }
-        return false;
-    }
-    if (top != m_program.home() && top != m_program.work())
-        return false;
-    for (QWidget* entry : top->findChildren<QWidget*>(QStringLiteral("loginBtn"))) {
-        if (entry->isVisible() && entry->isEnabled() && insideTitleBar(entry)) {
-            log(QStringLiteral("clicks the account entry %1").arg(describe(entry)));
-            QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, entry->rect().center());
-            return true;
-        }
-    }
-    return false;
 }
 
 void Walker::pressZoomKey(QWidget* board)

@@ -1,5 +1,7 @@
 #include "shell/startup/programtranslator.h"
 
+#include "translation/teskTranslatorManage.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -28,7 +30,7 @@ void release()
 
 bool load(const QString &file)
 {
-    return ensure()->load(file, QStringLiteral(":/translations"));
+    return load_translator(ensure(), file, QStringLiteral(":/translations"));
 }
 
 } // namespace program_translator

@@ -13,7 +13,8 @@ QTranslator *get();
 QTranslator *ensure();
 void release();
 
-// Loads ":/translations/<file>" into the translator (dropping what it held).
+// Loads ":/translations/<file>" into the translator (dropping what it held),
+// taking it out of the application first; the caller installs it again.
 bool load(const QString &file);
 
 } // namespace program_translator

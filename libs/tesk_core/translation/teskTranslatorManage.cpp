@@ -11,6 +11,13 @@
 
 TeskTranslatorManage* TeskTranslatorManage::m_instance = nullptr;
 
+bool load_translator(QTranslator* translator, const QString& file, const QString& directory)
+{
+    // The removal waits for every lookup under way in other threads.
+    QCoreApplication::removeTranslator(translator);
+    return translator->load(file, directory);
+}
+
 TeskTranslatorManage* TeskTranslatorManage::Instance()
 {
     static std::once_flag once;
@@ -41,11 +48,8 @@ void TeskTranslatorManage::loadInto(QTranslator*& translator, const QString& res
     if (!translator)
         translator = new QTranslator(this);
     // Qt's default search drops "_region" when the exact file is missing (zh_CN -> zh).
-    if (translator->load(resource)) {
-        // Out first, so a translator reused for a later language is never listed twice.
-        QCoreApplication::removeTranslator(translator);
+    if (load_translator(translator, resource))
         QCoreApplication::installTranslator(translator);
-    }
 }
 
 // Qt's own texts (file chooser, colour picker, standard buttons) from the
@@ -58,9 +62,8 @@ void TeskTranslatorManage::loadQtTranslation(const QString& code)
     const QString qtCode = code == QLatin1String("pt") ? QStringLiteral("pt_BR") : code;
     const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     // Some languages (Swedish) come only as the older single "qt_" catalogue.
-    const bool loaded = m_qtTranslator->load(QStringLiteral("qtbase_") + qtCode, folder)
-                        || m_qtTranslator->load(QStringLiteral("qt_") + qtCode, folder);
-    QCoreApplication::removeTranslator(m_qtTranslator);
+    const bool loaded = load_translator(m_qtTranslator, QStringLiteral("qtbase_") + qtCode, folder)
+                        || load_translator(m_qtTranslator, QStringLiteral("qt_") + qtCode, folder);
     if (loaded)
         QCoreApplication::installTranslator(m_qtTranslator);
 }

@@ -10,6 +10,13 @@
 class QTranslator;
 class LanguageNotify;
 
+// Loads file (looked up in directory) into a translator the application may
+// be using: it is taken out of the application's list first, since another
+// thread (a network reply wording an error) may be translating with it, and
+// a load drops the texts it held. The caller installs it again when loaded.
+TESK_CORE_EXPORT bool load_translator(QTranslator* translator, const QString& file,
+                                      const QString& directory = QString());
+
 // Loads the libraries' translations for a language and tells the observers.
 class TESK_CORE_EXPORT TeskTranslatorManage : public QObject
 {
