@@ -111,20 +111,10 @@ private:
         return path;
     }
 
-    template <typename T>
-    T* onPage(const char* name) const
-    {
-        const QList<T*> found = m_program.work()->pageStack()->currentWidget()->findChildren<T*>(QLatin1String(name));
-        for (T* widget : found) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return found.isEmpty() ? nullptr : found.first();
-    }
 
     bool openThroughDialog(const QString& path)
     {
-        auto* open = onPage<QPushButton>("pushButton");
+        auto* open = m_program.findOnPage<QPushButton>("pushButton");
         if (!open)
             return fail("no open button");
         m_program.dialogs().chooseFile(path);
@@ -156,7 +146,7 @@ private:
         say("prepared");
         if (!m_program.openTool(QStringLiteral("Video Watermark Remover")) || !openThroughDialog(source))
             return fail(m_program.errorString());
-        auto* page = onPage<RemoveVideoMarkPage>("removeVideoMarkPage");
+        auto* page = m_program.findOnPage<RemoveVideoMarkPage>("removeVideoMarkPage");
         auto* player = page ? page->findChild<PlayerWd*>(QStringLiteral("playerWd")) : nullptr;
         if (!player || !waitFor([player] {
                 return !player->probedVideoSize().isEmpty() && player->isMediaLoaded() && player->overlay()->isVisible()
@@ -167,7 +157,7 @@ private:
         drag(overlay, QPoint(overlay->width() / 2, 10), QPoint(overlay->width() - 10, overlay->height() / 4));
         if (overlay->itemCount() != 1)
             return fail("no region drawn");
-        if (!click(onPage<QPushButton>("exportBtn")))
+        if (!click(m_program.findOnPage<QPushButton>("exportBtn")))
             return fail("no export button");
         if (!waitFor([page] { return page->exporting() && RunningState::instance()->videoRemoveRunning; }))
             return fail("the export did not start");
@@ -191,7 +181,7 @@ private:
             return fail("the service takes no delay");
         if (!m_program.openTool(QStringLiteral("Erase Now")) || !openThroughDialog(source))
             return fail(m_program.errorString());
-        auto* page = onPage<RemoveImageMarkPage>("removeImageMarkPage");
+        auto* page = m_program.findOnPage<RemoveImageMarkPage>("removeImageMarkPage");
         auto* board = page ? page->findChild<ImageBoard*>(QStringLiteral("imageBoard")) : nullptr;
         if (!board || !waitFor([board] { return board->painter()->isVisible() && board->painter()->width() > 100; }))
             return fail("the photo did not open");

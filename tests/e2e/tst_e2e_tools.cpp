@@ -124,18 +124,6 @@ private slots:
 
 private:
     QString folderFor(const QString& name) const;
-    // The current page's widget of that name; a page keeps its landing and
-    // its work area in one stack, with names in both, so a shown one first.
-    template<typename T>
-    T* onPage(const char* name) const
-    {
-        const QList<T*> found = m_program.work()->pageStack()->currentWidget()->findChildren<T*>(QLatin1String(name));
-        for (T* widget : found) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return found.isEmpty() ? nullptr : found.first();
-    }
     // Clicks the landing page's "Open file" button; the file dialog gets path.
     void openThroughDialog(const QString& path);
     // Waits until the page's player shows the opened video under its overlay.
@@ -178,7 +166,7 @@ QString TestE2eTools::folderFor(const QString& name) const
 
 void TestE2eTools::openThroughDialog(const QString& path)
 {
-    auto* open = onPage<QPushButton>("pushButton");
+    auto* open = m_program.findOnPage<QPushButton>("pushButton");
     QVERIFY(open);
     QTRY_VERIFY(open->isVisible());
     m_program.dialogs().chooseFile(path);
@@ -190,7 +178,7 @@ void TestE2eTools::openThroughDialog(const QString& path)
 void TestE2eTools::exportInto(const QString& folder, QString* written)
 {
     const QStringList before = QDir(folder).entryList(QDir::Files);
-    auto* exportButton = onPage<QPushButton>("exportBtn");
+    auto* exportButton = m_program.findOnPage<QPushButton>("exportBtn");
     QVERIFY(exportButton);
     QTRY_VERIFY(exportButton->isEnabled());
     QTest::mouseClick(exportButton, Qt::LeftButton);
@@ -223,7 +211,7 @@ void TestE2eTools::eraserRemovesTheMarkedObject()
     QVERIFY2(m_program.openTool(QStringLiteral("Erase Now")), qPrintable(m_program.errorString()));
     QCOMPARE(m_program.home()->pageKind(), MainWindow::KindImageRemove);
     openThroughDialog(source);
-    auto* page = onPage<RemoveImageMarkPage>("removeImageMarkPage");
+    auto* page = m_program.findOnPage<RemoveImageMarkPage>("removeImageMarkPage");
     QVERIFY(page);
     QTRY_VERIFY(page->isVisible());
     auto* board = page->findChild<ImageBoard*>(QStringLiteral("imageBoard"));
@@ -279,11 +267,11 @@ void TestE2eTools::photoDroppedOnTheEraserOpens()
     QVERIFY(photo.save(source));
 
     QVERIFY2(m_program.openTool(QStringLiteral("Erase Now")), qPrintable(m_program.errorString()));
-    auto* landing = onPage<QWidget>("removeImageHomePage");
+    auto* landing = m_program.findOnPage<QWidget>("removeImageHomePage");
     QVERIFY(landing);
     QTRY_VERIFY(landing->isVisible());
     QVERIFY(dropFiles(landing, landing->rect().center(), {source}));
-    auto* page = onPage<RemoveImageMarkPage>("removeImageMarkPage");
+    auto* page = m_program.findOnPage<RemoveImageMarkPage>("removeImageMarkPage");
     QVERIFY(page);
     QTRY_VERIFY(page->isVisible());
     auto* board = page->findChild<ImageBoard*>(QStringLiteral("imageBoard"));
@@ -316,7 +304,7 @@ void TestE2eTools::videoWatermarkRemoverCleansTheLogo()
     QVERIFY2(m_program.openTool(QStringLiteral("Video Watermark Remover")), qPrintable(m_program.errorString()));
     QCOMPARE(m_program.home()->pageKind(), MainWindow::KindVideoRemove);
     openThroughDialog(source);
-    auto* page = onPage<RemoveVideoMarkPage>("removeVideoMarkPage");
+    auto* page = m_program.findOnPage<RemoveVideoMarkPage>("removeVideoMarkPage");
     QVERIFY(page);
     auto* player = page->findChild<PlayerWd*>(QStringLiteral("playerWd"));
     waitForVideo(player);
@@ -408,7 +396,7 @@ QString TestE2eTools::writeLogo()
 
 void TestE2eTools::styleTextInPanel(const QColor& colour, const QString& size)
 {
-    auto* panel = onPage<EditPropertyPage>("editWd");
+    auto* panel = m_program.findOnPage<EditPropertyPage>("editWd");
     QVERIFY(panel);
     TextPropertyPage* text = panel->textPage();
     QTRY_VERIFY(text->isVisible());
@@ -429,7 +417,7 @@ void TestE2eTools::styleTextInPanel(const QColor& colour, const QString& size)
 void TestE2eTools::addImageMark(const QString& logo)
 {
     m_program.dialogs().chooseFile(logo);
-    QTest::mouseClick(onPage<QPushButton>("addImageBtn"), Qt::LeftButton);
+    QTest::mouseClick(m_program.findOnPage<QPushButton>("addImageBtn"), Qt::LeftButton);
     QCOMPARE(m_program.dialogs().pendingFiles(), 0);
 }
 
@@ -445,7 +433,7 @@ void TestE2eTools::addWatermarkToVideoBurnsTextAndImageAsShown()
     QVERIFY2(m_program.openTool(QStringLiteral("Add Watermark to Video")), qPrintable(m_program.errorString()));
     QCOMPARE(m_program.home()->pageKind(), MainWindow::KindVideoAddMark);
     openThroughDialog(source);
-    auto* page = onPage<AddVideoMarkPage>("addVideoMarkPage");
+    auto* page = m_program.findOnPage<AddVideoMarkPage>("addVideoMarkPage");
     QVERIFY(page);
     QVERIFY(!page->isImageMode());
     auto* player = page->findChild<PlayerWd*>(QStringLiteral("playerWd"));
@@ -453,9 +441,9 @@ void TestE2eTools::addWatermarkToVideoBurnsTextAndImageAsShown()
     ContainerWd* overlay = player->overlay();
 
     // A text, typed in the panel, in green at 36 points.
-    QTest::mouseClick(onPage<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QTest::mouseClick(m_program.findOnPage<QPushButton>("addTextBtn"), Qt::LeftButton);
     QTRY_COMPARE(overlay->itemCount(), 1);
-    auto* edit = onPage<EditPropertyPage>("editWd")->textPage()->findChild<QPlainTextEdit*>(QStringLiteral("textEdit"));
+    auto* edit = m_program.findOnPage<EditPropertyPage>("editWd")->textPage()->findChild<QPlainTextEdit*>(QStringLiteral("textEdit"));
     QTest::mouseClick(edit->viewport(), Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, QStringLiteral("E2E"));
@@ -510,7 +498,7 @@ void TestE2eTools::addWatermarkToImageWritesTextAndImageAsShown()
     QVERIFY2(m_program.openTool(QStringLiteral("Add Watermark to Image")), qPrintable(m_program.errorString()));
     QCOMPARE(m_program.home()->pageKind(), MainWindow::KindVideoAddMark);
     openThroughDialog(source);
-    auto* page = onPage<AddVideoMarkPage>("addVideoMarkPage");
+    auto* page = m_program.findOnPage<AddVideoMarkPage>("addVideoMarkPage");
     QVERIFY(page);
     QVERIFY(page->isImageMode());
     QTRY_VERIFY(page->boardController()->mainItem());
@@ -520,7 +508,7 @@ void TestE2eTools::addWatermarkToImageWritesTextAndImageAsShown()
 
     // A text typed on the board, then all of it selected and made green and
     // 36 points.
-    QTest::mouseClick(onPage<QPushButton>("addTextBtn"), Qt::LeftButton);
+    QTest::mouseClick(m_program.findOnPage<QPushButton>("addTextBtn"), Qt::LeftButton);
     QTRY_COMPARE(board->visibleOverlayCount(), 1);
     QTest::keyClicks(view, QStringLiteral("E2E"));
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);

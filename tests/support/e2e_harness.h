@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QQueue>
+#include <QStackedWidget>
 #include <QStringList>
 
 #include <functional>
@@ -147,12 +148,14 @@ public:
     template <typename T = QWidget>
     T* find(const char* name) const
     {
-        const QList<T*> found = work()->findChildren<T*>(QLatin1String(name));
-        for (T* candidate : found) {
-            if (candidate->isVisible())
-                return candidate;
-        }
-        return found.isEmpty() ? nullptr : found.first();
+        return shownFirst(work()->findChildren<T*>(QLatin1String(name)));
+    }
+    // The same on the current page only: a page keeps its landing and its
+    // work area in one stack, with names in both.
+    template <typename T = QWidget>
+    T* findOnPage(const char* name) const
+    {
+        return shownFirst(work()->pageStack()->currentWidget()->findChildren<T*>(QLatin1String(name)));
     }
     ServicesFixture& services() { return m_services; }
     DialogDriver& dialogs() { return m_dialogs; }
@@ -167,6 +170,15 @@ public:
     bool goHome();
 
 private:
+    template <typename T>
+    static T* shownFirst(const QList<T*>& found)
+    {
+        for (T* candidate : found) {
+            if (candidate->isVisible())
+                return candidate;
+        }
+        return found.isEmpty() ? nullptr : found.first();
+    }
     bool startProgram();
     QWidget* homeTile(const QString& title) const;
 
