@@ -71,6 +71,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QWidget *lastingWindow();
     // False while the work window builds its contents (its title bar runs the
     // event loop then): `again` is queued to ask once more.
     bool workWindowReady(const std::function<void()> &again);

@@ -10,6 +10,7 @@
 #include "shell/settings/product.h"
 #include "shell/settings/storagepath.h"
 #include "shell/backendlink/system_facts.h"
+#include "shell/windows/detailwindow.h"
 #include "shell/windows/titlebar.h"
 #include "shell/backendlink/user.h"
 
@@ -66,8 +67,7 @@ void MainWindow::initAfterShow()
     analytics->sendEvent(QStringLiteral("total_user"));
     config->stampFirstTimeInstall();
     connect(config, &Config::sPasswordNotKept, this, [this] {
-        QWidget *over = QApplication::activeWindow();
-        AutoCloseFloatTip::message(over ? over : this,
+        AutoCloseFloatTip::message(lastingWindow(),
                                    tr("Your password is not remembered: no secret store (keyring) runs on this "
                                       "desktop."),
                                    false, 5000);
@@ -76,6 +76,16 @@ void MainWindow::initAfterShow()
     centerWindow(false);
     StdUpgradeMgr::getInstance()->checkForUpdatesSilently();
     startTimers();
+}
+
+// The home or work window the user is on: a login or account window closes
+// right after its answer and would take a notice shown over it along.
+QWidget *MainWindow::lastingWindow()
+{
+    DetailWindow *work = DetailWindow::instance();
+    if (work && work->isVisible() && (!isVisible() || QApplication::activeWindow() == work))
+        return work;
+    return this;
 }
 
 void MainWindow::onInit()

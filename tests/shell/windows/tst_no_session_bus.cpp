@@ -147,6 +147,23 @@ private slots:
         const QStringList left = processesWithHome(m_env.home, m_services.processId());
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     }
+
+    // The store may answer while the login window is still up, just before
+    // it closes: the notice shows over the home window, not inside the
+    // window that goes.
+    void noticeOutlivesTheLoginWindow()
+    {
+        ToastWatcher toasts;
+        auto *login = new LoginWindow(m_home);
+        login->setAttribute(Qt::WA_DeleteOnClose);
+        login->show();
+        login->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(login));
+        emit Config::instance()->sPasswordNotKept();
+        login->close();
+        QTRY_COMPARE(toasts.texts.size(), 1);
+        QCOMPARE(toasts.parents.value(0).data(), static_cast<QWidget *>(m_home));
+    }
 };
 
 // As the program's main(): no session bus address, and the program's own
