@@ -9,8 +9,20 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
+#include <QRect>
 
 namespace picture_files {
+
+// Where a picture is not transparent.
+inline QRect inkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
 
 // img as a JPEG whose EXIF block carries the orientation tag.
 inline QByteArray jpegWithOrientation(const QImage& img, int orientation)

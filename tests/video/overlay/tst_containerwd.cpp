@@ -1,6 +1,7 @@
 // The overlay surface: drawing regions with the mouse, the ten-region limit,
 // ids, item kinds, deletion and what it hands to the exports.
 
+#include "picture_files.h"
 #include "video/overlay/containerwd.h"
 #include "video/overlay/tcontainer.h"
 #include "shell/settings/controls.h"
@@ -257,16 +258,7 @@ void TestContainerWd::typedTextIsWholeInTheExport_data()
 
 namespace {
 
-// Where a picture is not transparent.
-QRect inkOf(const QImage& image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
+using picture_files::inkOf;
 
 // The text as it looks with all the room it wants.
 QImage unwrapped(const QString& text, QFont font, int pointSize)

@@ -85,6 +85,18 @@ inline QStringList damaged_video_names()
     return {QStringLiteral("unreadable.mp4"), QStringLiteral("no_index.mp4"), QStringLiteral("empty.mp4")};
 }
 
+// The table of a test over those videos: each name with the toast it gets.
+inline void add_damaged_video_rows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toast");
+    for (const QString& name : damaged_video_names())
+        QTest::newRow(qPrintable(name)) << name
+                                        << (name == QLatin1String("empty.mp4")
+                                                ? QStringLiteral("Invalid file.")
+                                                : QStringLiteral("The format is not supported."));
+}
+
 inline bool write_damaged_video(const QString& path)
 {
     if (path.endsWith(QLatin1String("unreadable.mp4")))

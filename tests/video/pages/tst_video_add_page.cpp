@@ -3,6 +3,7 @@
 // landing page, texts and images in both modes, exports, the limit of ten,
 // "+ Add File", Home and the clean-up the work window asks for.
 
+#include "picture_files.h"
 #include "video/videoaddpage.h"
 #include "video/pages/addhomepage.h"
 #include "video/pages/addimagemarkwd.h"
@@ -292,12 +293,7 @@ void TestVideoAddPage::landingRefusesOrOpens()
 
 void TestVideoAddPage::unreadableVideoIsTakenBack_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("toast");
-    for (const QString& name : damaged_video_names())
-        QTest::newRow(qPrintable(name)) << name
-                                        << (name == "empty.mp4" ? QStringLiteral("Invalid file.")
-                                                                : QStringLiteral("The format is not supported."));
+    add_damaged_video_rows();
 }
 
 void TestVideoAddPage::unreadableVideoIsTakenBack()
@@ -404,16 +400,7 @@ void TestVideoAddPage::busyToolIgnoresFiles()
 
 namespace {
 
-// Where a picture is not transparent.
-QRect inkOf(const QImage& image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
+using picture_files::inkOf;
 
 } // namespace
 

@@ -220,12 +220,7 @@ void TestVideoRemovePage::refusedFilesKeepTheLandingPage()
 
 void TestVideoRemovePage::unreadableVideoIsTakenBack_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("toast");
-    for (const QString& name : damaged_video_names())
-        QTest::newRow(qPrintable(name)) << name
-                                        << (name == "empty.mp4" ? QStringLiteral("Invalid file.")
-                                                                : QStringLiteral("The format is not supported."));
+    add_damaged_video_rows();
 }
 
 void TestVideoRemovePage::unreadableVideoIsTakenBack()
