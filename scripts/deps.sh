@@ -12,7 +12,7 @@ PACKAGES=(
   libaria2-0-dev aria2 libssl-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-photo-dev
   libopencv-objdetect-dev libopencv-contrib-dev opencv-data
-  libcpp-httplib-dev libsqlite3-dev libfontconfig-dev ffmpeg yt-dlp shared-mime-info
+  libcpp-httplib-dev libsqlite3-dev libfontconfig-dev libdeflate-dev ffmpeg yt-dlp shared-mime-info
   xvfb xauth dbus dbus-x11 gnome-keyring libsecret-tools
   fonts-open-sans fonts-inter fonts-liberation2 fonts-noto-cjk
   qt5-image-formats-plugins qtwayland5 imagemagick

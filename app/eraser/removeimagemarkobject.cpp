@@ -4,6 +4,7 @@
 #include "backends/cbriaapi.h"
 #include "backends/cselfbuildapi.h"
 #include "eraser/eraseevents.h"
+#include "media/png_reader.h"
 #include "shell/widgets/shell_utils.h"
 
 #include <QBuffer>
@@ -82,9 +83,10 @@ bool isPng(const QByteArray& bytes)
 
 } // namespace
 
-// Memory for the next answer with every page already touched. Made on the
-// pool ahead of the answer, it spares the decode of a large answer the cost
-// of fresh memory, which on some systems is most of the decode's time.
+// Memory for the next answer with every page already touched: the picture
+// and room for its compressed stream. Made on the pool ahead of the answer,
+// it spares the decode of a large answer the cost of fresh memory, which on
+// some systems is most of the decode's time.
 class SparePicture
 {
 public:
@@ -93,32 +95,50 @@ public:
         QImage picture(size, format);
         if (!picture.isNull())
             picture.fill(0);
+        // An opaque photo's answer compresses to well under half its RGB
+        // bytes; only such an answer takes the reader that uses this room.
+        QByteArray stream;
+        if (format == QImage::Format_RGB32)
+            stream.fill('\0', int(qMin<qint64>(qint64(size.width()) * size.height() * 3 / 2, 1 << 30)));
         QMutexLocker locker(&m_mutex);
         m_picture = std::move(picture);
+        m_stream = std::move(stream);
     }
     // Unshared, so the reader can fill it in place.
-    QImage take()
+    QImage takePicture()
     {
         QMutexLocker locker(&m_mutex);
         return std::exchange(m_picture, QImage());
+    }
+    QByteArray takeStream()
+    {
+        QMutexLocker locker(&m_mutex);
+        return std::exchange(m_stream, QByteArray());
     }
 
 private:
     QMutex m_mutex;
     QImage m_picture;
+    QByteArray m_stream;
 };
 
 namespace {
 
 // The answer decoded, into the spare picture when the answer has its size
-// and format (the reader then fills it in place).
+// and format (the reader then fills it in place). A photo's answer takes the
+// fast reader; any other PNG, or one it finds damaged, Qt's.
 RemoveImageMarkObject::DecodedAnswer decodeAnswer(const QByteArray& bytes, std::shared_ptr<SparePicture> spare,
                                                   QFuture<void> spareMade)
 {
     RemoveImageMarkObject::DecodedAnswer answer;
     answer.bytes = bytes;
     spareMade.waitForFinished();
-    QImage target = spare ? spare->take() : QImage();
+    QImage target = spare ? spare->takePicture() : QImage();
+    QByteArray stream = spare ? spare->takeStream() : QByteArray();
+    if (read_plain_rgb_png(bytes, &target, &stream)) {
+        answer.image = target;
+        return answer;
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
