@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPointer>
 
 namespace {
 
@@ -51,12 +52,13 @@ void Config::moveClearPasswordToSecretStore(const char *key, bool persist)
 
 void Config::keepSecret(const char *key, const QString &secret)
 {
-    // The config lives to the end of the process, so the answer finds it.
-    m_secrets.writeLater(QString::fromLatin1(key), secret, [this](bool kept) {
-        if (kept || m_toldNotKept)
+    // The store answers later: a config closed by then hears nothing.
+    const QPointer<Config> self(this);
+    m_secrets.writeLater(QString::fromLatin1(key), secret, [self](bool kept) {
+        if (kept || !self || self->m_toldNotKept)
             return;
-        m_toldNotKept = true;
-        emit sPasswordNotKept();
+        self->m_toldNotKept = true;
+        emit self->sPasswordNotKept();
     });
 }
 

@@ -150,6 +150,30 @@ private slots:
         QCOMPARE(config.getWebPwd(), m_withStore ? QStringLiteral("old-web") : QString());
     }
 
+    // A config closed while its password is still on the way to the store:
+    // the store's answer comes later and must find nothing of it.
+    void configClosedBeforeTheStoreAnswers()
+    {
+        const SecretStore store(QStringLiteral("VantorixTest%1").arg(QTest::currentTestFunction()));
+        static bool notKept = false;
+        notKept = false;
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("[secret store] not kept")))
+                notKept = true;
+            else if (previous)
+                previous(type, context, text);
+        });
+        auto *config = new Config(m_db, store);
+        config->setRememberLoginPwd(QStringLiteral("on its way"));
+        delete config;
+        if (m_withStore)
+            QTRY_COMPARE_WITH_TIMEOUT(store.read(QStringLiteral("member_remember_login_pwd")), QStringLiteral("on its way"), 30000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(notKept, 30000);
+        qInstallMessageHandler(previous);
+    }
+
     void storeAvailability()
     {
         const SecretStore store(QStringLiteral("VantorixTest%1").arg(QTest::currentTestFunction()));
