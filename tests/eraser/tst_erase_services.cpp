@@ -2,6 +2,7 @@
 #include "backends/teskimgprocessor.h"
 #include "backends_web/eraseimages.h"
 #include "boardfixture.h"
+#include "sanitizer_slowdown.h"
 #include "service_log.h"
 #include "services_fixture.h"
 #include "settings/datafolders.h"
@@ -23,7 +24,8 @@ const QString kInpaint = QStringLiteral("/api/v1/inpaint");
 const QString kBriaEraser = QStringLiteral("/v1/eraser");
 const QString kKeys = QStringLiteral("/v1/tarnello/api/encryptionKey");
 const QString kRecord = QStringLiteral("/v1/vantorix/errorRecord");
-const int kWaitMs = 15000;
+// A large erase runs the service's own fill, which a sanitized build slows most.
+const int kWaitMs = 15000 * kSanitizerSlowdown;
 
 QJsonObject bodyOf(const QJsonObject& logged)
 {

@@ -6,6 +6,7 @@
 #include "eraser/removeimagemarkpage.h"
 #include "pagefixture.h"
 #include "picture_files.h"
+#include "sanitizer_slowdown.h"
 #include "services_fixture.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
@@ -25,7 +26,8 @@ using namespace pagetest;
 
 namespace {
 
-const int kWaitMs = 15000;
+// A large erase runs the service's own fill, which a sanitized build slows most.
+const int kWaitMs = 15000 * kSanitizerSlowdown;
 const QString kHomeQuestion = QStringLiteral("You have unsaved changes. Are you sure you want to leave?");
 const QString kAddFileQuestion =
     QStringLiteral("You have unsaved changes that will be lost if you decide to continue.");
