@@ -1,5 +1,7 @@
 #include "services_fixture.h"
 
+#include "sanitizer_slowdown.h"
+
 #include <service_endpoints.h>
 
 #include <QCoreApplication>
@@ -20,7 +22,9 @@ namespace {
 // map the server's libraries; only a server that never answers should fail.
 constexpr int kStartTimeoutMs = 45000;
 constexpr int kStopTimeoutMs = 10000;
-constexpr int kControlTimeoutMs = 10000;
+// Seeding an account hashes its password twice and writes the store: in a
+// sanitized build on a busy machine that alone has taken over 10 s.
+constexpr int kControlTimeoutMs = 10000 * kSanitizerSlowdown;
 } // namespace
 
 ServicesFixture::ServicesFixture()
@@ -229,6 +233,11 @@ bool ServicesFixture::request(const QByteArray& method, const QString& path, con
     if (!done)
         answer->abort();
     delete answer;
+    // Says which way a step of a test's set-up failed.
+    if (!done)
+        qWarning("services: %s %s had no answer within %d ms", method.constData(), qPrintable(path), kControlTimeoutMs);
+    else if (status < 200 || status >= 300)
+        qWarning("services: %s %s answered %d", method.constData(), qPrintable(path), status);
     return done && status >= 200 && status < 300;
 }
 
