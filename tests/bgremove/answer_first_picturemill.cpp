@@ -97,7 +97,7 @@ int mattingByAliApi(const char* imageFile, int modelId)
     if (!g_answerFirst)
         return id;
     std::unique_lock<std::mutex> lock(g_mutex);
-    g_answered.wait_for(lock, kAnswerBound, [id] { return g_answeredIds.count(id) > 0; });
+    g_answered.wait_for(lock, kAnswerBound, [id] { return g_answeredIds.count(id) > 0 || !g_answerFirst; });
     g_answeredIds.erase(id);
     return id;
 }
@@ -145,6 +145,13 @@ void setScribbleSegmentationResultCallback(PmResultCallback callback)
 // Test hook, not part of the library's interface.
 __attribute__((visibility("default"))) void answerFirst(bool on)
 {
-    g_answerFirst = on;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_answerFirst = on;
+        if (!on)
+            g_answeredIds.clear();
+    }
+    // A request still waiting returns now.
+    g_answered.notify_all();
 }
 }
