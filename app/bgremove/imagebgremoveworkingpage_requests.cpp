@@ -414,10 +414,10 @@ void ImageBgRemoveWorkingPage::startProcess(int kind)
     }
 }
 
+// A request of a batch that was cleared never gets here (the grid drops it);
+// any other must go out, or its cell would wait for good.
 void ImageBgRemoveWorkingPage::onDoBatchRemoveBg(QString srcPath)
 {
-    if (ui->stackedWidget->currentWidget() == ui->imageBgRemoveHomePage)
-        return;
     if (homeType() == RemoveBg::IdPhoto)
         showPreparedResult(srcPath);
     else

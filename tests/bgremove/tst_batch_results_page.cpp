@@ -188,6 +188,28 @@ private slots:
         QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("complete_lab"))->text(), QStringLiteral("2"));
     }
 
+    // A cut-out request that goes out while the page briefly shows its
+    // start screen (the batch still on) is sent all the same.
+    void requestSentWhileTheStartScreenShowsStillEnds()
+    {
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        emit grid->sCleanResult();
+        page()->resetPage();
+        enterWorkspace(RemoveBg::General);
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        QSignalSpy asked(grid, &Batch_result_preview::sDoRemoveBg);
+        emit page()->homePage()->sSelectFiles({photo(2), photo(3)});
+        auto* stack = child<QStackedWidget>("stackedWidget");
+        QWidget* working = stack->currentWidget();
+        stack->setCurrentWidget(page()->homePage());
+        QVERIFY(asked.wait(kStepWaitMs));
+        stack->setCurrentWidget(working);
+        QVERIFY(done.wait(90000 * kSanitizerSlowdown));
+        QCOMPARE(done.last().at(0).toInt(), 2);
+        for (Thumbnail_for_graphics_wd* cell : grid->cells())
+            QVERIFY(QFileInfo::exists(cell->currentResultPath()));
+    }
+
     void failedCellTriesAgainThroughTheWebService_data()
     {
         QTest::addColumn<bool>("signedIn");
