@@ -418,6 +418,7 @@ private:
     QTimer m_recutDeadline;
     bool m_recutRunning = false;
     bool m_answerDeferred = false;
+    bool answerMayPrecedeItsRequest(int callbackId) const;
     void onRecutDeadline();
     void abandonRecut();
     void failRecut(int errorCode, const QString& errorInfo, bool isClip);

@@ -414,10 +414,10 @@ void ImageBgRemoveWorkingPage::startProcess(int kind)
     }
 }
 
+// A request of a batch that was cleared never gets here (the grid drops it);
+// any other must go out, or its cell would wait for good.
 void ImageBgRemoveWorkingPage::onDoBatchRemoveBg(QString srcPath)
 {
-    if (ui->stackedWidget->currentWidget() == ui->imageBgRemoveHomePage)
-        return;
     if (homeType() == RemoveBg::IdPhoto)
         showPreparedResult(srcPath);
     else
@@ -489,13 +489,22 @@ void ImageBgRemoveWorkingPage::onRemoveBgFileCancel()
     decide(kPreparedCode, m_workFile, QString(), QString(), cancelledId, true);
 }
 
+// The worker makes a request's id current, and tells the batch grid which
+// picture it is for, only once the engine has taken the request; the engine
+// may answer before that: at once for a part or picture it cannot read, or
+// while a busy machine holds the worker up. Such an answer waits one turn of
+// the worker's queue, after which the request is known.
+bool ImageBgRemoveWorkingPage::answerMayPrecedeItsRequest(int callbackId) const
+{
+    if (m_answerDeferred || !m_removeBgObject)
+        return false;
+    return !isSingleMode() || (m_recutRunning && callbackId != currentCallbackId());
+}
+
 void ImageBgRemoveWorkingPage::onGetImageMattingResult(int callbackId, int errorCode, QString resultImgfile,
                                                        QString errorInfo)
 {
-    // A part the engine cannot read is answered at once, maybe before the
-    // worker has made its id current: the answer waits one turn of the
-    // worker's queue, after which it has.
-    if (m_recutRunning && callbackId != currentCallbackId() && m_removeBgObject && !m_answerDeferred) {
+    if (answerMayPrecedeItsRequest(callbackId)) {
         QPointer<ImageBgRemoveWorkingPage> self(this);
         const auto decideLater = [self, callbackId, errorCode, resultImgfile, errorInfo]() {
             if (!self)

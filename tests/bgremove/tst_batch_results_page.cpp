@@ -3,6 +3,7 @@
 #include "workingpage_harness.h"
 #include "services_fixture.h"
 #include "login_answer.h"
+#include "picture_files.h"
 
 #include "backends/removebg.h"
 #include "backends/teskimgprocessor.h"
@@ -21,10 +22,12 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLibrary>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -38,6 +41,32 @@ namespace {
 const char kUnsaved[] = "You have unsaved changes. Are you sure you want to leave?";
 const char kStillRunning[] = "The program is still running. Do you want to close it?";
 const char kToDownloads[] = "Are you sure you want to leave the current page to view the download task?";
+
+// While it lives, the local library hands every cut-out's answer to the
+// program before the request that asked for it has returned.
+class AnswersFirst
+{
+public:
+    AnswersFirst()
+        : m_library(QStringLiteral(ANSWER_FIRST_PICTUREMILL))
+    {
+        set(true);
+    }
+    ~AnswersFirst() { set(false); }
+    bool isOn() const { return m_on; }
+
+private:
+    void set(bool on)
+    {
+        auto answerFirst = reinterpret_cast<void (*)(bool)>(m_library.resolve("answerFirst"));
+        if (answerFirst)
+            answerFirst(on);
+        m_on = answerFirst && on;
+    }
+
+    QLibrary m_library;
+    bool m_on = false;
+};
 } // namespace
 
 class TestBatchResultsPage : public QObject, protected bgtest::WorkingPageHarness
@@ -69,7 +98,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(openWindows());
+        // The real library, behind a front that can reorder its answers.
+        m_processor = new TeskImgProcessor(QStringLiteral(ANSWER_FIRST_PICTUREMILL));
+        QVERIFY(openWindows(false));
     }
 
     void cleanupTestCase()
@@ -123,6 +154,60 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, kStepWaitMs);
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), 3);
         ImageSetting::instance()->setLocationType(0);
+    }
+
+    // On a busy machine the library may answer a picture before the page
+    // has told the grid which request is that picture's; a damaged picture
+    // is answered at once. Every cell still ends with its cut-out or its
+    // failure, and the grid finishes.
+    void answersAheadOfTheirRequestsReachTheirCells()
+    {
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        emit grid->sCleanResult();
+        page()->resetPage();
+        enterWorkspace(RemoveBg::General);
+        QFile damaged(m_env.path() + QStringLiteral("/answered_first_cut.png"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(picture_files::damagedPictures().first().bytes);
+        damaged.close();
+        AnswersFirst answersFirst;
+        QVERIFY(answersFirst.isOn());
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        emit page()->homePage()->sSelectFiles({photo(0), photo(1), damaged.fileName()});
+        QVERIFY(done.wait(90000 * kSanitizerSlowdown));
+        QCOMPARE(done.last().at(0).toInt(), 2);
+        const QList<Thumbnail_for_graphics_wd*> cells = grid->cells();
+        QCOMPARE(cells.size(), 3);
+        for (Thumbnail_for_graphics_wd* cell : cells) {
+            QVERIFY(!cell->isLoadingVisible());
+            const bool isDamaged = cell->getFilePath() == damaged.fileName();
+            QCOMPARE(QFileInfo::exists(cell->currentResultPath()), !isDamaged);
+            QCOMPARE(cell->currentResultCode() != 0, isDamaged);
+            QCOMPARE(!cell->infoWidget()->isHidden(), isDamaged);
+        }
+        QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("complete_lab"))->text(), QStringLiteral("2"));
+    }
+
+    // A cut-out request that goes out while the page briefly shows its
+    // start screen (the batch still on) is sent all the same.
+    void requestSentWhileTheStartScreenShowsStillEnds()
+    {
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        emit grid->sCleanResult();
+        page()->resetPage();
+        enterWorkspace(RemoveBg::General);
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        QSignalSpy asked(grid, &Batch_result_preview::sDoRemoveBg);
+        emit page()->homePage()->sSelectFiles({photo(2), photo(3)});
+        auto* stack = child<QStackedWidget>("stackedWidget");
+        QWidget* working = stack->currentWidget();
+        stack->setCurrentWidget(page()->homePage());
+        QVERIFY(asked.wait(kStepWaitMs));
+        stack->setCurrentWidget(working);
+        QVERIFY(done.wait(90000 * kSanitizerSlowdown));
+        QCOMPARE(done.last().at(0).toInt(), 2);
+        for (Thumbnail_for_graphics_wd* cell : grid->cells())
+            QVERIFY(QFileInfo::exists(cell->currentResultPath()));
     }
 
     void failedCellTriesAgainThroughTheWebService_data()
