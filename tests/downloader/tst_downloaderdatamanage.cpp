@@ -681,6 +681,30 @@ private slots:
         QVERIFY(!db()->getLibraryItem(item->fileId));
     }
 
+    // The drive of the storage folder unplugged while the list is watched
+    // anew: the folder is not made again in its place, and the rows stay.
+    void unpluggedStorageKeepsItsRows()
+    {
+        const LibraryItemPtr item = newTask(QStringLiteral("unplugged"));
+        answer(item, QStringLiteral("https://h/u.mp4"), QStringLiteral("Unplugged"));
+        QSignalSpy completed(manage(), &DownloaderDataManage::sDownloadComplete);
+        complete(item);
+        QTRY_COMPARE(completed.count(), 1);
+        QSignalSpy removed(manage(), &DownloaderDataManage::sRemoveLibraryItem);
+
+        const QString away = m_env.path() + QStringLiteral("/Drive-away");
+        QVERIFY(QDir().rename(m_storage, away));
+        emit DownloaderStoragePath::Instance()->sStoragePathChanged(m_storage);
+        QTest::qWait(2500); // two passes of the clean-up
+        const bool madeAgain = QFileInfo::exists(m_storage);
+        if (madeAgain)
+            QDir(m_storage).removeRecursively();
+        QVERIFY(QDir().rename(away, m_storage));
+        QVERIFY(!madeAgain);
+        QCOMPARE(removed.count(), 0);
+        QVERIFY(db()->getLibraryItem(item->fileId));
+    }
+
     void copyLinkDropsTheBatchParameters()
     {
         const LibraryItemPtr item = newTask(QStringLiteral("copy"));

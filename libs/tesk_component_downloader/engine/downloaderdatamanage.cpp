@@ -75,10 +75,12 @@ bool isInside(const QString &path, const QString &root)
     return path == resolvedRoot || path.startsWith(resolvedRoot + QLatin1Char('/'));
 }
 
-// The storage folder named the way a finished file's folder is.
+// The storage folder named the way a finished file's folder is. Never made
+// here: a folder made again in place of an unplugged drive would make every
+// file on the drive look deleted.
 QString storageFolder()
 {
-    return QDir::cleanPath(QFileInfo(DownloaderStoragePath::getStoragePath()).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(DownloaderStoragePath::getChosenStoragePath()).absoluteFilePath());
 }
 
 int numberOf(const QJsonValue &value)

@@ -95,6 +95,12 @@ QString DownloaderStoragePath::getStoragePath()
     return path;
 }
 
+QString DownloaderStoragePath::getChosenStoragePath()
+{
+    const QString stored = DownloaderConfig::Instance()->getSettingsStoragePath();
+    return withSlash(stored.isEmpty() ? getDefaultStoragePath() : stored);
+}
+
 void DownloaderStoragePath::setStoragePath(const QString &path)
 {
     DownloaderConfig *config = DownloaderConfig::Instance();

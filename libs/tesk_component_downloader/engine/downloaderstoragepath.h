@@ -29,6 +29,9 @@ public:
     // gone for good is replaced by the Movies folder.
     static QString getStoragePath();
     static void setStoragePath(const QString &path);
+    // The folder as chosen, neither made nor replaced when it is gone (an
+    // unplugged drive): for watching it, not for writing into it.
+    static QString getChosenStoragePath();
 
 signals:
     void sStoragePathChanged(QString path);
