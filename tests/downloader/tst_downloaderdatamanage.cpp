@@ -130,6 +130,16 @@ private:
         fireDone(item->callbackId);
     }
 
+    // A download carried through to its finished file in the storage folder.
+    LibraryItemPtr finishedItem(const QString &tag, const QString &link, const QString &title)
+    {
+        const LibraryItemPtr item = newTask(tag);
+        answer(item, link, title);
+        QSignalSpy completed(manage(), &DownloaderDataManage::sDownloadComplete);
+        complete(item);
+        return completed.count() > 0 || completed.wait(5000) ? item : LibraryItemPtr();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -661,11 +671,9 @@ private slots:
 
     void deletedFilesLeaveTheList()
     {
-        const LibraryItemPtr item = newTask(QStringLiteral("deleted"));
-        answer(item, QStringLiteral("https://h/d.mp4"), QStringLiteral("Deleted"));
-        QSignalSpy completed(manage(), &DownloaderDataManage::sDownloadComplete);
-        complete(item);
-        QTRY_COMPARE(completed.count(), 1);
+        const LibraryItemPtr item = finishedItem(QStringLiteral("deleted"), QStringLiteral("https://h/d.mp4"),
+                                                 QStringLiteral("Deleted"));
+        QVERIFY(item);
         QSignalSpy removed(manage(), &DownloaderDataManage::sRemoveLibraryItem);
 
         // The storage folder itself gone (an unmounted drive): the row stays.
@@ -685,11 +693,9 @@ private slots:
     // anew: the folder is not made again in its place, and the rows stay.
     void unpluggedStorageKeepsItsRows()
     {
-        const LibraryItemPtr item = newTask(QStringLiteral("unplugged"));
-        answer(item, QStringLiteral("https://h/u.mp4"), QStringLiteral("Unplugged"));
-        QSignalSpy completed(manage(), &DownloaderDataManage::sDownloadComplete);
-        complete(item);
-        QTRY_COMPARE(completed.count(), 1);
+        const LibraryItemPtr item = finishedItem(QStringLiteral("unplugged"), QStringLiteral("https://h/u.mp4"),
+                                                 QStringLiteral("Unplugged"));
+        QVERIFY(item);
         QSignalSpy removed(manage(), &DownloaderDataManage::sRemoveLibraryItem);
 
         const QString away = m_env.path() + QStringLiteral("/Drive-away");
