@@ -2,7 +2,11 @@
 // the click on Erase to the result painted on screen, against the bare
 // request: the same JSON body (Base64 PNG picture and mask) posted straight
 // to the same local /api/v1/inpaint, timed from the post to the whole
-// answer read. Two pictures: a 4000 x 3000 JPEG with a 400 x 400 rectangle
+// answer read. Both sides run the same round: the page opens the picture
+// and the square is marked, 3 s pass, then either the click or the post.
+// So the bare request meets the service in the state the click does: a new
+// connection (the service closes one after 2 s unused) and whatever the
+// opening left behind. Two pictures: a 4000 x 3000 JPEG with a 400 x 400 rectangle
 // and a 512 x 512 JPEG with a 52 x 52 one. Rounds are rotated; prints
 // median, min and max of each side, the per-round ratio and the process's
 // peak memory. Run under `xvfb-run -a -s "-screen 0 1920x1080x24"`, so the
@@ -81,8 +85,9 @@ QByteArray bareBody(const QString& picture, QSize size, int hole)
     return body;
 }
 
-double bareRound(QNetworkAccessManager& network, const QString& url, const QByteArray& body)
+double bareRequest(QNetworkAccessManager& network, const QString& url, const QByteArray& body)
 {
+    network.clearConnectionCache();
     QNetworkRequest request{QUrl(url + QStringLiteral("/api/v1/inpaint"))};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QElapsedTimer timer;
@@ -145,23 +150,10 @@ public:
     // user takes a moment to draw, clicks Erase: ms to the painted result.
     double round()
     {
-        if (!m_page.checkImageFile(m_picture, false))
+        QPushButton* erase = openAndMark();
+        if (!erase)
             return -1;
-        m_page.openImage(m_picture);
-        QTest::qWait(100);
         ImageBoard* b = board();
-        const double scale = b->zoom();
-        const QPoint centre(m_case.size.width() / 2, m_case.size.height() / 3);
-        const QPoint topLeft = b->painter()->mapToGlobal(
-            QPoint(int((centre.x() - m_case.hole / 2) * scale), int((centre.y() - m_case.hole / 2) * scale)));
-        const int side = qMax(1, int(m_case.hole * scale));
-        b->setRectMode();
-        b->painter()->addRectArea(QRect(topLeft, QSize(side, side)), m_case.size.width(), m_case.size.height());
-        QTest::qWait(kMarkingMs);
-        auto* erase = m_page.findChild<QPushButton*>(QStringLiteral("removeBtn"));
-        if (!erase || !erase->isEnabled())
-            return -1;
-
         QEventLoop loop;
         PaintWatch watch(b, &loop);
         QObject::connect(b, &ImageBoard::sRemoveMarkOk, &loop, [&watch] { watch.resultIn = true; });
@@ -179,7 +171,39 @@ public:
         return code == 0 ? ms : -1;
     }
 
+    // The same round with the body posted straight to the service where
+    // the click would come.
+    double bareRound(QNetworkAccessManager& network, const QString& url, const QByteArray& body)
+    {
+        if (!openAndMark())
+            return -1;
+        const double ms = bareRequest(network, url, body);
+        QTest::qWait(kSettleMs);
+        return ms;
+    }
+
 private:
+    // The Erase button once the square is marked and the marking time has
+    // passed; null when the page cannot erase.
+    QPushButton* openAndMark()
+    {
+        if (!m_page.checkImageFile(m_picture, false))
+            return nullptr;
+        m_page.openImage(m_picture);
+        QTest::qWait(100);
+        ImageBoard* b = board();
+        const double scale = b->zoom();
+        const QPoint centre(m_case.size.width() / 2, m_case.size.height() / 3);
+        const QPoint topLeft = b->painter()->mapToGlobal(
+            QPoint(int((centre.x() - m_case.hole / 2) * scale), int((centre.y() - m_case.hole / 2) * scale)));
+        const int side = qMax(1, int(m_case.hole * scale));
+        b->setRectMode();
+        b->painter()->addRectArea(QRect(topLeft, QSize(side, side)), m_case.size.width(), m_case.size.height());
+        QTest::qWait(kMarkingMs);
+        auto* erase = m_page.findChild<QPushButton*>(QStringLiteral("removeBtn"));
+        return erase && erase->isEnabled() ? erase : nullptr;
+    }
+
     RemoveImageMarkPage m_page;
     QString m_picture;
     Case m_case;
@@ -228,7 +252,7 @@ int main(int argc, char** argv)
                  return ms;
              }},
             {"bare request", "ms", [&] {
-                 const double ms = bareRound(network, services.baseUrl(), body);
+                 const double ms = page.bareRound(network, services.baseUrl(), body);
                  services.reset();
                  return ms;
              }},

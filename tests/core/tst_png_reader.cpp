@@ -161,6 +161,10 @@ void TestPngReader::readsWhatQtReads_data()
     for (int filter = 0; filter <= 4; ++filter) {
         QTest::addRow("every row filter %d", filter) << pngOf(photo, [filter](int) { return filter; });
     }
+    // None and Sub rows go straight to pixels; a row after them that needs
+    // the row above reads it back from those pixels.
+    QTest::newRow("None and Sub runs, then Up, Average, Paeth")
+        << pngOf(photo, [](int y) { return y % 4 == 3 ? 2 + (y / 4) % 3 : y % 2; });
     QTest::newRow("filters mixed, one-byte chunks") << pngOf(noisyPhoto(QSize(9, 7)), [](int y) { return y % 5; }, 1);
     QTest::newRow("1x1") << pngOf(noisyPhoto(QSize(1, 1)), [](int) { return 4; });
     QTest::newRow("1 pixel wide") << pngOf(noisyPhoto(QSize(1, 40)), [](int y) { return y % 5; });

@@ -140,6 +140,37 @@ void rgbToRgb32(const uchar* rgb, quint32* out, int width)
         out[x] = 0xff000000u | (quint32(rgb[0]) << 16) | (quint32(rgb[1]) << 8) | quint32(rgb[2]);
 }
 
+void rgb32ToRgb(const quint32* pixels, uchar* rgb, int width)
+{
+    for (int x = 0; x < width; ++x, rgb += 3) {
+        rgb[0] = uchar(pixels[x] >> 16);
+        rgb[1] = uchar(pixels[x] >> 8);
+        rgb[2] = uchar(pixels[x]);
+    }
+}
+
+// A row filtered with None or Sub needs no row above, so it goes straight
+// from its filtered bytes to pixels; a photo's answer is mostly such rows.
+// Each pixel's bytes are read before the pixel is written: the pixel rows
+// stay behind the filtered bytes still to be read, even in the last rows.
+void noneRowToRgb32(const uchar* in, quint32* out, int width)
+{
+    rgbToRgb32(in, out, width);
+}
+
+void subRowToRgb32(const uchar* in, quint32* out, int width)
+{
+    uchar red = 0;
+    uchar green = 0;
+    uchar blue = 0;
+    for (int x = 0; x < width; ++x, in += 3) {
+        red = uchar(red + in[0]);
+        green = uchar(green + in[1]);
+        blue = uchar(blue + in[2]);
+        out[x] = 0xff000000u | (quint32(red) << 16) | (quint32(green) << 8) | quint32(blue);
+    }
+}
+
 struct DecompressorFree
 {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
@@ -184,11 +215,26 @@ bool read_plain_rgb_png(const QByteArray& png, QImage* target, QByteArray* strea
     std::vector<uchar> rows(size_t(rowBytes) * 2, 0);
     uchar* prior = rows.data();
     uchar* row = rows.data() + rowBytes;
+    // After a None or Sub row the row above is read back from its pixels,
+    // and only when a row's filter needs it.
+    bool priorInPixels = false;
+    const auto pixelRow = [bits, target](int y) {
+        return reinterpret_cast<quint32*>(bits + qint64(target->bytesPerLine()) * y);
+    };
     for (int y = 0; y < height; ++y) {
         const uchar* in = raw + (rowBytes + 1) * y;
+        if (in[0] == 0 || in[0] == 1) {
+            (in[0] == 0 ? noneRowToRgb32 : subRowToRgb32)(in + 1, pixelRow(y), width);
+            priorInPixels = true;
+            continue;
+        }
+        if (priorInPixels) {
+            rgb32ToRgb(pixelRow(y - 1), prior, width);
+            priorInPixels = false;
+        }
         if (!unfilterRow(in[0], in + 1, prior, row, int(rowBytes)))
             return false;
-        rgbToRgb32(row, reinterpret_cast<quint32*>(bits + qint64(target->bytesPerLine()) * y), width);
+        rgbToRgb32(row, pixelRow(y), width);
         std::swap(prior, row);
     }
     if (header.dotsPerMeterX > 0 && header.dotsPerMeterY > 0) {
