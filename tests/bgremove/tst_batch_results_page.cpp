@@ -261,6 +261,61 @@ private slots:
         services.reset();
     }
 
+    // The user closes the one cell still at work (here a Try again that
+    // the web service holds): the batch is over, and what was cut out can
+    // be exported and more pictures added.
+    void closingTheLastCellAtWorkEndsTheBatch()
+    {
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        m_processor->setBriaApiToken(QStringLiteral("local-bria-token"));
+        Config::instance()->setAutoLogin(true);
+        m_processor->setServiceKey(QStringLiteral("loaded"));
+        auto* grid = page()->findChild<Batch_result_preview*>(QStringLiteral("batch_result_wd"));
+        emit grid->sCleanResult();
+        page()->resetPage();
+        enterWorkspace(RemoveBg::General);
+        QImage plain(216, 150, QImage::Format_RGB32);
+        plain.fill(QColor(128, 128, 128));
+        const QString plainPath = m_env.path() + QStringLiteral("/plain-held.png");
+        QVERIFY(plain.save(plainPath));
+        QSignalSpy done(grid, &Batch_result_preview::sAllComplete);
+        emit page()->homePage()->sSelectFiles({photo(1), plainPath});
+        QVERIFY(done.wait(90000 * kSanitizerSlowdown));
+        QCOMPARE(done.last().at(0).toInt(), 1);
+        done.clear();
+
+        Thumbnail_for_graphics_wd* held = nullptr;
+        for (Thumbnail_for_graphics_wd* cell : grid->cells()) {
+            if (cell->getFilePath() == plainPath)
+                held = cell;
+        }
+        QVERIFY(held);
+        QVERIFY(services.delay(QStringLiteral("/v1/background/remove"), 60000));
+        held->infoWidget()->actionButton()->click();
+        QVERIFY(services.waitForRequests(QStringLiteral("/v1/background/remove"), 1, kStepWaitMs));
+        auto* exportBtn = page()->findChild<QPushButton*>(QStringLiteral("exportBtn"));
+        auto* addFiles = page()->findChild<QPushButton*>(QStringLiteral("addfileBtn"));
+        QVERIFY(!held->isCompleted());
+
+        // The pointer comes over the cell, which shows its close button.
+        const QPoint middle(held->width() / 2, held->height() / 2);
+        QEnterEvent enter(middle, held->mapToGlobal(middle), held->mapToGlobal(middle));
+        QApplication::sendEvent(held, &enter);
+        auto* close = held->findChild<QPushButton*>(QStringLiteral("close_btn"));
+        QVERIFY(close);
+        QTRY_VERIFY_WITH_TIMEOUT(close->isVisible(), kStepWaitMs);
+        QTest::mouseClick(close, Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(grid->cells().size(), 1, kStepWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(exportBtn->isEnabled(), kStepWaitMs);
+        QVERIFY(addFiles->isEnabled());
+        QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("complete_lab"))->text(), QStringLiteral("1"));
+        QCOMPARE(page()->findChild<QLabel*>(QStringLiteral("total_lab"))->text(), QStringLiteral("1"));
+        QVERIFY(!RunningState::instance()->batchRetryRunning);
+        services.reset();
+    }
+
     void leavingABatchAsksAndStayingKeepsIt_data()
     {
         QTest::addColumn<QString>("way");
