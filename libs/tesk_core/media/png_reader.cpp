@@ -98,21 +98,13 @@ uchar paeth(int left, int up, int upLeft)
     return uchar(pb <= pc ? up : upLeft);
 }
 
-// One row's filter undone: `row` from the filtered bytes `in`, with `prior`
-// the row above (all zero for the first).
-bool unfilterRow(uchar filter, const uchar* in, const uchar* prior, uchar* row, int bytes)
+// The filter of a row that needs the row above (Up, Average, Paeth) undone:
+// `row` from the filtered bytes `in`, with `prior` the row above (all zero
+// for the first). False for any other filter.
+bool unfilterRowFromAbove(uchar filter, const uchar* in, const uchar* prior, uchar* row, int bytes)
 {
     constexpr int kPixel = 3;
     switch (filter) {
-    case 0:
-        std::memcpy(row, in, size_t(bytes));
-        return true;
-    case 1:
-        for (int i = 0; i < kPixel && i < bytes; ++i)
-            row[i] = in[i];
-        for (int i = kPixel; i < bytes; ++i)
-            row[i] = uchar(in[i] + row[i - kPixel]);
-        return true;
     case 2:
         for (int i = 0; i < bytes; ++i)
             row[i] = uchar(in[i] + prior[i]);
@@ -153,11 +145,6 @@ void rgb32ToRgb(const quint32* pixels, uchar* rgb, int width)
 // from its filtered bytes to pixels; a photo's answer is mostly such rows.
 // Each pixel's bytes are read before the pixel is written: the pixel rows
 // stay behind the filtered bytes still to be read, even in the last rows.
-void noneRowToRgb32(const uchar* in, quint32* out, int width)
-{
-    rgbToRgb32(in, out, width);
-}
-
 void subRowToRgb32(const uchar* in, quint32* out, int width)
 {
     uchar red = 0;
@@ -224,7 +211,7 @@ bool read_plain_rgb_png(const QByteArray& png, QImage* target, QByteArray* strea
     for (int y = 0; y < height; ++y) {
         const uchar* in = raw + (rowBytes + 1) * y;
         if (in[0] == 0 || in[0] == 1) {
-            (in[0] == 0 ? noneRowToRgb32 : subRowToRgb32)(in + 1, pixelRow(y), width);
+            (in[0] == 0 ? rgbToRgb32 : subRowToRgb32)(in + 1, pixelRow(y), width);
             priorInPixels = true;
             continue;
         }
@@ -232,7 +219,7 @@ bool read_plain_rgb_png(const QByteArray& png, QImage* target, QByteArray* strea
             rgb32ToRgb(pixelRow(y - 1), prior, width);
             priorInPixels = false;
         }
-        if (!unfilterRow(in[0], in + 1, prior, row, int(rowBytes)))
+        if (!unfilterRowFromAbove(in[0], in + 1, prior, row, int(rowBytes)))
             return false;
         rgbToRgb32(row, pixelRow(y), width);
         std::swap(prior, row);
