@@ -14,6 +14,7 @@
 #include "shell/settings/config.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
+#include "support/sanitizer_slowdown.h"
 #include "widgets/stdbutton.h"
 
 #include <QCheckBox>
@@ -180,6 +181,13 @@ private slots:
         RemoveBg::instance()->setHomeType(RemoveBg::General);
         // Mode II's requests ask a signed-out user to log in first.
         Config::instance()->setAutoLogin(true);
+    }
+
+    // A failed case must not hand its export folder and format to the next.
+    void cleanup()
+    {
+        ImageSetting::instance()->setLocationType(0);
+        ImageSetting::instance()->setFormatType(0);
     }
 
     void modeIRequestsArePacedOneAfterAnother()
@@ -528,7 +536,8 @@ private slots:
         QSignalSpy progress(&grid, &Batch_result_preview::sExportCompleteProgress);
         QSignalSpy complete(&grid, &Batch_result_preview::sExportComplete);
         grid.onBatchExportImages();
-        QVERIFY(complete.wait(60000));
+        // Writing the 36-megapixel PNG is most of this wait on a loaded machine.
+        QVERIFY(complete.wait(3 * kStepWaitMs));
         QList<int> percents;
         for (const QList<QVariant>& args : qAsConst(progress))
             percents.append(args.at(0).toInt());
@@ -540,8 +549,6 @@ private slots:
         for (const QString& name : written)
             QVERIFY2(QFileInfo(QDir(out).filePath(name)).size() > 0, qPrintable(name));
         QCOMPARE(QImage(QDir(out).filePath(QStringLiteral("big.png"))).size(), QSize(6000, 6000));
-        ImageSetting::instance()->setLocationType(0);
-        ImageSetting::instance()->setFormatType(0);
     }
 
     void oneCellExportShowsItsDialog()
@@ -568,7 +575,6 @@ private slots:
         QVERIFY(cell->infoWidget()->isHidden());
         QCOMPARE(QDir(out).entryList(QDir::Files), QStringList(QStringLiteral("single.png")));
         QVERIFY(QFileInfo(QDir(out).filePath(QStringLiteral("single.png"))).size() > 0);
-        ImageSetting::instance()->setLocationType(0);
     }
 
     void newBatchStartsClean()
