@@ -1,5 +1,7 @@
 #include "gl/shared_gl_context.h"
 
+#include "gl/picture_release.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMutex>
@@ -109,6 +111,8 @@ void reserve()
         || qt_gl_global_share_context())
         return;
     g_context = new QOpenGLContext(); // deleted by release()
+    // Widgets' textures live in this context's share group.
+    picture_release::guardContext(g_context);
     qt_gl_set_global_share_context(g_context);
     g_state = State::Reserved;
 }
