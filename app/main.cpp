@@ -6,6 +6,7 @@
 
 #include "platform/session_bus.h"
 #include "platform/terminate_request.h"
+#include "platform/write_signals.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before the first write: the single-instance block already sizes a file.
+    platform::ignore_write_signals();
     QElapsedTimer startClock;
     startClock.start();
 
@@ -41,6 +44,7 @@ int main(int argc, char *argv[])
     setup_application();
     // A termination signal ends the program as the title bar's close button does.
     on_terminate_request(quit_program);
+    quit_program_on_exit();
 
     StartupTasks tasks(&singleInstance, startClock);
     tasks.startFonts(systemFonts);

@@ -12,8 +12,14 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QLibrary>
+#include <QMutex>
 #include <QReadWriteLock>
 #include <QString>
+
+#include <tiffio.h>
+
+#include <atomic>
 
 namespace {
 
@@ -42,11 +48,133 @@ MagickSession& session()
     return s;
 }
 
+// libtiff keeps one error handler, one warning handler and one tag
+// extender for the whole process. ImageMagick's TIFF coder puts its own
+// there when it is loaded, and every other reader of TIFF files (Qt's)
+// would reach them: its error handler asserts on a thread that is not
+// inside one of its calls. So the process-wide slots hold routers: a thread
+// inside an ImageMagick call reaches ImageMagick's handlers, any other the
+// ones that were there before. After each call the routers are put back.
+class LibtiffHandlers
+{
+public:
+    static LibtiffHandlers& instance()
+    {
+        static LibtiffHandlers handlers;
+        return handlers;
+    }
+
+    // Around every ImageMagick call on this thread.
+    void enter() { ++t_depth; }
+    void leave()
+    {
+        if (--t_depth == 0)
+            takeBack();
+    }
+
+    // The library's end unloads its TIFF coder: its handlers are gone, and
+    // the next load puts in new ones.
+    void forgetMagick()
+    {
+        m_magickError = nullptr;
+        m_magickWarning = nullptr;
+        m_magickExtender = nullptr;
+    }
+
+private:
+    LibtiffHandlers()
+    {
+        // The same libtiff every reader in the process uses; loaded here so
+        // the program does not map it before a picture needs it.
+        QLibrary library(QStringLiteral("tiff"), 6);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!library.load())
+            return;
+        m_setError = reinterpret_cast<decltype(m_setError)>(library.resolve("TIFFSetErrorHandler"));
+        m_setWarning = reinterpret_cast<decltype(m_setWarning)>(library.resolve("TIFFSetWarningHandler"));
+        m_setExtender = reinterpret_cast<decltype(m_setExtender)>(library.resolve("TIFFSetTagExtender"));
+        if (!m_setError || !m_setWarning || !m_setExtender)
+            return;
+        m_otherError = m_setError(routeError);
+        m_otherWarning = m_setWarning(routeWarning);
+        m_otherExtender = m_setExtender(routeExtender);
+    }
+
+    // A handler found in a slot after a call is ImageMagick's: kept for its
+    // own calls, the router goes back in.
+    void takeBack()
+    {
+        if (!m_setError)
+            return;
+        QMutexLocker locker(&m_mutex);
+        const TIFFErrorHandler error = m_setError(routeError);
+        if (error != routeError)
+            m_magickError = error;
+        const TIFFErrorHandler warning = m_setWarning(routeWarning);
+        if (warning != routeWarning)
+            m_magickWarning = warning;
+        const TIFFExtendProc extender = m_setExtender(routeExtender);
+        if (extender != routeExtender)
+            m_magickExtender = extender;
+    }
+
+    static void routeError(const char* module, const char* format, va_list arguments)
+    {
+        LibtiffHandlers& self = instance();
+        const TIFFErrorHandler handler = t_depth > 0 ? self.m_magickError.load() : self.m_otherError.load();
+        if (handler)
+            handler(module, format, arguments);
+    }
+
+    static void routeWarning(const char* module, const char* format, va_list arguments)
+    {
+        LibtiffHandlers& self = instance();
+        const TIFFErrorHandler handler = t_depth > 0 ? self.m_magickWarning.load() : self.m_otherWarning.load();
+        if (handler)
+            handler(module, format, arguments);
+    }
+
+    // ImageMagick's extender calls the one it found in the slot, which is
+    // this router again: that inner call goes on to the earlier one, as
+    // does a call while its freshly loaded coder still holds the slot.
+    static void routeExtender(TIFF* tiff)
+    {
+        LibtiffHandlers& self = instance();
+        const TIFFExtendProc magick = self.m_magickExtender.load();
+        if (t_depth > 0 && magick && !t_inMagickExtender) {
+            t_inMagickExtender = true;
+            magick(tiff);
+            t_inMagickExtender = false;
+            return;
+        }
+        if (const TIFFExtendProc other = self.m_otherExtender.load())
+            other(tiff);
+    }
+
+    static thread_local int t_depth;
+    static thread_local bool t_inMagickExtender;
+
+    QMutex m_mutex;
+    TIFFErrorHandler (*m_setError)(TIFFErrorHandler) = nullptr;
+    TIFFErrorHandler (*m_setWarning)(TIFFErrorHandler) = nullptr;
+    TIFFExtendProc (*m_setExtender)(TIFFExtendProc) = nullptr;
+    std::atomic<TIFFErrorHandler> m_otherError{nullptr};
+    std::atomic<TIFFErrorHandler> m_otherWarning{nullptr};
+    std::atomic<TIFFExtendProc> m_otherExtender{nullptr};
+    std::atomic<TIFFErrorHandler> m_magickError{nullptr};
+    std::atomic<TIFFErrorHandler> m_magickWarning{nullptr};
+    std::atomic<TIFFExtendProc> m_magickExtender{nullptr};
+};
+
+thread_local int LibtiffHandlers::t_depth = 0;
+thread_local bool LibtiffHandlers::t_inMagickExtender = false;
+
 class MagickUse
 {
 public:
     explicit MagickUse(const MagickLibrary& magick)
     {
+        LibtiffHandlers::instance().enter();
         MagickSession& s = session();
         for (;;) {
             s.lock.lockForRead();
@@ -60,7 +188,11 @@ public:
             }
         }
     }
-    ~MagickUse() { session().lock.unlock(); }
+    ~MagickUse()
+    {
+        session().lock.unlock();
+        LibtiffHandlers::instance().leave();
+    }
     MagickUse(const MagickUse&) = delete;
     MagickUse& operator=(const MagickUse&) = delete;
 };
@@ -119,6 +251,13 @@ bool readWholeFile(FILE* file, std::vector<unsigned char>* buffer)
     return size == 0 || std::fread(buffer->data(), 1, buffer->size(), file) == buffer->size();
 }
 
+// A damaged file (a strip past its end) still gives an image, filled where
+// the data is missing; the error it raised on the way says it is not whole.
+bool readWhole(const MagickLibrary& magick, MagickWand* wand, const void* data, size_t size)
+{
+    return magick.readImageBlob(wand, data, size) != MagickFalse && magick.getExceptionType(wand) < ErrorException;
+}
+
 bool isSvgTarget(const char* target)
 {
     return QString::fromUtf8(target).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
@@ -141,6 +280,7 @@ void imageMagickApi::terminate()
     if (!magick.isReady() || s.ended)
         return;
     magick.wandTerminus();
+    LibtiffHandlers::instance().forgetMagick();
     s.ended = true;
 }
 
@@ -176,7 +316,7 @@ bool imageMagickApi::convertImage(const char* source, const char* target)
     }
 
     WandPtr wand = newWand(*magick);
-    if (buffer.empty() || magick->readImageBlob(wand.get(), buffer.data(), buffer.size()) == MagickFalse) {
+    if (buffer.empty() || !readWhole(*magick, wand.get(), buffer.data(), buffer.size())) {
         std::fprintf(stderr, "Failed to read image from blob.\n");
         return false;
     }
@@ -210,7 +350,7 @@ QImage* imageMagickApi::cropImage(QByteArray data, unsigned width, unsigned heig
             return nullptr;
         if (magick->constituteImage(wand.get(), rawWidth, rawHeight, "BGRA", CharPixel, data.constData()) == MagickFalse)
             return nullptr;
-    } else if (magick->readImageBlob(wand.get(), data.constData(), size_t(data.size())) == MagickFalse) {
+    } else if (!readWhole(*magick, wand.get(), data.constData(), size_t(data.size()))) {
         return nullptr;
     }
 

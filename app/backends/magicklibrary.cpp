@@ -63,5 +63,6 @@ bool MagickLibrary::bindAll()
         && bind(m_library, "MagickGetImageWidth", getImageWidth)
         && bind(m_library, "MagickGetImageHeight", getImageHeight)
         && bind(m_library, "MagickCropImage", cropImage)
-        && bind(m_library, "MagickExportImagePixels", exportImagePixels);
+        && bind(m_library, "MagickExportImagePixels", exportImagePixels)
+        && bind(m_library, "MagickGetExceptionType", getExceptionType);
 }

@@ -26,6 +26,7 @@ public:
     decltype(&::MagickGetImageHeight) getImageHeight = nullptr;
     decltype(&::MagickCropImage) cropImage = nullptr;
     decltype(&::MagickExportImagePixels) exportImagePixels = nullptr;
+    decltype(&::MagickGetExceptionType) getExceptionType = nullptr;
 
     // Loads the library from fileName (a name the dynamic loader searches,
     // or a path) and starts MagickWand; see isReady and errorString.

@@ -10,6 +10,8 @@
 #include "board/view/wbboardview.h"
 #include "shell/backendlink/system_facts.h"
 
+#include "gl/picture_release.h"
+
 #include <QEvent>
 #include <QGraphicsPixmapItem>
 #include <QGuiApplication>
@@ -17,7 +19,6 @@
 #include <QMetaMethod>
 #include <QOffscreenSurface>
 #include <QScreen>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -142,15 +143,11 @@ void WbBoardController::takePicture(QVector<QImage>& into, QImage*& slot)
 }
 
 // Giving back the memory of a large picture takes a long time (48 megapixels
-// are hundreds of megabytes): the last references are dropped on a pool
+// are hundreds of megabytes): the last references are dropped off the GUI
 // thread, so the window does not freeze when a picture is left.
 void WbBoardController::releaseOnPool(QVector<QImage> pictures)
 {
-    pictures.erase(std::remove_if(pictures.begin(), pictures.end(), [](const QImage& p) { return p.isNull(); }),
-                   pictures.end());
-    if (pictures.isEmpty())
-        return;
-    QThreadPool::globalInstance()->start([pictures = std::move(pictures)]() mutable { pictures.clear(); });
+    picture_release::releaseLater(std::move(pictures));
 }
 
 CFullSegData* WbBoardController::segmentationFilters()

@@ -11,6 +11,7 @@
 #include "board/tools/wbdrawingcontroller.h"
 #include "board/view/wbrubberband.h"
 
+#include "gl/picture_release.h"
 #include "gl/shared_gl_context.h"
 
 #include <QApplication>
@@ -41,10 +42,18 @@
 namespace {
 constexpr int kViewportSamples = 6;
 
+// Its context waits for pictures being released off the GUI thread before
+// it goes: a picture drawn here may be in the context's texture cache.
+class GuardedOpenGLViewport : public QOpenGLWidget
+{
+protected:
+    void initializeGL() override { picture_release::guardContext(context()); }
+};
+
 QOpenGLWidget* newOpenGLViewport()
 {
     shared_gl_context::ensureReady();
-    auto* widget = new QOpenGLWidget();
+    auto* widget = new GuardedOpenGLViewport();
     QSurfaceFormat format = widget->format();
     format.setSamples(kViewportSamples);
     widget->setFormat(format);

@@ -1,5 +1,7 @@
 #include "gl/shared_gl_context.h"
 
+#include "gl/picture_release.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMutex>
@@ -28,7 +30,36 @@ QMutex g_mutex;
 QWaitCondition g_made;
 State g_state = State::None;
 QOpenGLContext *g_context = nullptr;
-std::thread g_maker;
+
+// The process can end without release(): a lost display makes Qt call
+// exit(). A thread still joinable then would end it by std::terminate, so
+// the maker is joined once it finished, or left to die with the process.
+class Maker
+{
+public:
+    ~Maker() { stop(); }
+    void start(void (*work)()) { m_thread = std::thread(work); }
+    bool running() const { return m_thread.joinable(); }
+    // Waits for the finished maker; one still making is let go.
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        bool finished = false;
+        {
+            QMutexLocker locker(&g_mutex);
+            finished = g_state != State::Making;
+        }
+        if (finished)
+            m_thread.join();
+        else
+            m_thread.detach();
+    }
+
+private:
+    std::thread m_thread;
+};
+Maker g_maker;
 
 bool onGuiThread()
 {
@@ -80,6 +111,8 @@ void reserve()
         || qt_gl_global_share_context())
         return;
     g_context = new QOpenGLContext(); // deleted by release()
+    // Widgets' textures live in this context's share group.
+    picture_release::guardContext(g_context);
     qt_gl_set_global_share_context(g_context);
     g_state = State::Reserved;
 }
@@ -87,7 +120,7 @@ void reserve()
 void prepareInBackground()
 {
     QMutexLocker locker(&g_mutex);
-    if (g_state != State::Reserved || g_maker.joinable())
+    if (g_state != State::Reserved || g_maker.running())
         return;
     // No OpenGL widget is ever made on these; a context made anyway would
     // only cost time.
@@ -95,7 +128,7 @@ void prepareInBackground()
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;
     g_state = State::Making;
-    g_maker = std::thread(makeOnWorker);
+    g_maker.start(makeOnWorker);
 }
 
 void ensureReady()
@@ -120,8 +153,7 @@ void release()
         while (g_state == State::Making)
             g_made.wait(&g_mutex);
     }
-    if (g_maker.joinable())
-        g_maker.join();
+    g_maker.stop();
     QMutexLocker locker(&g_mutex);
     if (!g_context)
         return;

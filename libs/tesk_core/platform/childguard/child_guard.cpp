@@ -13,10 +13,22 @@ constexpr unsigned kFirstInherited = STDERR_FILENO + 1;
 // Bound of the fallback loop when the descriptor limit is unlimited.
 constexpr rlim_t kMaxScanned = 65536;
 
+// The program ignores these so that a write fails with its error instead
+// of ending it; the program a child runs starts as from a shell.
+void restore_ignored_signals()
+{
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(SIGXFSZ, &byDefault, nullptr);
+    sigaction(SIGPIPE, &byDefault, nullptr);
+}
+
 } // namespace
 
 void child_close_inherited_at_exec()
 {
+    restore_ignored_signals();
     if (close_range(kFirstInherited, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
         return;
     // Kernels before 5.11: mark each one.

@@ -10,12 +10,13 @@
 //
 // The child is killed when the thread that forked it ends (for the GUI
 // thread: when the program ends, also by SIGKILL), and every descriptor above
-// standard error is closed at exec. False when `parent`, the forking
+// standard error is closed at exec, and the signals the program ignores
+// (SIGXFSZ, SIGPIPE) get their default actions back. False when `parent`, the forking
 // process's id, is already gone: the child must then end at once.
 bool child_guard_arm(pid_t parent);
 
 // Only the second half: every descriptor above standard error is closed at
-// exec. For a child meant to outlive the program (the installer).
+// exec, the ignored signals back to their defaults. For a child meant to outlive the program (the installer).
 void child_close_inherited_at_exec();
 
 // Reads and closes the pipe a forked child reports a failed exec on (its
