@@ -48,10 +48,15 @@ QWidget* dialogParent(QWidget* fallback)
 
 void Batch_result_preview::onExportImage(QString srcpath, QString destpath)
 {
-    auto* cell = senderCell();
+    const QPointer<Thumbnail_for_graphics_wd> cell = senderCell();
     if (!cell)
         return;
     GAnalytics::instance()->sendEvent(QStringLiteral("batch_cutout_export_one"));
+    // The notice waits for its OK; the cell may go meanwhile.
+    const QPointer<Batch_result_preview> self(this);
+    report_lost_cutout_folder(false, dialogParent(window()));
+    if (!self || !cell)
+        return;
     m_singleExport = true;
     if (!exportCell(cell, srcpath, destpath, 0)) {
         cell->onExportProgress(100);

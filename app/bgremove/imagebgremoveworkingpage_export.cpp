@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -69,6 +70,11 @@ void ImageBgRemoveWorkingPage::exportSingleResult()
 {
     if (!m_destBoard)
         return;
+    // The notice waits for its OK; the page may go meanwhile.
+    const QPointer<ImageBgRemoveWorkingPage> self(this);
+    report_lost_cutout_folder(false, window());
+    if (!self || !m_destBoard)
+        return;
     const QString name = cutout_export_path(m_currentFile, m_resultFile);
     // The folder first: the free space of a folder that cannot be made says nothing.
     const QString folderFailure = cutout_export_folder_failure(name);
@@ -105,6 +111,10 @@ void ImageBgRemoveWorkingPage::exportWhenSizeSettled(const QString& name)
 void ImageBgRemoveWorkingPage::exportBatchResults()
 {
     GAnalytics::instance()->sendEvent(QStringLiteral("batch_cutout_export_all"));
+    const QPointer<ImageBgRemoveWorkingPage> self(this);
+    report_lost_cutout_folder(true, window());
+    if (!self)
+        return;
     if (ui->complete_lab->text().toInt() > 1)
         showLoading(true, 4, true, QString());
     QTimer::singleShot(kBatchExportDelayMs, this, [this]() { emit sBatchExportImages(); });

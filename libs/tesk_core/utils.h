@@ -9,6 +9,8 @@
 #include <QtGlobal>
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QJsonArray;
 class QJsonObject;
@@ -41,8 +43,9 @@ TESK_CORE_EXPORT QString system_picture_path();
 // ---------------------------------------------------------------------------
 
 TESK_CORE_EXPORT bool open_file(QString path);
-TESK_CORE_EXPORT void open_file_folder(QString path);
-TESK_CORE_EXPORT void open_file_folder_and_select_file(QString path);
+TESK_CORE_EXPORT bool open_file_folder(QString path);
+// whenNothingOpens runs when neither a file manager nor the folder opens.
+TESK_CORE_EXPORT void open_file_folder_and_select_file(QString path, std::function<void()> whenNothingOpens = {});
 TESK_CORE_EXPORT void open_url(QString url);
 
 // ---------------------------------------------------------------------------

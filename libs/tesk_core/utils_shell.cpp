@@ -11,20 +11,21 @@ bool open_file(QString path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void open_file_folder(QString path)
+bool open_file_folder(QString path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void open_file_folder_and_select_file(QString path)
+void open_file_folder_and_select_file(QString path, std::function<void()> whenNothingOpens)
 {
     // Paths holding characters outside the Basic Multilingual Plane are not
     // handed to the selecting form; their folder is opened instead.
     if (path.toUcs4().size() < path.size()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).path()));
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).path())) && whenNothingOpens)
+            whenNothingOpens();
         return;
     }
-    platform::reveal_file(path);
+    platform::reveal_file(path, std::move(whenNothingOpens));
 }
 
 void open_url(QString url)

@@ -13,6 +13,7 @@
 #include "account/signupwindow.h"
 #include "account/stdusercentermgr.h"
 #include "account/ucwindow.h"
+#include "widgets/stdloading.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -107,6 +108,7 @@ private slots:
 
     void init()
     {
+        accountsetup::configure();
         accountsetup::forgetEverything();
         manager()->setAccountCenterVisable(false);
     }
@@ -151,6 +153,84 @@ private slots:
         QCOMPARE(shown, window);
         QVERIFY2(!bound.stuck, "Escape left the window open");
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void escapeRightAfterSendingWaitsForTheAnswer_data()
+    {
+        QTest::addColumn<WindowOpener>("open");
+        QTest::addColumn<QStringList>("fields"); // name, text, name, text...
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status"); // 0: the service answers
+        QTest::addColumn<bool>("signedInBefore"); // the account is remembered
+        QTest::addColumn<bool>("signedInAfter");
+        const QString email = QStringLiteral("grace@example.com");
+        const QString password = QStringLiteral("secret1");
+        const QStringList login{"loginEmailComboBox", email, "loginPwdEdit", password};
+        QTest::newRow("Log in, accepted") << emitting(&StdUserCenterMgr::sOpenLoginWin) << login
+                                          << "/web/v2/login" << 0 << false << true;
+        QTest::newRow("Log in, service failing") << emitting(&StdUserCenterMgr::sOpenLoginWin) << login
+                                                 << "/web/v2/login" << 503 << false << false;
+        QTest::newRow("Change password, service failing")
+            << emitting(&StdUserCenterMgr::sOpenChangePwdWin)
+            << QStringList{"changePwdEdit", password, "changeNewPwdEdit", "secret2", "changeNewPwd2Edit", "secret2"}
+            << "/web/v2/reset" << 500 << true << true;
+        QTest::newRow("Sign up, service failing")
+            << emitting(&StdUserCenterMgr::sOpenSignWin)
+            << QStringList{"signupEmailEdit", "ada@example.com", "signupPwdEdit", password} << "/web/v2/register"
+            << 500 << false << false;
+        QTest::newRow("Forgot password, service failing")
+            << emitting(&StdUserCenterMgr::sOpenForgetPwdWin) << QStringList{"forgetEmailEdit", email}
+            << "/web/v2/password/email" << 500 << false << false;
+    }
+
+    // Enter sends; an Escape a moment later finds the window waiting and
+    // leaves it open, so the answer reaches the window that asked.
+    void escapeRightAfterSendingWaitsForTheAnswer()
+    {
+        QFETCH(WindowOpener, open);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(bool, signedInBefore);
+        QFETCH(bool, signedInAfter);
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        accountsetup::configure();
+        const QString email = QStringLiteral("grace@example.com");
+        QVERIFY(accountsetup::seed(services, email, QStringLiteral("secret1")));
+        if (signedInBefore) {
+            manager()->setRememberUserAccount(email);
+            manager()->setOnline(true);
+        }
+        // The answer is held back long enough for the Escape to come first.
+        QVERIFY(status ? services.fail(path, status, 400) : services.delay(path, 400));
+
+        bool openAtRequest = false;
+        bool answered = false;
+        bool openAfterAnswer = false;
+        whenModal<QDialog>([&](QDialog* modal) {
+            const QPointer<QDialog> window(modal);
+            for (int i = 0; i + 1 < fields.size(); i += 2)
+                type(field(modal, fields.at(i)), fields.at(i + 1));
+            press(Qt::Key_Return);
+            press(Qt::Key_Escape);
+            openAtRequest = services.waitForRequests(path) && window && window->isVisible();
+            auto* spinner = modal->findChild<StdLoading*>();
+            answered = QTest::qWaitFor([&] { return !window || !window->isVisible() || !spinner->isVisible(); },
+                                       60000);
+            openAfterAnswer = window && window->isVisible();
+            if (window && window->isVisible())
+                window->reject();
+        });
+        ModalBound bound;
+        open();
+        QVERIFY2(openAtRequest, "the window went before its request was answered");
+        QVERIFY(answered);
+        QVERIFY(!bound.stuck);
+        QCOMPARE(manager()->getOnline(), signedInAfter);
+        // A login that went through closes its window; a failure is said in the window.
+        QCOMPARE(openAfterAnswer, status != 0);
+        QCOMPARE(services.requests(path).size(), 1);
     }
 
     // The popup has no close button: Escape dismisses it as a click

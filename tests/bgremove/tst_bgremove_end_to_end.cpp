@@ -14,6 +14,7 @@
 #include "cutout_panels/manually_edit_wd.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
+#include "shell/settings/storagepath.h"
 #include "shell/widgets/custom_switch_button.h"
 #include "shell/widgets/loadingwd.h"
 #include "shell/widgets/newloadingwd.h"
@@ -51,6 +52,15 @@ QImage uprightPortrait()
 QByteArray phonePhoto()
 {
     return picture_files::jpegWithOrientation(uprightPortrait().transformed(QTransform().rotate(-90)), 6);
+}
+
+// What Export says when the chosen output folder went away.
+QString lostFolderText(const QString& lost, const QString& instead, bool batch)
+{
+    return QStringLiteral("The output folder \"%1\" no longer exists. The %2 saved in \"%3\" instead.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(lost)),
+             batch ? QStringLiteral("pictures are") : QStringLiteral("picture is"),
+             QDir::toNativeSeparators(QDir::cleanPath(instead)));
 }
 
 bool isRed(QColor c)
@@ -271,6 +281,27 @@ private slots:
         QVERIFY(!dialogs.classes().contains(QStringLiteral("OpenFolderOrFileDialog")));
     }
 
+    // An output folder deleted after it was chosen: Export says where the
+    // picture goes instead, and it lands there.
+    void exportToAGoneFolderSaysWhere()
+    {
+        const QString gone = m_program.filesPath() + QStringLiteral("/gone_out");
+        QVERIFY(QDir().mkpath(gone));
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(gone);
+        QVERIFY(QDir(gone).removeRecursively());
+        const QString pictures = StoragePath::instance()->picturesPath();
+        const int before = QDir(pictures).entryList(QDir::Files).size();
+        e2e::DialogDriver& dialogs = m_program.dialogs();
+        dialogs.clear();
+        QVERIFY(e2e::click(m_program.find("exportBtn")));
+        QVERIFY(dialogs.waitForDialog(QStringLiteral("OpenFolderOrFileDialog")));
+        ImageSetting::instance()->setLocationType(0);
+        QVERIFY2(dialogs.texts().contains(lostFolderText(gone, pictures, false)), qPrintable(dialogs.texts().join('|')));
+        QCOMPARE(QDir(pictures).entryList(QDir::Files).size(), before + 1);
+        QVERIFY(!QFileInfo::exists(gone));
+    }
+
     // Three photos in a batch, one a phone photo lying on its side: each
     // exported cut-out is upright, full size and see-through around its subject.
     void batchOfThreeWithAPhonePhoto()
@@ -311,6 +342,20 @@ private slots:
             QCOMPARE(qAlpha(cut.pixel(120, 260)), 0);
             QCOMPARE(qAlpha(cut.pixel(5, 5)), 0);
         }
+
+        // The folder deleted since: Export All says where the pictures go instead.
+        QVERIFY(QDir(out).removeRecursively());
+        ImageSetting::instance()->setLocationType(1);
+        const QString pictures = StoragePath::instance()->picturesPath();
+        const int before = QDir(pictures).entryList(QDir::Files).size();
+        m_program.dialogs().clear();
+        exported.clear();
+        QVERIFY(e2e::click(m_program.find("exportBtn")));
+        QVERIFY(exported.wait(120000));
+        ImageSetting::instance()->setLocationType(0);
+        QVERIFY2(m_program.dialogs().texts().contains(lostFolderText(out, pictures, true)),
+                 qPrintable(m_program.dialogs().texts().join('|')));
+        QCOMPARE(QDir(pictures).entryList(QDir::Files).size(), before + 3);
         emit grid->sCleanResult();
     }
 };

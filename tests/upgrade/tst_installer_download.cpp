@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <functional>
 
@@ -278,18 +280,43 @@ private slots:
         QCOMPARE(m_services.requests(kDescription).size(), checks);
     }
 
-    void cancelDeletesTheWindow()
+    void everyCloseCancels_data()
     {
-        configure(base() + kInstaller + QStringLiteral("?rate=100000"));
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("inBackground");
+        QTest::newRow("Cancel") << QStringLiteral("cancelBtn") << false;
+        QTest::newRow("close button") << QStringLiteral("closeBtn") << false;
+        QTest::newRow("window manager") << QString() << false;
+        QTest::newRow("window manager, in the background") << QString() << true;
+    }
+
+    // However the window goes, the download stops there: no installer starts
+    // and the program does not quit behind the user's back.
+    void everyCloseCancels()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, inBackground);
+        // Slow enough to be running at the close, quick enough to finish if it went on.
+        configure(base() + kInstaller + QStringLiteral("?rate=400000"));
         QPointer<UpgradeProgress10Dlg> window = openOptionalDownload();
         QVERIFY(window);
         QTRY_VERIFY(child<QProgressBar>(window, "progressBar")->value() >= 5);
-        click(window, "cancelBtn");
-        QVERIFY(!window->isVisible());
+        if (inBackground) {
+            click(window, "retryBtn"); // "Run in Background"
+            QTRY_VERIFY(window->isMinimized());
+        }
+        if (how.isEmpty())
+            window->windowHandle()->close();
+        else
+            click(window, qPrintable(how));
         QTRY_VERIFY(!window);
         QVERIFY(!g_upgradeProgressDlg);
-        QTest::qWait(300); // the transfer would have gone on meanwhile
+        // Had the transfer gone on, the installer would be complete by now.
+        const qint64 size = QFileInfo(downloadingTarget()).size();
+        QTest::qWait(1500);
+        QCOMPARE(QFileInfo(downloadingTarget()).size(), size);
         QVERIFY(m_events.isEmpty());
+        QCOMPARE(m_quits, 0);
     }
 
     void forcedWindowKeepsToItsButtons()

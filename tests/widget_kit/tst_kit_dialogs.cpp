@@ -2,8 +2,10 @@
 #include "dialogs/stddeletefilequestiondialog.h"
 
 #include "../core/url_recorder.h"
+#include "../support/toast_watcher.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -90,11 +92,15 @@ void TestKitDialogs::openDialogButtons_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("desktopOpens"); // false: nothing on the desktop opens files or folders
     // No file manager answers on the test's bus: revealing opens the folder.
-    QTest::newRow("close") << 0 << "closeBtn" << "";
-    QTest::newRow("open folder") << 0 << "folderBtn" << "folder";
-    QTest::newRow("open file") << 0 << "fileBtn" << "file";
-    QTest::newRow("open folder, one-button page") << 1 << "folderBtn_2" << "folder";
+    QTest::newRow("close") << 0 << "closeBtn" << "" << true;
+    QTest::newRow("open folder") << 0 << "folderBtn" << "folder" << true;
+    QTest::newRow("open file") << 0 << "fileBtn" << "file" << true;
+    QTest::newRow("open folder, one-button page") << 1 << "folderBtn_2" << "folder" << true;
+    QTest::newRow("open folder, nothing opens") << 0 << "folderBtn" << "folder" << false;
+    QTest::newRow("open file, nothing opens") << 0 << "fileBtn" << "file" << false;
+    QTest::newRow("open folder, one-button page, nothing opens") << 1 << "folderBtn_2" << "folder" << false;
 }
 
 void TestKitDialogs::openDialogButtons()
@@ -102,19 +108,36 @@ void TestKitDialogs::openDialogButtons()
     QFETCH(int, page);
     QFETCH(QString, buttonName);
     QFETCH(QString, opened);
-    UrlRecorder desktop;
-    OpenFolderOrFileDialog dialog(m_file, nullptr, page);
+    QFETCH(bool, desktopOpens);
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    QScopedPointer<UrlRecorder> desktop(desktopOpens ? new UrlRecorder : nullptr);
+    ToastWatcher toasts;
+    OpenFolderOrFileDialog dialog(m_file, &window, page);
     const int result = runModal(&dialog, [&](QDialog* d) { button(d, qPrintable(buttonName))->click(); });
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
+    if (!desktopOpens) {
+        // Said over the window below, with the path to open by hand.
+        const QString text = opened == QLatin1String("file")
+            ? QStringLiteral("No program could be started to open the file. Please open %1 by hand.")
+                  .arg(QDir::toNativeSeparators(m_file))
+            : QStringLiteral("No file manager could be started. Please open the folder %1 by hand.")
+                  .arg(QDir::toNativeSeparators(m_dir.path()));
+        QTRY_COMPARE(toasts.texts, QStringList{text});
+        QCOMPARE(toasts.parents.first().data(), &window);
+        return;
+    }
     if (opened.isEmpty()) {
         QTest::qWait(50);
-        QVERIFY(desktop.urls.isEmpty());
+        QVERIFY(desktop->urls.isEmpty());
         return;
     }
     const QString expected = opened == QLatin1String("file") ? m_file : m_dir.path();
-    QTRY_COMPARE(desktop.urls.size(), 1);
-    QCOMPARE(desktop.urls.first(), QUrl::fromLocalFile(expected));
+    QTRY_COMPARE(desktop->urls.size(), 1);
+    QCOMPARE(desktop->urls.first(), QUrl::fromLocalFile(expected));
+    QVERIFY(toasts.texts.isEmpty());
 }
 
 void TestKitDialogs::openDialogMessageAndFolderStyle()

@@ -255,8 +255,16 @@ void TestSettingsDialogs::openShowsFolderOrToast()
         dialog.reset(d);
     }
     dialog->show();
-    UrlRecorder desktop;
     ToastCloser toasts;
+    {
+        // Nothing on the desktop opens folders: the folder to open by hand is named.
+        button(dialog.data(), "openBtn")->click();
+        QTRY_COMPARE(toasts.texts, QStringList{QStringLiteral("No file manager could be started. Please open the "
+                                                          "folder %1 by hand.")
+                                               .arg(QDir::toNativeSeparators(source))});
+        toasts.texts.clear();
+    }
+    UrlRecorder desktop;
     button(dialog.data(), "openBtn")->click();
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(source)});
     QVERIFY(toasts.texts.isEmpty());

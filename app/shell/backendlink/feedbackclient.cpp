@@ -48,11 +48,11 @@ bool FeedbackClient::accepted(QNetworkReply* reply, const QByteArray& body)
 {
     if (reply->error() != QNetworkReply::NoError)
         return false;
-    // The backend answers {"code": {"error": "00000", ...}} when it took the
-    // feedback; an answer without that envelope is not read any further.
+    // Only the backend's own success code means it took the feedback; a
+    // gateway page or any other answer keeps the form and its text.
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     const QJsonValue code = object.value(QStringLiteral("code")).toObject().value(QStringLiteral("error"));
-    return !code.isString() || code.toString() == QLatin1String(kSuccessCode);
+    return code.isString() && code.toString() == QLatin1String(kSuccessCode);
 }
 
 QNetworkReply* FeedbackClient::post(const QString& path, const QByteArray& body, const QString& successText,

@@ -24,7 +24,7 @@ public:
     static QString productText();
     // The JSON text as sent: indented, keys sorted.
     static QByteArray encodeBody(const QJsonObject& body);
-    // True when the reply is a delivered answer the backend did not reject.
+    // True only when the backend answered with its success code.
     static bool accepted(QNetworkReply* reply, const QByteArray& body);
 
     // POSTs body to path of the feedback service. sFinished comes for the

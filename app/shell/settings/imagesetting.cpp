@@ -18,6 +18,11 @@ QString ImageSetting::getLocation() const
     return folder("image_setting_location", StoragePath::instance()->picturesPath());
 }
 
+QString ImageSetting::lostLocation() const
+{
+    return lostFolder("image_setting_location");
+}
+
 QString ImageSetting::getOpenBgDir() const
 {
     return folder("image_setting_openbgdir", StoragePath::instance()->picturesPath());

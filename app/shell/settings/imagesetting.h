@@ -13,6 +13,8 @@ public:
     static ImageSetting *instance();
 
     QString getLocation() const;
+    // The custom output folder when it was deleted after it was chosen, else empty.
+    QString lostLocation() const;
     QString getOpenBgDir() const;
     QString getOpenDir() const;
     int getFormatType() const;

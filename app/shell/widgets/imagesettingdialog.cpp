@@ -9,6 +9,7 @@
 #include "shell/widgets/shell_utils.h"
 
 #include "dialogs/autoclosefloattip.h"
+#include "dialogs/openresult.h"
 
 #include <utils.h>
 
@@ -97,7 +98,7 @@ void ImageSettingDialog::onChangeBtnClicked()
 void ImageSettingDialog::onOpenBtnClicked()
 {
     if (!m_shownFolder.isEmpty() && dir_exists(m_shownFolder))
-        open_file_folder(m_shownFolder);
+        open_result::openFolder(m_shownFolder, this);
     else
         AutoCloseFloatTip::message(window(), tr("The specified path does not exist."), true, 2000);
 }

@@ -8,6 +8,7 @@
 #include "shell/settings/videosetting.h"
 
 #include "dialogs/autoclosefloattip.h"
+#include "dialogs/openresult.h"
 
 #include <utils.h>
 
@@ -118,7 +119,7 @@ void video_setting_dialog::onChangeBtnClicked()
 void video_setting_dialog::onOpenBtnClicked()
 {
     if (!m_shownFolder.isEmpty() && dir_exists(m_shownFolder))
-        open_file_folder(m_shownFolder);
+        open_result::openFolder(m_shownFolder, this);
     else
         AutoCloseFloatTip::message2(this, tr("The specified path does not exist."), true, 2000);
 }

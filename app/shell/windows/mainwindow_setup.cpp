@@ -17,12 +17,14 @@
 #include "account/stdusercentermgr.h"
 #include "analytics/ganalytics.h"
 #include "dialogs/autoclosefloattip.h"
+#include "upgrade/installerstart.h"
 #include "upgrade/stdupgrademgr.h"
 #include "utils.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,6 +132,18 @@ void MainWindow::setUpgradeParams()
     upgrade->setFirstShowUpgradeSuccessDialog(Config::instance()->isShowUpgradeSuccessDialog());
     connect(upgrade, &StdUpgradeMgr::sFirstShowUpgrade, this,
             []() { Config::instance()->setUpgradeSuccessDialog(true, product::buildNumber); });
+
+    // Starting the installer ends the program: the same questions and the
+    // same ordered end as the close button.
+    const QPointer<MainWindow> home(this);
+    installer_start::setQuitGuard([home] {
+        if (!home)
+            return true;
+        DetailWindow *work = DetailWindow::instance();
+        TitleBar *bar = home->lastingWindow() == work ? work->titleBar() : home->titleBar();
+        return bar->confirmQuit();
+    });
+    installer_start::setQuitHook(&TitleBar::quitAnswered);
 }
 
 void MainWindow::setUserCenterParams()

@@ -25,6 +25,9 @@ public:
     // The manual-service question; true when accepted and the page opened.
     bool offerManualService();
     bool confirmQuit();
+    // The end of the quit path once the questions are answered: downloads
+    // pause with their bytes kept, then the program ends in order.
+    static void quitAnswered();
     void showMaximizeButton();
     void showRestoreButton();
     void refreshToolTips();

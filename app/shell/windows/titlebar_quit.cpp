@@ -82,11 +82,15 @@ bool TitleBar::confirmQuit()
     return true;
 }
 
+void TitleBar::quitAnswered()
+{
+    pauseDownloads();
+    quit_program();
+}
+
 void TitleBar::onCloseBtnClicked()
 {
     if (!confirmQuit())
         return;
-
-    pauseDownloads();
-    quit_program();
+    quitAnswered();
 }

@@ -8,6 +8,7 @@
 #include "ui/rownumber.h"
 
 #include "dialogs/autoclosefloattip.h"
+#include "dialogs/openresult.h"
 #include "theme/theme.h"
 #include "theme/thememanager.h"
 
@@ -469,8 +470,7 @@ void DownloadedWd::onPlayItem(int fileId)
         showFileDeleted();
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(item->downloaded_path)))
-        open_file_folder_and_select_file(item->downloaded_path);
+    open_result::openFile(item->downloaded_path, this);
 }
 
 void DownloadedWd::onOpenFileLocation(int fileId)
@@ -479,7 +479,7 @@ void DownloadedWd::onOpenFileLocation(int fileId)
     if (!item)
         return;
     if (QFile::exists(item->downloaded_path))
-        open_file_folder_and_select_file(item->downloaded_path);
+        open_result::showInFolder(item->downloaded_path, this);
     else
         showFileDeleted();
 }

@@ -206,10 +206,9 @@ void ChangePasswordWindow::onSubmitBtnClicked()
         || !checkPasswordValid(ui->changeNewPwdLabel, ui->changeNewPwdEdit) || !checkConfirmPasswordValid())
         return;
     m_pending = true;
-    QTimer::singleShot(10, this, [this] {
-        if (m_pending)
-            account_form::setWaiting(this, loading, true);
-    });
+    // Waiting from the moment the request leaves: Escape or a click a moment
+    // later must not drop the window while the answer is still coming.
+    account_form::setWaiting(this, loading, true);
     changePassword(StdUserCenterMgr::getInstance()->getRememberUserAccount(),
                    ui->changePwdEdit->text().simplified(), ui->changeNewPwdEdit->text().simplified());
 }

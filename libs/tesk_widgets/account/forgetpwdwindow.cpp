@@ -127,10 +127,9 @@ void ForgetpwdWindow::onSendMailBtnClicked()
     center->startSendMailTimer();
     center->addSendMailCount();
     m_pending = true;
-    QTimer::singleShot(10, this, [this] {
-        if (m_pending)
-            account_form::setWaiting(this, m_spinner, true);
-    });
+    // Waiting from the moment the request leaves: Escape or a click a moment
+    // later must not drop the window while the answer is still coming.
+    account_form::setWaiting(this, m_spinner, true);
     sendForgetPwdMail(email);
 }
 

@@ -171,10 +171,9 @@ void LoginWindow::onLoginBtnClicked()
     const QString email = account_form::enteredEmail(m_emailEdit->text());
     const QString password = ui->loginPwdEdit->text().simplified();
     m_loginPending = true;
-    QTimer::singleShot(10, this, [this] {
-        if (m_loginPending)
-            account_form::setWaiting(this, m_spinner, true);
-    });
+    // Waiting from the moment the request leaves: Escape or a click a moment
+    // later must not drop the window while the answer is still coming.
+    account_form::setWaiting(this, m_spinner, true);
     m_pendingPassword = password;
     UserCenter::getInstance()->login(email, password);
 }

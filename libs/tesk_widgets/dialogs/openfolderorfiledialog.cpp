@@ -3,6 +3,7 @@
 #include "ui_openfolderorfiledialog.h"
 
 #include "dialogbuttonsheet.h"
+#include "openresult.h"
 #include "theme/theme.h"
 #include "theme/thememanager.h"
 
@@ -55,15 +56,17 @@ void OpenFolderOrFileDialog::setFolderStyleSheet()
 
 void OpenFolderOrFileDialog::on_folderBtn_clicked()
 {
+    // What cannot be opened is said over the window below, as this one goes.
+    QWidget* over = parentWidget();
     close();
-    open_file_folder_and_select_file(m_filePath);
+    open_result::showInFolder(m_filePath, over);
 }
 
 void OpenFolderOrFileDialog::on_fileBtn_clicked()
 {
+    QWidget* over = parentWidget();
     close();
-    if (!open_file(m_filePath))
-        open_file_folder_and_select_file(m_filePath);
+    open_result::openFile(m_filePath, over);
 }
 
 void OpenFolderOrFileDialog::changeEvent(QEvent* event)

@@ -87,4 +87,15 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>Es konnte kein Programm zum Öffnen der Datei gestartet werden. Bitte öffnen Sie %1 von Hand.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>Es konnte kein Dateimanager gestartet werden. Bitte öffnen Sie den Ordner %1 von Hand.</translation>
+    </message>
+</context>
 </TS>

@@ -87,4 +87,15 @@
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>No program could be started to open the file. Please open %1 by hand.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>No file manager could be started. Please open the folder %1 by hand.</translation>
+    </message>
+</context>
 </TS>

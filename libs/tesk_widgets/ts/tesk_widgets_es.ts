@@ -87,4 +87,15 @@
         <translation>Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>No se pudo iniciar ningún programa para abrir el archivo. Abra %1 manualmente.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>No se pudo iniciar ningún gestor de archivos. Abra la carpeta %1 manualmente.</translation>
+    </message>
+</context>
 </TS>

@@ -87,4 +87,15 @@
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>Aucun programme n’a pu être lancé pour ouvrir le fichier. Veuillez ouvrir %1 manuellement.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu être lancé. Veuillez ouvrir le dossier %1 manuellement.</translation>
+    </message>
+</context>
 </TS>

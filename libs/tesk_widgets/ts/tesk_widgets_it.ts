@@ -87,4 +87,15 @@
         <translation>Chiudi</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>Non è stato possibile avviare alcun programma per aprire il file. Apri %1 manualmente.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>Non è stato possibile avviare alcun file manager. Apri la cartella %1 manualmente.</translation>
+    </message>
+</context>
 </TS>

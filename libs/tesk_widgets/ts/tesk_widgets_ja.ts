@@ -87,4 +87,15 @@
         <translation>閉じる</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>ファイルを開くプログラムを起動できませんでした。%1 を手動で開いてください。</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>ファイルマネージャーを起動できませんでした。フォルダー %1 を手動で開いてください。</translation>
+    </message>
+</context>
 </TS>

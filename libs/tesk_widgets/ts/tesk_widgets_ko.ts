@@ -87,4 +87,15 @@
         <translation>닫기</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>파일을 열 프로그램을 시작할 수 없습니다. %1을(를) 직접 여세요.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>파일 관리자를 시작할 수 없습니다. 폴더 %1을(를) 직접 여세요.</translation>
+    </message>
+</context>
 </TS>

@@ -87,4 +87,15 @@
         <translation>Sluiten</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>Er kon geen programma worden gestart om het bestand te openen. Open %1 handmatig.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>Er kon geen bestandsbeheerder worden gestart. Open de map %1 handmatig.</translation>
+    </message>
+</context>
 </TS>

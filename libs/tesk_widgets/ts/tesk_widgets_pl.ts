@@ -87,4 +87,15 @@
         <translation>Zamknij</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>Nie udało się uruchomić żadnego programu do otwarcia pliku. Otwórz %1 ręcznie.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>Nie udało się uruchomić menedżera plików. Otwórz folder %1 ręcznie.</translation>
+    </message>
+</context>
 </TS>

@@ -87,4 +87,15 @@
         <translation>Fechar</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>Nenhum programa pôde ser iniciado para abrir o arquivo. Abra %1 manualmente.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>Nenhum gerenciador de arquivos pôde ser iniciado. Abra a pasta %1 manualmente.</translation>
+    </message>
+</context>
 </TS>

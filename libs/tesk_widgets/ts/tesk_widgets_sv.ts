@@ -87,4 +87,15 @@
         <translation>Stäng</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>Inget program kunde startas för att öppna filen. Öppna %1 manuellt.</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>Ingen filhanterare kunde startas. Öppna mappen %1 manuellt.</translation>
+    </message>
+</context>
 </TS>

@@ -87,4 +87,15 @@
         <translation>关闭</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>无法启动任何程序来打开该文件。请手动打开 %1。</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>无法启动文件管理器。请手动打开文件夹 %1。</translation>
+    </message>
+</context>
 </TS>

@@ -87,4 +87,15 @@
         <translation>關閉</translation>
     </message>
 </context>
+<context>
+    <name>OpenResult</name>
+    <message>
+        <source>No program could be started to open the file. Please open %1 by hand.</source>
+        <translation>無法啟動任何程式來開啟該檔案。請手動開啟 %1。</translation>
+    </message>
+    <message>
+        <source>No file manager could be started. Please open the folder %1 by hand.</source>
+        <translation>無法啟動檔案管理員。請手動開啟資料夾 %1。</translation>
+    </message>
+</context>
 </TS>

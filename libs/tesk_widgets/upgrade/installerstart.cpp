@@ -25,6 +25,12 @@ QuitHook& quitHook()
     return value;
 }
 
+QuitGuard& quitGuard()
+{
+    static QuitGuard value;
+    return value;
+}
+
 } // namespace
 
 void setLauncher(Launcher value)
@@ -35,6 +41,11 @@ void setLauncher(Launcher value)
 void setQuitHook(QuitHook hook)
 {
     quitHook() = std::move(hook);
+}
+
+void setQuitGuard(QuitGuard guard)
+{
+    quitGuard() = std::move(guard);
 }
 
 QString sha256Of(const QString& path)
@@ -60,6 +71,9 @@ bool startVerified(const QString& path)
         qWarning() << "installer not started: its checksum does not match the update description";
         return false;
     }
+    // The installer replaces the running program: open work is asked about first.
+    if (quitGuard() && !quitGuard()())
+        return false;
     const bool started = launcher() ? launcher()(path) : start_installer_detached(path);
     if (!started)
         return false;

@@ -6,6 +6,7 @@
 #include "upgrade.h"
 #include "upgradedialogsetup.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
@@ -151,9 +152,15 @@ void UpgradeProgress10Dlg::installUpdate()
 
 void UpgradeProgress10Dlg::onCloseClicked()
 {
+    close();
+}
+
+void UpgradeProgress10Dlg::closeEvent(QCloseEvent* event)
+{
+    // A hidden window must not go on downloading and then start the installer.
     m_fileDownloader.stop();
     deleteLater();
-    hide();
+    QMainWindow::closeEvent(event);
 }
 
 void UpgradeProgress10Dlg::onClickHereDownloadClicked()

@@ -36,6 +36,8 @@ private slots:
 protected:
     // Shown again after "Run in Background": frameless, modal and centred.
     void showEvent(QShowEvent* event) override;
+    // Any close, the window manager's included, cancels like Cancel.
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget* parent)
@@ -95,8 +96,11 @@ void UpgradeProgressForce10Dlg::onRetryBtnClicked()
 {
     if (m_bDownloaded) {
         emit StdUpgradeMgr::getInstance()->sFirstShowUpgrade();
+        // The quit question runs its own event loop; the window may go meanwhile.
+        const QPointer<UpgradeProgressForce10Dlg> self(this);
         installUpdate();
-        ui->stackedWidget->setCurrentIndex(1);
+        if (self)
+            ui->stackedWidget->setCurrentIndex(1);
         return;
     }
     ui->failedLabel->hide();

@@ -430,6 +430,51 @@ private slots:
         QCOMPARE(list.downloadedTable()->count(), 0);
     }
 
+    void nothingOnTheDesktopOpensIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("words");
+        const QString file = QStringLiteral("No program could be started to open the file. Please open %1 by hand.");
+        const QString folder = QStringLiteral("No file manager could be started. Please open the folder %1 by hand.");
+        QTest::newRow("double-click") << "double-click" << file;
+        QTest::newRow("menu Play") << "downloadedMenuPlayBtn" << file;
+        QTest::newRow("folder button") << "downloadedLocationBtn" << folder;
+        QTest::newRow("menu Open File Location") << "downloadedMenuFileLocationBtn" << folder;
+    }
+
+    // No program for the file and no file manager: the user is told, with
+    // the path to open by hand, instead of the click doing nothing.
+    void nothingOnTheDesktopOpensIt()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, words);
+        const LibraryItemPtr item = finished(QStringLiteral("no handler"));
+        DownloadedWd list;
+        list.show();
+        load(list);
+        DownloadedOperateWd *row = list.rows().first();
+        QStringList toasts;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] { toasts << toastTexts(); });
+        probe.start(20);
+        if (how == QLatin1String("double-click")) {
+            QTest::mouseDClick(row, Qt::LeftButton);
+        } else if (how.startsWith(QLatin1String("downloadedMenu"))) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(row, &event);
+            DownloadedMenu *menu = row->findChildren<DownloadedMenu *>().last();
+            QTest::mouseClick(menu->findChild<QPushButton *>(how), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(row->findChild<QPushButton *>(how), Qt::LeftButton);
+        }
+        const QString path = words.contains(QLatin1String("folder")) ? QFileInfo(item->downloaded_path).absolutePath()
+                                                                     : item->downloaded_path;
+        const QString said = words.arg(QDir::toNativeSeparators(path));
+        // A file manager asked on the session bus may take its time to fail.
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.contains(said), 30000);
+        QVERIFY(QFile::exists(item->downloaded_path));
+    }
+
     void thumbnails()
     {
         const QString wide = m_services.baseUrl() + QStringLiteral("/pictures/wide.png");

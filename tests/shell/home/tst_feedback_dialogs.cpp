@@ -407,6 +407,11 @@ private slots:
         QTest::newRow("new features, rejected") << false << 200 << rejected;
         QTest::newRow("result, server error") << true << 503 << QByteArray();
         QTest::newRow("result, rejected") << true << 200 << rejected;
+        const QByteArray gatewayPage = "<html><body>Bad gateway</body></html>";
+        QTest::newRow("new features, gateway page") << false << 200 << gatewayPage;
+        QTest::newRow("result, gateway page") << true << 200 << gatewayPage;
+        QTest::newRow("new features, empty object") << false << 200 << QByteArray("{}");
+        QTest::newRow("result, no code") << true << 200 << QByteArray(R"({"code":{}})");
     }
     // A feedback that did not arrive leaves the form open over its text and
     // e-mail, says so there, and can be sent again.

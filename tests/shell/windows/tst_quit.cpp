@@ -16,10 +16,17 @@
 #include "engine/downloadrequest.h"
 #include "engine/teskmobileutil.h"
 
+#include "upgrade/installerstart.h"
+#include "upgrade/stdupgrademgr.h"
+#include "upgrade/upgrade10dlg.h"
+#include "upgrade/upgradeprogress10dlg.h"
+
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
 #include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -55,13 +62,14 @@ private:
     QString m_keptOutput;
     QString m_cacheDir;
     QString m_cacheFile;
+    QStringList m_installerStarts;
 
     void resetState()
     {
         RunningState *state = RunningState::instance();
         state->videoRemoveRunning = state->imageEraseRunning = state->imageTextRemoveRunning = false;
         state->bgRemoveProcessing = state->addMarkRunning = state->bgRemoveUnsaved = false;
-        state->imageEraseUnsaved = state->batchRetryUsed = false;
+        state->imageEraseUnsaved = state->batchRetryUsed = state->batchRetryRunning = false;
         state->addMarkTempFiles.clear();
         state->removeTempFiles.clear();
     }
@@ -120,10 +128,16 @@ private slots:
         // Asking for the cache path creates the folder: ask once.
         m_cacheDir = StoragePath::instance()->cachePath();
         m_cacheFile = m_cacheDir + QStringLiteral("thumb.png");
+        // Installers are recorded, never run.
+        installer_start::setLauncher([this](const QString &path) {
+            m_installerStarts << path;
+            return true;
+        });
     }
 
     void cleanupTestCase()
     {
+        installer_start::setLauncher(nullptr);
         delete m_home;
         delete m_work;
     }
@@ -142,7 +156,10 @@ private slots:
         QVERIFY(state->releaseRemoveTempFile(m_keptOutput));
         m_home->show();
         m_work->hide();
+        m_installerStarts.clear();
     }
+
+    void cleanup() { delete g_upgradeProgressDlg; }
 
     void questions_data()
     {
@@ -342,6 +359,101 @@ private slots:
             QVERIFY(window->isVisible());
             QVERIFY(QFile::exists(m_tempFile));
             QVERIFY(QFile::exists(m_cacheFile));
+        }
+    }
+
+    void updateInstallAsksAboutOpenWork_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("installs");
+        QTest::newRow("nothing open") << QString() << QStringList() << QStringList() << true;
+        const struct {
+            const char *flag;
+            const char *work;
+            const char *question;
+        } open[] = {
+            {"bgRemoveProcessing", "a batch at work", kStillRunning},
+            {"batchRetryRunning", "a batch retrying", kStillRunning},
+            {"bgRemoveUnsaved", "an unexported cut-out", kUnsaved},
+            {"imageEraseRunning", "an erase at work", kStillRunning},
+            {"imageEraseUnsaved", "an unexported erase", kStillRunning},
+            {"videoRemoveRunning", "a video export", kStillRunning},
+            {"addMarkRunning", "a watermark export", kStillRunning},
+        };
+        for (const auto &row : open) {
+            QTest::addRow("%s, stay", row.work) << row.flag << QStringList{"cancelBtn"}
+                                                << QStringList{row.question} << false;
+            QTest::addRow("%s, leave", row.work) << row.flag << QStringList{"yesBtn"}
+                                                 << QStringList{row.question} << true;
+        }
+    }
+
+    // A finished update download starts the installer, which ends the
+    // program: open work is asked about as the close button asks, and
+    // staying keeps the installer on its "Install Now" page for later.
+    void updateInstallAsksAboutOpenWork()
+    {
+        QFETCH(QString, flag);
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, installs);
+
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        QVERIFY(services.control(QStringLiteral("update"), R"({"version":"1.2.2","forceUpdate":false})"));
+        const QString downloading = m_env.path() + QStringLiteral("/installer/");
+        QVERIFY(QDir().mkpath(downloading));
+        StdUpgradeMgr *upgrade = StdUpgradeMgr::getInstance();
+        upgrade->setClientCurrentVersion(QStringLiteral("1.2.1"));
+        upgrade->setServerVersionJsonUrlWin(services.baseUrl()
+                                            + QStringLiteral("/download-software/updates/vantorix-win.json"));
+        upgrade->setIntallerDownloadUrlWin(services.baseUrl() + QStringLiteral("/download-software/vantorix-win.exe"));
+        upgrade->setIntallerDownloadDefaultDownloadingPath(downloading);
+
+        RunningState *state = RunningState::instance();
+        const QStringList names{"bgRemoveProcessing", "batchRetryRunning", "bgRemoveUnsaved", "imageEraseRunning",
+                                "imageEraseUnsaved",  "videoRemoveRunning", "addMarkRunning"};
+        bool *flags[] = {&state->bgRemoveProcessing, &state->batchRetryRunning, &state->bgRemoveUnsaved,
+                         &state->imageEraseRunning,  &state->imageEraseUnsaved, &state->videoRemoveRunning,
+                         &state->addMarkRunning};
+        if (!flag.isEmpty())
+            *flags[names.indexOf(flag)] = true;
+        Config::instance()->setManualService(true); // the offer after leaving has rows of its own
+
+        // The user takes the offered update.
+        QTimer offerClicker;
+        connect(&offerClicker, &QTimer::timeout, this, [] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *offer = qobject_cast<Upgrade10Dlg *>(window);
+                if (offer && offer->isVisible())
+                    offer->findChild<QPushButton *>(QStringLiteral("updateBtn"))->click();
+            }
+        });
+        offerClicker.start(20);
+        QuestionAnswerer answerer(clicks);
+        upgrade->checkForUpdatesSilently();
+        const QString installer = downloading + QStringLiteral("vantorix-win.exe");
+        if (installs) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_installerStarts, QStringList{installer}, 60000);
+            QCOMPARE(answerer.texts, asked);
+            QTRY_VERIFY(quitRan());
+            QVERIFY(!m_home->isVisible());
+            // The quit request is spent, so the next rows' event loops run.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.texts, asked, 60000);
+            QTRY_VERIFY(!qobject_cast<QuestionDialog *>(QApplication::activeModalWidget()));
+            QVERIFY(g_upgradeProgressDlg);
+            QVERIFY(m_installerStarts.isEmpty());
+            QVERIFY(untouched());
+            QVERIFY(QFile::exists(installer));
+            QVERIFY(g_upgradeProgressDlg->isVisible());
+            QCOMPARE(g_upgradeProgressDlg->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"))->currentIndex(),
+                     1);
+            QVERIFY(g_upgradeProgressDlg->findChild<QPushButton *>(QStringLiteral("installBtn"))->isVisible());
         }
     }
 
