@@ -34,6 +34,7 @@
 #include "dialogs/autoclosefloattip.h"
 #include "dialogs/messagedialog.h"
 #include "dialogs/questiondialog.h"
+#include "media/image_decodes_aside.h"
 #include "start_folder.h"
 #include "utils.h"
 
@@ -46,6 +47,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -227,7 +229,12 @@ bool ImageBgRemoveWorkingPage::openImageFile(QString path, bool bNewOpen)
     if (w > limits->maxWidth || h > limits->maxHeight || w <= 0 || h <= 0)
         return refuseImport(
             tr("The image resolution is up to %1 x %2 px.").arg(limits->maxWidth).arg(limits->maxHeight));
-    if (!image_decodes(work))
+    // The window goes on while a large photo decodes; it may close meanwhile.
+    const QPointer<ImageBgRemoveWorkingPage> self(this);
+    const bool decodes = image_decodes_aside(work);
+    if (!self)
+        return false;
+    if (!decodes)
         return refuseImport(tr("Invalid file."));
 
     clearForNewImage();

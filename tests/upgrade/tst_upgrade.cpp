@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "dialog_watch.h"
 #include "services_fixture.h"
 
 #include "upgrade/stdupgrademgr.h"
@@ -54,8 +55,7 @@ class TestUpgrade : public QObject
 
 private:
     ServicesFixture m_services;
-    QStringList m_shown;                    // class names of the dialogs that were run
-    std::function<void(QDialog*)> m_answer; // what the "user" does with a dialog
+    DialogWatch m_dialogs; // the dialogs that were run, and what the "user" does with each
 
     void configure(const QString& base)
     {
@@ -74,36 +74,12 @@ private:
         return m_services.control(QStringLiteral("update"), QJsonDocument(changes).toJson(QJsonDocument::Compact));
     }
 
-    // Watches for modal dialogs as they are shown (a poll could miss one an
-    // early answer closes at once); each one is recorded and answered.
-    void watchDialogs() { qApp->installEventFilter(this); }
-
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() != QEvent::Show || !dialog || !dialog->isModal() || dialog->property("seen").toBool())
-            return QObject::eventFilter(watched, event);
-        dialog->setProperty("seen", true);
-        m_shown << QString::fromLatin1(dialog->metaObject()->className());
-        // Answered once its own event loop runs: a dialog ended while it is
-        // still being shown would leave that loop waiting.
-        QTimer::singleShot(0, dialog, [this, dialog] {
-            if (m_answer)
-                m_answer(dialog);
-            else
-                dialog->done(0);
-        });
-        return QObject::eventFilter(watched, event);
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
         UpgradeChecking::setTickInterval(50);
         Upgrade::getInstance()->setTimeouts(2000, 3000);
-        watchDialogs();
     }
 
     void init()
@@ -111,8 +87,8 @@ private slots:
         QVERIFY(m_services.reset());
         configure(service_base_url(TeskService::Update));
         StdUpgradeMgr::getInstance()->setFirstShowUpgradeSuccessDialog(false);
-        m_shown.clear();
-        m_answer = nullptr;
+        m_dialogs.shown.clear();
+        m_dialogs.setAnswer({});
     }
 
     void cleanupTestCase() { QVERIFY(m_services.stop()); }
@@ -204,7 +180,7 @@ private slots:
         }
         StdUpgradeMgr* manager = StdUpgradeMgr::getInstance();
         manager->setFirstShowUpgradeSuccessDialog(firstShow);
-        m_answer = [cancelled](QDialog* dialog) {
+        m_dialogs.setAnswer([cancelled](QDialog* dialog) {
             if (qobject_cast<UpgradeChecking*>(dialog)) {
                 // Left alone to wait for the answer, or given up.
                 auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cancelBtn"));
@@ -220,7 +196,7 @@ private slots:
                 else
                     QTest::mouseClick(close, Qt::LeftButton);
             });
-        };
+        });
 
         QSignalSpy finished(manager, SIGNAL(sFinishChech(bool)));
         if (silent)
@@ -229,11 +205,11 @@ private slots:
             manager->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(!Upgrade::getInstance()->isRequesting(), 60000);
         // The dialog an answer opens may come late on a busy machine.
-        QTRY_COMPARE_WITH_TIMEOUT(m_shown, shown, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogs.shown, shown, 60000);
         QTest::qWait(250); // and no further one follows
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
 
-        QCOMPARE(m_shown, shown);
+        QCOMPARE(m_dialogs.shown, shown);
         if (silent) {
             QCOMPARE(finished.count(), 1);
             QCOMPARE(finished.first().first().toBool(), finish == QLatin1String("true"));
@@ -251,9 +227,9 @@ private slots:
         StdUpgradeMgr* manager = StdUpgradeMgr::getInstance();
         manager->checkForUpdatesSilently();
         manager->checkForUpdates(); // the start-up check is still out
-        QTRY_VERIFY_WITH_TIMEOUT(m_shown.contains(QStringLiteral("Upgrade10Dlg")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialogs.shown.contains(QStringLiteral("Upgrade10Dlg")), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
-        QCOMPARE(m_shown, QStringList{QStringLiteral("Upgrade10Dlg")});
+        QCOMPARE(m_dialogs.shown, QStringList{QStringLiteral("Upgrade10Dlg")});
         QCOMPARE(m_services.requests(kDescription).size(), 1);
     }
 
@@ -261,12 +237,12 @@ private slots:
     {
         QVERIFY(m_services.delay(kDescription, 1500, 1));
         QList<int> values;
-        m_answer = [&values](QDialog* dialog) {
+        m_dialogs.setAnswer([&values](QDialog* dialog) {
             auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("progressBar"));
             if (!bar)
                 return dialog->done(0);
             QObject::connect(bar, &QProgressBar::valueChanged, dialog, [&values](int v) { values << v; });
-        };
+        });
         StdUpgradeMgr::getInstance()->checkForUpdates();
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
         // One step per tick, then it stays full.
@@ -314,7 +290,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(bool, escapeCloses);
         QFETCH(bool, closeRequestCloses);
-        m_answer = [](QDialog*) {}; // the test itself answers
+        m_dialogs.setAnswer([](QDialog*) {}); // the test itself answers
         QVERIFY(m_services.delay(kDescription, 3000, 0)); // the checking dialog's own check stays out
         const auto make = [&dialog]() -> QDialog* {
             if (dialog == QLatin1String("UpgradeChecking"))

@@ -438,7 +438,7 @@ DownloaderDataBase::LibraryColumns::LibraryColumns(const QSqlRecord &record)
 
 LibraryItemPtr DownloaderDataBase::readLibraryItem(QSqlQuery &query, const LibraryColumns &columns)
 {
-    LibraryItemPtr item(new LibraryItem);
+    LibraryItemPtr item(new LibraryItem(creationDay(query.value(columns.createtm))));
     item->downloading_path = query.value(columns.downloading_path).toString();
     item->downloaded_path = query.value(columns.downloaded_path).toString();
     item->format = query.value(columns.format).toString();
@@ -458,7 +458,6 @@ LibraryItemPtr DownloaderDataBase::readLibraryItem(QSqlQuery &query, const Libra
     item->duration = query.value(columns.duration).toString();
     item->snapshot = query.value(columns.snapshot).toString();
     item->favicon = query.value(columns.favicon).toString();
-    item->createtm = creationDay(query.value(columns.createtm));
     return item;
 }
 

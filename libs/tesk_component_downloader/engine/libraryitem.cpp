@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QDebug>
 
+#include <utility>
+
 namespace {
 
 const int kProbeMsecs = 3000;
@@ -31,6 +33,11 @@ QString format_duration_text(qint64 seconds)
 
 LibraryItem::LibraryItem()
     : createtm(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")))
+{
+}
+
+LibraryItem::LibraryItem(QString creationDay)
+    : createtm(std::move(creationDay))
 {
 }
 

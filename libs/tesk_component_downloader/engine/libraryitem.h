@@ -68,7 +68,11 @@ const int kThreadSlots = 64;
 class TESK_COMPONENT_DOWNLOADER_EXPORT LibraryItem
 {
 public:
+    // A new task, made today.
     LibraryItem();
+    // A task read back: its day comes from the table, so today's date (a
+    // time-zone look-up under a process-wide lock) is not asked per row.
+    explicit LibraryItem(QString creationDay);
 
     bool linksRefreshed = false;
     bool isHttpLive = false;

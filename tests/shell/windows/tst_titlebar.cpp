@@ -1,5 +1,6 @@
 #include "windowtestenv.h"
 
+#include "dialog_watch.h"
 #include "services_fixture.h"
 #include "toast_watcher.h"
 
@@ -81,6 +82,15 @@ private:
         for (QAbstractButton *button : buttons->buttons())
             texts.append(button->text());
         return texts;
+    }
+
+    static bool noDialogShown()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(top) && top->isVisible())
+                return false;
+        }
+        return true;
     }
 
     static void closeMenus(TitleBar *bar)
@@ -335,6 +345,8 @@ private slots:
 
     void aboutUpdateLinkStartsOneCheck()
     {
+        // Starts once the toasts of earlier functions are gone.
+        QTRY_VERIFY_WITH_TIMEOUT(noDialogShown(), 15000);
         ServicesFixture services;
         QVERIFY2(services.start(), qPrintable(services.errorString()));
         const QString description = QStringLiteral("/download-software/updates/vantorix-win.json");
@@ -349,24 +361,15 @@ private slots:
         QWidget window;
         auto *bar = new TitleBar(&window);
         window.show();
-        // The user follows the box's link; the check's answer is closed once shown.
-        QStringList seen;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<QDialog *>(top);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                const QString name = QString::fromLatin1(dialog->metaObject()->className());
-                if (!seen.contains(name))
-                    seen << name;
-                if (name == QLatin1String("AboutDialog"))
-                    dialog->findChild<QPushButton *>(QStringLiteral("checkUpdateBtn"))->click();
-                else if (name != QLatin1String("UpgradeChecking"))
-                    dialog->done(0);
-            }
+        // The user follows the box's link; the check's answer is closed once
+        // shown. The checking dialog goes as soon as the answer is in, so it
+        // is seen as it is shown, not looked for afterwards.
+        DialogWatch dialogs([](QDialog *dialog) {
+            if (dialog->inherits("AboutDialog"))
+                dialog->findChild<QPushButton *>(QStringLiteral("checkUpdateBtn"))->click();
+            else if (!dialog->inherits("UpgradeChecking"))
+                dialog->done(0);
         });
-        poll.start(20);
         bar->onOptionBtnClicked();
         QAction *entry = nullptr;
         for (QMenu *menu : bar->findChildren<QMenu *>(QStringLiteral("option_menu"), Qt::FindDirectChildrenOnly)) {
@@ -374,9 +377,12 @@ private slots:
             menu->close();
         }
         QVERIFY(entry);
+        // The box, the check and its answer are all modal: they are over
+        // when the entry returns.
         entry->trigger();
-        poll.stop();
-        QVERIFY2(seen.contains(QStringLiteral("UpgradeChecking")), qPrintable(seen.join(QLatin1Char(' '))));
+        QCOMPARE(dialogs.shown,
+                 (QStringList{QStringLiteral("AboutDialog"), QStringLiteral("UpgradeChecking"),
+                              QStringLiteral("UpgradeLatestVersion")}));
         QCOMPARE(services.requests(description).size(), 1);
         QVERIFY(services.stop());
     }
