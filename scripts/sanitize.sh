@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program, its libraries and the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitize/ (a Debug build of its own) and
-# runs the tests there, stopping each program at its first report. Ends with
+# Builds the program, its libraries and the tests with AddressSanitizer (its
+# leak check on) and UndefinedBehaviorSanitizer in build-sanitize/ (a Debug
+# build of its own) and runs the tests there, stopping each program at its first report. Ends with
 # the failing programs, each with the first report it printed. With -t the
 # same with ThreadSanitizer, in build-tsan/.
 #
@@ -68,7 +68,10 @@ else
     cmake --build "$build" --parallel "$jobs"
 fi
 
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+# LeakSanitizer checks every program at its exit; what Qt and the system
+# libraries keep until then on purpose is in tests/sanitizer/lsan.supp.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Qt's own libraries are not instrumented: what happens inside them (its
 # event queue, its mutexes' slow path) is taken on trust.

@@ -401,6 +401,8 @@ private:
     mutable QMutex m_queueMutex;
     QList<int> m_taskQueue;
     bool m_running = false;
+    // The task the worker runs now (-1: none), under the queue mutex.
+    int m_runningTask = -1;
     QAtomicInt m_stopping = 0;
     QAtomicInt m_takenTasks = 0;
     int m_boardMode = 0;

@@ -91,13 +91,23 @@ void WbBoardController::setShowBgItem(bool isShow)
 
 QImage* WbBoardController::backgroundImage()
 {
-    if (!m_backgroundImage && !m_backgroundPath.isEmpty())
-        m_backgroundImage = loadImg(m_backgroundPath);
+    QString path;
+    {
+        QMutexLocker queue(&m_queueMutex);
+        // A background load the worker has queued or runs brings the photo;
+        // meanwhile the caller gets what is held, and decodes nothing itself.
+        if (!m_taskQueue.contains(LoadBackgroundTask) && m_runningTask != LoadBackgroundTask)
+            path = m_backgroundPath;
+    }
+    QMutexLocker locker(&m_backgroundLock);
+    if (!m_backgroundImage && !path.isEmpty())
+        m_backgroundImage = loadImg(path);
     return m_backgroundImage;
 }
 
 void WbBoardController::freeBackgroundImage()
 {
+    QMutexLocker locker(&m_backgroundLock);
     if (!m_backgroundBorrowed)
         delete m_backgroundImage;
     m_backgroundImage = nullptr;

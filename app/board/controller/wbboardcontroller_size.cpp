@@ -89,7 +89,11 @@ void WbBoardController::runBackgroundLoadTask()
     QImage* image = loadImg(path);
     {
         QMutexLocker locker(&m_backgroundLock);
-        m_backgroundImage = image;
+        // A background given meanwhile (borrowed) came later and stays.
+        if (m_backgroundBorrowed)
+            delete image;
+        else
+            replaceImage(m_backgroundImage, image);
     }
     prepareBackground();
     emit sThreadAddBgImg();

@@ -90,10 +90,13 @@ void WbBoardController::threadCallbackFunc()
                 return;
             }
             code = m_taskQueue.takeFirst();
+            m_runningTask = code;
         }
         m_takenTasks.fetchAndAddOrdered(1);
-        if (runTask(code)) {
-            QMutexLocker locker(&m_queueMutex);
+        const bool last = runTask(code);
+        QMutexLocker locker(&m_queueMutex);
+        m_runningTask = -1;
+        if (last) {
             m_running = false;
             return;
         }

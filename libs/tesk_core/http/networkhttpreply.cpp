@@ -9,7 +9,10 @@
 NetworkHttpReply::NetworkHttpReply(Http *http, QNetworkAccessManager::Operation operation,
                                    const QNetworkRequest &request, const QByteArray &data,
                                    QHttpMultiPart *multiPart, int readTimeout, int maxRetries)
-    : m_http(http)
+    // Owned by the thread's manager: a request still out when the manager
+    // goes (the thread ends, the program quits) goes with it.
+    : HttpReply(Http::networkAccessManager())
+    , m_http(http)
     , m_operation(operation)
     , m_request(request)
     , m_data(data)

@@ -71,7 +71,8 @@ void MessageDialog::scrollLongMessage()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    ui->widget_2->layout()->replaceWidget(ui->msgLabel, scroll);
+    // The label's layout item comes back to us: the scroll area has its own.
+    delete ui->widget_2->layout()->replaceWidget(ui->msgLabel, scroll);
     scroll->setWidget(ui->msgLabel);
     scroll->setFixedSize(ui->msgLabel->minimumWidth() + scroll->verticalScrollBar()->sizeHint().width(), room);
 }
