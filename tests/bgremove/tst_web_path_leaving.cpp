@@ -37,11 +37,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -116,6 +118,11 @@ private:
                         said << label->text();
                 }
                 texts << said.join(QLatin1Char('|'));
+                if (qEnvironmentVariableIsSet("VANTORIX_SCREENSHOTS")) {
+                    QTest::qWait(200);
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(
+                        QDir::temp().filePath(QStringLiteral("vantorix_export_end_%1.png").arg(texts.size())));
+                }
             }
             if (qobject_cast<OpenFolderOrFileDialog*>(dialog) || qobject_cast<MessageDialog*>(dialog)
                 || qobject_cast<QuestionDialog*>(dialog) || qobject_cast<ImageOneFeedbackDialog*>(dialog))
