@@ -456,14 +456,28 @@ void Batch_result_preview::onTryAgain(QString srcpath, Thumbnail_for_graphics_wd
 {
     if (!isLiveCell(thumbnailGraphicsWd))
         return;
-    // Try again goes to the web cut-out, which needs an account; the cell
-    // keeps its failure until the user has logged in.
+    // The web cut-out needs an account. One Login window decides for every
+    // cell waiting for Mode II: after a login they go on one by one; closed
+    // without one, they end with their failure.
     if (!SignInGate::isSignedIn()) {
+        thumbnailGraphicsWd->setProperty("isAssemble", false);
+        if (m_loginOpen)
+            return;
+        m_loginOpen = true;
         QPointer<Thumbnail_for_graphics_wd> cell(thumbnailGraphicsWd);
-        SignInGate::run(this, [this, srcpath, cell] {
-            if (cell)
-                onTryAgain(srcpath, cell);
-        });
+        SignInGate::run(
+            this,
+            [this, srcpath, cell] {
+                m_loginOpen = false;
+                if (isLiveCell(cell))
+                    onTryAgain(srcpath, cell);
+                else
+                    queueNextWaiting();
+            },
+            [this] {
+                m_loginOpen = false;
+                failForWantOfLogin();
+            });
         return;
     }
     thumbnailGraphicsWd->setCurrentCallbackId(-2);
@@ -471,6 +485,27 @@ void Batch_result_preview::onTryAgain(QString srcpath, Thumbnail_for_graphics_wd
     job.type = TryAgain;
     job.sourcePath = srcpath;
     enqueue(job);
+}
+
+// No Mode II request can go out without an account: every cell waiting for
+// one goes back to the failure it had, or fails as a refused request would,
+// and offers Try again. Mode I cells go on.
+void Batch_result_preview::failForWantOfLogin()
+{
+    constexpr int kUnauthorized = 401;
+    for (Thumbnail_for_graphics_wd* cell : cells()) {
+        if (!cell->isValid() || !cell->isClipMode() || cell->isCompleted() || cell->callbackId(true) != -2)
+            continue;
+        cell->setProperty("isAssemble", false);
+        cell->setProperty("retryCilked", false);
+        if (!cell->restoreFailure())
+            cell->showFailure(kUnauthorized, QString());
+        // Not waiting any more: only Try again sends it.
+        cell->setCurrentCallbackId(-1);
+        if (cell->isClipMode() == m_clipType)
+            cell->setCheckVisible(false);
+    }
+    queueNextWaiting();
 }
 
 void Batch_result_preview::onBatchChangeBg(QString fileName)

@@ -151,6 +151,7 @@ private:
     void releaseSharedBackground();
     void afterCheckChange();
     void afterResult(Thumbnail_for_graphics_wd* cell, bool retryClicked);
+    void failForWantOfLogin();
 
     bool exportCell(Thumbnail_for_graphics_wd* cell, const QString& srcPath, const QString& resultPath,
                     int memoryWait);
@@ -159,6 +160,7 @@ private:
     void exportNext();
     void cellExportEnded(Thumbnail_for_graphics_wd* cell, int retCode, const QString& destPath);
     void finishBatchExport();
+    QString skippedText() const;
 
     Ui::Batch_result_preview* ui;
     QSize m_cellSize {120, 120};
@@ -174,6 +176,8 @@ private:
     bool m_singleExport = true;
     int m_exportRemaining = 0;
     int m_exportTotal = 0;
+    // Cells Export All left out: they hold no cut-out.
+    int m_exportSkipped = 0;
     QStringList m_exportFailures;
     QString m_lastExported;
     int m_dispatchedCount = 0;
@@ -185,6 +189,8 @@ private:
     bool m_startPressed = false;
     int m_checkedPendingCount = 0;
     bool m_limitDialogOpen = false;
+    // The Login window a Mode II cell opened is still up.
+    bool m_loginOpen = false;
     QAtomicInt m_generation {0};
     QElapsedTimer m_pacingClock;
     QAtomicInteger<qint64> m_lastRequestAt {-1};

@@ -70,10 +70,15 @@ void Batch_result_preview::onBatchExportImages()
     m_exportFailures.clear();
     m_lastExported.clear();
     QList<Thumbnail_for_graphics_wd*> collected;
+    m_exportSkipped = 0;
     for (Thumbnail_for_graphics_wd* cell : cells()) {
+        if (!cell->isValid())
+            continue;
         // A waiting cell's board holds the source picture, which is no cut-out.
-        if (cell->isValid() && isSuccess(cell->currentResultCode()) && !cell->currentResultPath().isEmpty())
+        if (isSuccess(cell->currentResultCode()) && !cell->currentResultPath().isEmpty())
             collected.append(cell);
+        else
+            ++m_exportSkipped;
     }
     m_exportRemaining = m_exportTotal = collected.size();
     if (collected.isEmpty()) {
@@ -219,14 +224,24 @@ void Batch_result_preview::finishBatchExport()
         QStringList names = m_exportFailures;
         names.removeAll(QString());
         const QString text = tr("%1 of %2 images could not be exported.").arg(m_exportFailures.size()).arg(m_exportTotal)
-                             + (names.isEmpty() ? QString() : QStringLiteral("<br/>") + names.join(QStringLiteral(", ")));
+                             + (names.isEmpty() ? QString() : QStringLiteral("<br/>") + names.join(QStringLiteral(", ")))
+                             + (m_exportSkipped > 0 ? QStringLiteral("<br/>") + skippedText() : QString());
         MessageDialog::information(text, QUrl(), dialogParent(window()));
         return;
     }
     OpenFolderOrFileDialog dialog(m_lastExported, dialogParent(window()), 1);
     dialog.setFolderStyleSheet();
-    dialog.setMessage(tr("Congratulations! The file has been successfully exported."));
+    dialog.setMessage(m_exportSkipped > 0 ? skippedText()
+                                          : tr("Congratulations! The file has been successfully exported."));
     dialog.exec();
+}
+
+// Export All says how many pictures it wrote and how many it could not.
+QString Batch_result_preview::skippedText() const
+{
+    return tr("%1 files were exported. %2 files were not written because they have no cut-out.")
+        .arg(m_exportTotal - m_exportFailures.size())
+        .arg(m_exportSkipped);
 }
 
 void Batch_result_preview::onShowLimit()
@@ -283,5 +298,6 @@ void Batch_result_preview::clearAll()
     m_startPressed = false;
     m_exportRemaining = 0;
     m_exportTotal = 0;
+    m_exportSkipped = 0;
     RunningState::instance()->batchRetryRunning = false;
 }

@@ -293,6 +293,9 @@ private:
     QString processedPath() const;
     void showWorkingArea();
     bool confirmLeavingImage();
+    // One decision for every way out of the image: question, then the
+    // manual-service offer; true when the user agreed to leave.
+    bool confirmLeavingWork(const QString& question, const QString& yesText);
     bool refuseImport(const QString& text);
     void openBatchDialog(const QStringList& files);
     bool resultCounts(int callbackid, bool isClip, const QString& key, bool byCancel);
@@ -337,6 +340,20 @@ private:
     // empty when no such cut-out is out.
     RecutStep::Side m_engineSwitchFrom;
     void noteEngineSwitch();
+    // The page as it was when a web re-cut of a shown result began: Cancel
+    // goes back to it, with its mode, its refinements and its unsaved state.
+    struct RecutOrigin
+    {
+        bool valid = false;
+        int mode = 0;
+        int refineLevel = 0;
+        bool unsaved = false;
+        bool exportEnabled = false;
+        int lastResultCode = -1;
+    };
+    RecutOrigin m_recutOrigin;
+    void noteRecutOrigin(int mode);
+    void returnToRecutOrigin();
     void recordEngineSwitchStep(const QImage& result);
     void showRecutSide(const RecutStep::Side& side);
     bool undoRecut();

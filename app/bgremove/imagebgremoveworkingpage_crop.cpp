@@ -4,6 +4,7 @@
 
 #include "backends/cpublicapi.h"
 #include "backends/removebg.h"
+#include "bgremove/bgremoveglobals.h"
 #include "board/controller/wbboardcontroller.h"
 #include "board/scene/wbgraphicsscene.h"
 #include "board/tools/wbdrawingcontroller.h"
@@ -357,6 +358,31 @@ void ImageBgRemoveWorkingPage::noteEngineSwitch()
         return;
     const QImage sourceCrop = m_srcBoard->resultImage() ? *m_srcBoard->resultImage() : QImage();
     m_engineSwitchFrom = {shownPicture(m_destBoard), sourceCrop, m_cutPartFile};
+}
+
+void ImageBgRemoveWorkingPage::noteRecutOrigin(int mode)
+{
+    m_recutOrigin = {true, mode, g_refineLevel, RunningState::instance()->bgRemoveUnsaved,
+                     ui->exportBtn->isEnabled(), m_lastResultCode};
+}
+
+// Nothing of the cancelled request touched the boards: only the page's own
+// state goes back.
+void ImageBgRemoveWorkingPage::returnToRecutOrigin()
+{
+    const RecutOrigin origin = m_recutOrigin;
+    m_recutOrigin = RecutOrigin();
+    m_engineSwitchFrom = RecutStep::Side();
+    m_requests.setKeyWait({});
+    hideLoading();
+    RunningState* state = RunningState::instance();
+    state->bgRemoveProcessing = false;
+    state->bgRemoveUnsaved = origin.unsaved;
+    g_refineLevel = origin.refineLevel;
+    m_lastResultCode = origin.lastResultCode;
+    ui->bg_edit_wd->getAiWd()->setApiType(origin.mode);
+    ui->exportBtn->setEnabled(origin.exportEnabled);
+    ui->bg_edit_wd->updateMoreTips();
 }
 
 // The other engine's cut-out replaces the picture noted at the switch; the

@@ -153,6 +153,7 @@ void ImageBgRemoveWorkingPage::clearForNewImage()
     m_pendingPhotoUrl.clear();
     m_recutStep = RecutStep();
     m_engineSwitchFrom = RecutStep::Side();
+    m_recutOrigin = RecutOrigin();
     resetIndexItems();
     m_editToolType = 0;
     ui->bg_edit_wd->setToolType(0);

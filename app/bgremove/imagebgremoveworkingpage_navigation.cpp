@@ -20,19 +20,29 @@
 #include <QLabel>
 #include <QListView>
 
+// Work not exported is asked about whichever engine made it; after a web or
+// refined cut-out the manual service is offered next, and taking it keeps the
+// image. Declining or having ticked the offer away never skips the question.
+bool ImageBgRemoveWorkingPage::confirmLeavingWork(const QString& question, const QString& yesText)
+{
+    RunningState* state = RunningState::instance();
+    if (state->cutoutWorkHeld()) {
+        QuestionDialog dialog(question, window(), false);
+        if (!yesText.isEmpty())
+            dialog.setYesButtonText(yesText);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    if (!isSingleMode() || g_refineLevel == 0 || Config::instance()->getManualService() || !state->bgRemoveUnsaved)
+        return true;
+    DetailWindow* work = DetailWindow::instance();
+    return !(work && work->titleBar() && work->titleBar()->offerManualService());
+}
+
 void ImageBgRemoveWorkingPage::onHomeBtnClicked()
 {
-    const bool declined = Config::instance()->getManualService();
-    RunningState* state = RunningState::instance();
-    if (isSingleMode() && g_refineLevel != 0 && !declined && state->bgRemoveUnsaved) {
-        DetailWindow* work = DetailWindow::instance();
-        if (work && work->titleBar() && work->titleBar()->offerManualService())
-            return;
-    } else if (g_refineLevel == 0 && state->cutoutWorkHeld()) {
-        QuestionDialog question(tr("You have unsaved changes. Are you sure you want to leave?"), window(), false);
-        if (question.exec() != QDialog::Accepted)
-            return;
-    }
+    if (!confirmLeavingWork(tr("You have unsaved changes. Are you sure you want to leave?"), QString()))
+        return;
     g_refineLevel = 0;
     resetPage();
     if (MainWindow* home = MainWindow::instance())

@@ -26,14 +26,11 @@
 #include "shell/widgets/loadingwd.h"
 #include "shell/widgets/newloadingwd.h"
 #include "shell/widgets/shell_utils.h"
-#include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
-#include "shell/windows/titlebar.h"
 
 #include "analytics/ganalytics.h"
 #include "dialogs/autoclosefloattip.h"
 #include "dialogs/messagedialog.h"
-#include "dialogs/questiondialog.h"
 #include "media/image_decodes_aside.h"
 #include "start_folder.h"
 #include "utils.h"
@@ -115,21 +112,8 @@ void ImageBgRemoveWorkingPage::onSelectFiles(QStringList files)
 
 bool ImageBgRemoveWorkingPage::confirmLeavingImage()
 {
-    RunningState* state = RunningState::instance();
-    if (g_refineLevel != 0) {
-        if (!Config::instance()->getManualService() && state->bgRemoveUnsaved) {
-            DetailWindow* work = DetailWindow::instance();
-            if (work && work->titleBar() && work->titleBar()->offerManualService())
-                return false;
-        }
-        return true;
-    }
-    if (!state->cutoutWorkHeld())
-        return true;
-    QuestionDialog question(tr("You have unsaved changes that will be lost if you decide to continue."), window(),
-                            false);
-    question.setYesButtonText(tr("Continue"));
-    return question.exec() == QDialog::Accepted;
+    return confirmLeavingWork(tr("You have unsaved changes that will be lost if you decide to continue."),
+                              tr("Continue"));
 }
 
 ImageBgRemoveWorkingPage::FilePicker& ImageBgRemoveWorkingPage::filePicker()
@@ -385,7 +369,12 @@ bool ImageBgRemoveWorkingPage::rerunCutout()
         return false;
     }
     noteEngineSwitch();
-    ui->bg_effect_wd->resetToDefaults();
+    // A shown result keeps its effects until the other engine's cut-out
+    // replaces it: Cancel or a failure leaves it as it was.
+    if (m_engineSwitchFrom.result.isNull())
+        ui->bg_effect_wd->resetToDefaults();
+    else
+        noteRecutOrigin(ui->bg_edit_wd->getAiWd()->getLastApiType());
     onRemoveBtnClicked();
     m_tipLabel->hide();
     WbDrawingController::instance()->setStylusTool(WbDrawingController::Selector);
@@ -404,8 +393,13 @@ void ImageBgRemoveWorkingPage::startProcess(int kind)
         CutoutRequestBook::KeyWait wait = m_requests.keyWait();
         wait.waiting = false;
         m_requests.setKeyWait(wait);
-        if (isSingleMode())
+        if (isSingleMode()) {
+            // A retry over a kept result: Cancel goes back to that result.
+            if (!m_recutOrigin.valid && !m_recutRunning && m_lastResultCode != -1 && !lastResultFailed()
+                && m_destBoard && m_destBoard->editImage())
+                noteRecutOrigin(ui->bg_edit_wd->getAiWd()->getApiType());
             showLoading(true, 0, false, QString());
+        }
         ui->bg_edit_wd->getAiWd()->setApiType(Ai_recognition_wd::API_TYPE_CLIP);
         m_bReprocessing = true;
         emit sRemoveBgFile(path, true);
@@ -487,12 +481,16 @@ void ImageBgRemoveWorkingPage::onRemoveBgFileCancel()
         endWebRequest(path);
     }
     m_bReprocessing = false;
-    m_engineSwitchFrom = RecutStep::Side();
-    ui->bg_edit_wd->getAiWd()->setApiType(0);
     const int cancelledId = currentCallbackId();
     // A late result of the cancelled job must not replace what Cancel shows.
     setCurrentCallbackId(-1);
     m_lastCallbackId = -1;
+    if (m_recutOrigin.valid && isSingleMode() && !m_recutRunning) {
+        returnToRecutOrigin();
+        return;
+    }
+    m_engineSwitchFrom = RecutStep::Side();
+    ui->bg_edit_wd->getAiWd()->setApiType(0);
     decide(kPreparedCode, m_workFile, QString(), QString(), cancelledId, true);
 }
 
@@ -564,6 +562,7 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
     RunningState::instance()->bgRemoveProcessing = false;
 
     if (handleCropResult(isClip, errorCode, errorInfo, resultImgfile, callbackid)) {
+        m_recutOrigin = RecutOrigin();
         m_requests.finishWebRequest(key, callbackid);
         return;
     }
@@ -595,10 +594,13 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
             // The other engine's cut-out keeps the earlier result, with what
             // was drawn on it, one Undo away; any other new cut-out of the
             // whole image starts a new history.
-            if (!m_engineSwitchFrom.result.isNull())
+            m_recutOrigin = RecutOrigin();
+            if (!m_engineSwitchFrom.result.isNull()) {
+                ui->bg_effect_wd->resetToDefaults();
                 recordEngineSwitchStep(QImage(resultImgfile));
-            else
+            } else {
                 m_recutStep = RecutStep();
+            }
             m_destBoard->clearResultImages();
             RunningState::instance()->bgRemoveUnsaved = true;
             const bool prepared = errorCode == kPreparedCode;
@@ -625,6 +627,7 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
 void ImageBgRemoveWorkingPage::applyFailure(int errorCode, const QString& errorInfo, bool isClip)
 {
     m_engineSwitchFrom = RecutStep::Side();
+    m_recutOrigin = RecutOrigin();
     // A failed switch of engine keeps the result the image already has.
     const bool keepResult = isSingleMode() && m_bReprocessing && m_destBoard && m_destBoard->editImage()
                             && !ui->board_wd->property(isClip ? "NORMAL" : "PRO").toString().isEmpty();

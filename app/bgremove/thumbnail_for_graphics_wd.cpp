@@ -209,6 +209,25 @@ void Thumbnail_for_graphics_wd::showFailure(int code, QString errorInfo)
     emit sReloadComplete();
 }
 
+bool Thumbnail_for_graphics_wd::restoreFailure()
+{
+    const LeftFailure left = m_leftFailure;
+    m_leftFailure = LeftFailure();
+    if (!left.valid)
+        return false;
+    m_clipMode = left.clip;
+    setCurrentResultCode(left.code);
+    m_errorInfo = left.info;
+    m_info->show();
+    m_info->raise();
+    m_closeBtn->raise();
+    m_info->setFailure(left.code, left.layout);
+    m_completed = true;
+    setLoadingVisible(false);
+    emit sReloadComplete();
+    return true;
+}
+
 void Thumbnail_for_graphics_wd::reloadResult(const QString& path)
 {
     if (!m_board)
@@ -241,6 +260,9 @@ bool Thumbnail_for_graphics_wd::showLocalResult(bool clearClipCode)
 
 bool Thumbnail_for_graphics_wd::onTryAgain(bool isClipMode, bool isStart, bool bSendSig)
 {
+    m_leftFailure = LeftFailure();
+    if (m_completed && !isSuccess(currentResultCode()) && !m_info->isHidden())
+        m_leftFailure = {true, m_clipMode, currentResultCode(), m_info->shownLayout(), m_errorInfo};
     if (isClipMode && isStart)
         setCurrentResultCode(0);
     m_clipMode = isClipMode;

@@ -59,6 +59,9 @@ public:
     void setCellSize(QSize size);
     void setLoadingVisible(bool visible);
     void showFailure(int code, QString errorInfo);
+    // Back to the failure the last Try again or Start left, when its request
+    // never went out; false when the cell had none.
+    bool restoreFailure();
     bool showLocalResult(bool clearClipCode);
 
     Thumbnailinfo_for_graphics_wd* infoWidget() const { return m_info; }
@@ -114,6 +117,15 @@ private:
     bool m_completed = false;
     bool m_clipMode = false;
     bool m_valid = true;
+    struct LeftFailure
+    {
+        bool valid = false;
+        bool clip = false;
+        int code = 0;
+        int layout = 0;
+        QString info;
+    };
+    LeftFailure m_leftFailure;
 };
 
 #endif // BGREMOVE_THUMBNAIL_FOR_GRAPHICS_WD_H

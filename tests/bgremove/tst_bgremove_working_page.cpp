@@ -209,27 +209,32 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("unsaved");
         QTest::addColumn<bool>("running");
-        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QList<QStringList>>("clicks"); // per dialog, in order
         QTest::addColumn<bool>("leaves");
-        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("questions");
         QTest::addColumn<int>("pagesOpened");
+        using Clicks = QList<QStringList>;
         const QString unsavedText = QStringLiteral("You have unsaved changes. Are you sure you want to leave?");
         const QString offer = QStringLiteral("manual service");
-        QTest::newRow("nothing to lose") << true << 0 << false << false << QStringList() << true << QString() << 0;
-        QTest::newRow("unsaved, stay") << true << 0 << true << false << QStringList {"cancelBtn"} << false
-                                       << unsavedText << 0;
-        QTest::newRow("unsaved, leave") << true << 0 << true << false << QStringList {"yesBtn"} << true
-                                        << unsavedText << 0;
-        QTest::newRow("running, leave") << true << 0 << false << true << QStringList {"yesBtn"} << true
-                                        << unsavedText << 0;
-        QTest::newRow("web cut-out, service taken") << true << 1 << true << false << QStringList {"yesBtn"} << false
-                                                    << offer << 1;
-        QTest::newRow("web cut-out, service declined") << true << 1 << true << false << QStringList {"cancelBtn"}
-                                                       << true << offer << 0;
-        QTest::newRow("batch with web cut-out") << false << 1 << true << false << QStringList() << true << QString()
-                                                << 0;
-        QTest::newRow("refined, nothing unsaved") << true << 2 << false << true << QStringList() << true << QString()
-                                                  << 0;
+        QTest::newRow("nothing to lose") << true << 0 << false << false << Clicks() << true << QStringList() << 0;
+        QTest::newRow("unsaved, stay") << true << 0 << true << false << Clicks {{"cancelBtn"}} << false
+                                       << QStringList {unsavedText} << 0;
+        QTest::newRow("unsaved, leave") << true << 0 << true << false << Clicks {{"yesBtn"}} << true
+                                        << QStringList {unsavedText} << 0;
+        QTest::newRow("running, leave") << true << 0 << false << true << Clicks {{"yesBtn"}} << true
+                                        << QStringList {unsavedText} << 0;
+        // After a web or refined cut-out the question comes first, then the offer.
+        QTest::newRow("web cut-out, stay") << true << 1 << true << false << Clicks {{"cancelBtn"}} << false
+                                           << QStringList {unsavedText} << 0;
+        QTest::newRow("web cut-out, service taken") << true << 1 << true << false << Clicks {{"yesBtn"}, {"yesBtn"}}
+                                                    << false << QStringList {unsavedText, offer} << 1;
+        QTest::newRow("web cut-out, service declined") << true << 1 << true << false
+                                                       << Clicks {{"yesBtn"}, {"cancelBtn"}} << true
+                                                       << QStringList {unsavedText, offer} << 0;
+        QTest::newRow("batch with web cut-out") << false << 1 << true << false << Clicks {{"yesBtn"}} << true
+                                                << QStringList {unsavedText} << 0;
+        QTest::newRow("refined, running") << true << 2 << false << true << Clicks {{"yesBtn"}} << true
+                                          << QStringList {unsavedText} << 0;
     }
 
     void home()
@@ -238,9 +243,9 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, unsaved);
         QFETCH(bool, running);
-        QFETCH(QStringList, clicks);
+        QFETCH(QList<QStringList>, clicks);
         QFETCH(bool, leaves);
-        QFETCH(QString, question);
+        QFETCH(QStringList, questions);
         QFETCH(int, pagesOpened);
 
         Config::instance()->setManualService(false);
@@ -253,16 +258,14 @@ private slots:
         RunningState::instance()->bgRemoveUnsaved = unsaved;
         RunningState::instance()->bgRemoveProcessing = running;
 
-        QuestionAnswerer answerer(clicks);
+        QuestionAnswerer answerer(clicks.isEmpty() ? QList<QStringList> {QStringList()} : clicks);
         QTest::mouseClick(child("page_removeBgWorking")->findChild<QWidget*>(QStringLiteral("homeBtn")),
                           Qt::LeftButton);
         QCoreApplication::processEvents();
 
-        if (question.isEmpty())
-            QVERIFY(answerer.texts.isEmpty());
-        else
-            QVERIFY2(answerer.texts.size() == 1 && answerer.texts.first().contains(question),
-                     qPrintable(answerer.texts.join('|')));
+        QVERIFY2(answerer.texts.size() == questions.size(), qPrintable(answerer.texts.join('|')));
+        for (int i = 0; i < questions.size(); ++i)
+            QVERIFY2(answerer.texts.at(i).contains(questions.at(i)), qPrintable(answerer.texts.join('|')));
         QCOMPARE(m_urls.urls.size(), pagesOpened);
         if (leaves) {
             QCOMPARE(m_home->pageKind(), MainWindow::KindHome);

@@ -26,7 +26,7 @@ bool SignInGate::isSignedIn()
     return Config::instance()->isAutoLogin();
 }
 
-void SignInGate::run(QWidget *page, std::function<void()> request)
+void SignInGate::run(QWidget *page, std::function<void()> request, std::function<void()> dropped)
 {
     if (isSignedIn()) {
         request();
@@ -37,14 +37,14 @@ void SignInGate::run(QWidget *page, std::function<void()> request)
     // Listens before the Login window opens: the keys may arrive while it
     // is still closing.
     // A child of the page: a page closed meanwhile takes its request along.
-    QPointer<SignInGate> gate = new SignInGate(page, std::move(request));
+    QPointer<SignInGate> gate = new SignInGate(page, std::move(request), std::move(dropped));
     StdUserCenterMgr::getInstance()->openForLoginDialog();
     if (gate)
         gate->onLoginWindowClosed();
 }
 
-SignInGate::SignInGate(QWidget *page, std::function<void()> request)
-    : QObject(page), m_request(std::move(request))
+SignInGate::SignInGate(QWidget *page, std::function<void()> request, std::function<void()> dropped)
+    : QObject(page), m_request(std::move(request)), m_dropped(std::move(dropped))
 {
     connect(Config::instance(), &Config::sProviderKeysSettled, this, &SignInGate::onKeysSettled);
 }
@@ -53,6 +53,10 @@ void SignInGate::onLoginWindowClosed()
 {
     if (!isSignedIn()) {
         deleteLater();
+        const std::function<void()> dropped = std::move(m_dropped);
+        m_dropped = nullptr;
+        if (dropped)
+            dropped();
         return;
     }
     m_loggedIn = true;

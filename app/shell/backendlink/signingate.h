@@ -18,16 +18,18 @@ class SignInGate : public QObject
     Q_OBJECT
 public:
     static bool isSignedIn();
-    // request runs on the GUI thread, never after page is gone.
-    static void run(QWidget *page, std::function<void()> request);
+    // request runs on the GUI thread, never after page is gone; dropped
+    // runs instead when the Login window closed without a login.
+    static void run(QWidget *page, std::function<void()> request, std::function<void()> dropped = {});
 
 private:
-    SignInGate(QWidget *page, std::function<void()> request);
+    SignInGate(QWidget *page, std::function<void()> request, std::function<void()> dropped);
     void onKeysSettled();
     void onLoginWindowClosed();
     void release();
 
     std::function<void()> m_request;
+    std::function<void()> m_dropped;
     bool m_keysSettled = false;
     bool m_loggedIn = false;
 };

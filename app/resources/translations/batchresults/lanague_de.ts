@@ -20,6 +20,10 @@
         <translation>%1 von %2 Bildern konnten nicht exportiert werden.</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>%1 Dateien wurden exportiert. %2 Dateien wurden nicht geschrieben, da sie keinen Ausschnitt haben.</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>Sie können bis zu %1 Dateien gleichzeitig bearbeiten. Wenn Sie weitere Dateien hochladen möchten, &lt;u&gt;kontaktieren Sie uns&lt;/u&gt; bitte.</translation>
     </message>

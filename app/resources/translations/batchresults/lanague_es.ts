@@ -20,6 +20,10 @@
         <translation>No se pudieron exportar %1 de %2 imágenes.</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>Se exportaron %1 archivos. %2 archivos no se escribieron porque no tienen recorte.</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>Puedes procesar hasta %1 archivos a la vez. Si tienes más archivos que subir, &lt;u&gt;contáctanos&lt;/u&gt; para recibir ayuda.</translation>
     </message>

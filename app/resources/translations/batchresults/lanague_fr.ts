@@ -20,6 +20,10 @@
         <translation>%1 image(s) sur %2 n&apos;ont pas pu être exportée(s).</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>%1 fichiers ont été exportés. %2 fichiers n'ont pas été écrits, car ils n'ont pas de détourage.</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>Vous pouvez traiter jusqu&apos;à %1 fichiers à la fois. Si vous avez d&apos;autres fichiers à importer, veuillez &lt;u&gt;nous contacter&lt;/u&gt;.</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>Impossibile esportare %1 immagini su %2.</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>%1 file sono stati esportati. %2 file non sono stati scritti perché non hanno un ritaglio.</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>Puoi elaborare fino a %1 file contemporaneamente. Se hai altri file da caricare, &lt;u&gt;contattaci&lt;/u&gt; per assistenza.</translation>
     </message>

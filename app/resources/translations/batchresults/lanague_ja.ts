@@ -20,6 +20,10 @@
         <translation>%2 枚中 %1 枚の画像を書き出せませんでした。</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>%1 個のファイルを書き出しました。切り抜きがないため、%2 個のファイルは書き出されませんでした。</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>同時に処理できるファイルは最大 %1 件です。さらにファイルをアップロードしたい場合は、&lt;u&gt;お問い合わせ&lt;/u&gt;ください。</translation>
     </message>

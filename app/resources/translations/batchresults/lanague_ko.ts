@@ -20,6 +20,10 @@
         <translation>%2개 중 %1개의 이미지를 내보내지 못했습니다.</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>%1개 파일을 내보냈습니다. 누끼 결과가 없어 %2개 파일은 저장되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>한 번에 최대 %1개의 파일을 처리할 수 있습니다. 추가로 업로드할 파일이 있으면 &lt;u&gt;문의해 주세요&lt;/u&gt;.</translation>
     </message>

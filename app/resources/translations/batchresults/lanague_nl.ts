@@ -20,6 +20,10 @@
         <translation>%1 van %2 afbeeldingen konden niet worden geëxporteerd.</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>%1 bestanden zijn geëxporteerd. %2 bestanden zijn niet geschreven omdat ze geen uitsnede hebben.</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>U kunt maximaal %1 bestanden tegelijk verwerken. Hebt u meer bestanden om te uploaden, &lt;u&gt;neem dan contact met ons op&lt;/u&gt;.</translation>
     </message>

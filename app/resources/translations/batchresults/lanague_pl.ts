@@ -20,6 +20,10 @@
         <translation>Nie udało się wyeksportować %1 z %2 obrazów.</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>Wyeksportowano plików: %1. Nie zapisano plików: %2, ponieważ nie mają wycięcia.</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>Możesz przetwarzać jednocześnie do %1 plików. Jeśli chcesz przesłać więcej plików, &lt;u&gt;skontaktuj się z nami&lt;/u&gt;.</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>Não foi possível exportar %1 de %2 imagens.</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>%1 arquivos foram exportados. %2 arquivos não foram gravados porque não têm recorte.</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>Você pode processar até %1 arquivos ao mesmo tempo. Se tiver mais arquivos para enviar, &lt;u&gt;entre em contato conosco&lt;/u&gt;.</translation>
     </message>

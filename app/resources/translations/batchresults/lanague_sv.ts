@@ -20,6 +20,10 @@
         <translation>%1 av %2 bilder kunde inte exporteras.</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>%1 filer exporterades. %2 filer skrevs inte eftersom de saknar urklipp.</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>Du kan bearbeta upp till %1 filer samtidigt. Om du har fler filer att ladda upp, &lt;u&gt;kontakta oss&lt;/u&gt; för hjälp.</translation>
     </message>

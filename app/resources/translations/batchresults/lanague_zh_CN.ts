@@ -20,6 +20,10 @@
         <translation>%2 张图片中有 %1 张无法导出。</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>已导出 %1 个文件。%2 个文件没有抠图结果，未写入。</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>最多可同时处理 %1 个文件。如需上传更多文件，请&lt;u&gt;联系我们&lt;/u&gt;获取帮助。</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>%2 張圖片中有 %1 張無法匯出。</translation>
     </message>
     <message>
+        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
+        <translation>已匯出 %1 個檔案。%2 個檔案沒有去背結果，未寫入。</translation>
+    </message>
+    <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
         <translation>最多可同時處理 %1 個檔案。如需上傳更多檔案，請&lt;u&gt;聯絡我們&lt;/u&gt;取得協助。</translation>
     </message>
