@@ -1,5 +1,6 @@
 #include "backends/imagemagickapi.h"
 #include "backends/magicklibrary.h"
+#include "support/picture_files.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -65,6 +66,8 @@ private slots:
     void convertWritesFormatOfSuffix();
     void convertFailures();
     void conversionsWorkAfterTerminate();
+    void damagedTiffRefusedByEveryReader_data();
+    void damagedTiffRefusedByEveryReader();
 
 private:
     QTemporaryDir m_dir;
@@ -239,6 +242,50 @@ void TestImageMagickApi::conversionsWorkAfterTerminate()
         std::unique_ptr<QImage> cropped(imageMagickApi().cropImage(rawBytes(columnImage(12, 8)), 4, 4, true, 12, 8));
         QVERIFY(cropped);
     }
+}
+
+void TestImageMagickApi::damagedTiffRefusedByEveryReader_data()
+{
+    QTest::addColumn<QString>("before");
+    // In this order: the first row runs before this process read any TIFF.
+    QTest::newRow("nothing read before") << "";
+    QTest::newRow("after a good TIFF") << "good";
+    QTest::newRow("after a good TIFF and the library's end") << "good end";
+}
+
+void TestImageMagickApi::damagedTiffRefusedByEveryReader()
+{
+    QFETCH(QString, before);
+    const QString good = m_dir.filePath("good.tif");
+    QVERIFY(columnImage(40, 30).save(good, "TIFF"));
+    if (before.contains("good")) {
+        const QString target = m_dir.filePath("good.png");
+        QVERIFY(imageMagickApi().convertImage(good.toUtf8().constData(), target.toUtf8().constData()));
+        QCOMPARE(QImage(target).size(), QSize(40, 30));
+    }
+    if (before.contains("end"))
+        imageMagickApi::terminate();
+
+    const QString damaged = m_dir.filePath("strip past end.tif");
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes = picture_files::tiffStripPastEnd(400, 300);
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+
+    // ImageMagick gives a filled picture for it, with an error on the way.
+    const QString target = m_dir.filePath("damaged.png");
+    QVERIFY(!imageMagickApi().convertImage(damaged.toUtf8().constData(), target.toUtf8().constData()));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(!imageMagickApi().cropImage(bytes, 10, 10, false, 0, 0));
+    // Qt's reader reaches libtiff's handlers of the process: ImageMagick's
+    // must not be among them.
+    QImageReader reader(damaged);
+    QVERIFY(reader.read().isNull());
+    // And ImageMagick still reads what is whole.
+    const QString again = m_dir.filePath("good again.png");
+    QVERIFY(imageMagickApi().convertImage(good.toUtf8().constData(), again.toUtf8().constData()));
+    QCOMPARE(QImage(again).size(), QSize(40, 30));
 }
 
 QTEST_GUILESS_MAIN(TestImageMagickApi)

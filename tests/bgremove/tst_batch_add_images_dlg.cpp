@@ -130,6 +130,7 @@ private slots:
             {"tiny.png", "-1:Invalid file."},
             {"bomb.png", "-1:The image resolution is up to 9999 x 9999 px."},
             {"empty.png", "-1:Invalid file."},
+            {"strip past end.tif", "-1:Invalid file."},
         };
         // Pictures that do not decode whole are skipped, as those that do not decode at all.
         for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures())

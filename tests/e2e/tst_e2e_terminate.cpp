@@ -7,6 +7,7 @@
 // task began (no half-written output, no side file or lock, nothing earlier
 // changed), the databases are whole, and the next start opens normally.
 
+#include "child_run.h"
 #include "e2e_harness.h"
 #include "support/child_watch.h"
 
@@ -34,23 +35,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUuid>
 #include <QtTest>
 
 #include <csignal>
-#include <cstdio>
 
 using namespace e2e;
 
@@ -59,12 +53,6 @@ namespace {
 // How long the program may take to end after the signal: a bound for a
 // hang, well above the moments the quit path needs even on a loaded machine.
 constexpr int kEndBoundMs = 20000;
-
-void say(const QByteArray& line)
-{
-    std::printf("%s\n", line.constData());
-    std::fflush(stdout);
-}
 
 // ---------------------------------------------------------------------------
 // The program's side: one process, one task.
@@ -306,119 +294,6 @@ int runProgram(int argc, char** argv, const QString& row, const QString& folder)
     return result;
 }
 
-// ---------------------------------------------------------------------------
-// The session's side.
-
-// Every file of the user's below home with its bytes' hash: all but the
-// program's own data, settings and cache, which change as it quits.
-QMap<QString, QByteArray> userFiles(const QString& home)
-{
-    QMap<QString, QByteArray> found;
-    QDirIterator it(home, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.startsWith(home + QStringLiteral("/.qttest/")))
-            continue;
-        QFile file(path);
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        if (file.open(QIODevice::ReadOnly))
-            hash.addData(&file);
-        found.insert(QDir(home).relativeFilePath(path), hash.result());
-    }
-    return found;
-}
-
-QStringList databasesBelow(const QString& folder)
-{
-    QStringList found;
-    QDirIterator it(folder, {QStringLiteral("*.db")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << it.next();
-    return found;
-}
-
-// "ok" when SQLite finds the file whole.
-QString integrity(const QString& file)
-{
-    const QString name = QUuid::createUuid().toString();
-    QString answer;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            answer = query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next() ? query.value(0).toString()
-                                                                                            : query.lastError().text();
-        } else {
-            answer = db.lastError().text();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return answer;
-}
-
-// What the program's crash handler wrote, for the test's log.
-QByteArray crashReports(const QString& home)
-{
-    QByteArray reports;
-    QDirIterator it(home, {QStringLiteral("*.dmp")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            reports += file.fileName().toUtf8() + ":\n" + file.read(20000) + '\n';
-    }
-    return reports;
-}
-
-// One run of the program in its own process, the home kept in folder.
-class Run
-{
-public:
-    Run(const QString& row, const QString& folder)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run"), row, folder});
-    }
-    ~Run()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-
-    // Reads the run's lines until one is word; false when it fails or ends first.
-    bool waitFor(const QByteArray& word)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < kHangBoundMs) {
-            while (m_process.canReadLine()) {
-                const QByteArray line = m_process.readLine().trimmed();
-                m_said += line + '\n';
-                if (line == word)
-                    return true;
-                if (line.startsWith("failed"))
-                    return false;
-            }
-            if (m_process.state() == QProcess::NotRunning)
-                return false;
-            m_process.waitForReadyRead(200);
-        }
-        return false;
-    }
-
-    QByteArray said() const { return m_said; }
-    qint64 pid() const { return m_process.processId(); }
-    QProcess& process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QByteArray m_said;
-};
-
 } // namespace
 
 class TestE2eTerminate : public QObject
@@ -466,12 +341,7 @@ void TestE2eTerminate::endedWhileWorking()
     for (qint64 child : children)
         QVERIFY2(child_watch::isGone(child), qPrintable(QStringLiteral("%1 (%2) still runs").arg(child).arg(child_watch::command(child))));
     // Nothing half-written, nothing earlier touched.
-    const QMap<QString, QByteArray> after = userFiles(home);
-    QStringList changed;
-    for (const QString& name : after.keys() + before.keys()) {
-        if (after.value(name) != before.value(name) && !changed.contains(name))
-            changed << name + (before.contains(name) ? after.contains(name) ? " (changed)" : " (gone)" : " (new)");
-    }
+    const QStringList changed = changedFiles(before, userFiles(home));
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String(", "))));
     const QStringList databases = databasesBelow(home);
     QVERIFY(!databases.isEmpty());

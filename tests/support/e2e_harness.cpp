@@ -11,6 +11,8 @@
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
 
+#include "platform/write_signals.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
@@ -105,6 +107,7 @@ Environment::Environment(const QString& keptFolder)
 
 void prepareApplication()
 {
+    platform::ignore_write_signals();
     setup_high_dpi();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
@@ -242,6 +245,8 @@ bool Program::start()
         m_error = m_services.errorString();
         return false;
     }
+    if (m_beforeProgram)
+        m_beforeProgram();
     return startProgram();
 }
 

@@ -69,7 +69,8 @@ private:
     ShellTestEnv m_home;
 };
 
-// The program's attributes that must be set before the application object.
+// What main() sets before the application object: the ignored write
+// signals and the program's attributes.
 void prepareApplication();
 
 // Answers the program's modal dialogs as a user would: a file dialog gets the
@@ -138,6 +139,10 @@ public:
     // library are set up and before its windows are made: what an earlier
     // run left behind (a download history) is written here.
     void setBeforeWindows(std::function<void()> prepare) { m_beforeWindows = std::move(prepare); }
+    // Runs during start(), once the services run and before main()'s first
+    // step: what the program meets from its first step on (a limit of the
+    // process) is set here.
+    void setBeforeProgram(std::function<void()> prepare) { m_beforeProgram = std::move(prepare); }
     // The ordered shut-down main() runs after its event loop.
     void stop();
     QString errorString() const { return m_error; }
@@ -188,6 +193,7 @@ private:
     QSharedMemory* m_instanceBlock = nullptr;
     std::unique_ptr<StartupTasks> m_tasks;
     std::function<void()> m_beforeWindows;
+    std::function<void()> m_beforeProgram;
     QElapsedTimer m_clock;
     QString m_error;
     bool m_running = false;

@@ -95,6 +95,27 @@ inline QByteArray bmpHeader(quint32 width, quint32 height)
            + littleEndian(height, 4) + littleEndian(1, 2) + littleEndian(24, 2) + littleEndian(0, 24);
 }
 
+// A grey, uncompressed TIFF whose one strip starts past the end of the file.
+inline QByteArray tiffStripPastEnd(quint32 width, quint32 height)
+{
+    QByteArray ifd = littleEndian(8, 2); // entries, in tag order
+    const auto entry = [&ifd](quint16 tag, quint16 type, quint32 value) {
+        ifd += littleEndian(tag, 2) + littleEndian(type, 2) + littleEndian(1, 4) + littleEndian(value, 4);
+    };
+    constexpr quint16 kShort = 3;
+    constexpr quint16 kLong = 4;
+    entry(256, kLong, width);             // ImageWidth
+    entry(257, kLong, height);            // ImageLength
+    entry(258, kShort, 8);                // BitsPerSample
+    entry(259, kShort, 1);                // Compression: none
+    entry(262, kShort, 1);                // PhotometricInterpretation: black is zero
+    entry(273, kLong, 1000000);           // StripOffsets: past the end
+    entry(278, kLong, height);            // RowsPerStrip
+    entry(279, kLong, width * height);    // StripByteCounts
+    ifd += littleEndian(0, 4);            // no next directory
+    return QByteArray("II*\0", 4) + littleEndian(8, 4) + ifd;
+}
+
 // A picture of noise: every part of its file carries pixels, so a file cut
 // anywhere after its header misses some of them.
 inline QImage noise(const QSize& size)
@@ -142,6 +163,7 @@ inline QList<DamagedPicture> damagedPictures()
         {"tiny.png", encoded(noise(QSize(1, 1)), "PNG")},
         {"bomb.png", pngHeader(100000, 100000)},
         {"empty.png", QByteArray()},
+        {"strip past end.tif", tiffStripPastEnd(400, 300)},
     };
 }
 
