@@ -222,6 +222,16 @@ void Batch_add_images_dlg::collectFolderImages()
     }
 }
 
+// The tile of a refused file: its message stands in for the name.
+QImage* Batch_add_images_dlg::invalidImage(const QString& error)
+{
+    auto* invalid = new QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+    invalid->fill(Qt::black);
+    invalid->setText(QStringLiteral("path"), error);
+    invalid->setText(QStringLiteral("valid"), QStringLiteral("-1"));
+    return invalid;
+}
+
 QImage* Batch_add_images_dlg::checkImage(const QString& path)
 {
     const qint64 bytes = QFileInfo(path).size();
@@ -239,17 +249,12 @@ QImage* Batch_add_images_dlg::checkImage(const QString& path)
     const ToolLimits limits = RemoveBg::instance()->limits();
     if (error.isEmpty() && size.isValid() && (size.width() < limits.minWidth || size.height() < limits.minHeight))
         error = tr("Invalid file.");
-    if (!error.isEmpty()) {
-        auto* invalid = new QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-        invalid->fill(Qt::black);
-        invalid->setText(QStringLiteral("path"), error);
-        invalid->setText(QStringLiteral("valid"), QStringLiteral("-1"));
-        return invalid;
-    }
-    // A picture that does not decode whole is skipped, as one that does not decode at all.
+    if (!error.isEmpty())
+        return invalidImage(error);
+    // A picture that does not decode whole is refused as at the single cut-out.
     QImage preview;
     if (!image_decodes(cached) || !image_from_file(preview, cached, m_thumbSize))
-        return nullptr;
+        return invalidImage(tr("Invalid file."));
     auto* valid = new QImage(preview);
     valid->setText(QStringLiteral("path"), path);
     valid->setText(QStringLiteral("destpath"), cached);

@@ -69,6 +69,7 @@ private:
     void collectFolderImages();
     void sendSizeBucketEvent(int count);
     QImage* checkImage(const QString& path);
+    static QImage* invalidImage(const QString& error);
     void showValidCount();
 
     Ui::Batch_add_images_dlg* ui;

@@ -258,6 +258,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void initToolButtons();
@@ -298,6 +300,9 @@ private:
     bool confirmLeavingWork(const QString& question, const QString& yesText);
     bool refuseImport(const QString& text);
     void openBatchDialog(const QStringList& files);
+    // Opens a file the user chose or dropped, its question already answered.
+    void openChosenImage(const QString& file);
+    bool takesDroppedFiles() const;
     bool resultCounts(int callbackid, bool isClip, const QString& key, bool byCancel);
     void decide(int errorCode, const QString& resultImgfile, const QString& errorInfo, const QString& srcImgfile,
                 int callbackid, bool byCancel);

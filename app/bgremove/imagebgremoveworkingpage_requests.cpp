@@ -31,6 +31,7 @@
 #include "analytics/ganalytics.h"
 #include "dialogs/autoclosefloattip.h"
 #include "dialogs/messagedialog.h"
+#include "dropped_file.h"
 #include "media/image_decodes_aside.h"
 #include "start_folder.h"
 #include "utils.h"
@@ -39,11 +40,14 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QMimeData>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -148,7 +152,11 @@ void ImageBgRemoveWorkingPage::onAddFileClicked()
                                    ? filePicker()(this, tr("Open file"), folder, imageFilter(), false)
                                    : QStringList(QFileDialog::getOpenFileName(this, tr("Open file"), folder,
                                                                               imageFilter()));
-    const QString file = picked.value(0);
+    openChosenImage(picked.value(0));
+}
+
+void ImageBgRemoveWorkingPage::openChosenImage(const QString& file)
+{
     Ai_recognition_wd* ai = ui->bg_edit_wd->getAiWd();
     const int mode = ai->getApiType();
     if (mode == Ai_recognition_wd::API_TYPE_CLIP)
@@ -168,6 +176,40 @@ void ImageBgRemoveWorkingPage::onAddFileClicked()
     m_tipLabel->hide();
     WbDrawingController::instance()->setStylusTool(WbDrawingController::Selector);
     WbDrawingController::instance()->setBrushMode(0);
+}
+
+// Files dropped on the working area come in as Open file brings them.
+bool ImageBgRemoveWorkingPage::takesDroppedFiles() const
+{
+    return ui->stackedWidget->currentWidget() != ui->imageBgRemoveHomePage && ui->addfileBtn->isEnabled();
+}
+
+void ImageBgRemoveWorkingPage::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!takesDroppedFiles() || first_dropped_file(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void ImageBgRemoveWorkingPage::dropEvent(QDropEvent* event)
+{
+    if (!takesDroppedFiles() || first_dropped_file(event->mimeData()).isEmpty())
+        return;
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (!url.toLocalFile().isEmpty())
+            files.append(url.toLocalFile());
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: the question and the checks may open dialogs.
+    QTimer::singleShot(0, this, [this, files] {
+        if (!isSingleMode())
+            openBatchDialog(files);
+        else if (confirmLeavingImage())
+            openChosenImage(files.first());
+    });
 }
 
 bool ImageBgRemoveWorkingPage::checkImportFile(QString path, bool bSaveDir)

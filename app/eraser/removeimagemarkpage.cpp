@@ -10,6 +10,7 @@
 #include "dialogs/questiondialog.h"
 #include "eraser/eraseglobals.h"
 #include "eraser/imagefilepicker.h"
+#include "dropped_file.h"
 #include "media/image_utils.h"
 #include "shell/backendlink/errordialog.h"
 #include "shell/backendlink/signingate.h"
@@ -30,10 +31,8 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMimeData>
 #include <QStandardPaths>
 #include <QUndoStack>
-#include <QUrl>
 
 namespace {
 
@@ -684,8 +683,7 @@ bool RemoveImageMarkPage::eventFilter(QObject* watched, QEvent* event)
 
 void RemoveImageMarkPage::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (RunningState::instance()->imageEraseRunning || !event->mimeData()->hasUrls()
-        || event->mimeData()->urls().isEmpty() || event->mimeData()->urls().first().toLocalFile().isEmpty()) {
+    if (RunningState::instance()->imageEraseRunning || first_dropped_file(event->mimeData()).isEmpty()) {
         event->ignore();
         return;
     }
@@ -694,10 +692,7 @@ void RemoveImageMarkPage::dragEnterEvent(QDragEnterEvent* event)
 
 void RemoveImageMarkPage::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty())
-        return;
-    const QString path = urls.first().toLocalFile();
+    const QString path = first_dropped_file(event->mimeData());
     if (path.isEmpty())
         return;
     event->acceptProposedAction();

@@ -98,7 +98,7 @@ private slots:
         QStringList shown;
         for (Thumbnail_wd* tile : tiles(dialog))
             shown.append(QString::number(tile->info().valid) + ":" + QFileInfo(tile->info().path).fileName());
-        QCOMPARE(shown, (QStringList{"0:direct.png", "0:A.PNG", "0:b.png", "-1:Invalid file.",
+        QCOMPARE(shown, (QStringList{"0:direct.png", "0:A.PNG", "0:b.png", "-1:Invalid file.", "-1:Invalid file.",
                                      "-1:The file size exceeds 40MB.", "-1:The image resolution is up to 9999 x 9999 px.",
                                      "0:c.jpg"}));
         QCOMPARE(countText(dialog), QStringLiteral("4"));
@@ -127,15 +127,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("tile");
         const QMap<QString, QString> tiles{
-            {"tiny.png", "-1:Invalid file."},
             {"bomb.png", "-1:The image resolution is up to 9999 x 9999 px."},
-            {"empty.png", "-1:Invalid file."},
-            {"strip past end.tif", "-1:Invalid file."},
         };
-        // Pictures that do not decode whole are skipped, as those that do not decode at all.
+        // A picture that does not decode whole says so on its tile, as one that does not decode at all.
         for (const picture_files::DamagedPicture& damaged : picture_files::damagedPictures())
             QTest::newRow(damaged.name) << QString::fromLatin1(damaged.name) << damaged.bytes
-                                        << tiles.value(QString::fromLatin1(damaged.name));
+                                        << tiles.value(QString::fromLatin1(damaged.name), "-1:Invalid file.");
+        QTest::newRow("text named .jpg") << "notes.jpg" << QByteArray("Dear diary,\nnothing to see.\n")
+                                         << "-1:Invalid file.";
     }
     void damagedPictures()
     {

@@ -560,6 +560,97 @@ private slots:
         QCOMPARE(outsideDark, 0);
     }
 
+    // Where a shadow's core lies in a row of the output: the rightmost column
+    // darker than what is around it in that picture.
+    static int shadowEnd(const QImage& output, int y, bool byAlpha)
+    {
+        for (int x = output.width() - 1; x >= 0; --x) {
+            const QRgb p = output.pixel(x, y);
+            if (byAlpha ? qAlpha(p) > 96 : qGray(p) < 120)
+                return x;
+        }
+        return -1;
+    }
+
+    // A shadow that reaches past the photo into a wider output: the file
+    // holds it as far as the view shows it, not cut at the photo's edge.
+    void shadowOnAWiderOutputIsExportedAsShown_data()
+    {
+        QTest::addColumn<QSize>("output");
+        QTest::newRow("800 x 328") << QSize(800, 328);
+        QTest::newRow("1600 x 820") << QSize(1600, 820);
+    }
+
+    void shadowOnAWiderOutputIsExportedAsShown()
+    {
+        QFETCH(QSize, output);
+        // A dark subject reaching close to the photo's right edge.
+        QImage photo(400, 328, QImage::Format_RGB32);
+        photo.fill(QColor(235, 235, 230));
+        {
+            QPainter painter(&photo);
+            painter.fillRect(QRect(150, 40, 230, 250), QColor(70, 40, 20));
+        }
+        const QString folder = m_env.path() + QStringLiteral("/shadow%1").arg(output.width());
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/horse.png");
+        QVERIFY(photo.save(file));
+        RunningState::instance()->bgRemoveUnsaved = false;
+        page()->resetPage();
+        m_picture = file;
+        CHECKED(openPicture());
+        m_picture = m_subject;
+
+        // Shadow on, long and straight to the right.
+        auto* effects = child<Image_bg_effect_wd>("bg_effect_wd");
+        effects->m_distance = 200;
+        effects->m_angle = 0;
+        effects->m_opacity = 255;
+        emit effects->sclicked(true);
+        QVERIFY(resultBoard()->getUseShadow());
+
+        // Resize: the lock off, then the custom width and height typed in.
+        QTest::mouseClick(child("changeSizeBtn"), Qt::LeftButton);
+        auto* lock = child<QPushButton>("lockBtn");
+        QTRY_VERIFY(lock->isVisible() && lock->isEnabled());
+        if (lock->isChecked())
+            QTest::mouseClick(lock, Qt::LeftButton);
+        QVERIFY(!lock->isChecked());
+        for (const auto& edit : {qMakePair(QStringLiteral("width_edit"), output.width()),
+                                 qMakePair(QStringLiteral("height_edit"), output.height())}) {
+            auto* line = child<QLineEdit>(edit.first.toLatin1().constData());
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClicks(line, QString::number(edit.second));
+        }
+        WbBoardController* board = resultBoard();
+        QTRY_VERIFY_WITH_TIMEOUT(board->targetSize() == output && canvasApplied(board), kStepWaitMs);
+        CHECKED(waitAtRest());
+        QTRY_VERIFY(!board->shadowTimer()->isActive());
+        QTest::qWait(100); // one paint after the last shadow refresh
+
+        // The view's frame, brought to the output's size.
+        WbBoardView* view = board->view();
+        const QRect frame = view->mapFromScene(board->backgroundRect()).boundingRect();
+        const QImage shown = onScreen(board).copy(frame).scaled(output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QString written = exportBesideSource(folder);
+        QVERIFY(!written.isEmpty());
+        const QImage out = QImage(written).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(out.size(), output);
+
+        const int photoRight = (output.width() + photo.width() * output.height() / photo.height()) / 2;
+        for (const int y : {output.height() / 3, output.height() / 2, output.height() * 2 / 3}) {
+            const int inView = shadowEnd(shown, y, false);
+            const int inFile = shadowEnd(out, y, true);
+            const QString why = QStringLiteral("row %1: the view's shadow ends at x=%2, the file's at x=%3, the photo at %4")
+                                    .arg(y).arg(inView).arg(inFile).arg(photoRight);
+            QVERIFY2(inView > photoRight + output.width() / 80, qPrintable(why));
+            QVERIFY2(qAbs(inFile - inView) <= output.width() / 100 + 3, qPrintable(why));
+        }
+        emit effects->sclicked(true);
+        QVERIFY(!resultBoard()->getUseShadow());
+    }
+
     void wheelOverTheLeftBoardZoomsBoth()
     {
         auto* compare = child<QPushButton>("compareBtn");

@@ -345,6 +345,7 @@ private:
     void restoreUnfilteredPixels();
     void dropExportScene(bool withRender);
     void placeInPendingFrame(const QSize& target);
+    void renderWholeFrame(const QRectF& copyRect);
     bool isWorkingPageWithoutPanel() const;
     bool isStopping() const;
     void pause(int milliseconds);
@@ -458,6 +459,8 @@ private:
     QImage m_exportPicture;
     QRectF m_exportMainItemRect;
     QRectF m_exportMainRect;
+    // The part of the export scene the render covers when not the picture alone.
+    QRectF m_exportArea;
     // What the overlay export reads of the items, taken on the GUI thread.
     struct OverlayPlacement
     {

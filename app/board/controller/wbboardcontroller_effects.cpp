@@ -57,14 +57,17 @@ void WbBoardController::updateDropShadow(QGraphicsItem* item)
         d *= k;
         b *= k;
     } else {
+        // The export draws the output's whole frame at the output size: the
+        // shadow keeps the share of the frame it has on screen.
         const QRectF r = mainItemSceneRect();
         const double firstFit = m_firstFitScale > 0 ? m_firstFitScale : m_fitScale;
         const QSize target = targetSize();
-        if (r.isEmpty() || firstFit <= 0 || target.isEmpty())
+        const QRectF frame = m_exportMainRect.isEmpty() ? r : m_exportMainRect;
+        const QRectF placed = m_exportMainItemRect.isEmpty() ? r : m_exportMainItemRect;
+        if (r.isEmpty() || placed.isEmpty() || frame.isEmpty() || firstFit <= 0 || target.isEmpty())
             return;
-        const double sx = target.width() / (r.width() * firstFit);
-        const double sy = target.height() / (r.height() * firstFit);
-        const double g = target.width() > target.height() ? std::max(sx, sy) : std::min(sx, sy);
+        const double frameWidth = r.width() * frame.width() / placed.width();
+        const double g = target.width() / (frameWidth * firstFit);
         d *= g;
         b *= g;
     }

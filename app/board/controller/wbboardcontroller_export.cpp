@@ -220,16 +220,37 @@ void WbBoardController::prepareExportScene()
         copy->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
         copy->setVisible(true);
     }
+    {
+        QMutexLocker locker(&m_queueMutex);
+        m_exportMainItemRect = mainItemSceneRect();
+        m_exportPicture = asItIs ? picture : QImage();
+        m_exportArea = QRectF();
+        placeInPendingFrame(target);
+    }
     if (m_useShadow)
         updateDropShadow(copy);
     m_exportScene->addItem(copy);
     // The scene queues its polish and update calls; run them here, before
     // the worker renders it, not on the GUI thread during the render.
     QCoreApplication::sendPostedEvents(m_exportScene, QEvent::MetaCall);
+    if (m_useShadow)
+        renderWholeFrame(copy->scenePictureRect());
+}
+
+// A shadow reaches past the picture into the rest of the output, as the
+// view shows it: the render covers the whole frame, not the picture alone.
+void WbBoardController::renderWholeFrame(const QRectF& copyRect)
+{
     QMutexLocker locker(&m_queueMutex);
-    m_exportMainItemRect = mainItemSceneRect();
-    m_exportPicture = asItIs ? picture : QImage();
-    placeInPendingFrame(target);
+    const QRectF frame = m_exportMainRect;
+    const QRectF placed = m_exportMainItemRect;
+    if (frame.isEmpty() || placed.isEmpty() || copyRect.isEmpty())
+        return;
+    const double fx = copyRect.width() / placed.width();
+    const double fy = copyRect.height() / placed.height();
+    m_exportArea = QRectF(copyRect.x() + (frame.x() - placed.x()) * fx, copyRect.y() + (frame.y() - placed.y()) * fy,
+                          frame.width() * fx, frame.height() * fy);
+    m_exportMainItemRect = frame;
 }
 
 // Export right after a new size was chosen may come before the view has laid
@@ -276,9 +297,11 @@ void WbBoardController::renderExportScene()
 {
     replaceImage(m_exportRender, nullptr);
     QRectF r;
+    QRectF area;
     {
         QMutexLocker locker(&m_queueMutex);
         r = m_exportMainItemRect;
+        area = m_exportArea;
     }
     const QSize target = targetSize();
     if (!m_exportScene || r.isEmpty() || target.isEmpty())
@@ -307,8 +330,11 @@ void WbBoardController::renderExportScene()
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    m_exportScene->render(&painter, QRectF(QPointF(0, 0), size), m_exportScene->itemsBoundingRect(),
-                          Qt::KeepAspectRatio);
+    if (area.isEmpty())
+        m_exportScene->render(&painter, QRectF(QPointF(0, 0), size), m_exportScene->itemsBoundingRect(),
+                              Qt::KeepAspectRatio);
+    else
+        m_exportScene->render(&painter, QRectF(QPointF(0, 0), size), area, Qt::IgnoreAspectRatio);
     painter.end();
     m_exportRender = image;
 }

@@ -408,8 +408,23 @@ void WbBoardView::contextMenuEvent(QContextMenuEvent* event)
     event->ignore();
 }
 
+// Files from outside the program go to the page behind the board, which
+// opens them; the board takes only what is dragged from the program's lists.
+void WbBoardView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event->source()) {
+        event->ignore();
+        return;
+    }
+    QGraphicsView::dragEnterEvent(event);
+}
+
 void WbBoardView::dragMoveEvent(QDragMoveEvent* event)
 {
+    if (!event->source()) {
+        event->ignore();
+        return;
+    }
     QGraphicsView::dragMoveEvent(event);
     event->acceptProposedAction();
 }

@@ -22,12 +22,15 @@
 #include "analytics/ganalytics.h"
 #include "dialogs/autoclosefloattip.h"
 #include "dialogs/questiondialog.h"
+#include "dropped_file.h"
 #include "media/image_utils.h"
 #include "media/video_file_name.h"
 #include "start_folder.h"
 #include "utils.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGraphicsTextItem>
 #include <QTimer>
@@ -39,6 +42,9 @@ const int kMaxWatermarks = 10;
 const int kReloadDelayMsecs = 10;
 // The largest side any tool accepts; a larger picture could take gigabytes to decode.
 const int kMaxPictureSide = 9999;
+// The smallest side the other picture tools take: below it there is no room
+// for a watermark, and the page would show an empty canvas.
+const int kMinPictureSide = 33;
 const char kBoardName[] = "board_wd";
 // A board export of the overlay board.
 const int kOverlayExportTask = 1;
@@ -70,7 +76,7 @@ AddVideoMarkPage::AddVideoMarkPage(QWidget* parent)
     ui->gimageWd->hide();
     ui->playerWd->show();
     imageMode = false;
-    setAcceptDrops(false);
+    setAcceptDrops(true);
     fileCheck = new VideoFileCheck(this);
     connect(fileCheck, &VideoFileCheck::sChecked, this, &AddVideoMarkPage::onFileChecked);
     createBoard();
@@ -146,7 +152,8 @@ bool AddVideoMarkPage::passesFileTest(const QString& path)
     }
     if (image && !fitsFromHeader(path))
         return false;
-    if (image && !image_decodes(path)) {
+    const QSize size = image ? image_size(path) : QSize();
+    if (image && (size.width() < kMinPictureSide || size.height() < kMinPictureSide || !image_decodes(path))) {
         toast(tr("Invalid file."));
         return false;
     }
@@ -308,17 +315,46 @@ bool AddVideoMarkPage::hasUnsavedWork() const
     return listed || (board && board->visibleOverlayCount() > 0);
 }
 
-void AddVideoMarkPage::onAddfileBtnClicked()
+bool AddVideoMarkPage::mayReplaceWork()
 {
     noteBoardEdits();
     // Watermarks an export has just written are saved.
-    if (!ui->editWd->bExported && hasUnsavedWork()) {
-        QuestionDialog question(tr("You have unsaved changes that will be lost if you decide to continue."), window(),
-                                false);
-        question.setYesButtonText(tr("Continue"));
-        if (question.exec() != QDialog::Accepted)
-            return;
+    if (ui->editWd->bExported || !hasUnsavedWork())
+        return true;
+    QuestionDialog question(tr("You have unsaved changes that will be lost if you decide to continue."), window(),
+                            false);
+    question.setYesButtonText(tr("Continue"));
+    return question.exec() == QDialog::Accepted;
+}
+
+// A file dropped on the page comes in as "+ Add File" brings it; not while an
+// export runs, when "+ Add File" is off too.
+void AddVideoMarkPage::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (isBusy() || first_dropped_file(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
     }
+    event->acceptProposedAction();
+}
+
+void AddVideoMarkPage::dropEvent(QDropEvent* event)
+{
+    const QString path = first_dropped_file(event->mimeData());
+    if (isBusy() || path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop has ended: the question and the checks may open dialogs.
+    QTimer::singleShot(0, this, [this, path] {
+        if (!isBusy() && mayReplaceWork())
+            openChosenFile(path);
+    });
+}
+
+void AddVideoMarkPage::onAddfileBtnClicked()
+{
+    if (!mayReplaceWork())
+        return;
     const QString folder =
         start_folder(Config::instance()->getOpenAddVideoDir(), StoragePath::instance()->moviesPath());
     const QString path = QFileDialog::getOpenFileName(
@@ -326,6 +362,11 @@ void AddVideoMarkPage::onAddfileBtnClicked()
         tr("Video/Image Files")
             + QStringLiteral("(*.mp4 *.mov *.avi *.webm *.3gp *.flv *.rmvb *.mkv *.png *.jpg *.jpeg *.webp *.bmp *.tif "
                              "*.tiff)"));
+    openChosenFile(path);
+}
+
+void AddVideoMarkPage::openChosenFile(const QString& path)
+{
     if (path.isEmpty() || !passesFileTest(path))
         return;
     Config::instance()->setOpenAddVideoDir(file_dir(path));

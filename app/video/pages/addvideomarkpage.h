@@ -96,9 +96,14 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool passesFileTest(const QString& path);
+    // Asks before open watermarks are dropped; true to go on.
+    bool mayReplaceWork();
+    void openChosenFile(const QString& path);
     bool fitsFromHeader(const QString& path);
     void toast(const QString& text);
     bool atItemLimit();

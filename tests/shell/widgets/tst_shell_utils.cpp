@@ -7,6 +7,7 @@
 #include "widgets/stdlineedit.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDialog>
 #include <QHoverEvent>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QStateMachine>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 QIcon colourIcon(const QColor& colour)
@@ -36,6 +39,13 @@ QString md5Of(const QString& path)
 {
     return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex());
 }
+
+// Tells a file written again apart from one left alone.
+qint64 inodeOf(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_ino) : -1;
+}
 } // namespace
 
 class TestShellUtils : public QObject
@@ -49,6 +59,8 @@ private slots:
     void cacheFileNames_data();
     void cacheFileNames();
     void cacheConvertsAndCopiesOnce();
+    void cacheFollowsAFileReplacedOnDisk_data();
+    void cacheFollowsAFileReplacedOnDisk();
     void saveImage_data();
     void saveImage();
     void everyOfferedFormatSaves();
@@ -152,10 +164,12 @@ void TestShellUtils::cacheConvertsAndCopiesOnce()
     const QString converted = to_cache_image_file(bmp, false);
     QVERIFY(converted.endsWith(".png"));
     QCOMPARE(QImage(converted).size(), QSize(16, 8));
-    // The cached copy wins until the cache is cleared.
-    const QDateTime first = QFileInfo(converted).lastModified();
+    // While the file stays as it was, its copy is used again as it lies.
+    const QFileInfo first(converted);
+    const qint64 firstInode = inodeOf(converted);
     QCOMPARE(to_cache_image_file(bmp, false), converted);
-    QCOMPARE(QFileInfo(converted).lastModified(), first);
+    QCOMPARE(inodeOf(converted), firstInode);
+    QCOMPARE(QFileInfo(converted).lastModified(), first.lastModified());
 
     const QString jpg = m_home.filePath("pic.jpg");
     QVERIFY(image.save(jpg, "JPEG"));
@@ -164,6 +178,57 @@ void TestShellUtils::cacheConvertsAndCopiesOnce()
     QVERIFY(copy.startsWith(StoragePath::instance()->cachePath()));
     // A file already in the cache is used where it lies.
     QCOMPARE(to_cache_image_file(copy, true), copy);
+}
+
+void TestShellUtils::cacheFollowsAFileReplacedOnDisk_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("copyOthers");
+    QTest::newRow("converted bmp") << "replaced.bmp" << false;
+    QTest::newRow("copied png") << "replaced.png" << true;
+    QTest::newRow("copied jpg") << "replaced.jpg" << true;
+}
+
+// A photo replaced by another under the same name is the new photo in the
+// cache, whether the new one is just as large or not, newer or restored with
+// an older time.
+void TestShellUtils::cacheFollowsAFileReplacedOnDisk()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, copyOthers);
+    const QString path = m_home.filePath(name);
+    const char* format = name.endsWith(".bmp") ? "BMP" : name.endsWith(".png") ? "PNG" : "JPEG";
+    struct Photo
+    {
+        QSize size;
+        QColor colour;
+        int ageSeconds; // how long before now the file was last written
+    };
+    const QList<Photo> photos{{QSize(40, 30), QColor(200, 40, 40), 3600},
+                              {QSize(40, 30), QColor(40, 40, 200), 60},
+                              {QSize(64, 20), QColor(40, 200, 40), 7200}};
+    const QDateTime now = QDateTime::currentDateTime();
+    QString cached;
+    for (const Photo& photo : photos) {
+        QImage image(photo.size, QImage::Format_RGB32);
+        image.fill(photo.colour);
+        QVERIFY(image.save(path, format));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(now.addSecs(-photo.ageSeconds), QFileDevice::FileModificationTime));
+        }
+        cached = to_cache_image_file(path, copyOthers);
+        const QImage seen(cached);
+        QCOMPARE(seen.size(), photo.size);
+        const QColor centre = seen.pixelColor(seen.width() / 2, seen.height() / 2);
+        QVERIFY2(qAbs(centre.red() - photo.colour.red()) < 12 && qAbs(centre.blue() - photo.colour.blue()) < 12,
+                 qPrintable(name + ": " + centre.name()));
+    }
+    // Nothing is left beside the copy.
+    const QString key = QFileInfo(cached).completeBaseName();
+    QCOMPARE(QDir(StoragePath::instance()->cachePath()).entryList({key + "*"}, QDir::Files | QDir::Hidden),
+             QStringList(QFileInfo(cached).fileName()));
 }
 
 void TestShellUtils::saveImage_data()
