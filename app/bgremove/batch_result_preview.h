@@ -77,7 +77,6 @@ public:
     QListWidget* listWidget() const;
     int checkedCount() const { return m_checkedCount; }
     bool clipType() const { return m_clipType; }
-    QStringList exportTargets() const { return m_exportTargets; }
     // Pauses of the worker in milliseconds: removal pacing, retry hand-off,
     // between cells of a background change. Tests shorten them.
     void setPacing(int removalMs, int retryMs, int perCellMs);
@@ -182,7 +181,6 @@ private:
     QString m_lastExported;
     int m_dispatchedCount = 0;
     mutable QMutex m_mutex;
-    QStringList m_exportTargets;
     QAtomicInt m_finishedBackgroundCount {0};
     int m_checkedCount = 0;
     bool m_clipType = false;

@@ -116,11 +116,8 @@ bool Batch_result_preview::exportCell(Thumbnail_for_graphics_wd* cell, const QSt
                                    dialogParent(window()));
         return false;
     }
-    QFile placeholder(destination);
-    if (!placeholder.open(QIODevice::WriteOnly))
-        return false;
-    placeholder.close();
-    m_exportTargets.append(destination);
+    // No empty file holds the name meanwhile: the finished picture claims
+    // the first free name when it is written.
     cell->getBoard()->startExport(destination, LoadExportSourceTask, memoryWait);
     return true;
 }
@@ -281,12 +278,6 @@ void Batch_result_preview::clearAll()
     // Closed cells still waiting for their close job go too; deleting a cell
     // joins its board's worker, so no board reads a background after this.
     qDeleteAll(widgets);
-    for (const QString& target : qAsConst(m_exportTargets)) {
-        QFileInfo info(target);
-        if (info.exists() && info.size() == 0)
-            QFile::remove(target);
-    }
-    m_exportTargets.clear();
     ui->listWidget->clear();
     m_retiredBackgrounds.clear();
     m_dispatchedCount = 0;

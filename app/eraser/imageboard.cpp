@@ -562,8 +562,9 @@ void ImageBoard::finishPendingExport()
         return;
     exportPending = false;
     const QString suffix = QFileInfo(exportPath).suffix().toLower();
-    if (save_image_to_file(suffix, image, exportPath) == 0)
-        emit sCreateSuccess(exportPath);
+    QString saved;
+    if (save_image_to_file(suffix, image, exportPath, &saved) == 0)
+        emit sCreateSuccess(saved);
     else
         emit sExportFailed(exportPath);
 }

@@ -305,8 +305,9 @@ void RemoveImageMarkObject::reportResult(int callbackId, const QString& resultIm
 void RemoveImageMarkObject::onSaveRemoveMarkFile(QImage image, QString filePath)
 {
     const QString suffix = QFileInfo(filePath).suffix().toLower();
-    if (save_image_to_file(suffix, image, filePath) == 0)
-        emit sSaveRemoveMarkFileSuccess(filePath);
+    QString saved;
+    if (save_image_to_file(suffix, image, filePath, &saved) == 0)
+        emit sSaveRemoveMarkFileSuccess(saved);
     else
         emit sSaveRemoveMarkFileFailed(filePath);
 }

@@ -35,6 +35,11 @@ TESK_CORE_EXPORT QString generate_not_duplication_filename(const QString& path);
 // The n-th alternative name generate_not_duplication_filename tries for path:
 // clip.mp4 -> clip(n).mp4.
 TESK_CORE_EXPORT QString numbered_filename(const QString& path, int n);
+// The n-th hidden name a file for path is written under beside it before it
+// takes path's name: clip.mp4 -> .clip.mp4.<tag>.mp4, .clip.mp4.<tag>1.mp4.
+// Like numbered_filename, a long name loses the end of its own name to fit
+// the file system's limit, never the tag, number or suffix.
+TESK_CORE_EXPORT QString side_filename(const QString& path, const QString& tag, int n);
 TESK_CORE_EXPORT bool check_disk_has_free_space(const QString& path);
 TESK_CORE_EXPORT QString system_picture_path();
 

@@ -145,6 +145,19 @@ QString numbered_filename(const QString& path, int n)
     return folder + QLatin1Char('/') + name_cut_to_bytes(name, room) + tail;
 }
 
+QString side_filename(const QString& path, const QString& tag, int n)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    QString tail = QLatin1Char('.') + tag;
+    if (n > 0)
+        tail += QString::number(n);
+    if (!info.suffix().isEmpty())
+        tail += QLatin1Char('.') + info.suffix();
+    const int room = platform::file_name_limit_bytes(folder) - QFile::encodeName(tail).size();
+    return folder + QLatin1Char('/') + name_cut_to_bytes(QLatin1Char('.') + info.fileName(), room) + tail;
+}
+
 QString generate_not_duplication_filename(const QString& path)
 {
     // A link counts as taken even when it leads nowhere: writing at its name

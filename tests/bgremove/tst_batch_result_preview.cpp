@@ -551,6 +551,40 @@ private slots:
         QCOMPARE(QImage(QDir(out).filePath(QStringLiteral("big.png"))).size(), QSize(6000, 6000));
     }
 
+    // A picture whose name is as long as names get, exported with Export
+    // All twice: each export lands under a name of its own that fits, with
+    // no message and nothing else beside them.
+    void exportAllOfALongNameTwice()
+    {
+        DialogCloser closer;
+        const QString out = m_dir.filePath(QStringLiteral("long"));
+        QDir().mkpath(out);
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(out);
+        const QString stem(250, QLatin1Char('l'));
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        grid.onBatchAddImages({picture(stem + QStringLiteral(".png"))});
+        QVERIFY(done.wait(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 60000);
+        for (int round = 1; round <= 2; ++round) {
+            QSignalSpy complete(&grid, &Batch_result_preview::sExportComplete);
+            grid.onBatchExportImages();
+            QVERIFY(complete.wait(60000));
+            QTRY_COMPARE_WITH_TIMEOUT(closer.exportDialogs, round, 60000);
+        }
+        QVERIFY2(closer.messages.isEmpty(), qPrintable(closer.messages.join(QLatin1Char('|'))));
+        const QStringList written = QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(written, QStringList({stem.left(248) + QStringLiteral("(1).png"), stem + QStringLiteral(".png")}));
+        for (const QString& name : written)
+            QVERIFY2(!QImage(QDir(out).filePath(name)).isNull(), qPrintable(name));
+        ImageSetting::instance()->setLocationType(0);
+    }
+
     void oneCellExportShowsItsDialog()
     {
         DialogCloser closer;

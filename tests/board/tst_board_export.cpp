@@ -281,7 +281,9 @@ void TstBoardExport::exportFailures_data()
     QTest::addColumn<int>("code");
     QTest::newRow("unwritable folder") << "folder" << -1;
     QTest::newRow("edit file gone, earlier file kept") << "kept" << -1;
-    QTest::newRow("edit file gone, reserved empty file removed") << "reserved" << -1;
+    // The export never takes a name before its picture is written: an empty
+    // file found there is someone else's, like any other.
+    QTest::newRow("edit file gone, empty file found there kept") << "empty" << -1;
 }
 
 void TstBoardExport::exportFailures()
@@ -309,8 +311,13 @@ void TstBoardExport::exportFailures()
     QVERIFY(!board->isExportBusy());
     if (kind == "kept")
         QCOMPARE(readAll(out), QByteArray("earlier work"));
+    else if (kind == "empty")
+        QVERIFY(QFileInfo(out).isFile() && QFileInfo(out).size() == 0);
     else
         QVERIFY(!QFile::exists(out));
+    // Nothing of the failed export is left beside it.
+    const QStringList left = QDir(QFileInfo(out).absolutePath()).entryList({".*.part*"}, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
 }
 
 void TstBoardExport::renderedCutOutExport()

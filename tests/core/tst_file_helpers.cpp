@@ -44,6 +44,8 @@ private slots:
     void formatPathNameString();
     void notDuplicationFilename_data();
     void notDuplicationFilename();
+    void sideFilename_data();
+    void sideFilename();
     void freeSpaceThreshold_data();
     void freeSpaceThreshold();
     void freeSpaceAsksForTheHoldingFolder_data();
@@ -251,6 +253,43 @@ void TestFileHelpers::notDuplicationFilename()
     }
     const QString folder = QFileInfo(dir.path()).absoluteFilePath();
     QCOMPARE(generate_not_duplication_filename(dir.filePath(wanted)), folder + "/" + expected);
+}
+
+void TestFileHelpers::sideFilename_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    const auto stem = [](const QString& unit, int count) { return unit.repeated(count); };
+    const QString a = QStringLiteral("a");
+    const QString han = QString::fromUtf8("\u6f22"); // 3 bytes
+    QTest::newRow("short") << "clip.mp4" << 0 << ".clip.mp4.part.mp4";
+    QTest::newRow("short, numbered") << "clip.mp4" << 2 << ".clip.mp4.part2.mp4";
+    QTest::newRow("no suffix") << "clip" << 0 << ".clip.part";
+    // The side file of an output whose own name is as long as names get.
+    QTest::newRow("255-byte name") << stem(a, 251) + ".mp4" << 0 << "." + stem(a, 245) + ".part.mp4";
+    QTest::newRow("255-byte name, numbered") << stem(a, 251) + ".mp4" << 12 << "." + stem(a, 243) + ".part12.mp4";
+    QTest::newRow("246-byte name") << stem(a, 242) + ".png" << 0 << "." + stem(a, 242) + ".pn.part.png";
+    QTest::newRow("255 bytes of 3-byte letters")
+        << stem(han, 83) + ".png" << 0 << "." + stem(han, 81) + ".part.png";
+}
+
+// Every side file fits where its output fits, and keeps what marks it as
+// one: the leading dot, the tag and the output's suffix.
+void TestFileHelpers::sideFilename()
+{
+    QFETCH(QString, target);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = QFileInfo(dir.path()).absoluteFilePath();
+    const QString side = side_filename(dir.filePath(target), QStringLiteral("part"), n);
+    QCOMPARE(side, folder + "/" + expected);
+    QVERIFY(QFile::encodeName(QFileInfo(side).fileName()).size() <= 255);
+    // The name is one the file system takes.
+    touch(side);
+    QVERIFY(QFileInfo::exists(side));
 }
 
 void TestFileHelpers::freeSpaceThreshold_data()

@@ -334,7 +334,9 @@ private:
     bool runRenderExportTask();
     bool runOverlayExportTask();
     bool failExport(int code);
-    void rememberExportTarget();
+    // Writes the export under the export path or the next free name, which
+    // then becomes the export path.
+    int saveExportImage(const QImage& image);
     void finishExportFile(const QString& path);
     QString exportPath() const;
     void renderExportScene();
@@ -449,7 +451,6 @@ private:
     QMutex m_waitMutex;
     // Export.
     QString m_exportPath;
-    bool m_exportTargetHeldData = false;
     QAtomicInt m_exportCancelled = 0;
     QAtomicInt m_exportBusy = 0;
     QImage* m_exportSource = nullptr;

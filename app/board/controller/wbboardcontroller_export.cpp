@@ -111,11 +111,17 @@ void WbBoardController::onThreadExportImg()
     queueTaskAndStart(ExportOverlayTask);
 }
 
-void WbBoardController::rememberExportTarget()
+int WbBoardController::saveExportImage(const QImage& image)
 {
-    // An empty file only reserves the name; it goes like one we wrote.
-    const QFileInfo target(exportPath());
-    m_exportTargetHeldData = target.exists() && target.size() > 0;
+    const QString path = exportPath();
+    QString saved;
+    const int code = save_image_to_file(suffixOf(path), image, path, &saved);
+    if (code == 0) {
+        // A name taken meanwhile moved the picture on to the next free one.
+        QMutexLocker locker(&m_queueMutex);
+        m_exportPath = saved;
+    }
+    return code;
 }
 
 void WbBoardController::finishExportFile(const QString& path)
@@ -125,9 +131,8 @@ void WbBoardController::finishExportFile(const QString& path)
 
 bool WbBoardController::failExport(int code)
 {
+    // Nothing was written under the name: what is there is someone else's.
     const QString path = exportPath();
-    if (!m_exportTargetHeldData)
-        QFile::remove(path);
     m_exportBusy.storeRelease(0);
     emit schangeExportState(code, false, path);
     return true;
@@ -137,7 +142,6 @@ bool WbBoardController::runExportSourceTask()
 {
     replaceImage(m_exportSource, nullptr);
     m_exportBusy.storeRelease(1);
-    rememberExportTarget();
     emit sExportProgress(10);
     pause(1000 * m_waitSeconds);
     if (isStopping())
@@ -274,7 +278,6 @@ void WbBoardController::placeInPendingFrame(const QSize& target)
 bool WbBoardController::runRenderExportTask()
 {
     emit sExportProgress(50);
-    rememberExportTarget();
     if (!waitForMemory())
         return failExport(-2);
     renderExportScene();
@@ -373,7 +376,7 @@ int WbBoardController::exportImage()
         // Drawing over an empty canvas would only copy the render; a fresh
         // full-size canvas also costs its first touch of every page.
         locker.unlock();
-        return save_image_to_file(suffixOf(path), *m_exportRender, path);
+        return saveExportImage(*m_exportRender);
     }
 
     QImage canvas(target, QImage::Format_ARGB32_Premultiplied);
@@ -405,7 +408,7 @@ int WbBoardController::exportImage()
             painter.drawImage(p, m_exportRender->scaled(s, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     painter.end();
-    return save_image_to_file(suffixOf(path), canvas, path);
+    return saveExportImage(canvas);
 }
 
 void WbBoardController::onDeleteExportScene()
@@ -434,12 +437,9 @@ void WbBoardController::dropExportScene(bool withRender)
 
 bool WbBoardController::runOverlayExportTask()
 {
-    rememberExportTarget();
     const int code = exportWithOverlays();
     const QString path = exportPath();
     if (isExportCancelled()) {
-        if (!m_exportTargetHeldData)
-            QFile::remove(path);
         // Cleared before the report, so whoever hears -2 finds the board
         // ready for the next export.
         setExportCancelled(false);
@@ -448,8 +448,6 @@ bool WbBoardController::runOverlayExportTask()
     }
     if (code == 0)
         finishExportFile(path);
-    else if (!m_exportTargetHeldData)
-        QFile::remove(path);
     emit schangeExportState(code, false, path);
     return false;
 }
@@ -514,7 +512,7 @@ int WbBoardController::exportWithOverlays()
         }
     }
     emit sexportProgress(80);
-    const int code = save_image_to_file(suffixOf(path), picture, path);
+    const int code = saveExportImage(picture);
     emit sexportProgress(100);
     return code;
 }

@@ -4,6 +4,7 @@
 #include "dialogs/basedialog.h"
 #include "widgets/stdlineedit.h"
 #include "utils.h"
+#include "platform/own_file.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSignalTransition>
 #include <QState>
@@ -28,6 +28,8 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QWidget>
+
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(QPointer<QStateMachine>)
 
@@ -95,50 +97,48 @@ int tool_button_text_room(const QToolButton* button)
 }
 
 namespace {
-// Replaces path with the bytes of file in one atomic step.
-bool commit_file_to(const QString& file, const QString& path)
+// Writes the picture in the format named by suffix into file's descriptor.
+bool write_image(const QString& suffix, const QImage& image, const OwnFile& file)
 {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
+    QFile out;
+    if (!out.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         return false;
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    if (target.write(bytes) != bytes.size()) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
-}
-} // namespace
-
-int save_image_to_file(const QString& suffix, const QImage& image, const QString& path)
-{
     const QString format = suffix.toLower();
     if (format == QLatin1String("svg") || format == QLatin1String("bmp")) {
         QTemporaryDir temp;
         if (!temp.isValid())
-            return -1;
+            return false;
         const QString png = temp.filePath(QStringLiteral("tmp.png"));
         const QString converted = temp.filePath(QStringLiteral("tmp.") + format);
         if (!image.save(png, "PNG"))
-            return -1;
+            return false;
         const bool ok = imageMagickApi().convertImage(png.toUtf8().constData(), converted.toUtf8().constData());
-        if (!ok || !QFile::exists(converted))
-            return -1;
-        return commit_file_to(converted, path) ? 0 : -1;
+        QFile source(converted);
+        if (!ok || !source.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = source.readAll();
+        return out.write(bytes) == bytes.size() && out.flush();
     }
+    QImageWriter writer(&out, suffix.toLatin1());
+    return writer.write(image) && out.flush();
+}
+} // namespace
 
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
+int save_image_to_file(const QString& suffix, const QImage& image, const QString& path, QString* savedPath)
+{
+    // Written beside the target under a hidden name of its own, then given
+    // the first free name from path on: no half picture under the final name,
+    // and a file another writer put there meanwhile is never replaced.
+    OwnFile part = OwnFile::createBeside(path);
+    if (!part.isValid())
         return -1;
-    QImageWriter writer(&target, suffix.toLatin1());
-    if (!writer.write(image)) {
-        target.cancelWriting();
+    if (!write_image(suffix, image, part) || ::fsync(part.descriptor()) != 0 || !part.moveToFreeName(path)) {
+        part.remove();
         return -1;
     }
-    return target.commit() ? 0 : -1;
+    if (savedPath)
+        *savedPath = part.path();
+    return 0;
 }
 
 QByteArray image_to_base64(const QImage& image)

@@ -25,9 +25,13 @@ QString break_long_words(const QString& text, const QFont& font, int width);
 // The width a tool button's style leaves for its text (at least its minimum width).
 int tool_button_text_room(const QToolButton* button);
 
-// Writes image to path in the format named by suffix ("svg" and "bmp" go
-// through MagickWand). Never leaves a partial target. 0 on success, -1 on failure.
-int save_image_to_file(const QString& suffix, const QImage& image, const QString& path);
+// Writes image in the format named by suffix ("svg" and "bmp" go through
+// MagickWand) under path, or the first free numbered name of it when path is
+// taken by the time the picture is written: never a partial target, never
+// over anything found there. 0 on success (savedPath, when given, receives
+// the name written), -1 on failure.
+int save_image_to_file(const QString& suffix, const QImage& image, const QString& path,
+                       QString* savedPath = nullptr);
 QByteArray image_to_base64(const QImage& image);
 
 QPixmap rotate_pixmap(const QPixmap& pixmap, double angle);

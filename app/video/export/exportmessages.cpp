@@ -30,7 +30,7 @@ void report_export_failure(int exitCode, const QString& destPath, QWidget* paren
     case VideoExportProcess::kOutputFolderRemoved:
         MessageDialog::information(
             QCoreApplication::translate("VideoExportFailure",
-                                        "The output folder \"%1\" was removed, so the export was stopped.")
+                                        "The output folder \"%1\" was moved or removed, so the export was stopped.")
                 .arg(folderShown(destPath)),
             parent);
         return;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kCancelWaitMsecs = 30000;
-constexpr int kMaxFreeNameTries = 1000;
 // What a child that never ran, or died by a signal, reports.
 constexpr int kNoExitCode = -1;
 // How often a running export looks whether its side file is still there.
@@ -34,7 +33,7 @@ VideoExportProcess::VideoExportProcess(Kind kind, const QString& destPath, const
     : sourceLock(sourceLockPath)
     , destLock(destLockPath)
     , destPath(destPath)
-    , side(OwnFile::create(sideFileFor(destPath)))
+    , side(OwnFile::createBeside(destPath))
     , sidePath(side.path())
     , kind(kind)
     , sourceLockPath(sourceLockPath)
@@ -42,7 +41,8 @@ VideoExportProcess::VideoExportProcess(Kind kind, const QString& destPath, const
 {
     // Both paths may name one file: the second attempt then simply fails.
     sourceLock.tryLock(0);
-    destLock.tryLock(0);
+    if (destLock.tryLock(0))
+        destLockFile = OwnFile::adopt(destLockPath);
 
     connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &VideoExportProcess::onfinished);
@@ -82,11 +82,7 @@ VideoExportProcess::~VideoExportProcess()
 
 QString VideoExportProcess::sideFileFor(const QString& destPath)
 {
-    const QFileInfo dest(destPath);
-    QString name = QLatin1Char('.') + dest.fileName() + QStringLiteral(".part");
-    if (!dest.suffix().isEmpty())
-        name += QLatin1Char('.') + dest.suffix();
-    return dest.dir().filePath(name);
+    return side_filename(destPath, QStringLiteral("part"), 0);
 }
 
 qlonglong VideoExportProcess::timeStrToMillisecond(const QString& hhmmss)
@@ -169,6 +165,8 @@ void VideoExportProcess::unlockFiles()
 {
     sourceLock.unlock();
     destLock.unlock();
+    // The output folder may have been renamed: the lock goes from there too.
+    destLockFile.remove();
 }
 
 void VideoExportProcess::finish(int exitCode)
@@ -244,17 +242,10 @@ int VideoExportProcess::keepResult(int exitCode)
 // Never replaces what took the output's name meanwhile (a file, a link).
 bool VideoExportProcess::moveToFreeName()
 {
-    QString candidate = destPath;
-    for (int n = 1; side.isIntact(); ++n) {
-        if (side.moveTo(candidate)) {
-            destPath = candidate;
-            return true;
-        }
-        if (n > kMaxFreeNameTries)
-            break;
-        candidate = numbered_filename(destPath, n);
-    }
-    return false;
+    if (!side.moveToFreeName(destPath))
+        return false;
+    destPath = side.path();
+    return true;
 }
 
 void VideoExportProcess::onErrorOccurred(QProcess::ProcessError error)

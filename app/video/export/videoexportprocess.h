@@ -74,6 +74,8 @@ protected:
     bool bCancel = false;
     OwnFile side;
     QString sidePath;
+    // The output lock, followed should its folder be renamed.
+    OwnFile destLockFile;
 
 private slots:
     void onStarted();

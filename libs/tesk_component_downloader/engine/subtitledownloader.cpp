@@ -3,7 +3,7 @@
 #include "engine/downloaderdatabase.h"
 #include "engine/teskmobileutil.h"
 
-#include "utils.h"
+#include "platform/own_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -68,29 +68,48 @@ void SubtitleDownloader::renameSubtitles(int callbackId)
     if (it == m_pending.constEnd() || it->tempPath.isEmpty())
         return;
     const SubtitleTask task = *it;
-    const QFileInfo temp(task.tempPath);
-    const QString newPath = generate_not_duplication_filename(temp.absolutePath() + QLatin1Char('/') + task.baseName
-                                                              + QStringLiteral("_temp.") + temp.suffix());
-    const bool renamed = QFile::rename(task.tempPath, newPath);
-    qDebug() << "[Rename subtitles] " << task.tempPath << " to " << newPath << (renamed ? "Done." : "Failed.");
-    if (task.fileId != -1) {
-        DownloaderDataBase *db = DownloaderDataBase::Instance();
-        const LibraryItemPtr media = db->getLibraryItem(task.fileId);
-        if (!media) {
-            // The task was deleted meanwhile: its subtitle goes with it.
-            QFile::remove(renamed ? newPath : task.tempPath);
-            m_pending.remove(callbackId);
-            return;
-        }
-        db->insertSubtitlePath(task.fileId, newPath);
-        // The media may have finished first: then the subtitle goes beside it now.
-        if (renamed && media->download_state == 1 && !media->downloaded_path.isEmpty()) {
-            const QString target = besideMedia(newPath, media->downloaded_path);
-            QFile::rename(newPath, target);
-            db->updateSubtitlePath(task.fileId, newPath, target);
-        }
-    }
     m_pending.remove(callbackId);
+    const QFileInfo temp(task.tempPath);
+    const QString wanted =
+        temp.absolutePath() + QLatin1Char('/') + task.baseName + QStringLiteral("_temp.") + temp.suffix();
+    const QString newPath = platform::move_to_free_name(task.tempPath, wanted);
+    qDebug() << "[Rename subtitles] " << task.tempPath << " to " << newPath << (newPath.isEmpty() ? "Failed." : "Done.");
+    // Where the subtitle the library wrote is now; nothing when it wrote none.
+    const QString parked = !newPath.isEmpty() ? newPath : (isPlainFile(task.tempPath) ? task.tempPath : QString());
+    if (task.fileId == -1 || parked.isEmpty())
+        return;
+    DownloaderDataBase *db = DownloaderDataBase::Instance();
+    const LibraryItemPtr media = db->getLibraryItem(task.fileId);
+    if (!media) {
+        // The task was deleted meanwhile: its subtitle goes with it.
+        QFile::remove(parked);
+        return;
+    }
+    db->insertSubtitlePath(task.fileId, parked);
+    // The media may have finished first: then the subtitle goes beside it now.
+    if (media->download_state == 1 && !media->downloaded_path.isEmpty())
+        moveBesideMedia(task.fileId, parked, media->downloaded_path);
+}
+
+bool SubtitleDownloader::isPlainFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+// Under the media's name, or the next free one: never over a file of the
+// user's nor through a link. The row follows the file only when it moved.
+void SubtitleDownloader::moveBesideMedia(int fileId, const QString &path, const QString &mediaPath)
+{
+    const QString wanted = besideMedia(path, mediaPath);
+    if (wanted == path)
+        return;
+    const QString moved = platform::move_to_free_name(path, wanted);
+    if (moved.isEmpty()) {
+        qDebug() << "[Move subtitles]" << path << "to" << wanted << "Failed.";
+        return;
+    }
+    DownloaderDataBase::Instance()->updateSubtitlePath(fileId, path, moved);
 }
 
 QStringList SubtitleDownloader::pendingFiles() const
@@ -104,9 +123,6 @@ QStringList SubtitleDownloader::pendingFiles() const
 void SubtitleDownloader::setMediaPath(int fileId, const QString &mediaPath)
 {
     DownloaderDataBase *db = DownloaderDataBase::Instance();
-    for (const QString &path : db->getSubtitlePaths(fileId)) {
-        const QString target = besideMedia(path, mediaPath);
-        QFile::rename(path, target);
-        db->updateSubtitlePath(fileId, path, target);
-    }
+    for (const QString &path : db->getSubtitlePaths(fileId))
+        moveBesideMedia(fileId, path, mediaPath);
 }

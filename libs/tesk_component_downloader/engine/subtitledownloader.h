@@ -9,7 +9,8 @@
 #include <QStringList>
 
 // Fetches the subtitle (or lyrics) file of a task while its media downloads,
-// parks it in the downloading folder, and moves it beside the finished media.
+// parks it in the downloading folder, and moves it beside the finished media
+// under a free name. Only the files it wrote are recorded for the task.
 class TESK_COMPONENT_DOWNLOADER_EXPORT SubtitleDownloader : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,8 @@ private:
     SubtitleDownloader();
     void renameSubtitles(int callbackId);
     static QString besideMedia(const QString &subtitlePath, const QString &mediaPath);
+    static bool isPlainFile(const QString &path);
+    void moveBesideMedia(int fileId, const QString &path, const QString &mediaPath);
 
     QMap<int, SubtitleTask> m_pending;
 };

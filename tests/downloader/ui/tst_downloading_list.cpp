@@ -452,6 +452,9 @@ private slots:
         QVERIFY(!cached.isNull());
         QVERIFY(cached.height() <= int(cached.width() * 70.0 / 124.0));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(DownloaderStoragePath::getSnapshotPath(source.favicon)), 60000);
+        // Nothing of the two downloads stays beside the cached pictures.
+        const QDir snapshots(QFileInfo(thumbnail).absolutePath());
+        QTRY_COMPARE(snapshots.entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void brokenPictureStopsAfterThreeAttempts()
@@ -503,6 +506,9 @@ private slots:
                  (QStringList{video.fileName(), QFileInfo(subtitles).fileName()}));
         // Nothing of the task stays behind in the downloading folder.
         QTRY_COMPARE(downloadingFiles(), before);
+        // Nor beside the site's icon and the thumbnail in the data folder.
+        const QDir snapshots(QFileInfo(DownloaderStoragePath::getSnapshotPath(address)).absolutePath());
+        QTRY_COMPARE(snapshots.entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(m_services.reset());
     }
 

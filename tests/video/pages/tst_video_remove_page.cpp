@@ -83,7 +83,8 @@ private slots:
     void fullDisk();
     void ffmpegFailureShowsCode();
     void unwritableOutputFolderNamed();
-    void outputFolderRemovedMidExportNamed();
+    void outputFolderGoneMidExportNamed_data();
+    void outputFolderGoneMidExportNamed();
     void cleanPageReturnsToLanding();
 
 private:
@@ -595,9 +596,20 @@ void TestVideoRemovePage::unwritableOutputFolderNamed()
     QVERIFY(QDir(m_dir.filePath("src")).entryList({"temp*"}).isEmpty());
 }
 
-void TestVideoRemovePage::outputFolderRemovedMidExportNamed()
+void TestVideoRemovePage::outputFolderGoneMidExportNamed_data()
 {
-    const QString folder = m_dir.filePath("vanishing");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("removed") << false;
+    QTest::newRow("renamed") << true;
+}
+
+// The output folder goes while ffmpeg writes: the export stops, says so, and
+// its partial file goes too, also from a folder that was only renamed.
+void TestVideoRemovePage::outputFolderGoneMidExportNamed()
+{
+    QFETCH(bool, renamed);
+    const QString folder = m_dir.filePath(renamed ? "moving" : "vanishing");
+    const QString movedTo = m_dir.filePath("moved");
     QVERIFY(QDir().mkpath(folder));
     VideoSetting::instance()->setLocationType(1);
     VideoSetting::instance()->setLocation(folder);
@@ -613,13 +625,22 @@ void TestVideoRemovePage::outputFolderRemovedMidExportNamed()
     QVERIFY(m_mark->exporting());
     // Removed once ffmpeg writes into the side file, not before it opens it.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(VideoExportProcess::sideFileFor(folder + "/slowgone.mp4")).size() > 0, 60000);
-    QVERIFY(QDir(folder).removeRecursively());
+    if (renamed)
+        QVERIFY(QDir().rename(folder, movedTo));
+    else
+        QVERIFY(QDir(folder).removeRecursively());
     // The clip arrives in real time for 20 s: the export ends long before.
     QTRY_VERIFY_WITH_TIMEOUT(!m_mark->exporting(), 10000);
     QTRY_VERIFY(!answerer.texts.isEmpty());
-    QCOMPARE(answerer.texts, QStringList{QStringLiteral("The output folder \"%1\" was removed, so the export was "
-                                                        "stopped.").arg(QDir::toNativeSeparators(folder))});
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("The output folder \"%1\" was moved or removed, so the "
+                                                        "export was stopped.").arg(QDir::toNativeSeparators(folder))});
     QVERIFY(!QFileInfo::exists(folder));
+    if (renamed) {
+        // Neither the partial video nor the export's lock stays behind.
+        const QStringList left = QDir(movedTo).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+        QVERIFY(QDir(movedTo).removeRecursively());
+    }
     QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
 }
 

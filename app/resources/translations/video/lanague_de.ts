@@ -363,8 +363,8 @@ aus dem Video entfernen</translation>
         <translation>Das Video kann nicht gespeichert werden: In den Ausgabeordner „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>Der Ausgabeordner „%1“ wurde entfernt, daher wurde der Export abgebrochen.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>Der Ausgabeordner „%1“ wurde verschoben oder entfernt, daher wurde der Export abgebrochen.</translation>
     </message>
 </context>
 <context>

@@ -363,8 +363,8 @@ Video in 1 Click</translation>
         <translation>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>The output folder &quot;%1&quot; was removed, so the export was stopped.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</translation>
     </message>
 </context>
 <context>

@@ -363,8 +363,8 @@ del vídeo con un clic</translation>
         <translation>No se puede guardar el vídeo: no se puede escribir en la carpeta de salida «%1».</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>Se eliminó la carpeta de salida «%1», por lo que se detuvo la exportación.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>Se movió o eliminó la carpeta de salida «%1», por lo que se detuvo la exportación.</translation>
     </message>
 </context>
 <context>

@@ -363,8 +363,8 @@ d&apos;une vidéo en un clic</translation>
         <translation>Impossible d’enregistrer la vidéo : le dossier de sortie « %1 » n’est pas accessible en écriture.</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>Le dossier de sortie « %1 » a été supprimé, l’exportation a donc été arrêtée.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>Le dossier de sortie « %1 » a été déplacé ou supprimé, l’exportation a donc été arrêtée.</translation>
     </message>
 </context>
 <context>

@@ -363,8 +363,8 @@ dal video con un clic</translation>
         <translation>Impossibile salvare il video: non è possibile scrivere nella cartella di output “%1”.</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>La cartella di output “%1” è stata rimossa, quindi l’esportazione è stata interrotta.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>La cartella di output “%1” è stata spostata o rimossa, quindi l’esportazione è stata interrotta.</translation>
     </message>
 </context>
 <context>

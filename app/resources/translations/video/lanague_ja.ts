@@ -363,8 +363,8 @@ Video in 1 Click</source>
         <translation>動画を保存できません：出力フォルダー「%1」に書き込めません。</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>出力フォルダー「%1」が削除されたため、エクスポートを停止しました。</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>出力フォルダー「%1」が移動または削除されたため、エクスポートを停止しました。</translation>
     </message>
 </context>
 <context>

@@ -363,8 +363,8 @@ Video in 1 Click</source>
         <translation>동영상을 저장할 수 없습니다: 출력 폴더 &quot;%1&quot;에 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>출력 폴더 &quot;%1&quot;이(가) 삭제되어 내보내기를 중지했습니다.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>출력 폴더 &quot;%1&quot;이(가) 이동되거나 삭제되어 내보내기를 중지했습니다.</translation>
     </message>
 </context>
 <context>

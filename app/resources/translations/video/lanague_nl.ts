@@ -363,8 +363,8 @@ uit video verwijderen</translation>
         <translation>De video kan niet worden opgeslagen: er kan niet worden geschreven naar de uitvoermap &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>De uitvoermap &quot;%1&quot; is verwijderd, daarom is de export gestopt.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>De uitvoermap &quot;%1&quot; is verplaatst of verwijderd, daarom is de export gestopt.</translation>
     </message>
 </context>
 <context>

@@ -363,8 +363,8 @@ z wideo jednym kliknięciem</translation>
         <translation>Nie można zapisać wideo: nie można zapisywać w folderze wyjściowym „%1”.</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>Folder wyjściowy „%1” został usunięty, więc eksport został zatrzymany.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>Folder wyjściowy „%1” został przeniesiony lub usunięty, więc eksport został zatrzymany.</translation>
     </message>
 </context>
 <context>

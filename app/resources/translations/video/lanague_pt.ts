@@ -363,8 +363,8 @@ do vídeo com um clique</translation>
         <translation>Não é possível salvar o vídeo: não é possível gravar na pasta de saída “%1”.</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>A pasta de saída “%1” foi removida, por isso a exportação foi interrompida.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>A pasta de saída “%1” foi movida ou removida, por isso a exportação foi interrompida.</translation>
     </message>
 </context>
 <context>

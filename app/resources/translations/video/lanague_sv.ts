@@ -363,8 +363,8 @@ från video med ett klick</translation>
         <translation>Videon kan inte sparas: det går inte att skriva till utdatamappen ”%1”.</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>Utdatamappen ”%1” togs bort, så exporten stoppades.</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>Utdatamappen ”%1” flyttades eller togs bort, så exporten stoppades.</translation>
     </message>
 </context>
 <context>

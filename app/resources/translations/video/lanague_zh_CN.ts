@@ -363,8 +363,8 @@ Video in 1 Click</source>
         <translation>无法保存视频：无法写入输出文件夹“%1”。</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>输出文件夹“%1”已被删除，因此导出已停止。</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>输出文件夹“%1”已被移动或删除，因此导出已停止。</translation>
     </message>
 </context>
 <context>

@@ -363,8 +363,8 @@ Video in 1 Click</source>
         <translation>無法儲存影片：無法寫入輸出資料夾「%1」。</translation>
     </message>
     <message>
-        <source>The output folder &quot;%1&quot; was removed, so the export was stopped.</source>
-        <translation>輸出資料夾「%1」已被刪除，因此匯出已停止。</translation>
+        <source>The output folder &quot;%1&quot; was moved or removed, so the export was stopped.</source>
+        <translation>輸出資料夾「%1」已被移動或刪除，因此匯出已停止。</translation>
     </message>
 </context>
 <context>
