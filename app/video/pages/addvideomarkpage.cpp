@@ -256,6 +256,7 @@ void AddVideoMarkPage::checkThenLoad(const QString& path)
     fileCheck->start(path);
 }
 
+// Only listed formats reach ffmpeg's read: what it cannot read is a damaged file.
 void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
 {
     if (!landingFile.isEmpty()) {
@@ -263,7 +264,7 @@ void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
             return;
         landingFile.clear();
         if (!readable) {
-            toast(tr("The format is not supported."));
+            toast(tr("Invalid file."));
             return;
         }
         readFile = path;
@@ -277,7 +278,7 @@ void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
         if (readable)
             replaceWith(path);
         else
-            toast(tr("The format is not supported."));
+            toast(tr("Invalid file."));
         return;
     }
     if (imageMode || ui->editWd->filePath() != path)
@@ -287,7 +288,7 @@ void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
         return;
     }
     resetPage();
-    toast(tr("The format is not supported."));
+    toast(tr("Invalid file."));
     emit sFileRefused();
 }
 
