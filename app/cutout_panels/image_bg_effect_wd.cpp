@@ -273,8 +273,8 @@ void Image_bg_effect_wd::onRowFocusOut(Row which)
     RowInfo r = row(which);
     const QString text = r.edit->text();
     if (which == Row::Angle) {
-        if (QString(text).remove(kDegree).isEmpty() || !text.endsWith(kDegree))
-            r.edit->setText(QString::number(r.slider->value()) + kDegree);
+        // Typed past the range, the edit shows the bound the shadow is drawn with.
+        r.edit->setText(displayText(which, r.slider->value()));
         return;
     }
     if (!text.isEmpty())

@@ -100,11 +100,12 @@ void VideoRemovePage::onFileChecked(const QString& fileName, bool readable)
         if (fileName != pendingFile)
             return;
         pendingFile.clear();
+        // The name passed the list of formats: what ffmpeg cannot read is a damaged file.
         if (readable) {
             showFile(fileName);
             ui->removeVideoMarkPage->confirmReadable();
         } else {
-            AutoCloseFloatTip::message(window(), tr("The format is not supported."), true, 2000);
+            AutoCloseFloatTip::message(window(), tr("Invalid file."), true, 2000);
         }
         return;
     }
@@ -116,7 +117,7 @@ void VideoRemovePage::onFileChecked(const QString& fileName, bool readable)
     }
     ui->removeVideoMarkPage->resetExportState();
     cleanPage();
-    AutoCloseFloatTip::message(window(), tr("The format is not supported."), true, 2000);
+    AutoCloseFloatTip::message(window(), tr("Invalid file."), true, 2000);
 }
 
 void VideoRemovePage::changeEvent(QEvent* event)

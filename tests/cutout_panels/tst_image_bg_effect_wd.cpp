@@ -142,25 +142,32 @@ void TestImageBgEffectWd::typedPastTheRangeReachesTheBound_data()
     QTest::addColumn<QString>("slider");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
-    QTest::newRow("distance 250") << "distanceEdit" << "horizontalSlider" << "250" << 200;
-    QTest::newRow("blur 999") << "blurEdit" << "horizontalSlider_3" << "999" << 100;
-    QTest::newRow("angle 400") << "angleEdit" << "horizontalSlider_2" << "400" << 360;
-    QTest::newRow("brightness -300") << "brightnessEdit" << "horizontalSlider_7" << "-300" << -100;
-    QTest::newRow("a fourth digit is refused") << "distanceEdit" << "horizontalSlider" << "1500" << 150;
+    QTest::addColumn<QString>("shown"); // once the field is left
+    QTest::newRow("distance 250") << "distanceEdit" << "horizontalSlider" << "250" << 200 << "200";
+    QTest::newRow("blur 999") << "blurEdit" << "horizontalSlider_3" << "999" << 100 << "100";
+    QTest::newRow("angle 400") << "angleEdit" << "horizontalSlider_2" << "400" << 360 << "360\u00B0";
+    QTest::newRow("angle 999") << "angleEdit" << "horizontalSlider_2" << "999" << 360 << "360\u00B0";
+    QTest::newRow("brightness -300") << "brightnessEdit" << "horizontalSlider_7" << "-300" << -100 << "-100";
+    QTest::newRow("a fourth digit is refused") << "distanceEdit" << "horizontalSlider" << "1500" << 150 << "150";
 }
 
 // Typed key by key as a user does: a number past the range is typed in full
-// and lands on the bound.
+// and lands on the bound, which the field shows once it is left.
 void TestImageBgEffectWd::typedPastTheRangeReachesTheBound()
 {
     QFETCH(QString, edit);
     QFETCH(QString, slider);
     QFETCH(QString, typed);
     QFETCH(int, value);
+    QFETCH(QString, shown);
     Image_bg_effect_wd panel;
     showPanel(panel);
-    typeInto(child<QLineEdit>(&panel, qPrintable(edit)), typed);
+    auto* field = child<QLineEdit>(&panel, qPrintable(edit));
+    typeInto(field, typed);
     QCOMPARE(child<QSlider>(&panel, qPrintable(slider))->value(), value);
+    child<QLineEdit>(&panel, edit == "contrastEdit" ? "opacityEdit" : "contrastEdit")->setFocus();
+    QTRY_VERIFY(!field->hasFocus());
+    QCOMPARE(field->text(), shown);
 }
 
 void TestImageBgEffectWd::typedTextThroughSlots_data()

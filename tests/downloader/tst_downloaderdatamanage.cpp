@@ -451,8 +451,9 @@ private slots:
         const QString temp = item->downloading_path;
         complete(item);
         QTRY_COMPARE(item->progressState, 64);
-        QCOMPARE(item->httpCode, 23);
-        QCOMPARE(item->errorText(), QStringLiteral("Error Code(23): WRITE ERROR"));
+        // The folder takes no file: no permission, not a full disk.
+        QCOMPARE(item->httpCode, int(TeskComponent::MoveNoPermission));
+        QVERIFY2(item->errorText().startsWith(QStringLiteral("Error Code(98)")), qPrintable(item->errorText()));
         QVERIFY(QFile::exists(temp));
         QCOMPARE(completed.count(), 0);
         QCOMPARE(archived.count(), 0);

@@ -334,12 +334,15 @@ private slots:
 
         // "No" in the exit question: the download goes on.
         QString question;
-        whenModal<UpgradeProgressForce10CloseDlg>([&question](UpgradeProgressForce10CloseDlg* ask) {
+        QString title;
+        whenModal<UpgradeProgressForce10CloseDlg>([&question, &title](UpgradeProgressForce10CloseDlg* ask) {
             question = child<QLabel>(ask, "labContent")->text();
+            title = ask->windowTitle();
             click(ask, "noBtn");
         });
         click(&window, "closeBtn");
         QCOMPARE(question, QStringLiteral("Exit will close Vantorix and stop update. \nAre you sure you want to exit?"));
+        QCOMPARE(title, QStringLiteral("Stop Update"));
         QVERIFY(window.isVisible());
         const int before = child<QProgressBar>(&window, "progressBar")->value();
         QTRY_VERIFY(child<QProgressBar>(&window, "progressBar")->value() > before);

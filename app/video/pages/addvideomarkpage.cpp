@@ -263,6 +263,7 @@ void AddVideoMarkPage::checkThenLoad(const QString& path)
     fileCheck->start(path);
 }
 
+// Only listed formats reach ffmpeg's read: what it cannot read is a damaged file.
 void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
 {
     if (!landingFile.isEmpty()) {
@@ -270,7 +271,7 @@ void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
             return;
         landingFile.clear();
         if (!readable) {
-            toast(tr("The format is not supported."));
+            toast(tr("Invalid file."));
             return;
         }
         readFile = path;
@@ -284,7 +285,7 @@ void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
         if (readable)
             replaceWith(path);
         else
-            toast(tr("The format is not supported."));
+            toast(tr("Invalid file."));
         return;
     }
     if (imageMode || ui->editWd->filePath() != path)
@@ -294,7 +295,7 @@ void AddVideoMarkPage::onFileChecked(const QString& path, bool readable)
         return;
     }
     resetPage();
-    toast(tr("The format is not supported."));
+    toast(tr("Invalid file."));
     emit sFileRefused();
 }
 

@@ -21,6 +21,7 @@
 #include <QMutexLocker>
 #include <QThreadPool>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QUuid>
 
@@ -32,7 +33,6 @@ const int kCleanupMsecs = 1000;
 const int kRemovalsPerTurn = 20;
 // Codes of our own failures, shown through LibraryItem::errorText.
 const int kCallRefused = 2;  // "FAILED INIT": the library took no request
-const int kMoveFailed = 23;  // "WRITE ERROR": the file could not reach the storage folder
 const int kNoMedia = 10002;  // what arrived is no media (a sign-in page, an error page)
 const char kQualityMarker[] = "&dorvek_quality=";
 
@@ -693,19 +693,26 @@ void DownloaderDataManage::onDownloadDone(int callbackId, int threadIdx)
 // ---------------------------------------------------------------------------
 
 // A rename across file systems fails; then the file is copied. When both
-// fail the temporary file stays where it is.
-bool DownloaderDataManage::moveIntoStorage(const LibraryItemPtr &item)
+// fail the temporary file stays where it is and the cause is told.
+int DownloaderDataManage::moveIntoStorage(const LibraryItemPtr &item)
 {
-    check_and_makedir(QFileInfo(item->downloaded_path).absolutePath());
+    const QString folder = QFileInfo(item->downloaded_path).absolutePath();
+    check_and_makedir(folder);
     if (QFile::rename(item->downloading_path, item->downloaded_path))
-        return true;
+        return 0;
     if (QFile::copy(item->downloading_path, item->downloaded_path)) {
         QFile::remove(item->downloading_path);
-        return true;
+        return 0;
     }
     QFile::remove(item->downloaded_path);
     qWarning() << "[Download] cannot move" << item->downloading_path << "to" << item->downloaded_path;
-    return false;
+    if (!QFileInfo(folder).isDir())
+        return TeskComponent::MoveFolderGone;
+    // A real write: permissions alone say nothing on a read-only mount.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vantorix-XXXXXX")));
+    if (!probe.open())
+        return TeskComponent::MoveNoPermission;
+    return TeskComponent::MoveNoSpace;
 }
 
 void DownloaderDataManage::finishDownload(int fileId)
@@ -736,11 +743,11 @@ void DownloaderDataManage::finishDownload(int fileId)
         return;
     }
     item->downloaded_path = generate_not_duplication_filename(item->downloaded_path);
-    if (!moveIntoStorage(item)) {
+    if (const int failure = moveIntoStorage(item)) {
         // The library's task is over: starting again downloads anew.
         item->downloaded_path.clear();
         item->setCallbackId(-1);
-        failTask(item, kMoveFailed);
+        failTask(item, failure);
         return;
     }
     SubtitleDownloader::Instance()->setMediaPath(item->fileId, item->downloaded_path);

@@ -80,7 +80,8 @@ private:
     void failDownload(const LibraryItemPtr &item);
     void failParse(int fileId, int code, const QString &redirectUrl = QString());
     bool holdsMedia(const LibraryItem &item) const;
-    bool moveIntoStorage(const LibraryItemPtr &item);
+    // 0, or the TeskComponent::MoveFailure that kept the file out.
+    int moveIntoStorage(const LibraryItemPtr &item);
     void readMediaFactsLater(const LibraryItemPtr &item);
     void applyMediaFacts(const LibraryItemPtr &item, const LibraryItem &facts, bool probed, int seconds);
     QString safeSaveLocation(const QString &saveLocation) const;

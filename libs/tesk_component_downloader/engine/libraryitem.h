@@ -61,6 +61,14 @@ const int kMaskNewMark = 0x800;
 
 const int kThreadSlots = 64;
 
+// Why a finished download could not reach the storage folder, stored as the
+// task's failure code; the first two share the library's numbers.
+enum MoveFailure : int {
+    MoveNoSpace = 23,       // the library's write error
+    MoveNoPermission = 98,  // the library's "cannot open the file"
+    MoveFolderGone = 10020, // the storage folder is gone and cannot be made
+};
+
 } // namespace TeskComponent
 
 // One download task: its row of the library table and the run-time state of

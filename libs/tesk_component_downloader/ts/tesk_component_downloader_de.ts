@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>Video wird zusammengeführt ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>Der Download-Ordner existiert nicht mehr und kann nicht neu angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>Merging video ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>The download folder no longer exists and cannot be made again.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>Uniendo vídeo ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>La carpeta de descargas ya no existe y no se puede volver a crear.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

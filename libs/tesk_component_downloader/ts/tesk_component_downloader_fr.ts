@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>Fusion de la vidéo ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>Le dossier de téléchargement n’existe plus et ne peut pas être recréé.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>Unione video ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>La cartella dei download non esiste più e non può essere ricreata.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>動画を結合中 ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>ダウンロードフォルダーは存在しなくなり、作成し直すこともできません。</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>동영상 병합 중 ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>다운로드 폴더가 더 이상 존재하지 않으며 다시 만들 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>Video wordt samengevoegd ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>De downloadmap bestaat niet meer en kan niet opnieuw worden aangemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>Łączenie wideo ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>Folder pobierania już nie istnieje i nie można go utworzyć ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>Mesclando vídeo ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>A pasta de downloads não existe mais e não pode ser criada novamente.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

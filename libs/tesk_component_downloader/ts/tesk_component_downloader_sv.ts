@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>Sammanfogar video ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>Nedladdningsmappen finns inte längre och kan inte skapas igen.</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>正在合并视频 ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>下载文件夹已不存在，且无法重新创建。</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

@@ -286,6 +286,10 @@
         <source>Merging video ...</source>
         <translation>正在合併影片 ...</translation>
     </message>
+    <message>
+        <source>The download folder no longer exists and cannot be made again.</source>
+        <translation>下載資料夾已不存在，且無法重新建立。</translation>
+    </message>
 </context>
 <context>
     <name>ParseUrlDialog</name>

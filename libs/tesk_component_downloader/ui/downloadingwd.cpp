@@ -367,11 +367,15 @@ QString DownloadingWd::failureText(const LibraryItem &item) const
     case 28: // nothing arrived for too long
         words = tr("The server stopped sending. Start again to resume.");
         break;
-    case 23:
+    static_assert(TeskComponent::MoveNoPermission == TESKMOBILEUTIL_FAIL_OPEN_FILE, "one code, one text");
+    case TeskComponent::MoveNoSpace:
         words = tr("The file could not be saved. Is the disk full?");
         break;
-    case TESKMOBILEUTIL_FAIL_OPEN_FILE:
+    case TeskComponent::MoveNoPermission:
         words = tr("The download folder cannot be written to.");
+        break;
+    case TeskComponent::MoveFolderGone:
+        words = tr("The download folder no longer exists and cannot be made again.");
         break;
     case TESKMOBILEUTIL_FAIL_DOWNLOAD:
         words = tr("The download broke off. Start again to retry.");

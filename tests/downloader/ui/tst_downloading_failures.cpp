@@ -109,18 +109,24 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<qint64>("kept");      // bytes left as the resume point, -1 unchecked
         QTest::addColumn<int>("bar");          // the progress bar's percent, -1 unchecked
+        QTest::addColumn<QString>("storage");  // another storage folder for the finished file
         const quint32 video = TeskComponent::FileTypeVideo;
         const quint32 stream = TeskComponent::FileTypeVideo | TeskComponent::FileTypeStream;
         QTest::newRow("stall mid-body") << "/media/blob/1000000.bin?stall=300000" << false << video
-                                        << "The server stopped sending." << 28 << qint64(300000) << 30;
+                                        << "The server stopped sending." << 28 << qint64(300000) << 30 << "";
         QTest::newRow("body shorter than its length") << "/media/blob/1000000.bin?drop=400000" << false << video
-                                                      << "The connection broke off." << 18 << qint64(400000) << 40;
+                                                      << "The connection broke off." << 18 << qint64(400000) << 40 << "";
         QTest::newRow("full disk") << "/media/blob/1000000.bin" << true << video
-                                   << "The file could not be saved. Is the disk full?" << 23 << qint64(-1) << -1;
+                                   << "The file could not be saved. Is the disk full?" << 23 << qint64(-1) << -1 << "";
         QTest::newRow("web page as video/mp4") << "/media/liar.mp4" << false << video
-                                               << "No video found at this address." << 10002 << qint64(-1) << 0;
+                                               << "No video found at this address." << 10002 << qint64(-1) << 0 << "";
         QTest::newRow("broken HLS segment") << "/media/hls/gap.m3u8" << false << stream
-                                            << "The download broke off." << 3007 << qint64(-1) << -1;
+                                            << "The download broke off." << 3007 << qint64(-1) << -1 << "";
+        // The whole file arrived; the storage folder does not take it. Folders
+        // that refuse whoever the user is: the kernel's process folder.
+        QTest::newRow("read-only storage folder") << "/media/clip.mp4" << false << video
+                                                  << "The download folder cannot be written to." << 98 << qint64(-1)
+                                                  << -1 << "/proc/";
     }
 
     void failedRowTellsWhy()
@@ -132,6 +138,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(qint64, kept);
         QFETCH(int, bar);
+        QFETCH(QString, storage);
         const QString downloading = newDownloadingPath();
         if (toFullDisk)
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), downloading));
@@ -141,9 +148,14 @@ private slots:
         list.loadItems();
         QCOMPARE(list.itemCount(), 1);
         QPointer<DownloadingOperateWd> row = list.rows().first();
+        const QString storedIn = DownloaderStoragePath::getStoragePath();
+        if (!storage.isEmpty())
+            DownloaderStoragePath::setStoragePath(storage);
         QTest::mouseClick(button(row, "downloading_op_btn"), Qt::LeftButton);
 
-        QTRY_VERIFY_WITH_TIMEOUT(row && row->state() == TeskComponent::Failed, 60000);
+        const bool failed = QTest::qWaitFor([&row] { return row && row->state() == TeskComponent::Failed; }, 60000);
+        DownloaderStoragePath::setStoragePath(storedIn);
+        QVERIFY(failed);
         QLabel *status = label(row, "downloadingStatus");
         QVERIFY(!status->isHidden());
         QVERIFY2(status->text().startsWith(words), qPrintable(status->text()));

@@ -66,11 +66,14 @@ public:
             // Down: its ink stays in the widget, which is where painting is cut.
             const bool tooWide = m.text.left() < m.area.left() - kSlack || m.text.right() > m.area.right() + kSlack;
             // Several lines need their whole line boxes: glyph ink alone lets
-            // a third line pass that is cut at both ends.
+            // a third line pass that is cut at both ends. A label is cut at
+            // its own edges, so there a last line's descenders go with any
+            // overflow; a button's text may reach into its padding.
             const int lineSpacing = widget->fontMetrics().lineSpacing();
             const bool severalLines = m.text.height() > 1.5 * lineSpacing;
+            const int boxSlack = qobject_cast<QLabel *>(widget) ? kSlack : lineSpacing / 4;
             const bool tooTall = m.ink.top() < -kSlack || m.ink.bottom() > widget->height() - 1 + kSlack
-                                 || (severalLines && m.text.height() > widget->height() + lineSpacing / 4);
+                                 || (severalLines && m.text.height() > widget->height() + boxSlack);
             if (tooWide || tooTall) {
                 found(widget, describe(widget, text)
                                   + QStringLiteral(" needs %1x%2, has %3x%4")

@@ -86,15 +86,13 @@ inline QStringList damaged_video_names()
 }
 
 // The table of a test over those videos: each name with the toast it gets.
+// Their names are on the list of formats, so each is an invalid file.
 inline void add_damaged_video_rows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("toast");
     for (const QString& name : damaged_video_names())
-        QTest::newRow(qPrintable(name)) << name
-                                        << (name == QLatin1String("empty.mp4")
-                                                ? QStringLiteral("Invalid file.")
-                                                : QStringLiteral("The format is not supported."));
+        QTest::newRow(qPrintable(name)) << name << QStringLiteral("Invalid file.");
 }
 
 inline bool write_damaged_video(const QString& path)

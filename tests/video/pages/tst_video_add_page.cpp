@@ -331,7 +331,7 @@ void TestVideoAddPage::refusedFileKeepsTheOpenVideo()
         return true; // Continue, losing the watermarks
     });
     QTest::mouseClick(child<QWidget>("addfileBtn"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.contains("The format is not supported."), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.contains("Invalid file."), 60000);
     QTest::qWait(300);
     QCOMPARE(currentPage(), QStringLiteral("addVideoMarkPage"));
     QVERIFY(player->isVisible());

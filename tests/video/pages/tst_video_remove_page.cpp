@@ -260,7 +260,7 @@ void TestVideoRemovePage::refusedFileKeepsTheOpenVideo()
             return true; // Continue, losing the regions
         });
         QTest::mouseClick(m_mark->findChild<QWidget*>("addfileBtn"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.contains("The format is not supported."), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.texts.contains("Invalid file."), 60000);
         QTest::qWait(300);
     }
     auto* stack = m_page->findChild<QStackedWidget*>("stackedWidget");

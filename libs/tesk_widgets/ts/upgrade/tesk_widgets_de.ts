@@ -148,8 +148,8 @@ Möchten Sie wirklich beenden?</translation>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Update abgeschlossen</translation>
+        <source>Stop Update</source>
+        <translation>Update beenden</translation>
     </message>
     <message>
         <source>No</source>

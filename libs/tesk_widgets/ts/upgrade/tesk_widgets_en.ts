@@ -148,8 +148,8 @@ Are you sure you want to exit?</translation>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Update Completed</translation>
+        <source>Stop Update</source>
+        <translation>Stop Update</translation>
     </message>
     <message>
         <source>No</source>

@@ -148,8 +148,8 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Actualización completada</translation>
+        <source>Stop Update</source>
+        <translation>Detener la actualización</translation>
     </message>
     <message>
         <source>No</source>

@@ -148,8 +148,8 @@ Voulez-vous vraiment quitter ?</translation>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Mise à jour terminée</translation>
+        <source>Stop Update</source>
+        <translation>Arrêter la mise à jour</translation>
     </message>
     <message>
         <source>No</source>

@@ -148,8 +148,8 @@ Vuoi davvero uscire?</translation>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Aggiornamento completato</translation>
+        <source>Stop Update</source>
+        <translation>Interrompi l’aggiornamento</translation>
     </message>
     <message>
         <source>No</source>

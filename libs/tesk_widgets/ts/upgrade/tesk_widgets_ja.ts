@@ -148,8 +148,8 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>アップデート完了</translation>
+        <source>Stop Update</source>
+        <translation>アップデートを中止</translation>
     </message>
     <message>
         <source>No</source>

@@ -148,8 +148,8 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>업데이트 완료</translation>
+        <source>Stop Update</source>
+        <translation>업데이트 중지</translation>
     </message>
     <message>
         <source>No</source>

@@ -148,8 +148,8 @@ Weet je zeker dat je wilt afsluiten?</translation>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Update voltooid</translation>
+        <source>Stop Update</source>
+        <translation>Update stoppen</translation>
     </message>
     <message>
         <source>No</source>

@@ -148,8 +148,8 @@ Czy na pewno chcesz wyjść?</translation>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Aktualizacja zakończona</translation>
+        <source>Stop Update</source>
+        <translation>Zatrzymaj aktualizację</translation>
     </message>
     <message>
         <source>No</source>

@@ -148,8 +148,8 @@ Tem certeza de que deseja sair?</translation>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Atualização concluída</translation>
+        <source>Stop Update</source>
+        <translation>Parar a atualização</translation>
     </message>
     <message>
         <source>No</source>

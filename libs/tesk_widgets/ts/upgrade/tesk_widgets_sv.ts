@@ -148,8 +148,8 @@ Vill du verkligen avsluta?</translation>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>Uppdateringen är klar</translation>
+        <source>Stop Update</source>
+        <translation>Stoppa uppdateringen</translation>
     </message>
     <message>
         <source>No</source>

@@ -148,8 +148,8 @@ Are you sure you want to exit?</source>
 <context>
     <name>UpgradeProgressForce10CloseDlg</name>
     <message>
-        <source>Update Completed</source>
-        <translation>更新完成</translation>
+        <source>Stop Update</source>
+        <translation>停止更新</translation>
     </message>
     <message>
         <source>No</source>
