@@ -60,8 +60,8 @@ constexpr int kDefaultSeconds = 35;
 #endif
 constexpr int kHangMs = 10000 * kSlowdown;
 // A loading overlay, spinner or mask still shown this long after the walk's
-// last service delay ended is a page that waits forever
-// (VANTORIX_WALK_BUSY_SECONDS sets another, in seconds of a plain build).
+// last service delay ended is a page that waits forever (in a plain build;
+// VANTORIX_WALK_BUSY_SECONDS sets another, in seconds on any build).
 constexpr int kBusySeconds = 60;
 constexpr char kServicesMarker[] = "walk: services pid ";
 // Start-up writes nothing for a while; a walk writes a line every step.
@@ -111,7 +111,11 @@ constexpr quint32 kHomeAimsSeed = 8003;
 // login window's spinner shows longer than the limit set for it.
 constexpr quint32 kHeldSeed = 8041;
 constexpr char kHeldPath[] = "/web/v2/login";
-constexpr int kHeldBusySeconds = 10;
+constexpr int kHeldBusySeconds = 5;
+// The aimed walks below need no more than this (in a plain build): their
+// aims come first, and the rest of a walk only risks what other walks test.
+constexpr int kAimedSeconds = 10;
+constexpr int kHeldSeconds = 20;
 const QStringList kKnownInLongRuns{
     "DownloadingMenu",
     "DownloadedMenu",
@@ -256,7 +260,7 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
         walker.setAims(Walker::aimsFromText(qEnvironmentVariable("VANTORIX_WALK_AIMS")));
         walker.setStartArguments(QCoreApplication::arguments().mid(1));
         const int busySeconds = qEnvironmentVariableIntValue("VANTORIX_WALK_BUSY_SECONDS");
-        walker.setBusyLimit((busySeconds > 0 ? busySeconds : kBusySeconds) * 1000 * kSlowdown);
+        walker.setBusyLimit(busySeconds > 0 ? busySeconds * 1000 : kBusySeconds * 1000 * kSlowdown);
         walker.setHeldPath(qEnvironmentVariable("VANTORIX_WALK_HOLD"));
         if (!aimedTile.isEmpty())
             walker.setFirstTool(aimedTile);
@@ -541,7 +545,8 @@ TestRandomWalk::Walked TestRandomWalk::runWalkOf(quint32 seed, const QString& fi
         walked.failure = QStringLiteral("seed %1: %2\nreplay: %6VANTORIX_WALK_SEEDS=%1 VANTORIX_WALK_SECONDS=%3 %4\nlog: %5")
                              .arg(seed)
                              .arg(faults.join(QLatin1String("\n")))
-                             .arg(walkSeconds())
+                             .arg(environment.value(QStringLiteral("VANTORIX_WALK_SECONDS"),
+                                                    QString::number(walkSeconds())))
                              .arg(QCoreApplication::applicationFilePath(), logPath, replay);
     }
     return walked;
@@ -618,7 +623,8 @@ void TestRandomWalk::aimedWalkReachesSearchAndUpdateFailure()
 // failure after it is still reached.
 void TestRandomWalk::aimThatCannotBeReachedIsGivenUp()
 {
-    const Walked walked = runWalkOf(kHomeAimsSeed, QString(), QStringLiteral("search,update-failure"));
+    const Walked walked = runWalkOf(kHomeAimsSeed, QString(), QStringLiteral("search,update-failure"),
+                                    {QStringLiteral("VANTORIX_WALK_SECONDS=%1").arg(kAimedSeconds * kSlowdown)});
     QVERIFY2(walked.failure.isEmpty(), qPrintable(walked.failure));
     QCOMPARE(walked.aimsGivenUp.size(), 1);
     QVERIFY2(walked.aimsGivenUp.first().startsWith(QLatin1String("search: the program started on the home window")),
@@ -637,7 +643,8 @@ void TestRandomWalk::pageThatWaitsForAHeldRequestFailsTheWalk()
     qputenv("VANTORIX_WALK_AIMS", "account");
     const Walked walked = runWalkOf(kHeldSeed, QString(), QString(),
                                     {QStringLiteral("VANTORIX_WALK_HOLD=%1").arg(QLatin1String(kHeldPath)),
-                                     QStringLiteral("VANTORIX_WALK_BUSY_SECONDS=%1").arg(kHeldBusySeconds)});
+                                     QStringLiteral("VANTORIX_WALK_BUSY_SECONDS=%1").arg(kHeldBusySeconds),
+                                     QStringLiteral("VANTORIX_WALK_SECONDS=%1").arg(kHeldSeconds * kSlowdown)});
     if (wasSet)
         qputenv("VANTORIX_WALK_AIMS", before);
     else

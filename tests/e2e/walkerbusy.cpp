@@ -287,7 +287,7 @@ void Walker::waitForBusyToEnd(qint64 startedAt)
             waiting << describeBusy(busy.widget);
     }
     const qint64 waited = m_clock.elapsed() - m_busyWaitStartedAt;
-    if (waiting.isEmpty() || m_programQuit || waited > 3 * qint64(m_busyLimitMs)) {
+    if (waiting.isEmpty() || m_programQuit || waited > 2 * qint64(m_busyLimitMs)) {
         endWalk();
         return;
     }
