@@ -76,6 +76,7 @@ ImageBgRemoveWorkingPage::ImageBgRemoveWorkingPage(QWidget* parent)
     ui->toolStacked_wd->setCurrentWidget(ui->pageEdit);
 
     m_maskWd = new QWidget(this);
+    m_maskWd->setObjectName(QStringLiteral("loadingMask"));
     m_maskWd->setAttribute(Qt::WA_TranslucentBackground);
     m_maskWd->setAttribute(Qt::WA_DeleteOnClose);
     m_maskWd->hide();

@@ -8,10 +8,17 @@
 // The budget: VANTORIX_WALK_SEEDS ("1,2,7-9") and VANTORIX_WALK_SECONDS
 // (per seed) set a longer run on a developer's machine, e.g.
 //     VANTORIX_WALK_SEEDS=1-40 VANTORIX_WALK_SECONDS=120 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/tst_e2e_walk
-// A failing seed replays with VANTORIX_WALK_SEEDS=<seed> and the same seconds
-// (a top-up walk also with the VANTORIX_WALK_FIRST_TILE or VANTORIX_WALK_AIMS
-// it printed); every
-// action it took is in walk-logs/walk-<seed>.log in the folder it ran in.
+// A failing seed replays with the line it printed: VANTORIX_WALK_SEEDS=<seed>,
+// the same seconds and every other VANTORIX_WALK_ setting it ran with
+// (VANTORIX_WALK_FIRST_TILE, VANTORIX_WALK_AIMS, VANTORIX_WALK_HOLD,
+// VANTORIX_WALK_BUSY_SECONDS); every action it took is in
+// walk-logs/walk-<seed>.log in the folder it ran in.
+//
+// VANTORIX_WALK_AIMS ("account,search,update-failure") sends the walk to
+// those places first; each is reached or given up, and the log says which.
+// VANTORIX_WALK_HOLD=<path> has the services hold every request to that path
+// (a service that never answers); VANTORIX_WALK_BUSY_SECONDS how long a page
+// may show that it waits after the walk's last service delay ended.
 #include "e2e_harness.h"
 #include "walker.h"
 #include "walkfiles.h"
@@ -29,6 +36,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -51,6 +59,10 @@ constexpr const char* kDefaultSeeds = "1-3";
 constexpr int kDefaultSeconds = 35;
 #endif
 constexpr int kHangMs = 10000 * kSlowdown;
+// A loading overlay, spinner or mask still shown this long after the walk's
+// last service delay ended is a page that waits forever (in a plain build;
+// VANTORIX_WALK_BUSY_SECONDS sets another, in seconds on any build).
+constexpr int kBusySeconds = 60;
 constexpr char kServicesMarker[] = "walk: services pid ";
 // Start-up writes nothing for a while; a walk writes a line every step.
 constexpr int kSilentMs = 60000 * kSlowdown;
@@ -92,6 +104,18 @@ constexpr quint32 kSignInSeed = 8001;
 // The walk that searches for a background photo, then checks for updates
 // while the update service fails (as kTopUpSearchSeed).
 constexpr quint32 kSearchSeed = 8016;
+// A walk that starts on the home window (odd) and is sent to the search
+// first, which no tile leads to.
+constexpr quint32 kHomeAimsSeed = 8003;
+// A walk that signs in while the services hold the sign-in request: the
+// login window's spinner shows longer than the limit set for it.
+constexpr quint32 kHeldSeed = 8041;
+constexpr char kHeldPath[] = "/web/v2/login";
+constexpr int kHeldBusySeconds = 5;
+// The aimed walks below need no more than this (in a plain build): their
+// aims come first, and the rest of a walk only risks what other walks test.
+constexpr int kAimedSeconds = 10;
+constexpr int kHeldSeconds = 20;
 const QStringList kKnownInLongRuns{
     "DownloadingMenu",
     "DownloadedMenu",
@@ -234,6 +258,10 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
         // walk to the page it was added for.
         const QString aimedTile = qEnvironmentVariable("VANTORIX_WALK_FIRST_TILE");
         walker.setAims(Walker::aimsFromText(qEnvironmentVariable("VANTORIX_WALK_AIMS")));
+        walker.setStartArguments(QCoreApplication::arguments().mid(1));
+        const int busySeconds = qEnvironmentVariableIntValue("VANTORIX_WALK_BUSY_SECONDS");
+        walker.setBusyLimit(busySeconds > 0 ? busySeconds * 1000 : kBusySeconds * 1000 * kSlowdown);
+        walker.setHeldPath(qEnvironmentVariable("VANTORIX_WALK_HOLD"));
         if (!aimedTile.isEmpty())
             walker.setFirstTool(aimedTile);
         else if (startsWithHistory(seed))
@@ -267,12 +295,28 @@ private slots:
     void everyKnownWindowIsReached();
     void signedInWalkReachesChangePassword();
     void aimedWalkReachesSearchAndUpdateFailure();
+    void aimThatCannotBeReachedIsGivenUp();
+    void pageThatWaitsForAHeldRequestFailsTheWalk();
 
 private:
+    // What one walk came to.
+    struct Walked
+    {
+        QSet<QString> reached;
+        QStringList aimsReached;
+        QStringList aimsGivenUp; // "<aim>: <why>"
+        // The faults, the walk's last steps and its replay line; empty when
+        // the walk passed.
+        QString failure;
+    };
     // walked: the windows and pages this walk reached, when given.
     // aims: where the walk goes first (VANTORIX_WALK_AIMS).
     void walkSeed(quint32 seed, const QString& firstTile = QString(), const QString& aims = QString(),
                   QSet<QString>* walked = nullptr);
+    // The same without failing the test; settings: more VANTORIX_WALK_
+    // variables for the walk ("NAME=value").
+    Walked runWalkOf(quint32 seed, const QString& firstTile, const QString& aims,
+                     const QStringList& settings = QStringList());
     QStringList notReached(const QStringList& known) const;
 
 private:
@@ -283,8 +327,7 @@ private:
         bool finished = false;
         bool hung = false;
     };
-    void runChild(quint32 seed, const QString& firstTile, const QString& aims, const QString& report,
-                  const QString& logPath, Child* child);
+    void runChild(quint32 seed, const QProcessEnvironment& environment, const QString& logPath, Child* child);
     QString stacksOf(qint64 pid) const;
     QString crashReport(const QString& output) const;
     void endServicesLeftBy(const QString& output) const;
@@ -326,20 +369,13 @@ QString TestRandomWalk::stacksOf(qint64 pid) const
     return QString::fromLocal8Bit(gdb.readAll());
 }
 
-void TestRandomWalk::runChild(quint32 seed, const QString& firstTile, const QString& aims, const QString& report,
-                              const QString& logPath, Child* child)
+void TestRandomWalk::runChild(quint32 seed, const QProcessEnvironment& environment, const QString& logPath,
+                              Child* child)
 {
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Text));
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VANTORIX_WALK_CHILD"), QString::number(seed));
-    environment.insert(QStringLiteral("VANTORIX_WALK_REPORT"), report);
-    if (!firstTile.isEmpty())
-        environment.insert(QStringLiteral("VANTORIX_WALK_FIRST_TILE"), firstTile);
-    if (!aims.isEmpty())
-        environment.insert(QStringLiteral("VANTORIX_WALK_AIMS"), aims);
     process.setProcessEnvironment(environment);
     connect(&process, &QProcess::readyRead, this, [&] {
         while (process.canReadLine() || (process.state() == QProcess::NotRunning && process.bytesAvailable())) {
@@ -416,10 +452,41 @@ void TestRandomWalk::walk()
 
 void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile, const QString& aims, QSet<QString>* walked)
 {
+    const Walked result = runWalkOf(seed, firstTile, aims);
+    if (walked)
+        *walked = result.reached;
+    if (!result.failure.isEmpty())
+        QFAIL(qPrintable(result.failure));
+}
+
+TestRandomWalk::Walked TestRandomWalk::runWalkOf(quint32 seed, const QString& firstTile, const QString& aims,
+                                                 const QStringList& settings)
+{
+    Walked walked;
     const QString report = m_reports.filePath(QStringLiteral("walk-%1.report").arg(seed));
+    QFile::remove(report);
     const QString logPath = QStringLiteral("%1/walk-%2.log").arg(m_logFolder).arg(seed);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!firstTile.isEmpty())
+        environment.insert(QStringLiteral("VANTORIX_WALK_FIRST_TILE"), firstTile);
+    if (!aims.isEmpty())
+        environment.insert(QStringLiteral("VANTORIX_WALK_AIMS"), aims);
+    for (const QString& setting : settings)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    // The replay line carries every setting of the walk, those this run
+    // inherited from its own environment too.
+    QString replay;
+    QStringList names = environment.keys();
+    names.sort();
+    for (const QString& name : names) {
+        if (name.startsWith(QLatin1String("VANTORIX_WALK_")) && name != QLatin1String("VANTORIX_WALK_SEEDS")
+            && name != QLatin1String("VANTORIX_WALK_SECONDS"))
+            replay += QStringLiteral("%1='%2' ").arg(name, environment.value(name));
+    }
+    environment.insert(QStringLiteral("VANTORIX_WALK_CHILD"), QString::number(seed));
+    environment.insert(QStringLiteral("VANTORIX_WALK_REPORT"), report);
     Child child;
-    runChild(seed, firstTile, aims, report, logPath, &child);
+    runChild(seed, environment, logPath, &child);
 
     QStringList faults;
     QFile file(report);
@@ -431,11 +498,23 @@ void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile, const QStr
                 m_actions += line.mid(8).toInt();
             else if (line.startsWith(QLatin1String("reached "))) {
                 m_reached.insert(line.mid(8));
-                if (walked)
-                    walked->insert(line.mid(8));
-            }
+                walked.reached.insert(line.mid(8));
+            } else if (line.startsWith(QLatin1String("aim reached ")))
+                walked.aimsReached << line.mid(12);
+            else if (line.startsWith(QLatin1String("aim given up ")))
+                walked.aimsGivenUp << line.mid(13);
             else if (line.startsWith(QLatin1String("fault ")))
                 faults << line.mid(6);
+        }
+    }
+    // Each aim the walk was sent to is reached or given up, and said so.
+    if (child.finished) {
+        for (Walker::Aim aim : Walker::aimsFromText(environment.value(QStringLiteral("VANTORIX_WALK_AIMS")))) {
+            const QString name = Walker::aimText(aim);
+            const bool givenUp = std::any_of(walked.aimsGivenUp.cbegin(), walked.aimsGivenUp.cend(),
+                                             [&name](const QString& line) { return line.startsWith(name + QLatin1Char(':')); });
+            if (!walked.aimsReached.contains(name) && !givenUp)
+                faults << QStringLiteral("the aim %1 was neither reached nor given up").arg(name);
         }
     }
     static const QRegularExpression sanitizer(
@@ -463,15 +542,14 @@ void TestRandomWalk::walkSeed(quint32 seed, const QString& firstTile, const QStr
         // The last steps before the fault, then how to replay it.
         const QStringList lines = child.output.split(QLatin1Char('\n'));
         std::fprintf(stderr, "%s\n", qPrintable(lines.mid(qMax(0, lines.size() - 60)).join(QLatin1Char('\n'))));
-        QString aim = firstTile.isEmpty() ? QString() : QStringLiteral("VANTORIX_WALK_FIRST_TILE='%1' ").arg(firstTile);
-        if (!aims.isEmpty())
-            aim += QStringLiteral("VANTORIX_WALK_AIMS='%1' ").arg(aims);
-        QFAIL(qPrintable(QStringLiteral("seed %1: %2\nreplay: %6VANTORIX_WALK_SEEDS=%1 VANTORIX_WALK_SECONDS=%3 %4\nlog: %5")
+        walked.failure = QStringLiteral("seed %1: %2\nreplay: %6VANTORIX_WALK_SEEDS=%1 VANTORIX_WALK_SECONDS=%3 %4\nlog: %5")
                              .arg(seed)
                              .arg(faults.join(QLatin1String("\n")))
-                             .arg(walkSeconds())
-                             .arg(QCoreApplication::applicationFilePath(), logPath, aim)));
+                             .arg(environment.value(QStringLiteral("VANTORIX_WALK_SECONDS"),
+                                                    QString::number(walkSeconds())))
+                             .arg(QCoreApplication::applicationFilePath(), logPath, replay);
     }
+    return walked;
 }
 
 QStringList TestRandomWalk::notReached(const QStringList& known) const
@@ -538,6 +616,49 @@ void TestRandomWalk::aimedWalkReachesSearchAndUpdateFailure()
         return;
     for (const QString& window : kSearchAndFailureWindows)
         QVERIFY2(walked.contains(window), qPrintable(QStringLiteral("never reached: ") + window));
+}
+
+// On the home window, where no tile opens the background remover, the
+// search for a background photo is given up at once, and the update check's
+// failure after it is still reached.
+void TestRandomWalk::aimThatCannotBeReachedIsGivenUp()
+{
+    const Walked walked = runWalkOf(kHomeAimsSeed, QString(), QStringLiteral("search,update-failure"),
+                                    {QStringLiteral("VANTORIX_WALK_SECONDS=%1").arg(kAimedSeconds * kSlowdown)});
+    QVERIFY2(walked.failure.isEmpty(), qPrintable(walked.failure));
+    QCOMPARE(walked.aimsGivenUp.size(), 1);
+    QVERIFY2(walked.aimsGivenUp.first().startsWith(QLatin1String("search: the program started on the home window")),
+             qPrintable(walked.aimsGivenUp.first()));
+    QCOMPARE(walked.aimsReached, QStringList{QStringLiteral("update-failure")});
+    QVERIFY(walked.reached.contains(QStringLiteral("UpgradeNetFailDlg")));
+}
+
+// The services hold the sign-in request: the login window's spinner stays
+// past the limit, and the walk fails with a line that replays it, the aims
+// it took from the environment included.
+void TestRandomWalk::pageThatWaitsForAHeldRequestFailsTheWalk()
+{
+    const QByteArray before = qgetenv("VANTORIX_WALK_AIMS");
+    const bool wasSet = qEnvironmentVariableIsSet("VANTORIX_WALK_AIMS");
+    qputenv("VANTORIX_WALK_AIMS", "account");
+    const Walked walked = runWalkOf(kHeldSeed, QString(), QString(),
+                                    {QStringLiteral("VANTORIX_WALK_HOLD=%1").arg(QLatin1String(kHeldPath)),
+                                     QStringLiteral("VANTORIX_WALK_BUSY_SECONDS=%1").arg(kHeldBusySeconds),
+                                     QStringLiteral("VANTORIX_WALK_SECONDS=%1").arg(kHeldSeconds * kSlowdown)});
+    if (wasSet)
+        qputenv("VANTORIX_WALK_AIMS", before);
+    else
+        qunsetenv("VANTORIX_WALK_AIMS");
+    qInfo("walk: as expected: %s", qPrintable(walked.failure.section(QLatin1String("\nlog: "), 0, 0)));
+    QVERIFY2(walked.failure.contains(QLatin1String("is still shown")), qPrintable(walked.failure));
+    QVERIFY2(walked.failure.contains(QLatin1String("StdLoading# on LoginWindow of LoginWindow is still shown")),
+             qPrintable(walked.failure));
+    const QString replay = walked.failure.section(QLatin1String("\nreplay: "), 1).section(QLatin1Char('\n'), 0, 0);
+    for (const QString& setting : {QStringLiteral("VANTORIX_WALK_AIMS='account'"),
+                                   QStringLiteral("VANTORIX_WALK_HOLD='%1'").arg(QLatin1String(kHeldPath)),
+                                   QStringLiteral("VANTORIX_WALK_BUSY_SECONDS='%1'").arg(kHeldBusySeconds),
+                                   QStringLiteral("VANTORIX_WALK_SEEDS=%1").arg(kHeldSeed)})
+        QVERIFY2(replay.contains(setting), qPrintable(setting + QStringLiteral(" not in: ") + replay));
 }
 
 int main(int argc, char** argv)

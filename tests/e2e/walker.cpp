@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
@@ -109,6 +110,8 @@ void Walker::start()
     post(QStringLiteral("/__control/accounts"),
          QJsonDocument(QJsonObject{{"email", QString::fromLatin1(kEmail)}, {"password", QString::fromLatin1(kPassword)}})
              .toJson(QJsonDocument::Compact));
+    m_epochAtStart = QDateTime::currentMSecsSinceEpoch();
+    holdPath();
     for (QWidget* window : {static_cast<QWidget*>(m_program.home()), static_cast<QWidget*>(m_program.work())}) {
         if (window && window->isVisible())
             m_shown << window;
@@ -153,6 +156,7 @@ void Walker::step()
     QWidget* top = scope();
     if (!top)
         return;
+    watchBusy(top);
     if (!m_secondInstanceStarted && m_clock.elapsed() >= m_secondInstanceAt) {
         ++m_actions;
         startSecondInstance();
@@ -231,6 +235,8 @@ void Walker::noteReached()
         m_workPage = page;
         m_actionsOnPage = 0;
     }
+    if (page && page->inherits("ImageBgRemoveWorkingPage"))
+        m_backgroundPageSeen = true;
     ++m_actionsOnPage;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (isCounted(window) || isNotice(window))
@@ -261,9 +267,14 @@ void Walker::reach(const QString& name)
         return;
     m_reached.insert(name);
     log(QStringLiteral("reaches %1").arg(name));
+    report(QStringLiteral("reached ") + name);
+}
+
+void Walker::report(const QString& line)
+{
     QFile file(m_reachedFile);
     if (!m_reachedFile.isEmpty() && file.open(QIODevice::Append | QIODevice::Text))
-        file.write("reached " + name.toUtf8() + '\n');
+        file.write(line.toUtf8() + '\n');
 }
 
 // ---------------------------------------------------------------------------
@@ -278,6 +289,9 @@ void Walker::finish()
         fault(QStringLiteral("the second start of the program still runs at the walk's end"));
         m_secondInstance->kill();
     }
+    while (!m_aims.isEmpty())
+        aimGivenUp(QStringLiteral("the walk's time ran out"));
+    endTooManyRequests();
     log(QStringLiteral("time is up; closes what is open"));
     closeEverything(0);
 }
@@ -296,10 +310,11 @@ void Walker::closeEverything(int attempt)
         }
     }
     if (!top || m_programQuit) {
-        if (m_watchdog && m_watchdog->hung())
-            fault(QStringLiteral("the event loop was silent for too long (see the HANG line)"));
-        log(QStringLiteral("ends: %1 actions, %2 windows and pages").arg(m_actions).arg(m_reached.size()));
-        QCoreApplication::exit(0);
+        // The dialogs are closed; what a page still shows it waits for by itself.
+        if (!m_programQuit)
+            waitForBusyToEnd(m_clock.elapsed());
+        else
+            endWalk();
         return;
     }
     // Each way out a user has, one after the other; a dialog still there
@@ -317,6 +332,14 @@ void Walker::closeEverything(int attempt)
         ++m_actions;
         tryToClose(top, attempt);
     }
+}
+
+void Walker::endWalk()
+{
+    if (m_watchdog && m_watchdog->hung())
+        fault(QStringLiteral("the event loop was silent for too long (see the HANG line)"));
+    log(QStringLiteral("ends: %1 actions, %2 windows and pages").arg(m_actions).arg(m_reached.size()));
+    QCoreApplication::exit(0);
 }
 
 bool Walker::tryToClose(QWidget* dialog, int attempt)
@@ -392,6 +415,8 @@ void Walker::act(QWidget* top)
     if (watchStuckDialog(top))
         return;
     if (!m_aims.isEmpty() && aimAt(top))
+        return;
+    if (signOutWhileBusy(top))
         return;
     if (qobject_cast<QFileDialog*>(top) && answerFileDialog(top))
         return;
@@ -553,12 +578,17 @@ void Walker::setServiceFault()
                                {"status", pick(QList<int>{400, 401, 403, 404, 429, 500, 502, 503})},
                                {"delay_ms", pick(QList<int>{0, 0, 1500, 6000})},
                                {"count", 1 + chance(3)}};
+        // Now and then a 429 goes on for a while, for every request of the path.
+        if (fail.value("status").toInt() == 429 && chance(3) == 0) {
+            startTooManyRequests(fail.value("path").toString());
+            return;
+        }
         order = QString::fromUtf8(QJsonDocument(fail).toJson(QJsonDocument::Compact));
-        post(QStringLiteral("/__control/fail"), order.toUtf8());
+        orderFault(fail, true);
     } else if (roll < 7) {
         const QJsonObject slow{{"path", pick(paths)}, {"delay_ms", 4000 + chance(12000)}, {"count", 1}};
         order = QString::fromUtf8(QJsonDocument(slow).toJson(QJsonDocument::Compact));
-        post(QStringLiteral("/__control/fail"), order.toUtf8());
+        orderFault(slow, true);
     } else if (roll < 8) {
         const QJsonObject update{{"version", QStringLiteral("99.0.%1").arg(chance(9))}, {"forceUpdate", chance(4) == 0}};
         order = QStringLiteral("update ") + QString::fromUtf8(QJsonDocument(update).toJson(QJsonDocument::Compact));
@@ -569,10 +599,7 @@ void Walker::setServiceFault()
         post(QStringLiteral("/__control/result-fault"), QJsonDocument(result).toJson(QJsonDocument::Compact));
     } else {
         order = QStringLiteral("reset");
-        post(QStringLiteral("/__control/reset"), QByteArray());
-        post(QStringLiteral("/__control/accounts"),
-             QJsonDocument(QJsonObject{{"email", QString::fromLatin1(kEmail)}, {"password", QString::fromLatin1(kPassword)}})
-                 .toJson(QJsonDocument::Compact));
+        resetServices();
     }
     log(QStringLiteral("sets a service fault: %1").arg(order));
 }

@@ -14,6 +14,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
+class QJsonObject;
 class QLabel;
 class QWidget;
 class WalkFiles;
@@ -56,6 +57,9 @@ public:
         UpdateFailure,
     };
     void setAims(const QList<Aim>& aims) { m_aims = aims; }
+    // The program's arguments at start: the background remover's shortcut
+    // ("bgremove=N") opens its page, which no tile of the home window does.
+    void setStartArguments(const QStringList& arguments) { m_startArguments = arguments; }
     // "account", "search", "update-failure", comma-separated; unknown words
     // are left out.
     static QList<Aim> aimsFromText(const QString& text);
@@ -63,6 +67,15 @@ public:
     // Walks until the time is spent, then closes what is open and quits the
     // event loop (the program may quit it first: a walk may quit it).
     void start();
+
+    // A loading overlay, spinning cell or waiting mask still shown this long
+    // after the walk's last service delay ended (and since it showed, and
+    // since a dialog above it was answered) is a page that waits forever.
+    void setBusyLimit(int milliseconds) { m_busyLimitMs = milliseconds; }
+    // Every request to path is held by the services for an hour, all walk
+    // long: a service that never answers, which the walk does not count as
+    // a delay of its own.
+    void setHeldPath(const QString& path) { m_heldPath = path; }
 
     // What went wrong, one line each; empty when nothing did.
     QStringList faults() const { return m_faults; }
@@ -92,6 +105,7 @@ private:
     void act(QWidget* scope);
     void finish();
     void closeEverything(int attempt);
+    void endWalk();
     void fault(const QString& what);
     void log(const QString& line);
 
@@ -132,13 +146,28 @@ private:
     void pressZoomKey(QWidget* board);
     void signIn(QWidget* login);
     bool aimAt(QWidget* scope);
+    QString whyUnreachable(Aim aim) const;
+    void aimGivenUp(const QString& why);
     bool aimAtAccount(QWidget* scope);
     bool aimAtBackgroundSearch(QWidget* scope);
     bool aimAtUpdateFailure(QWidget* scope);
     void aimReached(const QString& what);
+    void report(const QString& line);
     bool clickVisible(QWidget* widget);
     void startSecondInstance();
     void setServiceFault();
+    void orderFault(const QJsonObject& order, bool counted);
+    void startTooManyRequests(const QString& path);
+    void endTooManyRequests();
+    void resetServices();
+    void holdPath();
+
+    // Loading overlays, spinners and masks: what a page shows while it waits.
+    QList<QWidget*> busyIndicators() const;
+    void watchBusy(QWidget* top);
+    void readServiceLog();
+    bool signOutWhileBusy(QWidget* top);
+    void waitForBusyToEnd(qint64 startedAt);
     QNetworkReply* post(const QString& path, const QByteArray& body);
 
     // Files of the walk's set as a user picks or drags them (the missing one
@@ -192,6 +221,41 @@ private:
     qint64 m_secondInstanceAt = -1;
     bool m_secondInstanceStarted = false;
     QPointer<QProcess> m_secondInstance;
+    QStringList m_startArguments;
+    bool m_backgroundPageSeen = false;
+
+    // A busy indicator on show: since when, and whether it was reported.
+    struct Busy
+    {
+        QPointer<QWidget> widget;
+        qint64 since = 0;
+        bool reported = false;
+    };
+    QList<Busy> m_busy;
+    int m_busyLimitMs = 60000;
+    qint64 m_busyWatchedAt = -1;
+    // A failure order of the walk on the services, as the services take it
+    // (the first order of a path takes the request): how many requests it
+    // still takes (0: every one) and how long each waits.
+    struct Order
+    {
+        QString path;
+        int delayMs = 0;
+        int remaining = 1;
+        bool counted = true;
+    };
+    QList<Order> m_orders;
+    // When the last delay the walk ordered ended, on the walk's clock; the
+    // services' log is read from there on.
+    qint64 m_delaysEndAt = 0;
+    qint64 m_epochAtStart = 0;
+    qint64 m_serviceLogRead = 0;
+    QString m_heldPath;
+    QString m_tooManyPath;
+    int m_tooManyGeneration = 0;
+    qint64 m_busyWaitStartedAt = -1;
+    qint64 m_busyNoticeAt = -1;
+    qint64 m_signOutStartedAt = -1;
 };
 
 #endif // TESTS_E2E_WALKER_H

@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Steps an aim may take before the walk gives it up; the background search
@@ -82,10 +84,19 @@ QString Walker::aimText(Aim aim)
 // (a dialog on the way is answered as ever).
 bool Walker::aimAt(QWidget* top)
 {
+    // An aim the walk cannot come to is left at once, for the next.
+    while (!m_aims.isEmpty()) {
+        const QString why = whyUnreachable(m_aims.first());
+        if (why.isEmpty())
+            break;
+        aimGivenUp(why);
+    }
+    if (m_aims.isEmpty())
+        return false;
     const Aim aim = m_aims.first();
     const int most = aim == Aim::BackgroundSearch ? kBackgroundSearchSteps : kAimSteps;
     if (++m_aimSteps > most) {
-        aimReached(QStringLiteral("gives up: %1").arg(aimText(aim)));
+        aimGivenUp(QStringLiteral("not reached in %1 steps").arg(most));
         return false;
     }
     switch (aim) {
@@ -99,9 +110,40 @@ bool Walker::aimAt(QWidget* top)
     return false;
 }
 
+// Empty while the aim can still be reached from where the walk is.
+QString Walker::whyUnreachable(Aim aim) const
+{
+    if (aim != Aim::BackgroundSearch)
+        return QString();
+    const bool startedOnPage = std::any_of(m_startArguments.cbegin(), m_startArguments.cend(), [](const QString& argument) {
+        return argument.startsWith(QLatin1String("bgremove="));
+    });
+    if (!startedOnPage)
+        return QStringLiteral("the program started on the home window, and no tile there opens the background remover");
+    QWidget* work = m_program.work();
+    QWidget* page = work && work->isVisible() ? m_program.work()->pageStack()->currentWidget() : nullptr;
+    const bool onPage = page && page->inherits("ImageBgRemoveWorkingPage");
+    if (m_backgroundPageSeen && !onPage && m_program.home() && m_program.home()->isVisible())
+        return QStringLiteral("the walk has left the background remover's page, and no tile leads back to it");
+    if (m_backgroundPageSeen && page && !onPage)
+        return QStringLiteral("the walk has left the background remover's page for another tool");
+    return QString();
+}
+
 void Walker::aimReached(const QString& what)
 {
     log(what);
+    report(QStringLiteral("aim reached %1").arg(aimText(m_aims.first())));
+    m_aims.removeFirst();
+    m_aimSteps = 0;
+    m_aimTriedAt = -1;
+}
+
+void Walker::aimGivenUp(const QString& why)
+{
+    const QString aim = aimText(m_aims.first());
+    log(QStringLiteral("gives up: %1: %2").arg(aim, why));
+    report(QStringLiteral("aim given up %1: %2").arg(aim, why));
     m_aims.removeFirst();
     m_aimSteps = 0;
     m_aimTriedAt = -1;
@@ -160,8 +202,7 @@ bool Walker::aimAtBackgroundSearch(QWidget* top)
     QWidget* work = m_program.work();
     QWidget* page = work && work->isVisible() ? m_program.work()->pageStack()->currentWidget() : nullptr;
     if (!page || !page->inherits("ImageBgRemoveWorkingPage")) {
-        // The page opens once the home window has shown; elsewhere the walk
-        // goes on at random.
+        // The page opens once the home window has shown (start-up).
         return !work || !work->isVisible();
     }
     if (shownChild(page, QStringLiteral("searchPage"))) {
@@ -218,10 +259,7 @@ bool Walker::aimAtBackgroundSearch(QWidget* top)
 bool Walker::aimAtUpdateFailure(QWidget* top)
 {
     if (top->inherits("UpgradeNetFailDlg")) {
-        post(QStringLiteral("/__control/reset"), QByteArray());
-        post(QStringLiteral("/__control/accounts"),
-             QJsonDocument(QJsonObject{{"email", QString::fromLatin1(kEmail)}, {"password", QString::fromLatin1(kPassword)}})
-                 .toJson(QJsonDocument::Compact));
+        resetServices();
         aimReached(QStringLiteral("has the update check's failure shown; walks on"));
         return false;
     }
@@ -229,6 +267,7 @@ bool Walker::aimAtUpdateFailure(QWidget* top)
         m_updateFaultOrdered = true;
         const QJsonObject fail{{"path", QString::fromLatin1(kUpdateDescription)}, {"status", 503}, {"count", 0}};
         log(QStringLiteral("sets a service fault: %1").arg(QString::fromUtf8(QJsonDocument(fail).toJson(QJsonDocument::Compact))));
+        m_orders << Order{QString::fromLatin1(kUpdateDescription), 0, 0, true};
         QNetworkReply* order = post(QStringLiteral("/__control/fail"), QJsonDocument(fail).toJson(QJsonDocument::Compact));
         connect(order, &QNetworkReply::finished, this, [this] { m_updateFaultSet = true; });
         return true;
