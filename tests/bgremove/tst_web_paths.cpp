@@ -122,7 +122,9 @@ QString differences(const QImage& a, const QImage& b)
             // see-through one is kept premultiplied on the way, which rounds.
             if (qAlpha(p) == 0 && qAlpha(q) == 0)
                 continue;
-            const int rounding = qAlpha(p) == 255 && qAlpha(q) == 255 ? 0 : 2;
+            // A colour kept premultiplied by alpha a comes back within 255 / a.
+            const int a = std::min(qAlpha(p), qAlpha(q));
+            const int rounding = a == 255 ? 0 : a == 0 ? 255 : (255 + a - 1) / a;
             if (qAbs(qRed(p) - qRed(q)) <= rounding && qAbs(qGreen(p) - qGreen(q)) <= rounding
                 && qAbs(qBlue(p) - qBlue(q)) <= rounding && qAlpha(p) == qAlpha(q))
                 continue;
@@ -134,8 +136,9 @@ QString differences(const QImage& a, const QImage& b)
     }
     if (count == 0)
         return QString();
-    return QStringLiteral("%1 pixels differ, by up to %2, first at %3,%4")
-        .arg(count).arg(largest).arg(first.x()).arg(first.y());
+    return QStringLiteral("%1 pixels differ, by up to %2, first at %3,%4: %5 against %6")
+        .arg(count).arg(largest).arg(first.x()).arg(first.y())
+        .arg(QString::number(x.pixel(first), 16), QString::number(y.pixel(first), 16));
 }
 
 bool isRed(QColor c)
@@ -366,20 +369,33 @@ private slots:
     void batchExportWritesWhatItsCellShows_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("small") << QSize(300, 220);
-        QTest::newRow("odd shape, larger than a cell") << QSize(1001, 667);
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<bool>("modeTwo");
+        QTest::newRow("small") << QSize(300, 220) << false << false;
+        QTest::newRow("odd shape, larger than a cell") << QSize(1001, 667) << false << false;
+        QTest::newRow("16 bits a channel") << QSize(300, 220) << true << false;
+        QTest::newRow("Mode II") << QSize(300, 220) << false << true;
     }
 
     void batchExportWritesWhatItsCellShows()
     {
         QFETCH(QSize, size);
+        QFETCH(bool, deep);
+        QFETCH(bool, modeTwo);
+        const char* shown = modeTwo ? "PRO" : "NORMAL";
         const QString folder = m_program.filesPath() + QStringLiteral("/animal%1").arg(m_row);
-        const QString file = write(folder, QStringLiteral("animal.png"), png(cutOutAnimal(size)));
+        const QImage animal = cutOutAnimal(size);
+        const QString file = write(folder, QStringLiteral("animal.png"),
+                                   png(deep ? animal.convertToFormat(QImage::Format_RGBA64) : animal));
         m_program.home()->gotoImageRemoveBgPage(RemoveBg::General);
         QVERIFY(QTest::qWaitForWindowExposed(m_program.work()));
         openSingle(file);
         QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->editImage() && !slot("NORMAL").isEmpty() && !busy(), e2e::kHangBoundMs);
-        const QImage singleResult(slot("NORMAL"));
+        if (modeTwo) {
+            chooseModeTwo();
+            QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !busy(), e2e::kHangBoundMs);
+        }
+        const QImage singleResult(slot(shown));
         const QStringList before = QDir(folder).entryList(QDir::Files);
         QVERIFY(e2e::click(m_program.find("exportBtn")));
         QVERIFY(m_program.dialogs().waitForDialog(QStringLiteral("OpenFolderOrFileDialog")));
@@ -399,6 +415,17 @@ private slots:
         QVERIFY(done.wait(e2e::kHangBoundMs));
         Thumbnail_for_graphics_wd* cell = grid()->cells().first();
         QCOMPARE(cell->currentResultCode(), 0);
+        if (modeTwo) {
+            done.clear();
+            chooseModeTwo();
+            auto* start = m_program.find<QPushButton>("startBtn");
+            QTRY_VERIFY(start->isVisible() && start->isEnabled());
+            QVERIFY(e2e::click(start));
+            QVERIFY(done.wait(e2e::kHangBoundMs));
+            // The single cut-out's answer, kept in the cache, serves again.
+            QVERIFY2(cell->currentResultCode() == 0 || cell->currentResultCode() == 66666666,
+                     qPrintable(QString::number(cell->currentResultCode())));
+        }
         const QImage cellResult(cell->currentResultPath());
         const QStringList written = exportAll(folder + QStringLiteral("/out"));
         QCOMPARE(written.size(), 1);
