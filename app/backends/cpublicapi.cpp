@@ -1,6 +1,7 @@
 #include "backends/cpublicapi.h"
 
 #include "backends/api_requests.h"
+#include "media/image_utils.h"
 #include "settings/datafolders.h"
 
 #include <http/http.h>
@@ -126,6 +127,13 @@ void CPublicApi::emitResult(int errorCode, const QString &resultImgfile, const Q
 {
     if (m_resultEmitted)
         return;
+    // A cut-out with nothing left visible found no subject, whichever
+    // service made it; the file goes, so a new try asks again.
+    if (m_mode == 0 && (errorCode == kSuccess || errorCode == kResultCached) && !image_has_visible_pixel(resultImgfile)) {
+        QFile::remove(resultImgfile);
+        requestFailed(kNoSubject, QStringLiteral("No subject was found in the image."), resultImgfile);
+        return;
+    }
     m_resultEmitted = true;
     if (m_mode == 1)
         emit sClipImageEraserResult(errorCode, resultImgfile, errorInfo, m_srcImgfile, m_requestId);

@@ -32,6 +32,7 @@ class HttpReply;
 //   407       the request failed without an HTTP status (no connection,
 //             read time-out)
 //   -1018     fetching or writing the result failed
+//   -1028     the cut-out has no pixel that is not fully transparent: no subject
 // Every code but 0, 66666666, 400 and -1 passes through requestFailed(),
 // which sends the error document (errorDocument()) as errorInfo and writes
 // the "CPublicApi--download fail:" line to the service log.
@@ -50,6 +51,7 @@ public:
         kSourceUnreadable = -1,
         kNoHttpStatus = 407,
         kResultFetchFailed = -1018,
+        kNoSubject = -1028,
     };
 
     explicit CPublicApi(const QString &baseUrl);

@@ -35,10 +35,23 @@ CPublicApi* newClient(int homeType, TeskImgProcessor* processor)
     return client;
 }
 
+// The services ignore the orientation tag: they get the picture as shown,
+// upright, as the local engine reads it.
+QString uploadFile(const QString& input)
+{
+    const QFileInfo info(input);
+    const QString suffix = info.suffix().toLower();
+    const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+    const QString target = info.path() + QLatin1Char('/') + info.completeBaseName()
+                           + (jpeg ? QStringLiteral("_upright.jpg") : QStringLiteral("_upright.png"));
+    const QString upright = upright_image_file(input, target);
+    return upright.isEmpty() ? input : upright;
+}
+
 int startWebRequest(const QString& file, const QString& input, int homeType, CutoutPageLink* page)
 {
     QVariantMap params;
-    params.insert(QStringLiteral("filename"), input);
+    params.insert(QStringLiteral("filename"), uploadFile(input));
     // Owned by nobody: it deletes itself after its one result.
     CPublicApi* client = newClient(homeType, TeskImgProcessor::instance());
     const int id = client->createRequestId(input);

@@ -3,6 +3,7 @@
 #include "ui_imagebgremoveworkingpage.h"
 
 #include "backends/aigenbgobject.h"
+#include "backends/busyserviceretry.h"
 #include "backends/cpublicapi.h"
 #include "backends/removebg.h"
 #include "backends/removeimagebgobject.h"
@@ -29,6 +30,7 @@ ImageBgRemoveWorkingPage::ImageBgRemoveWorkingPage(QWidget* parent)
     , ui(new Ui::ImageBgRemoveWorkingPage)
 {
     setCurrentCallbackId(-1);
+    m_busyRetry = new BusyServiceRetry(this);
     ui->setupUi(this);
     ui->stackedWidget->setCurrentWidget(ui->imageBgRemoveHomePage);
     ui->board_wd->setObjectName(QStringLiteral("board_wd"));

@@ -29,6 +29,7 @@
 #include <memory>
 
 class AiGenBgObject;
+class BusyServiceRetry;
 class Batch_add_images_dlg;
 class CPublicApi;
 class GuideOperationWd;
@@ -307,6 +308,9 @@ private:
     void decide(int errorCode, const QString& resultImgfile, const QString& errorInfo, const QString& srcImgfile,
                 int callbackid, bool byCancel);
     void failWaitingForKeys(int retryKind);
+    void onBusyRetryDue();
+    void onProviderKeysForRetry();
+    void stopBusyRetry();
     void applyFailure(int errorCode, const QString& errorInfo, bool isClip);
     void keepLastGoodResult(bool failedWasClip);
     // Posts the error record; its ticket, or 0 when nothing was sent.
@@ -391,6 +395,7 @@ private:
     bool m_bRedoPending = false;
     // Requests in flight; the worker's thread writes it through the calls above.
     CutoutRequestBook m_requests;
+    BusyServiceRetry* m_busyRetry = nullptr;
     int m_lastCallbackId = -1;
     // Read by the cut-out worker's thread.
     QAtomicInt m_bSingleMode {1};

@@ -2,6 +2,7 @@
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "ui_imagebgremoveworkingpage.h"
 
+#include "backends/busyserviceretry.h"
 #include "backends/removebg.h"
 #include "bgremove/batch_result_preview.h"
 #include "bgremove/imagebgremovehomepage.h"
@@ -151,6 +152,7 @@ void ImageBgRemoveWorkingPage::clearForNewImage()
 {
     // A photo still downloading was chosen for the image that goes.
     m_pendingPhotoUrl.clear();
+    stopBusyRetry();
     m_recutStep = RecutStep();
     m_engineSwitchFrom = RecutStep::Side();
     m_recutOrigin = RecutOrigin();

@@ -2,6 +2,7 @@
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "ui_imagebgremoveworkingpage.h"
 
+#include "backends/busyserviceretry.h"
 #include "backends/cacheimagefile.h"
 #include "backends/aigenbg.h"
 #include "backends/aigenbgobject.h"
@@ -608,23 +609,29 @@ void ImageBgRemoveWorkingPage::decide(int errorCode, const QString& resultImgfil
         m_requests.finishWebRequest(key, callbackid);
         return;
     }
-    // A busy key (429) is fetched again until the backend says limit; a
-    // refused one (401) once per cut-out.
+    if (byCancel)
+        stopBusyRetry();
+    // A busy key (429) is fetched again after a growing pause, a few times,
+    // until the backend says limit; a refused one (401) once per cut-out.
     const bool providerKeys = isClip && homeType() != RemoveBg::Signature;
     CutoutRequestBook::KeyWait wait = m_requests.keyWait();
     const bool refused = providerKeys && errorCode == 401 && !wait.refetchedAfter401;
     wait.refetchedAfter401 = refused;
     m_requests.setKeyWait(wait);
-    if (refused || (providerKeys && !TeskImgProcessor::instance()->briaLimit() && errorCode == 429)) {
+    const bool busy = providerKeys && !TeskImgProcessor::instance()->briaLimit() && errorCode == 429;
+    if (refused || (busy && m_busyRetry->waitBeforeRetry())) {
         if (!single) {
             m_workFile = srcImgfile;
             m_requests.setWorkFile(m_workFile);
             batchRemoveInit(callbackid, srcImgfile, false);
         }
         m_requests.setKeyWait({true, refused, callbackid, srcImgfile, errorInfo});
-        Config::instance()->requestEncryptionKey(QStringLiteral("bria"), 0);
+        if (refused)
+            Config::instance()->requestEncryptionKey(QStringLiteral("bria"), 0);
         return;
     }
+    if (!busy)
+        m_busyRetry->reset();
 
     if (errorCode != 0 && errorCode != kPreparedCode) {
         applyFailure(errorCode, errorInfo, isClip);
@@ -689,6 +696,28 @@ void ImageBgRemoveWorkingPage::applyFailure(int errorCode, const QString& errorI
             showNetworkError(errorCode, errorInfo, isClip, 0);
     }
     emit sStubbComplete(-1);
+}
+
+// The pause after a busy answer is over: fresh keys, then the same cut-out again.
+void ImageBgRemoveWorkingPage::onBusyRetryDue()
+{
+    if (m_requests.keyWait().waiting)
+        Config::instance()->requestEncryptionKey(QStringLiteral("bria"), 0);
+}
+
+void ImageBgRemoveWorkingPage::onProviderKeysForRetry()
+{
+    // Only a cut-out that waits for keys is sent again.
+    if (m_requests.keyWait().waiting)
+        startProcess(0);
+}
+
+// The cut-out that waited for a busy service is given up: no key request,
+// no new try.
+void ImageBgRemoveWorkingPage::stopBusyRetry()
+{
+    m_busyRetry->reset();
+    m_requests.setKeyWait({});
 }
 
 // No fresh keys came: the cut-out that waited for them ends as the 429 or 401 it was.

@@ -2,6 +2,7 @@
 #include "bgremove/imagebgremoveworkingpage.h"
 #include "ui_imagebgremoveworkingpage.h"
 
+#include "backends/busyserviceretry.h"
 #include "backends/aigenbgobject.h"
 #include "backends/removebg.h"
 #include "backends/removeimagebgobject.h"
@@ -59,7 +60,8 @@ void ImageBgRemoveWorkingPage::initConnections()
             &ImageBgRemoveWorkingPage::onOpenFile);
     connect(ui->imageBgRemoveHomePage, &ImageBgRemoveHomePage::sSelectFiles, this,
             &ImageBgRemoveWorkingPage::onSelectFiles);
-    connect(Config::instance(), &Config::sReTryRemoveBg, this, [this]() { startProcess(0); });
+    connect(Config::instance(), &Config::sReTryRemoveBg, this, &ImageBgRemoveWorkingPage::onProviderKeysForRetry);
+    connect(m_busyRetry, &BusyServiceRetry::retryDue, this, &ImageBgRemoveWorkingPage::onBusyRetryDue);
     connect(Config::instance(), &Config::sEncryptionKeyFailed, this,
             [this](const QString&, int retryKind) { failWaitingForKeys(retryKind); });
 

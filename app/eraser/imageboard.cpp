@@ -64,6 +64,7 @@ ImageBoard::ImageBoard(QWidget* parent)
             &ImageBoard::onSaveRemoveMarkFileFailed);
     connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater);
     connect(Config::instance(), &Config::sReTryEraser, this, &ImageBoard::onRetryEraser);
+    connect(&busyRetry, &BusyServiceRetry::retryDue, this, &ImageBoard::requestProviderKeys);
     connect(Config::instance(), &Config::sEncryptionKeyFailed, this, &ImageBoard::onKeysFailed);
     workerThread.start(QThread::InheritPriority);
 }
@@ -432,6 +433,8 @@ bool ImageBoard::erase(bool useSelfBuilt)
     if (!layer->hasMarks())
         return false;
     keysRefreshed = false;
+    waitingForKeys = false;
+    busyRetry.reset();
     eraseTimer.start();
     requestErase();
     return true;
@@ -469,9 +472,23 @@ void ImageBoard::onRemoverCallbackId(int callbackId)
 
 void ImageBoard::onNeedProviderKeys(int errorCode)
 {
+    // A busy service is asked again after a growing pause, a few times;
+    // then its answer is the erase's failure.
+    const bool busy = errorCode == 429;
+    if (busy && !busyRetry.waitBeforeRetry()) {
+        onUpdateRemoveWatermarkResult(pendingCallbackId, errorCode, QString());
+        return;
+    }
     waitingForKeys = true;
     keyWaitCode = errorCode;
-    Config::instance()->requestEncryptionKey(QStringLiteral("bria"), 1);
+    if (!busy)
+        requestProviderKeys();
+}
+
+void ImageBoard::requestProviderKeys()
+{
+    if (waitingForKeys)
+        Config::instance()->requestEncryptionKey(QStringLiteral("bria"), 1);
 }
 
 void ImageBoard::onRetryEraser()
@@ -497,6 +514,7 @@ bool ImageBoard::takeResult(int callbackId)
     if (callbackId != pendingCallbackId || callbackId == kNoRequest)
         return false;
     pendingCallbackId = kNoRequest;
+    busyRetry.reset();
     RunningState* state = RunningState::instance();
     state->imageEraseRunning = false;
     state->imageEraseUnsaved = true;

@@ -1,6 +1,7 @@
 #ifndef ERASER_IMAGEBOARD_H
 #define ERASER_IMAGEBOARD_H
 
+#include "backends/busyserviceretry.h"
 #include "eraser/eraserequest.h"
 
 #include <QDateTime>
@@ -107,6 +108,7 @@ private:
     void requestErase();
     // errorCode: the refusal that asked for fresh keys (429 or 401).
     void onNeedProviderKeys(int errorCode);
+    void requestProviderKeys();
     void onRetryEraser();
     void onKeysFailed(const QString& invalidSecret, int retryKind);
     void eraseFailed(int errorCode);
@@ -161,6 +163,7 @@ private:
     bool waitingForKeys = false;
     bool keysRefreshed = false;
     int keyWaitCode = 0;
+    BusyServiceRetry busyRetry;
 };
 
 #endif // ERASER_IMAGEBOARD_H

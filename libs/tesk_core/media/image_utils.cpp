@@ -14,6 +14,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QStringList>
 #include <QtEndian>
 
@@ -170,6 +171,51 @@ QSize image_size(const QString& path)
 bool image_from_file(QImage& image, const QString& path, QSize sizeLimit)
 {
     return read_image(image, path, sizeLimit, "image_from_file", "[load_image_from_file] Failed to read image");
+}
+
+QString upright_image_file(const QString& path, const QString& target)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return QString();
+    if (reader.transformation() == QImageIOHandler::TransformationNone)
+        return path;
+    const QFileInfo source(path);
+    const QFileInfo made(target);
+    // Made before from this very file: the same picture.
+    if (made.isFile() && made.size() > 0 && made.lastModified() >= source.lastModified())
+        return target;
+    reader.setAutoTransform(true);
+    const QImage upright = reader.read();
+    if (upright.isNull())
+        return QString();
+    QSaveFile file(target);
+    const bool jpeg = made.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0;
+    if (!file.open(QIODevice::WriteOnly) || !upright.save(&file, jpeg ? "jpg" : "png", jpeg ? 100 : -1)
+        || !file.commit())
+        return QString();
+    return target;
+}
+
+bool image_has_visible_pixel(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    if (!image.hasAlphaChannel())
+        return true;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 namespace {

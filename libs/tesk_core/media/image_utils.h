@@ -19,6 +19,14 @@ TESK_CORE_EXPORT QSize image_size(const QString& path);
 // Decodes with the orientation applied, scaled down into `sizeLimit` when that is not empty.
 TESK_CORE_EXPORT bool image_from_file(QImage& image, const QString& path, QSize sizeLimit = QSize());
 TESK_CORE_EXPORT bool pixmap_from_file(QPixmap& pixmap, const QString& path, QSize sizeLimit = QSize());
+// The file whose stored pixels are the picture as shown: path itself when no
+// orientation tag turns it, else target, written once as the upright picture
+// (a JPEG for a JPEG, else a PNG, by target's suffix). Empty when the upright
+// picture cannot be read or written. For services that ignore the tag.
+TESK_CORE_EXPORT QString upright_image_file(const QString& path, const QString& target);
+// True when the picture decodes and at least one pixel is not fully
+// transparent; a picture without alpha always has one.
+TESK_CORE_EXPORT bool image_has_visible_pixel(const QString& path);
 // True when the whole picture decodes, the way every tool asks before it
 // takes a file: a file whose header reads right but that is cut short or
 // damaged further in is refused. Pictures above 100 million pixels are not

@@ -105,10 +105,12 @@ PICTUREMILL_STEPS_EXPORT void picturemill_steps_matting(const char* imageFile, i
         cv::Mat alpha = cutOut(pic.bgr, mattingModel(modelId), stopping);
         if (alpha.empty())
             throw Stopped{};
-        if (cv::countNonZero(alpha) == 0)
-            throw RequestError{NoSubject, "No subject was found in the image."};
+        // The picture's own alpha may hide all that was found: nothing left
+        // to see is no subject either.
         if (!pic.alpha.empty())
             cv::min(alpha, pic.alpha, alpha);
+        if (cv::countNonZero(alpha) == 0)
+            throw RequestError{NoSubject, "No subject was found in the image."};
         // Writing a large result takes long too: not when nobody waits for it.
         if (stopping && *stopping)
             throw Stopped{};
