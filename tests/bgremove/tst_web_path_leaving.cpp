@@ -228,6 +228,16 @@ private:
             },
             60000 * kSanitizerSlowdown));
         QTRY_VERIFY_WITH_TIMEOUT(resultBoard()->mainItem(), 60000);
+        CHECKED(waitUntilShown("NORMAL"));
+    }
+
+    // The board loads a result on its own thread: wait until it shows the
+    // cut-out of that engine.
+    void waitUntilShown(const char* slot)
+    {
+        const QImage result = QImage(child("board_wd")->property(slot).toString()).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!result.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(alphaDifferences(shownCutOut(resultBoard()), result) == 0, 60000);
     }
 
     void switchToModeTwoAndWait()
@@ -238,6 +248,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!child("board_wd")->property("PRO").toString().isEmpty() && !anyOverlayShown(),
                                  60000 * kSanitizerSlowdown);
         QTRY_VERIFY_WITH_TIMEOUT(!RunningState::instance()->bgRemoveProcessing, 60000);
+        CHECKED(waitUntilShown("PRO"));
     }
 
     // One erase stroke across the cut-out: the refined result.
@@ -326,6 +337,9 @@ private slots:
 
     void init() { Config::instance()->setAutoLogin(true); }
 
+    // After every row, also a failed one: the next starts from an empty page.
+    void cleanup() { leave(); }
+
     void cancelGoesBackToTheResult_data()
     {
         QTest::addColumn<QString>("engine");
@@ -378,7 +392,6 @@ private slots:
         QVERIFY2(alphaDifferences(exported, before) <= before.width() * before.height() / 100,
                  qPrintable(QString::number(alphaDifferences(exported, before))));
         QVERIFY2(webRequests() == sent, qPrintable(sentPaths()));
-        leave();
     }
 
     void everyWayOutAsks_data()
@@ -427,7 +440,6 @@ private slots:
         QCOMPARE(alphaDifferences(shownCutOut(resultBoard()), before), 0);
         QVERIFY(RunningState::instance()->bgRemoveUnsaved);
         QVERIFY2(webRequests() == sent, qPrintable(sentPaths()));
-        leave();
     }
 
     void homeAfterTheOfferAsksToo_data()
@@ -470,7 +482,6 @@ private slots:
             QVERIFY(RunningState::instance()->bgRemoveUnsaved);
         }
         QCOMPARE(m_urls.urls.size(), leaves ? 0 : 1);
-        leave();
     }
 
     void modeTwoCellsWithoutALogin_data()
@@ -584,7 +595,6 @@ private slots:
             else
                 QVERIFY2(said.contains(QStringLiteral("successfully exported")), qPrintable(said));
         }
-        leave();
     }
 };
 
