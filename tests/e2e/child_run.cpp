@@ -1,7 +1,5 @@
 #include "child_run.h"
 
-#include "e2e_harness.h"
-
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -38,11 +36,11 @@ Run::~Run()
     }
 }
 
-bool Run::waitFor(const QByteArray& word)
+bool Run::waitFor(const QByteArray& word, int boundMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < kHangBoundMs) {
+    while (clock.elapsed() < boundMs) {
         while (m_process.canReadLine()) {
             const QByteArray line = m_process.readLine().trimmed();
             m_said += line + '\n';

@@ -6,6 +6,8 @@
 // this one left. The run says how far it got in lines on its standard
 // output ("prepared", "ready", "failed <why>", ...).
 
+#include "e2e_harness.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QProcess>
@@ -27,8 +29,9 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    // Reads the run's lines until one is word; false when it fails or ends first.
-    bool waitFor(const QByteArray& word);
+    // Reads the run's lines until one is word; false when it fails or ends
+    // first, or the bound for a hang passes.
+    bool waitFor(const QByteArray& word, int boundMs = kHangBoundMs);
     // The first line read since the last wait that starts with prefix.
     QByteArray lineStartingWith(const QByteArray& prefix) const;
 

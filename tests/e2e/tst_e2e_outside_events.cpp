@@ -54,8 +54,10 @@ namespace {
 constexpr int kEndBoundMs = 30000;
 // Smaller than any picture, video or database the program writes.
 constexpr rlim_t kFileSizeLimit = 4096;
-// The program's side gives up before the session does, so it can say why.
-constexpr int kStepBoundMs = kHangBoundMs / 2;
+// Each step of the program's side is bounded; the session waits for all of
+// them, so the program can say which one hung.
+constexpr int kStepBoundMs = kHangBoundMs;
+constexpr int kRowBoundMs = 8 * kHangBoundMs;
 
 bool limitFileSize()
 {
@@ -546,7 +548,7 @@ void TestE2eOutsideEvents::outsideEvent()
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         }
         Run run(row, folder.path(), environment);
-        QVERIFY2(run.waitFor("ready"), run.said().constData());
+        QVERIFY2(run.waitFor("ready", kRowBoundMs), run.said().constData());
         if (displayLost)
             display.end();
         else
@@ -576,6 +578,9 @@ int main(int argc, char** argv)
         int programArgc = 1;
         return runProgram(programArgc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
+    // A row is bounded by its own steps' bounds, not by QtTest's five minutes.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(2 * kRowBoundMs));
     QCoreApplication app(argc, argv);
     TestE2eOutsideEvents test;
     return QTest::qExec(&test, argc, argv);
