@@ -384,6 +384,11 @@ void TestE2eTools::downloaderSavesThePastedPage()
     QFile file(videos.first());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex(), servedSha256);
+    // The rows' pictures stay cached in the data folder, nothing of their downloads beside them.
+    const QDir snapshots(QFileInfo(DownloaderStoragePath::getSnapshotPath(address)).absolutePath());
+    QTRY_VERIFY_WITH_TIMEOUT(!snapshots.entryList(QDir::Files).isEmpty(), kHangBoundMs);
+    QTRY_COMPARE_WITH_TIMEOUT(snapshots.entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden), QStringList(),
+                              kHangBoundMs);
 }
 
 QString TestE2eTools::writeLogo()

@@ -12,6 +12,7 @@
 #include "video/export/addprocess.h"
 #include "video/export/removeprocess.h"
 #include "../../video/export/clips.h"
+#include "hang_bound.h"
 #include "utils.h"
 
 #include <QDateTime>
@@ -84,6 +85,10 @@ struct Outcome
     QString path;
 };
 
+// A write that never reported its end (the bound only ends a hang).
+constexpr int kNoEnd = -1000;
+constexpr int kExportBoundMs = 3 * VANTORIX_HANG_BOUND_MS;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -144,13 +149,14 @@ Outcome TestOutputWriters::writeVideo(Writer writer, const QString& source, cons
     QPointer<VideoExportProcess> guard(process);
     QSignalSpy finished(process, &VideoExportProcess::sFinish);
     Outcome outcome;
+    outcome.code = kNoEnd;
     if (during) {
         const QString side = VideoExportProcess::sideFileFor(dest);
-        if (!QTest::qWaitFor([&] { return QFileInfo(side).size() > 0 || !finished.isEmpty(); }, 60000))
+        if (!QTest::qWaitFor([&] { return QFileInfo(side).size() > 0 || !finished.isEmpty(); }, kExportBoundMs))
             return outcome;
         during();
     }
-    if (finished.isEmpty() && !finished.wait(60000))
+    if (finished.isEmpty() && !finished.wait(kExportBoundMs))
         return outcome;
     outcome.code = finished.at(0).at(0).toInt();
     outcome.ok = outcome.code == 0;
@@ -158,8 +164,8 @@ Outcome TestOutputWriters::writeVideo(Writer writer, const QString& source, cons
     if (writer == Writer::AddVideo)
         delete guard.data();
     // The erase process goes by itself once it has reported.
-    if (!QTest::qWaitFor([&] { return guard.isNull(); }, 10000))
-        outcome.ok = false;
+    if (!QTest::qWaitFor([&] { return guard.isNull(); }, VANTORIX_HANG_BOUND_MS))
+        outcome.code = kNoEnd;
     return outcome;
 }
 
@@ -273,7 +279,7 @@ void TestOutputWriters::writerMeetsTheNamesOnDisk()
         QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
         return;
     }
-    QVERIFY2(outcome.ok, qPrintable(QString::number(outcome.code)));
+    QVERIFY2(outcome.ok && outcome.code == 0, qPrintable(QString::number(outcome.code)));
     const bool nameTaken = fault == Fault::TakenMeanwhile || fault == Fault::LinkAtOutput;
     QStringList results{outcome.path};
     if (nameTaken && !second.path.isEmpty())
