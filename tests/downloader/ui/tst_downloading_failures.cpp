@@ -149,8 +149,11 @@ private slots:
         QCOMPARE(list.itemCount(), 1);
         QPointer<DownloadingOperateWd> row = list.rows().first();
         const QString storedIn = DownloaderStoragePath::getStoragePath();
-        if (!storage.isEmpty())
+        if (!storage.isEmpty()) {
+            // The clip is made on its first request: made before, its bytes flow at once.
+            QVERIFY(!served(path).isEmpty());
             DownloaderStoragePath::setStoragePath(storage);
+        }
         QTest::mouseClick(button(row, "downloading_op_btn"), Qt::LeftButton);
 
         const bool failed = QTest::qWaitFor([&row] { return row && row->state() == TeskComponent::Failed; }, 60000);
