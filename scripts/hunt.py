@@ -132,11 +132,13 @@ def run_way(program, way, copies, cores, scratch):
         loops = busy_loops(copies - 1)
     else:
         count = copies
+    runs = []
     try:
         runs = [start(program, scratch, prefix) for _ in range(count)]
         results = [finish(run, program["timeout"]) for run in runs]
     finally:
-        stop(loops)
+        # Also on an interrupt: nothing started here outlives the hunt.
+        stop(loops + [run["process"] for run in runs])
     return [text for passed, text in results if not passed]
 
 
@@ -145,7 +147,14 @@ def summary_lines(text):
     return lines or text.splitlines()[-15:]
 
 
+def interrupted(signum, frame):
+    raise KeyboardInterrupt
+
+
 def main():
+    # A hunt started in the background ignores Ctrl-C; either signal ends it cleanly.
+    signal.signal(signal.SIGTERM, interrupted)
+    signal.signal(signal.SIGINT, interrupted)
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("-B", dest="build", default="build")
     parser.add_argument("-R", dest="regex", default="")
@@ -220,4 +229,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except KeyboardInterrupt:
+        print("hunt: interrupted", file=sys.stderr)
+        sys.exit(130)
