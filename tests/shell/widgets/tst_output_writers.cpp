@@ -326,6 +326,10 @@ void TestOutputWriters::writerMeetsTheNamesOnDisk()
 
 int main(int argc, char** argv)
 {
+    // The table's rows run as one test function: its watchdog covers every
+    // export of the table, each bounded on its own above.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
     ShellTestEnv env;
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vantorix"));
