@@ -512,9 +512,17 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 files << writePicture(QStringLiteral("batch"));
         } else {
-            // No subject: Mode I fails, and Try again goes to Mode II.
+            // A disc too faint for the local cut-out but not for the web one:
+            // Mode I fails, and Try again goes to Mode II.
             QImage plain(200 + 2 * ++m_pictureCount, 150, QImage::Format_RGB32);
             plain.fill(QColor(128, 128, 128));
+            {
+                QPainter p(&plain);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(131, 128, 128));
+                p.drawEllipse(QPoint(plain.width() / 2, 75), 50, 50);
+            }
             files << m_env.path() + QStringLiteral("/plain-%1.png").arg(m_pictureCount);
             QVERIFY(plain.save(files.first()));
         }
