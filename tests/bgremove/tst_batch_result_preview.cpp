@@ -173,6 +173,16 @@ private:
         return true;
     }
 
+    // Exports go to a fresh folder of the test's own.
+    QString exportFolder(const QString& name) const
+    {
+        const QString out = m_dir.filePath(name);
+        QDir().mkpath(out);
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(out);
+        return out;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -510,10 +520,7 @@ private slots:
     void exportAllWritesEveryFinishedCell()
     {
         DialogCloser closer;
-        const QString out = m_dir.filePath(QStringLiteral("export"));
-        QDir().mkpath(out);
-        ImageSetting::instance()->setLocationType(1);
-        ImageSetting::instance()->setLocation(out);
+        const QString out = exportFolder(QStringLiteral("export"));
         ImageSetting::instance()->setFormatType(1);
 
         // Two sources share a base name; one result is huge.
@@ -557,10 +564,7 @@ private slots:
     void exportAllOfALongNameTwice()
     {
         DialogCloser closer;
-        const QString out = m_dir.filePath(QStringLiteral("long"));
-        QDir().mkpath(out);
-        ImageSetting::instance()->setLocationType(1);
-        ImageSetting::instance()->setLocation(out);
+        const QString out = exportFolder(QStringLiteral("long"));
         const QString stem(250, QLatin1Char('l'));
         Batch_result_preview grid;
         grid.setPacing(10, 10, 0);
@@ -588,10 +592,7 @@ private slots:
     void oneCellExportShowsItsDialog()
     {
         DialogCloser closer;
-        const QString out = m_dir.filePath(QStringLiteral("single"));
-        QDir().mkpath(out);
-        ImageSetting::instance()->setLocationType(1);
-        ImageSetting::instance()->setLocation(out);
+        const QString out = exportFolder(QStringLiteral("single"));
         Batch_result_preview grid;
         grid.setPacing(10, 10, 0);
         grid.show();
