@@ -251,6 +251,9 @@ bool Walker::signOutWhileBusy(QWidget* top)
         }
         return false;
     }
+    // An indicator seen at the last watch may have gone with its page since.
+    m_busy.erase(std::remove_if(m_busy.begin(), m_busy.end(), [](const Busy& busy) { return !busy.widget; }),
+                 m_busy.end());
     if (m_busy.isEmpty() || (top != m_program.home() && top != m_program.work())
         || !StdUserCenterMgr::getInstance()->getOnline() || chance(6) != 0)
         return false;
@@ -283,7 +286,7 @@ void Walker::waitForBusyToEnd(qint64 startedAt)
     watchBusy(programWindow());
     QStringList waiting;
     for (const Busy& busy : qAsConst(m_busy)) {
-        if (!busy.reported)
+        if (!busy.reported && busy.widget)
             waiting << describeBusy(busy.widget);
     }
     const qint64 waited = m_clock.elapsed() - m_busyWaitStartedAt;
