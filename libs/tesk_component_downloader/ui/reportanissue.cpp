@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUrl>
 
 ReportAnIssue::ReportAnIssue(QWidget *parent)
@@ -161,14 +162,22 @@ void ReportAnIssue::onNetworkFinished(QNetworkReply *reply)
         return;
     }
     const QString error = document.object().value(QStringLiteral("code")).toObject().value(QStringLiteral("error")).toString();
-    if (error == QLatin1String("00000")) {
-        // The toast runs modally; the report may go with its row meanwhile.
-        QPointer<ReportAnIssue> alive(this);
-        AutoCloseFloatTip::success(this, tr("Success"), true, 2000);
-        if (!alive)
-            return;
+    if (error != QLatin1String("00000")) {
+        ui->btnSubmit->setEnabled(true);
+        return;
     }
-    ui->btnSubmit->setEnabled(true);
+    // The thanks wait modally, and the report may go with its row meanwhile,
+    // taking its network manager along: they wait outside the manager's signal,
+    // which still reads the reply after this returns.
+    QTimer::singleShot(0, this, &ReportAnIssue::thank);
+}
+
+void ReportAnIssue::thank()
+{
+    QPointer<ReportAnIssue> alive(this);
+    AutoCloseFloatTip::success(this, tr("Success"), true, 2000);
+    if (alive)
+        ui->btnSubmit->setEnabled(true);
 }
 
 void ReportAnIssue::changeEvent(QEvent *event)

@@ -44,6 +44,7 @@ protected:
 private:
     void reportIssue();
     void showNetworkError();
+    void thank();
     QString productText() const;
 
     Ui::ReportAnIssue *ui;

@@ -144,6 +144,53 @@ private slots:
         QVERIFY(toastTexts().isEmpty());
     }
 
+    // The thanks show over the report for a while; the user closes the
+    // report meanwhile, or its row leaves the list and takes it along. The
+    // program goes on, and the report can be opened and sent again.
+    void leftWhileItsThanksShow_data()
+    {
+        QTest::addColumn<bool>("rowLeaves");
+        QTest::newRow("report closed") << false;
+        QTest::newRow("row gone") << true;
+    }
+
+    void leftWhileItsThanksShow()
+    {
+        QFETCH(bool, rowLeaves);
+        for (int round = 0; round < 2; ++round) {
+            auto *row = new QWidget;
+            auto *report = new ReportAnIssue(row);
+            report->setAttribute(Qt::WA_DeleteOnClose);
+            fill(*report, QStringLiteral("me@example.org"), QStringLiteral("round %1").arg(round));
+            QPointer<QWidget> rowAlive(row);
+            QPointer<ReportAnIssue> reportAlive(report);
+            QTimer watcher;
+            bool left = false;
+            connect(&watcher, &QTimer::timeout, [&] {
+                if (left || !toastTexts().contains(QStringLiteral("Success")))
+                    return;
+                left = true;
+                if (rowLeaves)
+                    delete rowAlive.data();
+                else
+                    QTest::keyClick(reportAlive->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::Key_Space);
+            });
+            watcher.start(10);
+            QTimer::singleShot(0, report, [report] { QTest::mouseClick(submit(*report), Qt::LeftButton); });
+            report->exec();
+            QTRY_VERIFY_WITH_TIMEOUT(left, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(reportAlive.isNull(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(toastTexts().isEmpty(), 60000);
+            delete rowAlive.data();
+        }
+        // Each round's report reached the service once (a report of an
+        // earlier case the service held may land meanwhile).
+        QStringList sent;
+        for (const QJsonValue &report : acceptedReports())
+            sent << report.toObject().value(QStringLiteral("description")).toString();
+        QCOMPARE(sent.filter(QStringLiteral("round ")), (QStringList{QStringLiteral("round 0"), QStringLiteral("round 1")}));
+    }
+
     void serviceRefusesBadReports()
     {
         QNetworkAccessManager network;
