@@ -330,7 +330,7 @@ void Walker::closeEverything(int attempt)
     QTimer::singleShot(attempt < 3 ? 300 : 1000, this, [this, attempt] { closeEverything(attempt + 1); });
     if (!givenUp) {
         ++m_actions;
-        tryToClose(top, attempt);
+        tryToClose(top, nextCloseTry(top));
     }
 }
 
@@ -340,6 +340,14 @@ void Walker::endWalk()
         fault(QStringLiteral("the event loop was silent for too long (see the HANG line)"));
     log(QStringLiteral("ends: %1 actions, %2 windows and pages").arg(m_actions).arg(m_reached.size()));
     QCoreApplication::exit(0);
+}
+
+// Counted per kind of dialog, not per try: a question that a close brings
+// each time anew (quit the update?) gets each of its own ways out in turn.
+int Walker::nextCloseTry(const QWidget* dialog)
+{
+    const QString kind = QStringLiteral("%1#%2").arg(classOf(dialog), dialog->objectName());
+    return m_closeTries[kind]++;
 }
 
 bool Walker::tryToClose(QWidget* dialog, int attempt)
@@ -388,7 +396,7 @@ bool Walker::watchStuckDialog(QWidget* top)
     const bool dialog = top != m_program.home() && top != m_program.work();
     if (!dialog) {
         m_stuckSince = m_clock.elapsed();
-        m_closeAttempts = 0;
+        m_closeTries.clear();
         return false;
     }
     // A user gives dialogs a while, then closes them every way there is;
@@ -399,10 +407,10 @@ bool Walker::watchStuckDialog(QWidget* top)
     if (onTop > 80000) {
         fault(QStringLiteral("%1 cannot be closed").arg(describe(top)));
         m_stuckSince = m_clock.elapsed();
-        m_closeAttempts = 0;
+        m_closeTries.clear();
         return true;
     }
-    tryToClose(top, m_closeAttempts++);
+    tryToClose(top, nextCloseTry(top));
     return true;
 }
 

@@ -118,6 +118,7 @@ private:
     void reach(const QString& name);
     bool watchStuckDialog(QWidget* scope);
     bool tryToClose(QWidget* dialog, int attempt);
+    int nextCloseTry(const QWidget* dialog);
 
     QList<Control> controlsOf(QWidget* scope) const;
     void addControl(QList<Control>* list, QWidget* widget, QWidget* scope) const;
@@ -207,7 +208,7 @@ private:
     bool m_programQuit = false;
     // Dialogs have been on top since then; closing them was tried so often.
     qint64 m_stuckSince = 0;
-    int m_closeAttempts = 0;
+    QHash<QString, int> m_closeTries;
     qint64 m_noWindowSince = -1;
     // Where the walk goes first; steps spent on the first aim so far, and
     // when its last try (a sign-in, a drop, a search, a fault's order) was.
