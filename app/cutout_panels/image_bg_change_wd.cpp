@@ -329,10 +329,12 @@ void image_bg_change_wd::clearPhotoList(QListWidget* list)
 {
     deselect();
     for (int row = list->count() - 1; row >= 0; --row) {
-        QListWidgetItem* item = list->takeItem(row);
-        delete recordOf(item);
+        // The cell goes before its record: a cell the list would only
+        // schedule for deletion could still load a thumbnail of a freed record.
+        QListWidgetItem* item = list->item(row);
         delete list->itemWidget(item);
-        delete item;
+        delete recordOf(item);
+        delete list->takeItem(row);
     }
     selectedItem = nullptr;
 }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -51,6 +52,7 @@ private slots:
     void failingSearchSaysNoRelated_data();
     void failingSearchSaysNoRelated();
     void stopDropsLateAnswers();
+    void searchAgainWhileThumbnailsLoad();
     void palette();
     void colourClicks();
     void samplesAndEventNames();
@@ -169,6 +171,33 @@ void TestImageBgChangeWd::searchFindsAndPages()
     QVERIFY(!panel.selectedItem);
     QCOMPARE(child<QStackedWidget>(&panel, "stackedWidget")->currentWidget()->objectName(), QString("bgPage"));
     QVERIFY(child<QLineEdit>(&panel, "lineEdit")->text().isEmpty());
+}
+
+// A second search right as the first one's cells start loading their
+// thumbnails: the old cells go at once with their photos, and the new
+// results show.
+void TestImageBgChangeWd::searchAgainWhileThumbnailsLoad()
+{
+    image_bg_change_wd panel;
+    showPanel(panel);
+    auto* results = child<QListWidget>(&panel, "searchListWidget");
+    typeSearch(panel, "sky");
+    QWidget* edit = QApplication::focusWidget();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(results->count(), 15, 60000);
+    QList<QPointer<PhotoListItem>> firstCells;
+    for (int row = 0; row < results->count(); ++row)
+        firstCells << cellAt(results, row);
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    for (const QPointer<PhotoListItem>& cell : firstCells)
+        QVERIFY(cell.isNull());
+    QVERIFY(m_services.waitForRequests(kSearchPath, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(results->count(), 15, 60000);
+    for (int row = 0; row < results->count(); ++row) {
+        auto* pages = child<QStackedWidget>(cellAt(results, row), "stackedWidget");
+        QTRY_COMPARE_WITH_TIMEOUT(pages->currentWidget()->objectName(), QString("photoPage"), 60000);
+    }
 }
 
 void TestImageBgChangeWd::emptyFieldSearchesNothing()
