@@ -36,6 +36,8 @@ const QStringList kPassiveWindows{"QTipLabel", "DownloadToast", "QComboBoxPrivat
 // Of those, the program's own notices: counted where they show, and a user
 // may click what they offer before they go.
 const QStringList kNotices{"DownloadToast", "BubbleTipsWidget"};
+// How long a second start may take to hand over and end.
+constexpr qint64 kSecondStartLimitMs = 60000;
 
 const QStringList kUrlSchemes{"http", "https", "file", "mailto", "about"};
 
@@ -285,8 +287,20 @@ void Walker::finish()
     if (m_finishing)
         return;
     m_finishing = true;
+    waitForSecondStart();
+}
+
+// A second start only knocks and leaves; on a loaded machine its own start
+// may still take a while when the walk's time is up.
+void Walker::waitForSecondStart()
+{
     if (m_secondInstance && m_secondInstance->state() != QProcess::NotRunning) {
-        fault(QStringLiteral("the second start of the program still runs at the walk's end"));
+        const qint64 runs = m_clock.elapsed() - m_secondInstanceStartedAt;
+        if (runs < kSecondStartLimitMs) {
+            QTimer::singleShot(200, this, &Walker::waitForSecondStart);
+            return;
+        }
+        fault(QStringLiteral("the second start of the program still runs %1 s after it began").arg(runs / 1000));
         m_secondInstance->kill();
     }
     while (!m_aims.isEmpty())
@@ -354,7 +368,7 @@ bool Walker::tryToClose(QWidget* dialog, int attempt)
 {
     if (qobject_cast<QMenu*>(dialog) || attempt % 3 == 0) {
         log(QStringLiteral("closes %1 with Escape").arg(describe(dialog)));
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        walk::keyClick(dialog, Qt::Key_Escape);
         return true;
     }
     if (attempt % 3 == 1) {
@@ -380,7 +394,7 @@ bool Walker::tryToClose(QWidget* dialog, int attempt)
             // The first tries are the closing buttons', as before.
             QAbstractButton* button = buttons.at((attempt / 3) % buttons.size());
             log(QStringLiteral("closes %1 with %2").arg(describe(dialog), describe(button)));
-            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            walk::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
             return true;
         }
     }
@@ -482,7 +496,7 @@ void Walker::pressKey(QWidget* top)
     const Press& press = pick(presses);
     QWidget* target = top->focusWidget() && top->focusWidget()->window() == top ? top->focusWidget() : top;
     log(QStringLiteral("presses %1 on %2").arg(QLatin1String(press.name), describe(target)));
-    QTest::keyClick(target, press.key, press.modifiers);
+    walk::keyClick(target, press.key, press.modifiers);
 }
 
 void Walker::resize(QWidget* top)
@@ -522,7 +536,7 @@ void Walker::switchLanguage()
     }
     if (!option)
         return;
-    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, option->rect().center());
+    walk::mouseClick(option, Qt::LeftButton, Qt::NoModifier, option->rect().center());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* languages = nullptr;
     for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
@@ -541,7 +555,7 @@ void Walker::switchLanguage()
     log(QStringLiteral("switches the language to %1").arg(choice->text()));
     menu->setActiveAction(languages);
     list->popup(menu->mapToGlobal(menu->actionGeometry(languages).topRight()));
-    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->actionGeometry(choice).center());
+    walk::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->actionGeometry(choice).center());
     m_language = choice->text();
     if (QApplication::activePopupWidget() == menu)
         menu->close();

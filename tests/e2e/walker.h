@@ -104,6 +104,7 @@ private:
     void scheduleNext(int delayMs);
     void act(QWidget* scope);
     void finish();
+    void waitForSecondStart();
     void closeEverything(int attempt);
     void endWalk();
     void fault(const QString& what);
@@ -221,6 +222,7 @@ private:
     // The second start of the program, once a walk, at a time of the seed's.
     qint64 m_secondInstanceAt = -1;
     bool m_secondInstanceStarted = false;
+    qint64 m_secondInstanceStartedAt = -1;
     QPointer<QProcess> m_secondInstance;
     QStringList m_startArguments;
     bool m_backgroundPageSeen = false;

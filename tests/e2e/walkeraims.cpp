@@ -154,7 +154,7 @@ bool Walker::clickVisible(QWidget* widget)
     if (!widget || !widget->isVisible() || !widget->isEnabled())
         return false;
     log(QStringLiteral("clicks %1").arg(describe(widget)));
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    walk::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     return true;
 }
 
@@ -188,7 +188,7 @@ bool Walker::aimAtAccount(QWidget* top)
     for (QWidget* entry : top->findChildren<QWidget*>(QStringLiteral("loginBtn"))) {
         if (entry->isVisible() && entry->isEnabled() && insideTitleBar(entry)) {
             log(QStringLiteral("clicks the account entry %1").arg(describe(entry)));
-            QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, entry->rect().center());
+            walk::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, entry->rect().center());
             return true;
         }
     }
@@ -232,7 +232,7 @@ bool Walker::aimAtBackgroundSearch(QWidget* top)
         if (!field->hasFocus()) {
             log(QStringLiteral("clicks into %1").arg(describe(field)));
             field->window()->activateWindow();
-            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+            walk::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
             return true;
         }
         if (!due)
@@ -240,11 +240,11 @@ bool Walker::aimAtBackgroundSearch(QWidget* top)
         m_aimTriedAt = m_clock.elapsed();
         log(QStringLiteral("searches for \"sky\" in %1").arg(describe(field)));
         const QPointer<QLineEdit> alive(field);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        walk::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         if (alive)
             QTest::keyClicks(field, QStringLiteral("sky"));
         if (alive)
-            QTest::keyClick(field, Qt::Key_Return);
+            walk::keyClick(field, Qt::Key_Return);
         return true;
     }
     auto* tab = shownChild<QAbstractButton>(page, QStringLiteral("changeBgBtn"));
@@ -281,7 +281,7 @@ bool Walker::aimAtUpdateFailure(QWidget* top)
             if (action->text() == entry && action->isEnabled()) {
                 log(QStringLiteral("picks menu entry \"%1\"").arg(action->text()));
                 m_aimTriedAt = m_clock.elapsed();
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                walk::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
                 return true;
             }
         }

@@ -74,11 +74,11 @@ void retype(QWidget* field, const QString& text)
         popup->close();
     if (!alive)
         return;
-    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    walk::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
     if (alive)
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        walk::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     if (alive)
-        QTest::keyClick(field, Qt::Key_Delete);
+        walk::keyClick(field, Qt::Key_Delete);
     if (alive)
         typeText(field, text);
 }
@@ -258,7 +258,7 @@ void Walker::actOn(const Control& control)
         break;
     case Kind::Combo:
         log(QStringLiteral("opens %1").arg(describe(widget)));
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+        walk::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
         break;
     case Kind::Board:
         actOnBoard(widget);
@@ -274,7 +274,7 @@ void Walker::actOn(const Control& control)
 void Walker::rightClick(QWidget* target, QPoint at)
 {
     const QPointer<QWidget> alive(target);
-    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
+    walk::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
     if (!alive)
         return;
     QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
@@ -326,10 +326,10 @@ void Walker::actOnButton(QWidget* widget)
     } else if (roll == 2 && widget->focusPolicy() & Qt::TabFocus) {
         log(QStringLiteral("presses Space on %1").arg(describe(widget)));
         widget->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(widget, Qt::Key_Space);
+        walk::keyClick(widget, Qt::Key_Space);
     } else {
         log(QStringLiteral("clicks %1").arg(describe(widget)));
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        walk::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     }
 }
 
@@ -339,7 +339,7 @@ void Walker::actOnTab(QWidget* tabs, int tab)
     if (tab >= bar->count())
         return;
     log(QStringLiteral("clicks tab %1 \"%2\" of %3").arg(tab).arg(bar->tabText(tab), describe(bar)));
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    walk::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
 }
 
 void Walker::actOnRows(QWidget* widget)
@@ -377,7 +377,7 @@ void Walker::actOnRows(QWidget* widget)
         rightClick(target, at);
     } else {
         log(QStringLiteral("clicks row %1 of %2 on %3").arg(index.row()).arg(describe(view), describe(target)));
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        walk::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
     }
 }
 
@@ -389,7 +389,7 @@ void Walker::actOnSlider(QWidget* widget)
         const Qt::Key key = pick(keys);
         log(QStringLiteral("presses key %1 on %2").arg(int(key), 0, 16).arg(describe(widget)));
         widget->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(widget, key);
+        walk::keyClick(widget, key);
         return;
     }
     const QPoint from = randomPoint(widget);
@@ -436,7 +436,7 @@ void Walker::actOnField(QWidget* field)
     if (auto* combo = qobject_cast<QComboBox*>(field)) {
         if (chance(4) == 0) {
             log(QStringLiteral("opens %1").arg(describe(field)));
-            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 8, field->height() / 2));
+            walk::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 8, field->height() / 2));
             return;
         }
         input = combo->lineEdit();
@@ -444,17 +444,17 @@ void Walker::actOnField(QWidget* field)
     const QString text = textFor(field);
     log(QStringLiteral("types \"%1\" into %2").arg(text.left(60), describe(field)));
     QPointer<QWidget> alive(input);
-    QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, input->rect().center());
+    walk::mouseClick(input, Qt::LeftButton, Qt::NoModifier, input->rect().center());
     if (alive && chance(3) > 0) {
-        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        walk::keyClick(input, Qt::Key_A, Qt::ControlModifier);
         if (alive)
-            QTest::keyClick(input, Qt::Key_Delete);
+            walk::keyClick(input, Qt::Key_Delete);
     }
     if (alive)
         typeText(input, text);
     if (alive && chance(3) == 0) {
         log(QStringLiteral("presses Enter in %1").arg(describe(field)));
-        QTest::keyClick(input, Qt::Key_Return);
+        walk::keyClick(input, Qt::Key_Return);
     }
 }
 
@@ -471,7 +471,7 @@ void Walker::signIn(QWidget* login)
     if (alive)
         retype(password, QString::fromLatin1(kPassword));
     if (alive && button->isEnabled())
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        walk::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
 void Walker::pressZoomKey(QWidget* board)
@@ -487,7 +487,7 @@ void Walker::pressZoomKey(QWidget* board)
     const Press& press = pick(presses);
     log(QStringLiteral("presses %1 on %2").arg(QLatin1String(press.name), describe(board)));
     board->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(board, press.key, Qt::ControlModifier);
+    walk::keyClick(board, press.key, Qt::ControlModifier);
 }
 
 void Walker::actOnBoard(QWidget* widget)
@@ -503,7 +503,7 @@ void Walker::actOnBoard(QWidget* widget)
     }
     if (roll < 2) {
         log(QStringLiteral("clicks %1 at %2,%3").arg(describe(widget)).arg(from.x()).arg(from.y()));
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, from);
+        walk::mouseClick(target, Qt::LeftButton, Qt::NoModifier, from);
         return;
     }
     if (roll < 3) {
@@ -532,9 +532,9 @@ void Walker::actOnMenuEntry(QWidget* widget, int entry)
     log(QStringLiteral("picks menu entry \"%1\"").arg(action->text()));
     if (action->menu()) {
         menu->setActiveAction(action);
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+        walk::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
         return;
     }
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    walk::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
 }
 

@@ -70,7 +70,7 @@ bool Walker::answerFileDialog(QWidget* top)
         log(QStringLiteral("types the missing path %1").arg(m_files.missing()));
         if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             name->setText(m_files.missing());
-            QTest::keyClick(name, Qt::Key_Return);
+            walk::keyClick(name, Qt::Key_Return);
         }
         return true;
     }
@@ -160,14 +160,14 @@ void Walker::pasteImage(QWidget* top)
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QPoint at = randomPoint(page);
         if (!page->childAt(at)) {
-            QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, at);
+            walk::mouseClick(page, Qt::LeftButton, Qt::NoModifier, at);
             break;
         }
     }
     if (!alive)
         return;
     page->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
+    walk::keyClick(page, Qt::Key_V, Qt::ControlModifier);
 }
 
 // The user starts the program again while it runs: the second start hands
@@ -175,6 +175,7 @@ void Walker::pasteImage(QWidget* top)
 void Walker::startSecondInstance()
 {
     m_secondInstanceStarted = true;
+    m_secondInstanceStartedAt = m_clock.elapsed();
     auto* second = new QProcess(this);
     m_secondInstance = second;
     second->setProcessChannelMode(QProcess::MergedChannels);

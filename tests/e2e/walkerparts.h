@@ -4,7 +4,9 @@
 // What the walker's files share: names of things and how the log shows them.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QStringList>
+#include <QTest>
 
 namespace walk {
 
@@ -39,6 +41,25 @@ inline QString describe(const QWidget* widget)
     text = text.simplified().left(40);
     return QStringLiteral("%1#%2%3")
         .arg(classOf(widget), widget->objectName(), text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text));
+}
+
+// A click and a key stroke as a user's: the release goes only to a widget
+// that is still there. A press may run a dialog whose event loop runs the
+// walk's next steps, which may take the widget away.
+inline void mouseClick(QWidget* widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& at)
+{
+    const QPointer<QWidget> alive(widget);
+    QTest::mousePress(widget, button, modifiers, at);
+    if (alive)
+        QTest::mouseRelease(widget, button, modifiers, at);
+}
+
+inline void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointer<QWidget> alive(widget);
+    QTest::keyPress(widget, key, modifiers);
+    if (alive)
+        QTest::keyRelease(widget, key, modifiers);
 }
 
 } // namespace walk
