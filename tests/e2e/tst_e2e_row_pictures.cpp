@@ -21,10 +21,12 @@
 #include "ui/downloadingwd.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +46,7 @@ const char kClip[] = "/media/clip.mp4";
 // How the site icon is answered and how its row's life ends.
 struct IconCase {
     const char* name;
-    int iconStatus;   // 0: the host's own icon
+    int iconStatus;   // 0: the host's own icon, else this status (200: a larger icon, no ranges offered)
     int iconDelayMs;  // each icon answer waits this long
     int clipDelayMs;  // the video's answer waits this long (its row stays meanwhile)
     int pages;        // pages of the one site pasted together
@@ -57,6 +59,8 @@ const IconCase kCases[] = {
     {"icon refused", 404, 0, 0, 1, IconCase::Downloaded},
     {"icon answered after its row went", 0, 900, 300, 1, IconCase::Downloaded},
     {"two rows of one site at once", 0, 300, 0, 2, IconCase::Downloaded},
+    {"larger icon without ranges", 200, 0, 0, 1, IconCase::Downloaded},
+    {"quit while a larger icon comes", 200, 700, 120000, 1, IconCase::QuitMidFetch},
     {"row deleted while its icon comes", 0, 700, 120000, 1, IconCase::RowDeleted},
     {"quit while the icon comes", 0, 700, 120000, 1, IconCase::QuitMidFetch},
     {"copies an earlier run left", 0, 0, 0, 1, IconCase::Downloaded, true},
@@ -82,6 +86,20 @@ void plantEarlierCopies()
     say("planted " + QByteArray::number(planted));
 }
 
+// A site icon of some kilobytes, as PNG.
+QByteArray largerIcon()
+{
+    QImage icon(96, 96, QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            icon.setPixel(x, y, qRgba(x * 37 % 256, y * 53 % 256, (x * y) % 256, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    return bytes;
+}
+
 const IconCase* caseNamed(const QString& name)
 {
     for (const IconCase& c : kCases) {
@@ -104,7 +122,8 @@ public:
         say("snapshot " + QFileInfo(DownloaderStoragePath::getSnapshotPath(QStringLiteral("x"))).absolutePath().toUtf8());
         ServicesFixture& services = m_program.services();
         if (c.iconStatus != 0 || c.iconDelayMs != 0) {
-            if (!services.fail(QLatin1String(kIcon), c.iconStatus, c.iconDelayMs, 0))
+            const QByteArray body = c.iconStatus == 200 ? largerIcon() : QByteArray();
+            if (!services.fail(QLatin1String(kIcon), c.iconStatus, c.iconDelayMs, 0, body))
                 return fail("the icon takes no fault");
         }
         if (c.clipDelayMs != 0 && !services.fail(QLatin1String(kClip), 0, c.clipDelayMs, 0, {}, QStringLiteral("GET")))
@@ -122,7 +141,7 @@ public:
         case IconCase::Downloaded:
             if (!waitFor([page, &c] { return page->downloadedList()->rows().size() == c.pages; }, kHangBoundMs))
                 return fail("the downloads did not end");
-            if (c.iconStatus == 0 && !waitFor([page] { return showsIcons(page->downloadedList()); }))
+            if ((c.iconStatus == 0 || c.iconStatus == 200) && !waitFor([page] { return showsIcons(page->downloadedList()); }))
                 return fail("the site icon is not shown");
             return true;
         case IconCase::RowDeleted:
