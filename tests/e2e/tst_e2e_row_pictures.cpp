@@ -35,11 +35,16 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <iterator>
+
 using namespace e2e;
 
 namespace {
 
 constexpr int kEndBoundMs = 30000;
+// A run starts the program and its services, has its page read and its
+// downloads made, each step bounded by the harness's hang bound.
+constexpr int kReadyBoundMs = 4 * kHangBoundMs;
 const char kIcon[] = "/favicon.ico";
 const char kClip[] = "/media/clip.mp4";
 
@@ -262,7 +267,7 @@ void TestE2eRowPictures::cacheHoldsOnlyPictures()
     QString snapshots;
     {
         Run run(row, folder.path());
-        QVERIFY2(run.waitFor("ready"), run.said().constData());
+        QVERIFY2(run.waitFor("ready", kReadyBoundMs), run.said().constData());
         QVERIFY2(run.process().waitForFinished(kEndBoundMs), "the program did not end");
         QVERIFY(run.waitFor("quit") || run.said().contains("quit"));
         QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
@@ -289,6 +294,10 @@ int main(int argc, char** argv)
         int programArgc = 1;
         return runProgram(programArgc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
+    // The rows are one test function: bounded by every row's bounds together.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(int(std::size(kCases)) * (kReadyBoundMs + kEndBoundMs)));
     QCoreApplication app(argc, argv);
     TestE2eRowPictures test;
     return QTest::qExec(&test, argc, argv);
