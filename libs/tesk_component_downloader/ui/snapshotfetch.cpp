@@ -30,6 +30,20 @@ void removeWithSideFiles(const QString &path)
         folder.remove(name);
 }
 
+// What a run that ended without its rows (killed, crashed) left of its
+// downloads goes before this run makes copies of its own.
+void removeEarlierRunsCopies(const QString &cacheFile)
+{
+    static bool removed = false;
+    if (removed)
+        return;
+    removed = true;
+    QDir folder = QFileInfo(cacheFile).absoluteDir();
+    for (const QString &name : folder.entryList({QStringLiteral("*.part"), QStringLiteral("*.part.*")},
+                                                QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(name);
+}
+
 } // namespace
 
 bool crop_snapshot(QImage *image)
@@ -129,6 +143,7 @@ void SnapshotFetch::download()
     if (!bridge || m_callbackId != -1 || m_refused || m_attempts >= kMaxAttempts)
         return;
     ++m_attempts;
+    removeEarlierRunsCopies(m_file);
     // Rows of one site share a cache file: each downloads beside it and moves it into place.
     m_partFile = m_file + QStringLiteral(".%1.part").arg(QUuid::createUuid().toString(QUuid::Id128));
     partFilesInFlight().insert(m_partFile);
@@ -138,13 +153,13 @@ void SnapshotFetch::download()
 QString SnapshotFetch::finish()
 {
     m_callbackId = -1;
-    partFilesInFlight().remove(m_partFile);
     if (QFile::exists(m_partFile)) {
         QFile::remove(m_file);
         if (QFile::rename(m_partFile, m_file))
             removeLeftovers();
     }
-    m_partFile.clear();
+    // A copy that could not be moved goes with the rest of its transfer.
+    dropPartFile();
     const QString file = m_file;
     const QString shown = takeCached(file);
     if (!shown.isEmpty())

@@ -22,14 +22,7 @@ namespace {
 class TargetFile
 {
 public:
-    TargetFile(const std::string& path, bool keep)
-    {
-        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (keep ? 0 : O_TRUNC), 0644);
-        if (m_fd >= 0 && keep) {
-            const off_t end = lseek(m_fd, 0, SEEK_END);
-            m_size = end > 0 ? end : 0;
-        }
-    }
+    TargetFile() = default;
     ~TargetFile()
     {
         if (m_fd >= 0)
@@ -38,6 +31,15 @@ public:
     TargetFile(const TargetFile&) = delete;
     TargetFile& operator=(const TargetFile&) = delete;
 
+    bool open(const std::string& path, bool keep)
+    {
+        m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (keep ? 0 : O_TRUNC), 0644);
+        if (m_fd >= 0 && keep) {
+            const off_t end = lseek(m_fd, 0, SEEK_END);
+            m_size = end > 0 ? end : 0;
+        }
+        return m_fd >= 0;
+    }
     int fd() const { return m_fd; }
     int64_t size() const { return m_size; }
     bool restart() { return truncate(0); }
@@ -90,6 +92,12 @@ void DownloadTask::rearm()
     m_finishLive = false;
 }
 
+bool DownloadTask::unlessHalted(const std::function<bool()>& step)
+{
+    std::lock_guard<std::mutex> lock(m_writeMutex);
+    return !m_writesHalted && step();
+}
+
 bool DownloadTask::writeAt(int fd, const char* data, size_t size)
 {
     std::lock_guard<std::mutex> lock(m_writeMutex);
@@ -129,17 +137,30 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
     // Bytes on disk continue when this run paused them, or when an earlier
     // run (also of an earlier program) left them with a record of the file.
     ResumeRecord record(path);
-    TargetFile file(path, keep || record.exists());
+    TargetFile file;
+    // Once halted, the task makes no file: its host may have removed them
+    // already (a cancelled picture's copy and record).
+    bool opening = false;
+    unlessHalted([&] {
+        opening = true;
+        if (!file.open(path, keep || record.exists()))
+            return false;
+        // A complete file asks for its last byte again, so the server still
+        // confirms what is on disk.
+        if (record.exists() && record.total() > 0 && file.size() >= record.total())
+            file.truncate(record.total() - 1);
+        return true;
+    });
+    if (!opening) {
+        result.kind = Fetch::Halted;
+        return result;
+    }
     if (file.fd() < 0) {
         tmuLog("task %d: cannot open %s: %s", m_id, path.c_str(), std::strerror(errno));
         result.kind = Fetch::CannotOpen;
         result.code = TESKMOBILEUTIL_FAIL_OPEN_FILE;
         return result;
     }
-    // A complete file asks for its last byte again, so the server still
-    // confirms what is on disk.
-    if (record.exists() && record.total() > 0 && file.size() >= record.total())
-        file.truncate(record.total() - 1);
     const int64_t doneBefore = meter.done();
     bool writeFailed = false;
     bool changedOnServer = false;
@@ -149,9 +170,14 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
             changedOnServer = true;
             return false;
         }
-        if (head.restarted && !file.restart())
+        const bool kept = unlessHalted([&] {
+            if (head.restarted && !file.restart())
+                return false;
+            record.store(head);
+            return true;
+        });
+        if (!kept)
             return false;
-        record.store(head);
         meter.setDone(doneBefore + file.size());
         if (onBegin)
             onBegin(head.status, head.total);
@@ -176,7 +202,11 @@ DownloadTask::Fetch DownloadTask::fetch(const std::vector<std::string>& urls, co
             tmuLog("task %d: %s changed on the server; starting over (nothing is lost but time)", m_id, url.c_str());
             changedOnServer = false;
             record.remove();
-            if (!file.restart()) {
+            if (!unlessHalted([&file] { return file.restart(); })) {
+                if (m_stop) {
+                    result.kind = Fetch::Halted;
+                    return result;
+                }
                 result.kind = Fetch::CannotOpen;
                 result.code = TESKMOBILEUTIL_FAIL_OPEN_FILE;
                 return result;

@@ -40,7 +40,8 @@ public:
     // stopped when resuming.
     RunOutcome run(bool resuming);
 
-    // Stops the running work at once; no byte is written after it returns.
+    // Stops the running work at once; no byte is written and no file made
+    // after it returns.
     void halt();
     // Clears the halt before the next run.
     void rearm();
@@ -68,6 +69,9 @@ private:
 
     Fetch fetch(const std::vector<std::string>& urls, const std::string& path, bool keep, ProgressMeter& meter,
                 const BeginHook& onBegin);
+    // Runs step under the write lock unless the task is halted; false when
+    // halted or when step fails.
+    bool unlessHalted(const std::function<bool()>& step);
     bool writeAt(int fd, const char* data, size_t size);
     RunOutcome failed(bool begun, int code);
     RunOutcome completed();
