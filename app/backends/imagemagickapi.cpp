@@ -40,6 +40,8 @@ WandPtr newWand(const MagickLibrary& magick)
 struct MagickSession {
     QReadWriteLock lock;
     bool ended = false;
+    // The TIFF coder is loaded and its libtiff handlers sit behind the routers.
+    bool tiffCoderLoaded = false;
 };
 
 MagickSession& session()
@@ -54,7 +56,9 @@ MagickSession& session()
 // would reach them: its error handler asserts on a thread that is not
 // inside one of its calls. So the process-wide slots hold routers: a thread
 // inside an ImageMagick call reaches ImageMagick's handlers, any other the
-// ones that were there before. After each call the routers are put back.
+// ones that were there before. The coder is loaded on its own, before the
+// first call that could read a TIFF, and the routers put back at once; they
+// are put back after each call too.
 class LibtiffHandlers
 {
 public:
@@ -81,6 +85,24 @@ public:
         m_magickExtender = nullptr;
     }
 
+    // A handler found in a slot is ImageMagick's: kept for its own calls,
+    // the router goes back in.
+    void takeBack()
+    {
+        if (!m_setError)
+            return;
+        QMutexLocker locker(&m_mutex);
+        const TIFFErrorHandler error = m_setError(routeError);
+        if (error != routeError)
+            m_magickError = error;
+        const TIFFErrorHandler warning = m_setWarning(routeWarning);
+        if (warning != routeWarning)
+            m_magickWarning = warning;
+        const TIFFExtendProc extender = m_setExtender(routeExtender);
+        if (extender != routeExtender)
+            m_magickExtender = extender;
+    }
+
 private:
     LibtiffHandlers()
     {
@@ -98,24 +120,6 @@ private:
         m_otherError = m_setError(routeError);
         m_otherWarning = m_setWarning(routeWarning);
         m_otherExtender = m_setExtender(routeExtender);
-    }
-
-    // A handler found in a slot after a call is ImageMagick's: kept for its
-    // own calls, the router goes back in.
-    void takeBack()
-    {
-        if (!m_setError)
-            return;
-        QMutexLocker locker(&m_mutex);
-        const TIFFErrorHandler error = m_setError(routeError);
-        if (error != routeError)
-            m_magickError = error;
-        const TIFFErrorHandler warning = m_setWarning(routeWarning);
-        if (warning != routeWarning)
-            m_magickWarning = warning;
-        const TIFFExtendProc extender = m_setExtender(routeExtender);
-        if (extender != routeExtender)
-            m_magickExtender = extender;
     }
 
     static void routeError(const char* module, const char* format, va_list arguments)
@@ -169,6 +173,16 @@ private:
 thread_local int LibtiffHandlers::t_depth = 0;
 thread_local bool LibtiffHandlers::t_inMagickExtender = false;
 
+// Loading the TIFF coder puts its handlers into libtiff's slots; done alone,
+// under the session's write lock, they go behind the routers right after,
+// so no conversion ever runs while they stand there in the open.
+void loadTiffCoder(const MagickLibrary& magick)
+{
+    WandPtr wand = newWand(magick);
+    magick.setFormat(wand.get(), "TIFF");
+    LibtiffHandlers::instance().takeBack();
+}
+
 class MagickUse
 {
 public:
@@ -178,13 +192,18 @@ public:
         MagickSession& s = session();
         for (;;) {
             s.lock.lockForRead();
-            if (!s.ended || !magick.isReady())
+            if ((!s.ended && s.tiffCoderLoaded) || !magick.isReady())
                 return;
             s.lock.unlock();
             QWriteLocker writer(&s.lock);
             if (s.ended) {
                 magick.wandGenesis();
                 s.ended = false;
+                s.tiffCoderLoaded = false;
+            }
+            if (!s.tiffCoderLoaded) {
+                loadTiffCoder(magick);
+                s.tiffCoderLoaded = true;
             }
         }
     }

@@ -20,6 +20,7 @@ public:
     decltype(&::MagickAutoOrientImage) autoOrientImage = nullptr;
     decltype(&::MagickWriteImage) writeImage = nullptr;
     decltype(&::MagickSetImageFormat) setImageFormat = nullptr;
+    decltype(&::MagickSetFormat) setFormat = nullptr;
     decltype(&::MagickGetImageBlob) getImageBlob = nullptr;
     decltype(&::MagickRelinquishMemory) relinquishMemory = nullptr;
     decltype(&::MagickGetImageWidth) getImageWidth = nullptr;

@@ -29,13 +29,24 @@
 #include "video/pages/addvideomarkpage.h"
 #include "video/pages/removevideomarkpage.h"
 #include "video/player/playerwd.h"
+#include "ui/downloadedwd.h"
+#include "ui/downloaderwd.h"
+#include "ui/downloadingoperatewd.h"
+#include "ui/downloadingwd.h"
 
 #include "platform/terminate_request.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -102,6 +113,10 @@ public:
             return videoOpenUnderLimit();
         if (row == QLatin1String("size limit during a video export"))
             return videoExportUnderLimit();
+        if (row == QLatin1String("size limit during a download"))
+            return downloadUnderLimit();
+        if (row == QLatin1String("size limit during a cut-out export"))
+            return cutoutExportUnderLimit();
         if (row == QLatin1String("display lost on the home window"))
             return true;
         if (row == QLatin1String("display lost in the eraser"))
@@ -112,6 +127,8 @@ public:
             return openAddMarkToImage(m_program.filesPath() + QStringLiteral("/photo.png"));
         if (row == QLatin1String("display lost in the cut-out"))
             return cutOut(writePhoto(QStringLiteral("portrait.png")));
+        if (row == QLatin1String("display lost in the downloader"))
+            return downloadRunning();
         if (row == QLatin1String("damaged TIFF in the eraser"))
             return damagedTiffInEraser();
         if (row == QLatin1String("damaged TIFF in add watermark to image"))
@@ -347,6 +364,111 @@ private:
         return sizes;
     }
 
+    DownloaderWd* downloader() const { return m_program.work()->downloaderPage(); }
+
+    // The address of a video page copied from a browser and pasted on the
+    // downloader, its download confirmed; true once its row is listed.
+    bool pasteVideoPage()
+    {
+        if (!m_program.openTool(QStringLiteral("Tiktok Logo Remover")))
+            return fail(m_program.errorString());
+        QApplication::clipboard()->setText(m_program.services().baseUrl()
+                                           + QStringLiteral("/www.tiktok.com/@e2e/video/7001"));
+        m_program.dialogs().handle(QStringLiteral("ParseUrlWithoutFormatDialog"), [](QDialog* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("button_download")), Qt::LeftButton);
+        });
+        if (!click(downloader()->findChild<QPushButton*>(QStringLiteral("pushbutton_pasteLink"))))
+            return fail("no paste button");
+        DownloadingWd* list = downloader()->downloadingList();
+        return waitFor([list] { return list->itemCount() == 1; }, kStepBoundMs) || fail("no download listed");
+    }
+
+    // The video's bytes held back by the server, so its download is under way.
+    bool holdVideoBack()
+    {
+        const QJsonObject order{{QStringLiteral("path"), QStringLiteral("/media/clip.mp4")},
+                                {QStringLiteral("method"), QStringLiteral("GET")},
+                                {QStringLiteral("delay_ms"), kHangBoundMs},
+                                {QStringLiteral("count"), 0}};
+        return m_program.services().control(QStringLiteral("fail"), QJsonDocument(order).toJson(QJsonDocument::Compact))
+               || fail("no hold on the video");
+    }
+
+    // The row waits for the video's bytes, its transfer under way.
+    bool downloadRunning()
+    {
+        if (!holdVideoBack() || !pasteVideoPage())
+            return false;
+        QPointer<DownloadingOperateWd> row = downloader()->downloadingList()->rows().value(0);
+        const auto videoAsked = [this] {
+            for (const QJsonObject& request : m_program.services().requests(QStringLiteral("/media/clip.mp4"))) {
+                if (request.value(QStringLiteral("method")).toString() == QLatin1String("GET"))
+                    return true;
+            }
+            return false;
+        };
+        if (!waitFor(videoAsked, kStepBoundMs) || !row || row->state() == TeskComponent::Failed)
+            return fail("the download did not start");
+        return true;
+    }
+
+    // The download passes the limit: its row says why, as for a full disk.
+    bool downloadUnderLimit()
+    {
+        if (!limitFileSize())
+            return fail("no limit");
+        if (!pasteVideoPage())
+            return false;
+        QPointer<DownloadingOperateWd> row = downloader()->downloadingList()->rows().value(0);
+        if (!waitFor([row] { return !row || row->state() == TeskComponent::Failed; }, kStepBoundMs) || !row)
+            return fail(QStringLiteral("the download did not fail: %1 downloaded")
+                            .arg(downloader()->downloadedList()->rows().size()));
+        const QString status = row->findChild<QLabel*>(QStringLiteral("downloadingStatus"))->text();
+        say("row " + status.toUtf8());
+        if (!status.contains(QLatin1String("Is the disk full?")))
+            return fail("the row does not say why: " + status);
+        return true;
+    }
+
+    // A subject with texture: its cut-out is larger than the limit.
+    QString writeTexturedPhoto()
+    {
+        QImage picture = photo(480, 360);
+        QPainter painter(&picture);
+        QPainterPath disc;
+        disc.addEllipse(QPoint(240, 150), 120, 120);
+        painter.setClipPath(disc);
+        painter.drawImage(0, 0, picture_files::noise(picture.size()));
+        painter.end();
+        const QString path = m_program.filesPath() + QStringLiteral("/textured.png");
+        return picture.save(path) ? path : QString();
+    }
+
+    bool cutoutExportUnderLimit()
+    {
+        if (!cutOut(writeTexturedPhoto()))
+            return false;
+        const QList<QSize> open = shownCutout();
+        told();
+        if (!limitFileSize())
+            return fail("no limit");
+        if (!click(cutoutPage()->findChild<QPushButton*>(QStringLiteral("exportBtn"))))
+            return fail("no export button");
+        QStringList texts;
+        waitFor([&] {
+            texts += told();
+            return texts.filter(QStringLiteral("Processing failed")).size() > 0;
+        }, kStepBoundMs);
+        say("told " + texts.join(QLatin1String(" | ")).toUtf8());
+        if (texts.filter(QStringLiteral("Processing failed")).isEmpty())
+            return fail("the failed write was not told: " + texts.join(QLatin1String(" | ")));
+        if (!waitFor([] { return !RunningState::instance()->bgRemoveProcessing; }, kStepBoundMs) || shownCutout() != open)
+            return fail("the open cut-out changed");
+        if (!RunningState::instance()->bgRemoveUnsaved)
+            return fail("the cut-out counts as saved");
+        return true;
+    }
+
     // ImageMagick reads a good TIFF first: the cut-out converts it.
     bool goodTiffThroughCutout()
     {
@@ -523,9 +645,11 @@ void TestE2eOutsideEvents::outsideEvent_data()
 {
     QTest::addColumn<QString>("row");
     for (const char* row : {"size limit at start", "size limit during an erase", "size limit when a video opens",
-                            "size limit during a video export", "display lost on the home window",
+                            "size limit during a video export", "size limit during a download",
+                            "size limit during a cut-out export", "display lost on the home window",
                             "display lost in the eraser", "display lost in the video remover",
                             "display lost in add watermark to image", "display lost in the cut-out",
+                            "display lost in the downloader",
                             "damaged TIFF in the eraser", "damaged TIFF in add watermark to image",
                             "damaged TIFF in the cut-out"})
         QTest::newRow(row) << QString::fromLatin1(row);
