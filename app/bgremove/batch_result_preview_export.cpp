@@ -233,12 +233,12 @@ void Batch_result_preview::finishBatchExport()
     dialog.exec();
 }
 
-// Export All says how many pictures it wrote and how many it could not.
+// Export All says how many pictures it wrote and how many it could not,
+// each count in its own sentence so each takes its language's plural.
 QString Batch_result_preview::skippedText() const
 {
-    return tr("%1 files were exported. %2 files were not written because they have no cut-out.")
-        .arg(m_exportTotal - m_exportFailures.size())
-        .arg(m_exportSkipped);
+    return tr("%n files were exported.", nullptr, m_exportTotal - m_exportFailures.size()) + QLatin1Char(' ')
+           + tr("%n files were not written because they have no cut-out.", nullptr, m_exportSkipped);
 }
 
 void Batch_result_preview::onShowLimit()

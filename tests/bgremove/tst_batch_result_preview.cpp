@@ -14,6 +14,7 @@
 #include "shell/settings/config.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/runningstate.h"
+#include "shell/startup/programtranslator.h"
 #include "support/sanitizer_slowdown.h"
 #include "widgets/stdbutton.h"
 
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -44,6 +46,8 @@ public:
     }
     int exportDialogs = 0;
     QStringList messages;
+    // What each finished-export dialog said.
+    QStringList exportTexts;
 
 private:
     void poll()
@@ -53,6 +57,8 @@ private:
                 continue;
             if (auto* done = qobject_cast<OpenFolderOrFileDialog*>(window)) {
                 ++exportDialogs;
+                if (auto* said = done->findChild<QLabel*>(QStringLiteral("msgLabel")))
+                    exportTexts.append(said->text());
                 done->reject();
             } else if (auto* message = qobject_cast<MessageDialog*>(window)) {
                 QStringList texts;
@@ -556,6 +562,60 @@ private slots:
         for (const QString& name : written)
             QVERIFY2(QFileInfo(QDir(out).filePath(name)).size() > 0, qPrintable(name));
         QCOMPARE(QImage(QDir(out).filePath(QStringLiteral("big.png"))).size(), QSize(6000, 6000));
+    }
+
+    // Export All with cells left without a cut-out says in words of the
+    // user's language how many it wrote and how many it left out.
+    void exportAllCountsInWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("one each") << "en" << 1 << 1
+                                  << "1 file was exported. 1 file was not written because it has no cut-out.";
+        QTest::newRow("one written, two left out")
+            << "en" << 1 << 2 << "1 file was exported. 2 files were not written because they have no cut-out.";
+        QTest::newRow("three written, one left out")
+            << "en" << 3 << 1 << "3 files were exported. 1 file was not written because it has no cut-out.";
+        QTest::newRow("Polish, one and two") << "pl" << 1 << 2
+                                             << "Wyeksportowano 1 plik. Nie zapisano 2 plików, ponieważ nie mają wycięcia.";
+        QTest::newRow("Polish, two and five") << "pl" << 2 << 5
+                                              << "Wyeksportowano 2 pliki. Nie zapisano 5 plików, ponieważ nie mają wycięcia.";
+        QTest::newRow("Japanese, one and two") << "ja" << 1 << 2
+                                               << "1 個のファイルを書き出しました。 切り抜きがないため、2 個のファイルは書き出されませんでした。";
+    }
+
+    void exportAllCountsInWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, written);
+        QFETCH(int, skipped);
+        QFETCH(QString, said);
+        // The language as the title bar's menu sets it.
+        QVERIFY(program_translator::load(QStringLiteral("lanague_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(program_translator::get());
+        const auto untranslated = qScopeGuard([] { program_translator::release(); });
+        DialogCloser closer;
+        const QString out = exportFolder(QStringLiteral("words-%1").arg(QTest::currentDataTag()));
+        Batch_result_preview grid;
+        grid.setPacing(10, 10, 0);
+        grid.show();
+        FakePage page(&grid);
+        page.resultFile = m_result;
+        // The cells left out are the ones whose picture had no subject.
+        for (int i = 0; i < written + skipped; ++i)
+            page.codes.append(i < written ? 0 : -1028);
+        QSignalSpy done(&grid, &Batch_result_preview::sAllComplete);
+        grid.onBatchAddImages(pictures(written + skipped, QStringLiteral("words")));
+        QVERIFY(done.wait(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(allCompleted(grid), 60000);
+        QSignalSpy complete(&grid, &Batch_result_preview::sExportComplete);
+        grid.onBatchExportImages();
+        QVERIFY(complete.wait(60000));
+        QTRY_COMPARE_WITH_TIMEOUT(closer.exportDialogs, 1, 60000);
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), written);
+        QCOMPARE(closer.exportTexts, QStringList {said});
     }
 
     // A picture whose name is as long as names get, exported with Export

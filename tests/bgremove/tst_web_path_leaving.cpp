@@ -92,6 +92,18 @@ int transparentPixels(const QImage& image)
     return count;
 }
 
+// Export All's end texts in English, one file or several.
+QString exportedInWords(int files)
+{
+    return files == 1 ? QStringLiteral("1 file was exported.") : QStringLiteral("%1 files were exported.").arg(files);
+}
+
+QString leftOutInWords(int files)
+{
+    return files == 1 ? QStringLiteral("1 file was not written because it has no cut-out.")
+                      : QStringLiteral("%1 files were not written because they have no cut-out.").arg(files);
+}
+
 // Answers every dialog the export raises and keeps the texts of those that
 // end it (the after-export dialog, a message).
 class ExportEnd : public QObject
@@ -595,10 +607,7 @@ private slots:
             const int skipped = files.size() - cutOut;
             const QString said = end.texts.first();
             if (skipped > 0)
-                QVERIFY2(said.contains(QStringLiteral("%1 files were exported. %2 files were not written because they "
-                                                      "have no cut-out.")
-                                           .arg(cutOut)
-                                           .arg(skipped)),
+                QVERIFY2(said.contains(exportedInWords(cutOut) + QLatin1Char(' ') + leftOutInWords(skipped)),
                          qPrintable(said));
             else
                 QVERIFY2(said.contains(QStringLiteral("successfully exported")), qPrintable(said));

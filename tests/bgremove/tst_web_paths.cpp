@@ -102,6 +102,41 @@ QImage cutOutAnimal(const QSize& size)
     return img;
 }
 
+// How the picture's own alpha is laid out around the animal.
+enum Ground {
+    ClearGround,      // transparent, no colour under it
+    FaintGreyGround,  // grey at alpha 1 to 3, lost to rounding when kept premultiplied
+    HiddenGreyGround, // grey at alpha 0
+    HalfSeenAnimal,   // the animal itself at half alpha
+    PaletteGround     // an indexed picture whose clear entry is grey
+};
+
+// The animal on the given ground, as it lands in the file.
+QImage animalOn(const QSize& size, Ground ground)
+{
+    const QImage animal = cutOutAnimal(size);
+    if (ground == ClearGround)
+        return animal;
+    QImage img(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(animal.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb ink = in[x];
+            const int a = qAlpha(ink);
+            if (ground == HalfSeenAnimal)
+                out[x] = qRgba(qRed(ink), qGreen(ink), qBlue(ink), a / 2);
+            else if (a > 0)
+                out[x] = ink;
+            else
+                out[x] = qRgba(200, 200, 200, ground == FaintGreyGround ? 1 + (x + y) % 3 : 0);
+        }
+    }
+    if (ground == PaletteGround)
+        return img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::ThresholdAlphaDither);
+    return img;
+}
+
 // Channel differences between two pictures of one size, as ARGB.
 QString differences(const QImage& a, const QImage& b)
 {
@@ -371,10 +406,22 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("deep");
         QTest::addColumn<bool>("modeTwo");
-        QTest::newRow("small") << QSize(300, 220) << false << false;
-        QTest::newRow("odd shape, larger than a cell") << QSize(1001, 667) << false << false;
-        QTest::newRow("16 bits a channel") << QSize(300, 220) << true << false;
-        QTest::newRow("Mode II") << QSize(300, 220) << false << true;
+        QTest::addColumn<int>("ground");
+        QTest::newRow("small") << QSize(300, 220) << false << false << int(ClearGround);
+        QTest::newRow("odd shape, larger than a cell") << QSize(1001, 667) << false << false << int(ClearGround);
+        QTest::newRow("16 bits a channel") << QSize(300, 220) << true << false << int(ClearGround);
+        QTest::newRow("Mode II") << QSize(300, 220) << false << true << int(ClearGround);
+        // A shape whose reduced copy in a cell rounds off.
+        QTest::newRow("400 x 328") << QSize(400, 328) << false << false << int(ClearGround);
+        const QList<QPair<Ground, const char*>> grounds = {{FaintGreyGround, "faint grey ground"},
+                                                           {HiddenGreyGround, "grey under alpha 0"},
+                                                           {HalfSeenAnimal, "half alpha"},
+                                                           {PaletteGround, "palette with tRNS"}};
+        for (const auto& ground : grounds) {
+            QTest::addRow("%s", ground.second) << QSize(400, 328) << false << false << int(ground.first);
+            QTest::addRow("%s, 16 bits", ground.second) << QSize(400, 328) << true << false << int(ground.first);
+            QTest::addRow("%s, Mode II", ground.second) << QSize(400, 328) << false << true << int(ground.first);
+        }
     }
 
     void batchExportWritesWhatItsCellShows()
@@ -382,9 +429,10 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, deep);
         QFETCH(bool, modeTwo);
+        QFETCH(int, ground);
         const char* shown = modeTwo ? "PRO" : "NORMAL";
         const QString folder = m_program.filesPath() + QStringLiteral("/animal%1").arg(m_row);
-        const QImage animal = cutOutAnimal(size);
+        const QImage animal = animalOn(size, Ground(ground));
         const QString file = write(folder, QStringLiteral("animal.png"),
                                    png(deep ? animal.convertToFormat(QImage::Format_RGBA64) : animal));
         m_program.home()->gotoImageRemoveBgPage(RemoveBg::General);

@@ -52,6 +52,9 @@ QImage noise(QSize size)
     return image;
 }
 
+// The size of a batch cell's board.
+const QSize kCell(120, 120);
+
 bool near(QColor a, QColor b, int tolerance = 8)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
@@ -341,34 +344,56 @@ void TstBoardExport::renderedCutOutExport()
 
 void TstBoardExport::exportKeepsEveryPixel_data()
 {
+    QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<QSize>("shownSize");
     QTest::addColumn<int>("code");
-    QTest::newRow("shown whole, batch road") << QSize() << int(LoadExportSourceTask);
-    QTest::newRow("shown whole, page road") << QSize() << int(RenderExportTask);
-    QTest::newRow("shown reduced, batch road") << QSize(160, 120) << int(LoadExportSourceTask);
+    QTest::newRow("shown whole, batch road") << QSize(641, 479) << QSize() << int(LoadExportSourceTask);
+    QTest::newRow("shown whole, page road") << QSize(641, 479) << QSize() << int(RenderExportTask);
+    QTest::newRow("shown reduced, batch road") << QSize(641, 479) << QSize(160, 120) << int(LoadExportSourceTask);
+    // A cell draws its frame and its reduced picture fitted apart: their
+    // edges part by a unit or two, more than a pixel of the output.
+    for (const QSize& size : {QSize(400, 328), QSize(328, 400), QSize(1001, 667), QSize(2000, 1001), QSize(1200, 628),
+                              QSize(1080, 1350), QSize(251, 1999), QSize(999, 1000), QSize(50, 37)})
+        QTest::addRow("%dx%d in a cell, batch road", size.width(), size.height())
+            << size << kCell << int(LoadExportSourceTask);
 }
 
 void TstBoardExport::exportKeepsEveryPixel()
 {
+    QFETCH(QSize, pictureSize);
     QFETCH(QSize, shownSize);
     QFETCH(int, code);
-    BoardTestPage page("destImg_wd");
+    const bool cell = shownSize == kCell;
+    BoardTestPage page("destImg_wd", cell ? kCell : QSize(800, 600));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     WbBoardController board(&page, page.host->objectName());
     board.setBoardMode(2);
     board.setWaitSeconds(0);
     board.init();
-    const QImage picture = noise(QSize(641, 479));
+    if (cell) {
+        // As the batch grid lays out each cell's board.
+        board.setPageSize(page.size());
+        board.setFitMargin(1);
+        board.setColourBackground(false);
+    }
+    const QImage picture = noise(pictureSize);
+    const QString file = png(QStringLiteral("noise%1x%2.png").arg(pictureSize.width()).arg(pictureSize.height()), picture);
     QSignalSpy added(&board, &WbBoardController::sAddImageComplete);
-    board.startLoadImage(png("noise.png", picture), true, LoadImageTask, shownSize);
+    board.startLoadImage(file, true, LoadImageTask, shownSize);
     QVERIFY(added.wait(60000));
+    if (cell) {
+        // The cut-out comes in place of the source the cell showed first.
+        board.startLoadImage(file, true, ReloadEditImageTask, shownSize);
+        QTRY_VERIFY_WITH_TIMEOUT(page.count("onReloadEditImg") == 1, 60000);
+    }
     QCOMPARE(board.mainItem()->pixmap().size(), shownSize.isValid() ? picture.size().scaled(shownSize, Qt::KeepAspectRatio) : picture.size());
 
     if (code == RenderExportTask)
         board.prepareExportScene();
     ExportWatch watch(&board);
     const QString out = m_dir.filePath(QStringLiteral("noise-out-%1.png").arg(QTest::currentDataTag()));
+    QFile::remove(out);
     board.startExport(out, code, 0);
     QCOMPARE(watch.waitCode(), 0);
     // The picture is written as it is, not resampled on its way out.

@@ -462,6 +462,9 @@ private:
     QRectF m_exportMainRect;
     // The part of the export scene the render covers when not the picture alone.
     QRectF m_exportArea;
+    // How far, in scene units, the picture may miss its frame's edges and
+    // still be meant to fill it.
+    double m_exportSlack = 0.0;
     // What the overlay export reads of the items, taken on the GUI thread.
     struct OverlayPlacement
     {

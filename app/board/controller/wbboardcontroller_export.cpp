@@ -37,12 +37,23 @@ QSize scaledSize(const QSizeF& size, double fx, double fy)
     return QSize(int(std::lround(size.width()) * fx), int(std::lround(size.height()) * fy));
 }
 
-// A selectable item's bounds lose half a unit at each edge; a side within a
-// pixel of the output is the output, so the picture is drawn as it is
-// instead of through a full smooth rescale.
-int snapped(double value, int to)
+// A cell fits its frame and its reduced picture into itself apart, each
+// through bounds of its own rounded size: the two part by up to two units
+// that nobody placed there.
+constexpr double kCellLayoutSlack = 2.0;
+
+// A selectable item's bounds lose half a unit at each edge; a side within
+// tolerance of the output is the output, so the picture is drawn as it is
+// instead of through a smooth rescale that shifts it and drops its last rows.
+int snapped(double value, int to, double tolerance)
 {
-    return std::abs(value - to) <= 1.0 ? to : int(std::lround(value));
+    return std::abs(value - to) <= tolerance ? to : int(std::lround(value));
+}
+
+// The tolerance in output pixels for slack scene units at scale pixels a unit.
+double outputTolerance(double slack, double scale)
+{
+    return std::max(1.0, slack * scale);
 }
 
 // Two sizes of one picture, each side rounded to whole pixels.
@@ -229,6 +240,7 @@ void WbBoardController::prepareExportScene()
         m_exportMainItemRect = mainItemSceneRect();
         m_exportPicture = asItIs ? picture : QImage();
         m_exportArea = QRectF();
+        m_exportSlack = m_thumbnailSize.isValid() ? kCellLayoutSlack : 0.0;
         placeInPendingFrame(target);
     }
     if (m_useShadow)
@@ -301,10 +313,12 @@ void WbBoardController::renderExportScene()
     replaceImage(m_exportRender, nullptr);
     QRectF r;
     QRectF area;
+    double slack = 0.0;
     {
         QMutexLocker locker(&m_queueMutex);
         r = m_exportMainItemRect;
         area = m_exportArea;
+        slack = m_exportSlack;
     }
     const QSize target = targetSize();
     if (!m_exportScene || r.isEmpty() || target.isEmpty())
@@ -319,7 +333,9 @@ void WbBoardController::renderExportScene()
         return;
     }
     const double k = target.width() / r.width();
-    const QSize size(snapped(r.width() * k, target.width()), snapped(r.height() * k, target.height()));
+    const double tolerance = outputTolerance(slack, k);
+    const QSize size(snapped(r.width() * k, target.width(), tolerance),
+                     snapped(r.height() * k, target.height(), tolerance));
     auto* image = new QImage(size, QImage::Format_ARGB32_Premultiplied);
     if (image->isNull()) {
         delete image;
@@ -354,9 +370,11 @@ int WbBoardController::exportImage()
     const bool jpeg = isJpegPath(path);
 
     QRectF item;
+    double slack = 0.0;
     {
         QMutexLocker queueLocker(&m_queueMutex);
         item = m_exportMainItemRect;
+        slack = m_exportSlack;
     }
     QMutexLocker locker(&m_backgroundLock);
     bool drawBackground = !m_colourBackground && m_backgroundImage;
@@ -367,9 +385,13 @@ int WbBoardController::exportImage()
     const bool placed = !mainRect.isEmpty() && !item.isEmpty();
     const double sx = placed ? target.width() / mainRect.width() : 0.0;
     const double sy = placed ? target.height() / mainRect.height() : 0.0;
-    const QPointF p = placed ? QPointF(snapped((item.x() - mainRect.x()) * sx, 0), snapped((item.y() - mainRect.y()) * sy, 0))
+    const double tx = outputTolerance(slack, sx);
+    const double ty = outputTolerance(slack, sy);
+    const QPointF p = placed ? QPointF(snapped((item.x() - mainRect.x()) * sx, 0, tx),
+                                       snapped((item.y() - mainRect.y()) * sy, 0, ty))
                              : QPointF();
-    const QSize s = placed ? QSize(snapped(item.width() * sx, target.width()), snapped(item.height() * sy, target.height()))
+    const QSize s = placed ? QSize(snapped(item.width() * sx, target.width(), tx),
+                                   snapped(item.height() * sy, target.height(), ty))
                            : QSize();
     const bool nothingBehind = !jpeg && !drawBackground && !colourBehind;
     if (placed && nothingBehind && p.isNull() && s == target && m_exportRender->size() == s) {

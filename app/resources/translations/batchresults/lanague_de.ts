@@ -19,9 +19,19 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>%1 von %2 Bildern konnten nicht exportiert werden.</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>%1 Dateien wurden exportiert. %2 Dateien wurden nicht geschrieben, da sie keinen Ausschnitt haben.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>%n Datei wurde exportiert.</numerusform>
+            <numerusform>%n Dateien wurden exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht geschrieben, da sie keinen Ausschnitt hat.</numerusform>
+            <numerusform>%n Dateien wurden nicht geschrieben, da sie keinen Ausschnitt haben.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

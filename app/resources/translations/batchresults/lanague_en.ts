@@ -19,9 +19,19 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>%1 of %2 images could not be exported.</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>%1 files were exported. %2 files were not written because they have no cut-out.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>%n file was exported.</numerusform>
+            <numerusform>%n files were exported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>%n file was not written because it has no cut-out.</numerusform>
+            <numerusform>%n files were not written because they have no cut-out.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

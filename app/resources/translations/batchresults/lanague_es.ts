@@ -19,9 +19,19 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>No se pudieron exportar %1 de %2 imágenes.</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>Se exportaron %1 archivos. %2 archivos no se escribieron porque no tienen recorte.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>Se exportó %n archivo.</numerusform>
+            <numerusform>Se exportaron %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>%n archivo no se escribió porque no tiene recorte.</numerusform>
+            <numerusform>%n archivos no se escribieron porque no tienen recorte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

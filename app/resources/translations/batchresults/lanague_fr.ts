@@ -19,9 +19,19 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>%1 image(s) sur %2 n&apos;ont pas pu être exportée(s).</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>%1 fichiers ont été exportés. %2 fichiers n'ont pas été écrits, car ils n'ont pas de détourage.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>%n fichier a été exporté.</numerusform>
+            <numerusform>%n fichiers ont été exportés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été écrit, car il n&apos;a pas de détourage.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été écrits, car ils n&apos;ont pas de détourage.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

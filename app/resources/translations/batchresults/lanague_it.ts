@@ -19,9 +19,19 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>Impossibile esportare %1 immagini su %2.</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>%1 file sono stati esportati. %2 file non sono stati scritti perché non hanno un ritaglio.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>%n file è stato esportato.</numerusform>
+            <numerusform>%n file sono stati esportati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>%n file non è stato scritto perché non ha un ritaglio.</numerusform>
+            <numerusform>%n file non sono stati scritti perché non hanno un ritaglio.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

@@ -19,9 +19,17 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>%2 枚中 %1 枚の画像を書き出せませんでした。</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>%1 個のファイルを書き出しました。切り抜きがないため、%2 個のファイルは書き出されませんでした。</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>%n 個のファイルを書き出しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>切り抜きがないため、%n 個のファイルは書き出されませんでした。</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

@@ -19,9 +19,17 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>%2개 중 %1개의 이미지를 내보내지 못했습니다.</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>%1개 파일을 내보냈습니다. 누끼 결과가 없어 %2개 파일은 저장되지 않았습니다.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>%n개 파일을 내보냈습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>누끼 결과가 없어 %n개 파일은 저장되지 않았습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

@@ -19,9 +19,19 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>%1 van %2 afbeeldingen konden niet worden geëxporteerd.</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>%1 bestanden zijn geëxporteerd. %2 bestanden zijn niet geschreven omdat ze geen uitsnede hebben.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>%n bestand is geëxporteerd.</numerusform>
+            <numerusform>%n bestanden zijn geëxporteerd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>%n bestand is niet geschreven omdat het geen uitsnede heeft.</numerusform>
+            <numerusform>%n bestanden zijn niet geschreven omdat ze geen uitsnede hebben.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

@@ -19,9 +19,21 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>Nie udało się wyeksportować %1 z %2 obrazów.</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>Wyeksportowano plików: %1. Nie zapisano plików: %2, ponieważ nie mają wycięcia.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>Wyeksportowano %n plik.</numerusform>
+            <numerusform>Wyeksportowano %n pliki.</numerusform>
+            <numerusform>Wyeksportowano %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>Nie zapisano %n pliku, ponieważ nie ma wycięcia.</numerusform>
+            <numerusform>Nie zapisano %n plików, ponieważ nie mają wycięcia.</numerusform>
+            <numerusform>Nie zapisano %n plików, ponieważ nie mają wycięcia.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

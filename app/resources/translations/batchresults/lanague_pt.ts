@@ -19,9 +19,19 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>Não foi possível exportar %1 de %2 imagens.</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>%1 arquivos foram exportados. %2 arquivos não foram gravados porque não têm recorte.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>%n arquivo foi exportado.</numerusform>
+            <numerusform>%n arquivos foram exportados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>%n arquivo não foi gravado porque não tem recorte.</numerusform>
+            <numerusform>%n arquivos não foram gravados porque não têm recorte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

@@ -19,9 +19,19 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>%1 av %2 bilder kunde inte exporteras.</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>%1 filer exporterades. %2 filer skrevs inte eftersom de saknar urklipp.</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>%n fil exporterades.</numerusform>
+            <numerusform>%n filer exporterades.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>%n fil skrevs inte eftersom den saknar urklipp.</numerusform>
+            <numerusform>%n filer skrevs inte eftersom de saknar urklipp.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>

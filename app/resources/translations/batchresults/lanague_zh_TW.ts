@@ -19,9 +19,17 @@
         <source>%1 of %2 images could not be exported.</source>
         <translation>%2 張圖片中有 %1 張無法匯出。</translation>
     </message>
-    <message>
-        <source>%1 files were exported. %2 files were not written because they have no cut-out.</source>
-        <translation>已匯出 %1 個檔案。%2 個檔案沒有去背結果，未寫入。</translation>
+    <message numerus="yes">
+        <source>%n files were exported.</source>
+        <translation>
+            <numerusform>已匯出 %n 個檔案。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were not written because they have no cut-out.</source>
+        <translation>
+            <numerusform>%n 個檔案沒有去背結果，未寫入。</numerusform>
+        </translation>
     </message>
     <message>
         <source>You can process up to %1 files simultaneously.If you have additional files to upload, please &lt;u&gt;contact us&lt;/u&gt; for assistance.</source>
