@@ -251,12 +251,15 @@ bool Walker::signOutWhileBusy(QWidget* top)
         }
         return false;
     }
-    if (m_busy.isEmpty() || (top != m_program.home() && top != m_program.work())
+    // The list is brought up to date only now and then: an indicator in it
+    // may be gone since.
+    const auto busy = std::find_if(m_busy.cbegin(), m_busy.cend(), [](const Busy& shown) { return shown.widget; });
+    if (busy == m_busy.cend() || (top != m_program.home() && top != m_program.work())
         || !StdUserCenterMgr::getInstance()->getOnline() || chance(6) != 0)
         return false;
     for (QWidget* entry : top->findChildren<QWidget*>(QStringLiteral("loginBtn"))) {
         if (entry->isVisible() && entry->isEnabled() && titleBarChild(entry)) {
-            log(QStringLiteral("signs out while %1 is shown").arg(describeBusy(m_busy.first().widget)));
+            log(QStringLiteral("signs out while %1 is shown").arg(describeBusy(busy->widget)));
             m_signOutStartedAt = m_clock.elapsed();
             return clickVisible(entry);
         }
