@@ -16,6 +16,17 @@ function(vantorix_test_common target)
         VANTORIX_BIN_DIR="${VANTORIX_BIN_DIR}")
 endfunction()
 
+# In the sanitized builds, a program on the virtual X server keeps Mesa's GL
+# driver loaded until it ends (see tests/sanitizer/keep_gl_driver.cpp).
+function(vantorix_keep_gl_driver target)
+    set(source ${CMAKE_SOURCE_DIR}/tests/sanitizer/keep_gl_driver.cpp)
+    target_sources(${target} PRIVATE ${source})
+    set_source_files_properties(${source} PROPERTIES
+        SKIP_PRECOMPILE_HEADERS ON
+        COMPILE_DEFINITIONS VANTORIX_GL_DRIVER_DIR="/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri")
+    target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+endfunction()
+
 function(vantorix_add_test name)
     cmake_parse_arguments(T "XVFB;SERIAL" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -36,6 +47,9 @@ function(vantorix_add_test name)
     if(T_XVFB)
         add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
         set(platform "QT_QPA_PLATFORM=xcb")
+        if(VANTORIX_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+            vantorix_keep_gl_driver(${name})
+        endif()
     else()
         add_test(NAME ${name} COMMAND ${name})
         set(platform "QT_QPA_PLATFORM=offscreen")

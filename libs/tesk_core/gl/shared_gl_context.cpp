@@ -4,14 +4,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 QT_BEGIN_NAMESPACE
@@ -26,8 +25,10 @@ namespace {
 
 enum class State { None, Reserved, Making, Ready };
 
-QMutex g_mutex;
-QWaitCondition g_made;
+// The standard library's lock rather than QMutex: ThreadSanitizer sees its
+// waits, which QMutex and QWaitCondition end inside Qt, where it cannot look.
+std::mutex g_mutex;
+std::condition_variable g_made;
 State g_state = State::None;
 QOpenGLContext *g_context = nullptr;
 
@@ -47,7 +48,7 @@ public:
             return;
         bool finished = false;
         {
-            QMutexLocker locker(&g_mutex);
+            std::lock_guard<std::mutex> locker(g_mutex);
             finished = g_state != State::Making;
         }
         if (finished)
@@ -84,9 +85,9 @@ void make(QOpenGLContext *context)
 
 void finish(State state)
 {
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     g_state = state;
-    g_made.wakeAll();
+    g_made.notify_all();
 }
 
 void makeOnWorker()
@@ -106,7 +107,7 @@ void makeOnWorker()
 
 void reserve()
 {
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     if (g_state != State::None || !QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)
         || qt_gl_global_share_context())
         return;
@@ -119,7 +120,7 @@ void reserve()
 
 void prepareInBackground()
 {
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     if (g_state != State::Reserved || g_maker.running())
         return;
     // No OpenGL widget is ever made on these; a context made anyway would
@@ -133,9 +134,8 @@ void prepareInBackground()
 
 void ensureReady()
 {
-    QMutexLocker locker(&g_mutex);
-    while (g_state == State::Making)
-        g_made.wait(&g_mutex);
+    std::unique_lock<std::mutex> locker(g_mutex);
+    g_made.wait(locker, [] { return g_state != State::Making; });
     if (g_state != State::Reserved)
         return;
     if (!onGuiThread() && !QOpenGLContext::supportsThreadedOpenGL())
@@ -149,12 +149,11 @@ void ensureReady()
 void release()
 {
     {
-        QMutexLocker locker(&g_mutex);
-        while (g_state == State::Making)
-            g_made.wait(&g_mutex);
+        std::unique_lock<std::mutex> locker(g_mutex);
+        g_made.wait(locker, [] { return g_state != State::Making; });
     }
     g_maker.stop();
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     if (!g_context)
         return;
     if (qt_gl_global_share_context() == g_context)

@@ -1,0 +1,21 @@
+// Linked into the tests that run on a virtual X server, in the sanitized
+// builds only. Qt closes the display at exit, which unloads Mesa's GL driver
+// before the program ends. Two sanitizers trip over that:
+// - LeakSanitizer: the driver keeps a few blocks for the whole process in
+//   statics of its own (the heap of its generated vertex code); with the
+//   statics gone the blocks read as leaked, and their stack points into a
+//   library no longer there, which no suppression can name.
+// - ThreadSanitizer ends the program when a library its called_from_lib
+//   suppressions matched is unloaded.
+// Held loaded, the driver stays as it was while the program ran.
+#include <dlfcn.h>
+
+namespace {
+
+[[maybe_unused]] const bool glDriverHeld = [] {
+    // The same file Mesa's loader opens, so its later load finds this one.
+    dlopen(VANTORIX_GL_DRIVER_DIR "/swrast_dri.so", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    return true;
+}();
+
+} // namespace
