@@ -287,14 +287,22 @@ private:
         QVERIFY(e2e::click(page()->homePage()->singleHomePage()->findChild<QPushButton*>(QStringLiteral("pushButton"))));
     }
 
-    void exportSingle(const QString& folder, bool withSubject)
+    // Export of the single page into folder, up to its end dialog; the files it added.
+    QStringList exportedBySinglePage(const QString& folder)
     {
         const QStringList before = QDir(folder).entryList(QDir::Files);
-        QVERIFY(e2e::click(m_program.find("exportBtn")));
-        QVERIFY(m_program.dialogs().waitForDialog(QStringLiteral("OpenFolderOrFileDialog")));
+        if (!e2e::click(m_program.find("exportBtn"))
+            || !m_program.dialogs().waitForDialog(QStringLiteral("OpenFolderOrFileDialog")))
+            return {};
         QStringList added = QDir(folder).entryList(QDir::Files);
         for (const QString& name : before)
             added.removeAll(name);
+        return added;
+    }
+
+    void exportSingle(const QString& folder, bool withSubject)
+    {
+        const QStringList added = exportedBySinglePage(folder);
         QCOMPARE(added.size(), 1);
         const QImage written(folder + QLatin1Char('/') + added.first());
         QCOMPARE(written.size(), kUpright);
@@ -444,12 +452,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!slot("PRO").isEmpty() && !busy(), e2e::kHangBoundMs);
         }
         const QImage singleResult(slot(shown));
-        const QStringList before = QDir(folder).entryList(QDir::Files);
-        QVERIFY(e2e::click(m_program.find("exportBtn")));
-        QVERIFY(m_program.dialogs().waitForDialog(QStringLiteral("OpenFolderOrFileDialog")));
-        QStringList added = QDir(folder).entryList(QDir::Files);
-        for (const QString& name : before)
-            added.removeAll(name);
+        const QStringList added = exportedBySinglePage(folder);
         QVERIFY2(added.size() == 1, qPrintable(QDir(folder).entryList(QDir::Files).join(',') + QStringLiteral(" | ") + said()));
         const QImage single(folder + QLatin1Char('/') + added.first());
         QString diff = differences(single, singleResult);
