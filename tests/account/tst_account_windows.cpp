@@ -13,6 +13,7 @@
 #include "account/signupwindow.h"
 #include "account/stdusercentermgr.h"
 #include "account/ucwindow.h"
+#include "account/usercenter.h"
 #include "widgets/stdloading.h"
 
 #include <QComboBox>
@@ -269,6 +270,85 @@ private slots:
         QTest::newRow("Forgot password: Back to Login, from the e-mail")
             << emitting(&StdUserCenterMgr::sOpenForgetPwdWin) << "forgetEmailEdit" << "signupToLoginBtn"
             << "LoginWindow" << "forgetEmailLabel";
+    }
+
+    void emailMessageSpeaksOfTheFieldAsItStands_data()
+    {
+        QTest::addColumn<WindowOpener>("open");
+        QTest::addColumn<QString>("emailField");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("asked"); // its answer says something
+        QTest::addColumn<bool>("answerBeforeEditing");
+        const QString unknown = QStringLiteral("ada@example.com");
+        const QString known = QStringLiteral("grace@example.com");
+        const struct {
+            const char* name;
+            WindowOpener open;
+            const char* field;
+            const char* message;
+            QString asked;
+        } windows[] = {
+            {"Log in", emitting(&StdUserCenterMgr::sOpenLoginWin), "loginEmailComboBox", "loginEmailLabel", unknown},
+            {"Sign up", emitting(&StdUserCenterMgr::sOpenSignWin), "signupEmailEdit", "signupEmailLabel", known},
+            {"Forgot password", emitting(&StdUserCenterMgr::sOpenForgetPwdWin), "forgetEmailEdit", "forgetEmailLabel",
+             unknown},
+        };
+        for (const auto& window : windows) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, answered, then the address edited").arg(window.name)))
+                << window.open << window.field << window.message << window.asked << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, address edited, then answered").arg(window.name)))
+                << window.open << window.field << window.message << window.asked << false;
+        }
+    }
+
+    // Leaving the e-mail asks the service about the address. Its answer
+    // speaks of that address only: once the user edits the field, what was
+    // said goes, and an answer that comes later says nothing.
+    void emailMessageSpeaksOfTheFieldAsItStands()
+    {
+        QFETCH(WindowOpener, open);
+        QFETCH(QString, emailField);
+        QFETCH(QString, message);
+        QFETCH(QString, asked);
+        QFETCH(bool, answerBeforeEditing);
+        const QString status = QStringLiteral("/web/v2/getEmailStatus");
+        ServicesFixture services;
+        QVERIFY2(services.start(), qPrintable(services.errorString()));
+        accountsetup::configure();
+        QVERIFY(accountsetup::seed(services, QStringLiteral("grace@example.com"), QStringLiteral("secret1")));
+        QVERIFY(services.delay(status, 600));
+
+        bool asking = false;
+        bool answered = false;
+        bool hiddenAfterEdit = false;
+        bool hiddenAtEnd = false;
+        whenModal<QDialog>([&](QDialog* modal) {
+            const QPointer<QDialog> window(modal);
+            QLineEdit* email = field(modal, emailField);
+            auto* label = child<QLabel>(modal, qPrintable(message));
+            QSignalSpy answers(UserCenter::getInstance(), &UserCenter::sCheckEmailResponse);
+            type(email, asked);
+            press(Qt::Key_Tab); // leaves the field, which asks
+            asking = services.waitForRequests(status);
+            focus(email);
+            if (answerBeforeEditing)
+                answered = answers.wait(30000);
+            clearByKeys(email);
+            keys(QStringLiteral("linus@example.org"));
+            hiddenAfterEdit = label->isHidden();
+            if (!answerBeforeEditing)
+                answered = answers.count() > 0 || answers.wait(30000);
+            QApplication::processEvents();
+            hiddenAtEnd = label->isHidden();
+            if (window)
+                window->reject();
+        });
+        ModalBound bound;
+        open();
+        QVERIFY(asking);
+        QVERIFY(answered);
+        QVERIFY2(hiddenAfterEdit, "a message about the earlier address stayed while the user edits it");
+        QVERIFY2(hiddenAtEnd, "an answer about the earlier address was shown for the new one");
     }
 
     void linkOpensOnTheFirstClick()

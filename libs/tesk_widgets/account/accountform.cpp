@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
@@ -245,6 +246,21 @@ void checkLeftField(QWidget* field, const std::function<void()>& check)
         check();
     else
         new CheckOnRelease(field, check);
+}
+
+void hideWhenEdited(QLineEdit* field, QWidget* message)
+{
+    QObject::connect(field, &QLineEdit::textEdited, message, [message] {
+        if (message->isHidden())
+            return;
+        message->hide();
+        message->window()->adjustSize();
+    });
+}
+
+bool stillHolds(const QLineEdit* field, const QString& askedEmail)
+{
+    return !askedEmail.isEmpty() && enteredEmail(field->text()) == askedEmail;
 }
 
 void closeOnEscape(QWidget* window)

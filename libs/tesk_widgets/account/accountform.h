@@ -8,6 +8,7 @@
 
 class BaseDialog;
 class QFrame;
+class QLineEdit;
 class QWidget;
 class StdLoading;
 class StdUserCenterMgr;
@@ -56,6 +57,12 @@ void checkLeftField(QWidget* field, const std::function<void()>& check);
 // in it (a field clears its focus first, as it always does); while the
 // window waits for an answer (setWaiting) it does nothing, as that button.
 void closeOnEscape(QWidget* window);
+
+// What the service says of an e-mail address speaks of that address only:
+// its message goes as soon as the user edits the field, and an answer that
+// comes after the field changed is not for the field.
+void hideWhenEdited(QLineEdit* field, QWidget* message);
+bool stillHolds(const QLineEdit* field, const QString& askedEmail);
 
 // Hands over from the window `from` to the next account window: hides
 // `from`, then emits the manager's signal, which runs the next window and

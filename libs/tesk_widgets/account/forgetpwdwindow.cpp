@@ -49,6 +49,7 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
     connect(ui->forgetEmailEdit, &StdLineEdit::sEnter, this, &ForgetpwdWindow::onForgetEmailEditEnter);
     connect(UserCenter::getInstance(), &UserCenter::sCheckEmailResponse, this,
             &ForgetpwdWindow::onCheckEmailFinished);
+    account_form::hideWhenEdited(ui->forgetEmailEdit, ui->forgetEmailLabel);
     account_form::closeOnEscape(this);
     account_form::chainKeyboardFocus({ui->forgetEmailEdit, ui->sendMailBtn, ui->signupToLoginBtn});
 
@@ -82,6 +83,7 @@ bool ForgetpwdWindow::checkEmailValid(bool checkRegistered)
     if (valid) {
         if (checkRegistered) {
             m_statusOutdated = false;
+            m_askedEmail = email;
             UserCenter::getInstance()->checkEmail(email);
         }
         ui->forgetEmailLabel->hide();
@@ -171,7 +173,7 @@ void ForgetpwdWindow::onSendMailFinished(HttpReply* reply)
 
 void ForgetpwdWindow::onCheckEmailFinished(QString errCode, QString errString)
 {
-    if (ui->forgetEmailEdit->text().isEmpty() || m_statusOutdated)
+    if (!account_form::stillHolds(ui->forgetEmailEdit, m_askedEmail) || m_statusOutdated)
         return;
     if (errCode != kSuccess)
         showError(errCode == kDisconnection ? tr("Network error. Please try again.") : errString);

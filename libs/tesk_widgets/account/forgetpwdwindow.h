@@ -47,6 +47,7 @@ private:
     // A status answer asked for before the last Send is out of date: the
     // mail answer decides what the error line shows.
     bool m_statusOutdated = false;
+    QString m_askedEmail;
 };
 
 #endif // TESK_WIDGETS_FORGETPWDWINDOW_H

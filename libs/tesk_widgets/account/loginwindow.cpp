@@ -79,6 +79,7 @@ LoginWindow::LoginWindow(QWidget* parent)
     UserCenter* center = UserCenter::getInstance();
     connect(center, &UserCenter::sLoginResponse, this, &LoginWindow::onLoginFinished);
     connect(center, &UserCenter::sCheckEmailResponse, this, &LoginWindow::onCheckEmailFinished);
+    account_form::hideWhenEdited(m_emailEdit, ui->loginEmailLabel);
 
     m_emailEdit->setPlaceholderText(tr("Email"));
     ui->loginEmailComboBox->setStyleSheet(QString::fromLatin1(kEmailComboStyle));
@@ -137,8 +138,10 @@ bool LoginWindow::checkEmailValid(bool withRequest)
     const QString email = account_form::enteredEmail(m_emailEdit->text());
     const bool valid = account_form::isWellFormedEmail(email);
     if (valid) {
-        if (withRequest)
+        if (withRequest) {
+            m_askedEmail = email;
             UserCenter::getInstance()->checkEmail(email);
+        }
         ui->loginEmailLabel->hide();
     } else {
         showMessage(ui->loginEmailLabel,
@@ -221,7 +224,7 @@ void LoginWindow::onLoginFinished(QString errCode)
 
 void LoginWindow::onCheckEmailFinished(QString errCode, QString errString)
 {
-    if (m_emailEdit->text().isEmpty())
+    if (!account_form::stillHolds(m_emailEdit, m_askedEmail))
         return;
     if (errCode != kSuccess) {
         showMessage(ui->loginEmailLabel, errCode == kDisconnection ? tr("Network error. Please try again.") : errString);

@@ -68,6 +68,7 @@ private:
     QString m_savedComboStyle;
     QString m_pendingPassword;
     QString m_lastTypedText;
+    QString m_askedEmail;
     bool m_completionDone = false;
     bool m_closeAfterLogin = false;
     bool m_loginPending = false;

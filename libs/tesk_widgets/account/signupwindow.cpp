@@ -54,6 +54,7 @@ SignupWindow::SignupWindow(QWidget* parent)
     connect(ui->signupPwdEdit, &StdLineEdit::sEnter, this, &SignupWindow::onSignupPwdEditEnter);
     connect(ui->signupPwdEdit, &QLineEdit::textChanged, this, &SignupWindow::onSignupPwdEditEdited);
     connect(UserCenter::getInstance(), &UserCenter::sCheckEmailResponse, this, &SignupWindow::onCheckEmailFinished);
+    account_form::hideWhenEdited(ui->signupEmailEdit, ui->signupEmailLabel);
     account_form::closeOnEscape(this);
     account_form::chainKeyboardFocus({ui->signupEmailEdit, ui->signupPwdEdit, ui->signupBtn, ui->signupToLoginBtn});
 }
@@ -80,8 +81,10 @@ bool SignupWindow::checkEmailValid(bool withRequest)
     const QString email = account_form::enteredEmail(ui->signupEmailEdit->text());
     const bool valid = account_form::isWellFormedEmail(email);
     if (valid) {
-        if (withRequest)
+        if (withRequest) {
+            m_askedEmail = email;
             UserCenter::getInstance()->checkEmail(email);
+        }
         ui->signupEmailLabel->hide();
     } else {
         showMessage(ui->signupEmailLabel,
@@ -184,7 +187,7 @@ void SignupWindow::onSignupFinished(HttpReply* reply)
 
 void SignupWindow::onCheckEmailFinished(QString errCode, QString errString)
 {
-    if (ui->signupEmailEdit->text().isEmpty())
+    if (!account_form::stillHolds(ui->signupEmailEdit, m_askedEmail))
         return;
     if (errCode != kSuccess)
         showMessage(ui->signupEmailLabel, errCode == kDisconnection ? tr("Network error. Please try again.") : errString);

@@ -50,6 +50,7 @@ private:
     Ui::SignupWindow* ui;
     StdLoading* m_spinner = nullptr;
     QString m_email;
+    QString m_askedEmail;
     QString m_password;
     bool m_succeeded = false;
     bool m_pending = false;
