@@ -4,7 +4,7 @@
 #include "shell/settings/shelltestenv.h"
 
 #include "backends/downloadtask.h"
-#include "backends/unsplashapi.h"
+#include "record_freeing_api.h"
 #include "shell/settings/storagepath.h"
 #include "utils.h"
 
@@ -100,7 +100,7 @@ QList<Completion> TestDownloadTask::runAll(const QStringList& urls, QThreadPool&
 
 void TestDownloadTask::thumbnailsThroughAPoolOfFifteen()
 {
-    UnsplashApi api(service_base_url(TeskService::ImageSearch) + "/search/photos");
+    RecordFreeingApi api(service_base_url(TeskService::ImageSearch) + "/search/photos");
     QSignalSpy listed(&api, &UnsplashApi::sGetImageListResult);
     UnsplashSearchParam p;
     p.query = "sea";
@@ -123,7 +123,6 @@ void TestDownloadTask::thumbnailsThroughAPoolOfFifteen()
         QCOMPARE(thumb.size(), QSize(72, 72));
         QVERIFY(api.setPhotoFile(c.url, c.file));
     }
-    qDeleteAll(api.photos());
 }
 
 void TestDownloadTask::cachedFileCompletesWithoutAGet()

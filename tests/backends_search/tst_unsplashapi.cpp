@@ -4,7 +4,7 @@
 #include "shell/settings/shelltestenv.h"
 
 #include "backends/photodata.h"
-#include "backends/unsplashapi.h"
+#include "record_freeing_api.h"
 #include "http/http.h"
 
 #include <service_endpoints.h>
@@ -91,7 +91,7 @@ bool TestUnsplashApi::nextAndWait(UnsplashApi& api, bool* ok)
 
 void TestUnsplashApi::pagesThroughTheLinkHeader()
 {
-    UnsplashApi api(m_searchUrl);
+    RecordFreeingApi api(m_searchUrl);
     bool ok = false;
     QVERIFY(searchAndWait(api, param("sky"), &ok));
     QVERIFY(ok);
@@ -123,7 +123,7 @@ void TestUnsplashApi::pagesThroughTheLinkHeader()
 
 void TestUnsplashApi::requestArrivesAsTyped()
 {
-    UnsplashApi api(m_searchUrl);
+    RecordFreeingApi api(m_searchUrl);
     const QString typed = QStringLiteral("blue sky & sea + 100%41 #1");
     bool ok = false;
     QVERIFY(searchAndWait(api, param(typed), &ok));
@@ -149,7 +149,7 @@ void TestUnsplashApi::requestArrivesAsTyped()
 
 void TestUnsplashApi::onePhotoOneRecordWithTheLaterAddress()
 {
-    UnsplashApi api(m_searchUrl);
+    RecordFreeingApi api(m_searchUrl);
     bool ok = false;
     QVERIFY(searchAndWait(api, param("sky"), &ok));
     PhotoData* first = api.photos().first();
@@ -161,12 +161,11 @@ void TestUnsplashApi::onePhotoOneRecordWithTheLaterAddress()
     QCOMPARE(api.photos().first(), first);
     QVERIFY(first->url != earlier);
     QCOMPARE(api.imageUrls().first(), first->url);
-    qDeleteAll(api.photos());
 }
 
 void TestUnsplashApi::setPhotoFileFindsTheRecord()
 {
-    UnsplashApi api(m_searchUrl);
+    RecordFreeingApi api(m_searchUrl);
     bool ok = false;
     QVERIFY(searchAndWait(api, param("sea"), &ok));
     PhotoData* third = api.photos().at(2);
@@ -187,7 +186,7 @@ void TestUnsplashApi::setPhotoFileFindsTheRecord()
 
 void TestUnsplashApi::replyAfterCancelChangesNothing()
 {
-    UnsplashApi api(m_searchUrl);
+    RecordFreeingApi api(m_searchUrl);
     bool ok = false;
     QVERIFY(searchAndWait(api, param("forest"), &ok));
     const QStringList before = api.imageUrls();
@@ -236,7 +235,7 @@ void TestUnsplashApi::failures()
     QFETCH(QByteArray, body);
     QFETCH(bool, expected);
     QFETCH(int, urls);
-    UnsplashApi api(m_searchUrl);
+    RecordFreeingApi api(m_searchUrl);
     bool ok = !expected;
     QVERIFY(searchAndWait(api, param("city"), &ok));
     QVERIFY(ok);
