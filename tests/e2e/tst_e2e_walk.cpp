@@ -269,6 +269,7 @@ int runWalk(int argc, char** argv, quint32 seed, qint64 durationMs, const QStrin
         watchdog.start();
         walker.start();
         app.exec();
+        watchdog.stop();
         program.stop();
         QFile report(reportPath);
         if (report.open(QIODevice::Append | QIODevice::Text)) {

@@ -30,13 +30,7 @@ WalkWatchdog::WalkWatchdog(int limitMs, QObject* parent)
 
 WalkWatchdog::~WalkWatchdog()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopping = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    stop();
 }
 
 void WalkWatchdog::start()
@@ -44,6 +38,18 @@ void WalkWatchdog::start()
     m_lastBeat = nowMs();
     m_beat.start();
     m_thread = std::thread([this] { watch(); });
+}
+
+void WalkWatchdog::stop()
+{
+    m_beat.stop();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void WalkWatchdog::setLastAction(const QString& action)

@@ -22,6 +22,9 @@ public:
     ~WalkWatchdog() override;
 
     void start();
+    // Ends the watch: the beat needs the event loop, and what runs after the
+    // loop (the program's shutdown) is bounded by the watching parent.
+    void stop();
     // What the walk last did, said with the hang (kept by the GUI thread).
     void setLastAction(const QString& action);
     // True once a silence has been reported, even when the loop came back.

@@ -299,8 +299,9 @@ void DownloadingOperateWd::onEndDownloadClicked()
 
 void DownloadingOperateWd::onReportClicked()
 {
-    // On the heap: the row may leave the list while the report is open and
-    // take the report along, which exec() notices.
+    // Opened, not waited for: the row may leave the list while the report is
+    // open and take the report along; a wait here would return into the
+    // deleted row and its label.
     auto *report = new ReportAnIssue(this);
     report->setAttribute(Qt::WA_DeleteOnClose);
     report->setReportUrl(m_reportUrl);
@@ -310,7 +311,7 @@ void DownloadingOperateWd::onReportClicked()
     report->setIssueInfo(m_errorCode, m_sourceUrl, QStringLiteral("MP4"), m_quality);
     QWidget *top = window();
     report->move(top->mapToGlobal(QPoint(0, 0)) + QPoint((top->width() - report->width()) / 2, (top->height() - report->height()) / 2));
-    report->exec();
+    report->open();
 }
 
 void DownloadingOperateWd::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,7 @@
 // The downloading list and its rows with the real pipeline and library.
 #include "uitestsupport.h"
+#include "freed_memory.h"
+#include "sanitizer_slowdown.h"
 #include "services_fixture.h"
 #include "usage_events.h"
 
@@ -72,6 +74,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // A row used after its deletion crashes here, not only now and then.
+        fill_freed_memory();
         QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
         new Teskmobileutil(this);
         QVERIFY(Teskmobileutil::Instance()->isLoaded());
@@ -247,10 +251,12 @@ private slots:
     }
 
     // The task leaves the list while its report is open: the row goes and
-    // takes the report along; the program goes on.
+    // takes the report along; the click on "Report >" does not come back
+    // into the deleted row, and the page goes on.
     void rowLeavesWhileItsReportIsOpen()
     {
         DownloadingWd list;
+        list.show();
         LibraryItemPtr task;
         QPointer<DownloadingOperateWd> row = failedRow(list, &task);
         QPointer<ReportAnIssue> report;
@@ -264,10 +270,12 @@ private slots:
         });
         watcher.start(10);
         QTest::mouseClick(label(row, "report_lab"), Qt::LeftButton);
-        QVERIFY(row.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(row.isNull(), kStepWaitMs);
         QVERIFY(report.isNull());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(list.rows().isEmpty());
+        const auto *stack = list.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("downloading_guide_page"));
     }
 
     void updateOfAFinishedTaskChangesNothingShown()
