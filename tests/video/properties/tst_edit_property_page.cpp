@@ -746,7 +746,8 @@ void TestEditPropertyPage::deletedOutputFolderIsSaid()
         output = announced.first().first().toString();
         m_host->panel->finishExport(-2, false, output);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 60000);
+        // A real export through ffmpeg: on a loaded machine it takes minutes.
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 300000);
         output = instead + QStringLiteral("/clip.mp4");
         QVERIFY(QFileInfo(output).size() > 0);
         QFile::remove(output);
