@@ -14,6 +14,7 @@
 #include "shell/settings/product.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
+#include "shell/widgets/lostoutputfolder.h"
 #include "shell/widgets/shell_utils.h"
 #include "shell/windows/detailwindow.h"
 #include "utils.h"
@@ -54,7 +55,7 @@ void Batch_result_preview::onExportImage(QString srcpath, QString destpath)
     GAnalytics::instance()->sendEvent(QStringLiteral("batch_cutout_export_one"));
     // The notice waits for its OK; the cell may go meanwhile.
     const QPointer<Batch_result_preview> self(this);
-    report_lost_cutout_folder(false, dialogParent(window()));
+    report_lost_output_folder(ExportOutput::Picture, dialogParent(window()));
     if (!self || !cell)
         return;
     m_singleExport = true;

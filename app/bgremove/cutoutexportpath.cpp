@@ -3,7 +3,6 @@
 #include "media/image_utils.h"
 #include "shell/settings/imagesetting.h"
 #include "shell/settings/storagepath.h"
-#include "dialogs/messagedialog.h"
 #include "utils.h"
 
 #include <QCoreApplication>
@@ -63,25 +62,4 @@ QString cutout_export_folder_failure(const QString& destination)
                                        "The picture could not be saved: the folder %1 cannot be written. Choose "
                                        "another output folder in Settings.")
         .arg(QDir::toNativeSeparators(folder));
-}
-
-void report_lost_cutout_folder(bool batch, QWidget* parent)
-{
-    ImageSetting* setting = ImageSetting::instance();
-    if (setting->getLocationType() != 1)
-        return;
-    const QString lost = setting->lostLocation();
-    if (lost.isEmpty())
-        return;
-    const QString pictures = StoragePath::instance()->picturesPath();
-    setting->setLocation(pictures);
-    const QString text = batch ? QCoreApplication::translate("CutoutExport", "The output folder \"%1\" no longer "
-                                                                             "exists. The pictures are saved in \"%2\" "
-                                                                             "instead.")
-                               : QCoreApplication::translate("CutoutExport", "The output folder \"%1\" no longer "
-                                                                             "exists. The picture is saved in \"%2\" "
-                                                                             "instead.");
-    MessageDialog::information(text.arg(QDir::toNativeSeparators(QDir::cleanPath(lost)),
-                                        QDir::toNativeSeparators(QDir::cleanPath(pictures))),
-                               parent);
 }

@@ -3,8 +3,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The extension of a cut-out export for an output format number (0 PNG,
 // 1 JPG, 2 SVG, 3 BMP, 4 TIFF). A JPG result larger than 5000 px on both
 // sides is written as PNG; the size is read from the header only.
@@ -18,10 +16,5 @@ QString cutout_export_path(const QString& sourcePath, const QString& resultPath)
 // Makes the folder of destination when missing; empty when a file can be
 // written there, else the message for the user that names the folder.
 QString cutout_export_folder_failure(const QString& destination);
-
-// The custom output folder was deleted after it was chosen, so the export
-// goes to the Pictures folder. Says so before the export, once: the Pictures
-// folder then becomes the output folder. batch: more than one picture goes.
-void report_lost_cutout_folder(bool batch, QWidget* parent);
 
 #endif // BGREMOVE_CUTOUTEXPORTPATH_H

@@ -12,6 +12,7 @@
 #include "shell/home/imageonefeedbackdialog.h"
 #include "shell/settings/firstrun.h"
 #include "shell/settings/runningstate.h"
+#include "shell/widgets/lostoutputfolder.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ void ImageBgRemoveWorkingPage::exportSingleResult()
         return;
     // The notice waits for its OK; the page may go meanwhile.
     const QPointer<ImageBgRemoveWorkingPage> self(this);
-    report_lost_cutout_folder(false, window());
+    report_lost_output_folder(ExportOutput::Picture, window());
     if (!self || !m_destBoard)
         return;
     const QString name = cutout_export_path(m_currentFile, m_resultFile);
@@ -112,7 +113,7 @@ void ImageBgRemoveWorkingPage::exportBatchResults()
 {
     GAnalytics::instance()->sendEvent(QStringLiteral("batch_cutout_export_all"));
     const QPointer<ImageBgRemoveWorkingPage> self(this);
-    report_lost_cutout_folder(true, window());
+    report_lost_output_folder(ExportOutput::Pictures, window());
     if (!self)
         return;
     if (ui->complete_lab->text().toInt() > 1)

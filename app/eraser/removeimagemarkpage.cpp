@@ -21,6 +21,7 @@
 #include "shell/widgets/bubbletipswidget.h"
 #include "shell/widgets/imagesettingdialog.h"
 #include "shell/widgets/loadingwd.h"
+#include "shell/widgets/lostoutputfolder.h"
 #include "shell/windows/detailwindow.h"
 #include "shell/windows/mainwindow.h"
 #include "utils.h"
@@ -31,6 +32,7 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUndoStack>
 
@@ -517,6 +519,11 @@ void RemoveImageMarkPage::onAiWdClicked()
 
 void RemoveImageMarkPage::onExportBtnClicked()
 {
+    // The notice waits for its OK; the page may go meanwhile.
+    const QPointer<RemoveImageMarkPage> self(this);
+    report_lost_output_folder(ExportOutput::Picture, window());
+    if (!self)
+        return;
     const QString source = currentFilePath();
     ImageSetting* settings = ImageSetting::instance();
     QString extension = QStringLiteral(".png");

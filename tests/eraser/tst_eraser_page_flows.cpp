@@ -262,6 +262,37 @@ private slots:
         QVERIFY(QFileInfo(written).size() > 0);
         QVERIFY(!QFileInfo::exists(m_dir.filePath("gone")));
     }
+
+    // The output folder chosen in Settings was deleted since: Export says
+    // where the picture goes instead, as the other tools do, and it lands there.
+    void exportToADeletedOutputFolderSaysWhere()
+    {
+        const QString gone = m_dir.filePath("deleted_out");
+        QVERIFY(QDir().mkpath(gone));
+        ImageSetting::instance()->setLocationType(1);
+        ImageSetting::instance()->setLocation(gone);
+        QVERIFY(QDir(gone).removeRecursively());
+        RemoveImageMarkPage page;
+        page.resize(1024, 632);
+        page.show();
+        open(page, picture("kept/beach.png"));
+        markAndErase(page);
+
+        const QString pictures = StoragePath::instance()->picturesPath();
+        QSignalSpy created(board(page), &ImageBoard::sCreateSuccess);
+        DialogAnswerer answerer(QStringLiteral("closeBtn"));
+        QTRY_VERIFY(button(page, "exportBtn")->isEnabled());
+        QTest::mouseClick(button(page, "exportBtn"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, kWaitMs);
+        QTRY_COMPARE(answerer.texts.size(), 2);
+        QCOMPARE(answerer.texts.first(),
+                 QStringLiteral("The output folder \"%1\" no longer exists. The picture is saved in \"%2\" instead.")
+                     .arg(QDir::toNativeSeparators(gone), QDir::toNativeSeparators(QDir::cleanPath(pictures))));
+        const QString written = created.first().first().toString();
+        QCOMPARE(QFileInfo(written).absolutePath(), QDir::cleanPath(pictures));
+        QVERIFY(QFileInfo(written).size() > 0);
+        QVERIFY(!QFileInfo::exists(gone));
+    }
 };
 
 int main(int argc, char** argv)

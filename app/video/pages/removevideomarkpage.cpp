@@ -4,7 +4,7 @@
 #include "video/export/encoderchoice.h"
 #include "video/export/exportlengthcheck.h"
 #include "video/export/exportmessages.h"
-#include "video/export/lostoutputfolder.h"
+#include "shell/widgets/lostoutputfolder.h"
 #include "video/export/removeprocess.h"
 #include "video/player/playerwd.h"
 #include "shell/settings/config.h"
@@ -250,7 +250,7 @@ void RemoveVideoMarkPage::on_exportBtn_clicked()
     GAnalytics::instance()->sendEvent(QStringLiteral("erase_watermark_video_export_files"));
     const QVector<QRect> rects = ui->playerWd->regionRects();
     const QString source = ui->playerWd->fileName;
-    report_lost_output_folder(VideoTool::Remove, window());
+    report_lost_output_folder(ExportOutput::RemovedVideo, window());
     const QString output = outputPathFor(source);
     if (!check_disk_has_free_space(output)) {
         MessageDialog::information(tr("The process failed due to insufficient disk space."), window());

@@ -4,7 +4,7 @@
 #include "video/export/addprocess.h"
 #include "video/export/exportlengthcheck.h"
 #include "video/export/exportmessages.h"
-#include "video/export/lostoutputfolder.h"
+#include "shell/widgets/lostoutputfolder.h"
 #include "video/player/playerwd.h"
 #include "video/properties/editpropertyhost.h"
 #include "video/properties/watermarkexportpaths.h"
@@ -297,8 +297,11 @@ void EditPropertyPage::on_exportBtn_clicked()
 {
     const QString source = sourcePath;
     const bool image = is_image_file(source);
-    if (!image)
-        report_lost_output_folder(VideoTool::Add, window());
+    // The notice waits for its OK; the page may go meanwhile.
+    const QPointer<EditPropertyPage> self(this);
+    report_lost_output_folder(image ? ExportOutput::Picture : ExportOutput::AddedVideo, window());
+    if (!self)
+        return;
     const QString output = watermark_output_path(source);
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
     if (!file_exists(source)) {

@@ -10,6 +10,7 @@
 #include "ui/rownumber.h"
 
 #include "analytics/ganalytics.h"
+#include "dialogs/openresult.h"
 #include "dialogs/questiondialog.h"
 #include "theme/theme.h"
 #include "theme/thememanager.h"
@@ -19,14 +20,12 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -447,7 +446,7 @@ void DownloadingWd::onOpenfolderClicked()
         path = DownloaderStoragePath::getDefaultStoragePath();
         DownloaderStoragePath::setStoragePath(path);
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    open_result::openFolder(path, this);
 }
 
 void DownloadingWd::onSelectFolder()

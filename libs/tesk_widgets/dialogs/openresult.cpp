@@ -36,7 +36,7 @@ QString nothingOpensFolder(const QString& folder)
 {
     return QCoreApplication::translate("OpenResult",
                                        "No file manager could be started. Please open the folder %1 by hand.")
-        .arg(QDir::toNativeSeparators(folder));
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)));
 }
 
 } // namespace

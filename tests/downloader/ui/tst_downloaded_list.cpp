@@ -9,6 +9,7 @@
 #include "ui/downloadedmenu.h"
 #include "ui/downloadedoperatewd.h"
 #include "ui/downloadedwd.h"
+#include "ui/downloadingwd.h"
 
 #include <utils.h>
 
@@ -440,6 +441,7 @@ private slots:
         QTest::newRow("menu Play") << "downloadedMenuPlayBtn" << file;
         QTest::newRow("folder button") << "downloadedLocationBtn" << folder;
         QTest::newRow("menu Open File Location") << "downloadedMenuFileLocationBtn" << folder;
+        QTest::newRow("Downloading page: Open folder") << "downloading_openfolderBtn" << folder;
     }
 
     // No program for the file and no file manager: the user is told, with
@@ -457,7 +459,15 @@ private slots:
         QTimer probe;
         connect(&probe, &QTimer::timeout, [&] { toasts << toastTexts(); });
         probe.start(20);
-        if (how == QLatin1String("double-click")) {
+        QScopedPointer<DownloadingWd> running;
+        const QString storage = QFileInfo(item->downloaded_path).absolutePath();
+        if (how.startsWith(QLatin1String("downloading_"))) {
+            // The download folder, where the finished file lies.
+            QCOMPARE(QDir::cleanPath(DownloaderStoragePath::getStoragePath()), storage);
+            running.reset(new DownloadingWd);
+            running->show();
+            QTest::mouseClick(running->findChild<QPushButton *>(how), Qt::LeftButton);
+        } else if (how == QLatin1String("double-click")) {
             QTest::mouseDClick(row, Qt::LeftButton);
         } else if (how.startsWith(QLatin1String("downloadedMenu"))) {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
@@ -467,8 +477,7 @@ private slots:
         } else {
             QTest::mouseClick(row->findChild<QPushButton *>(how), Qt::LeftButton);
         }
-        const QString path = words.contains(QLatin1String("folder")) ? QFileInfo(item->downloaded_path).absolutePath()
-                                                                     : item->downloaded_path;
+        const QString path = words.contains(QLatin1String("folder")) ? storage : item->downloaded_path;
         const QString said = words.arg(QDir::toNativeSeparators(path));
         // A file manager asked on the session bus may take its time to fail.
         QTRY_VERIFY_WITH_TIMEOUT(toasts.contains(said), 30000);

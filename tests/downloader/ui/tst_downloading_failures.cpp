@@ -127,6 +127,11 @@ private slots:
         QTest::newRow("read-only storage folder") << "/media/clip.mp4" << false << video
                                                   << "The download folder cannot be written to." << 98 << qint64(-1)
                                                   << -1 << "/proc/";
+        // The folder is gone and cannot be made again, nor can the default
+        // folder the program turns to then.
+        QTest::newRow("storage folder gone") << "/media/clip.mp4" << false << video
+                                             << "The download folder no longer exists and cannot be made again." << 10020
+                                             << qint64(-1) << -1 << "/proc/vantorix-gone/";
     }
 
     void failedRowTellsWhy()
@@ -154,9 +159,18 @@ private slots:
             QVERIFY(!served(path).isEmpty());
             DownloaderStoragePath::setStoragePath(storage);
         }
+        // A plain file where the default folder would be made.
+        const QString fallback = QDir::cleanPath(DownloaderStoragePath::getDefaultStoragePath());
+        const bool blockFallback = !storage.isEmpty() && !QFileInfo::exists(storage);
+        if (blockFallback) {
+            QVERIFY(QDir(fallback).removeRecursively());
+            QVERIFY(QFile(fallback).open(QIODevice::WriteOnly));
+        }
         QTest::mouseClick(button(row, "downloading_op_btn"), Qt::LeftButton);
 
         const bool failed = QTest::qWaitFor([&row] { return row && row->state() == TeskComponent::Failed; }, 60000);
+        if (blockFallback)
+            QFile::remove(fallback);
         DownloaderStoragePath::setStoragePath(storedIn);
         QVERIFY(failed);
         QLabel *status = label(row, "downloadingStatus");

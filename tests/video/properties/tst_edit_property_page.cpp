@@ -129,6 +129,8 @@ private slots:
     void videoExportBurnsBothItems();
     void cancelRunningExport();
     void resetCancelsRunningExport();
+    void deletedOutputFolderIsSaid_data();
+    void deletedOutputFolderIsSaid();
     void unmakeableOutputFolderIsNamed();
     void noWorkFolderGivesTheWindowBack();
 
@@ -699,6 +701,62 @@ void TestEditPropertyPage::resetCancelsRunningExport()
     QTest::qWait(200);
     QVERIFY(answerer.classes.isEmpty());
     QVERIFY(!QFileInfo::exists(m_dir.filePath("slowreset.mp4")));
+}
+
+void TestEditPropertyPage::deletedOutputFolderIsSaid_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<QString>("saved"); // what the words say is saved
+    QTest::newRow("Add Watermark to Image") << true << "The picture is";
+    QTest::newRow("Add Watermark to Video") << false << "The video is";
+}
+
+// The output folder chosen in Settings was deleted since: Export says where
+// the file goes instead, in the words of every tool, and it goes there.
+void TestEditPropertyPage::deletedOutputFolderIsSaid()
+{
+    QFETCH(bool, image);
+    QFETCH(QString, saved);
+    const QString gone = m_dir.filePath("deleted_out");
+    QVERIFY(QDir().mkpath(gone));
+    StoragePath* paths = StoragePath::instance();
+    const QString instead = QDir::cleanPath(image ? paths->picturesPath() : paths->moviesPath());
+    QVERIFY(QDir().mkpath(instead));
+    ImageSetting::instance()->setLocationType(1);
+    ImageSetting::instance()->setLocation(gone);
+    VideoSetting::instance()->setLocationType(1);
+    VideoSetting::instance()->setAddVideoLocation(gone);
+    QVERIFY(QDir(gone).removeRecursively());
+    QSignalSpy announced(m_host->panel, &EditPropertyPage::sExport);
+    if (image) {
+        const QString photo = m_dir.filePath("src/photo.png");
+        QVERIFY(QFile::exists(photo) || QFile::copy(m_png, photo));
+        m_host->panel->setFilePath(photo);
+        m_host->panel->setExportEnabled(true);
+    } else {
+        openClip(m_clip);
+        m_host->player->addImageItem(m_png);
+    }
+
+    DialogAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
+    QString output;
+    if (image) {
+        QCOMPARE(announced.count(), 1);
+        output = announced.first().first().toString();
+        m_host->panel->finishExport(-2, false, output);
+    } else {
+        // A real export through ffmpeg: on a loaded machine it takes minutes.
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.classes.contains("OpenFolderOrFileDialog"), 300000);
+        output = instead + QStringLiteral("/clip.mp4");
+        QVERIFY(QFileInfo(output).size() > 0);
+        QFile::remove(output);
+    }
+    QCOMPARE(QFileInfo(output).absolutePath(), instead);
+    const QString said = QStringLiteral("The output folder \"%1\" no longer exists. %2 saved in \"%3\" instead.")
+                             .arg(QDir::toNativeSeparators(gone), saved, QDir::toNativeSeparators(instead));
+    QCOMPARE(answerer.texts.filter("no longer exists"), QStringList{said});
+    QVERIFY(!QFileInfo::exists(gone));
 }
 
 void TestEditPropertyPage::unmakeableOutputFolderIsNamed()

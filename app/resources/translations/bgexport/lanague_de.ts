@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>Das Bild konnte nicht gespeichert werden: In den Ordner %1 kann nicht geschrieben werden. Wählen Sie in den Einstellungen einen anderen Ausgabeordner.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>Der Ausgabeordner „%1“ existiert nicht mehr. Das Bild wird stattdessen in „%2“ gespeichert.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>Der Ausgabeordner „%1“ existiert nicht mehr. Die Bilder werden stattdessen in „%2“ gespeichert.</translation>
-    </message>
 </context>
 </TS>

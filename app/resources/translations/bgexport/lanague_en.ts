@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</translation>
-    </message>
 </context>
 </TS>

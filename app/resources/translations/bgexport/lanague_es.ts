@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>No se pudo guardar la imagen: no se puede escribir en la carpeta %1. Elija otra carpeta de salida en Ajustes.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>La carpeta de salida «%1» ya no existe. La imagen se guarda en «%2» en su lugar.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>La carpeta de salida «%1» ya no existe. Las imágenes se guardan en «%2» en su lugar.</translation>
-    </message>
 </context>
 </TS>

@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>L'image n'a pas pu être enregistrée : impossible d'écrire dans le dossier %1. Choisissez un autre dossier de sortie dans les Paramètres.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>Le dossier de sortie « %1 » n’existe plus. L’image est enregistrée dans « %2 » à la place.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>Le dossier de sortie « %1 » n’existe plus. Les images sont enregistrées dans « %2 » à la place.</translation>
-    </message>
 </context>
 </TS>

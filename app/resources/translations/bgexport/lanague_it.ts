@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>Impossibile salvare l'immagine: non è possibile scrivere nella cartella %1. Scegli un'altra cartella di output nelle Impostazioni.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>La cartella di destinazione &quot;%1&quot; non esiste più. L’immagine viene salvata in &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>La cartella di destinazione &quot;%1&quot; non esiste più. Le immagini vengono salvate in &quot;%2&quot;.</translation>
-    </message>
 </context>
 </TS>

@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>画像を保存できませんでした：フォルダー %1 に書き込めません。設定で別の出力フォルダーを選択してください。</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>出力フォルダー「%1」は存在しなくなりました。画像は代わりに「%2」に保存されます。</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>出力フォルダー「%1」は存在しなくなりました。画像は代わりに「%2」に保存されます。</translation>
-    </message>
 </context>
 </TS>

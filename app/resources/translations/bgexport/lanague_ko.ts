@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>이미지를 저장할 수 없습니다: 폴더 %1에 쓸 수 없습니다. 설정에서 다른 출력 폴더를 선택하세요.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>출력 폴더 &quot;%1&quot;이(가) 더 이상 존재하지 않습니다. 이미지는 대신 &quot;%2&quot;에 저장됩니다.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>출력 폴더 &quot;%1&quot;이(가) 더 이상 존재하지 않습니다. 이미지는 대신 &quot;%2&quot;에 저장됩니다.</translation>
-    </message>
 </context>
 </TS>

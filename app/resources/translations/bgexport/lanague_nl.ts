@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>De afbeelding kon niet worden opgeslagen: er kan niet worden geschreven in de map %1. Kies een andere uitvoermap in Instellingen.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>De uitvoermap &quot;%1&quot; bestaat niet meer. De afbeelding wordt in plaats daarvan opgeslagen in &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>De uitvoermap &quot;%1&quot; bestaat niet meer. De afbeeldingen worden in plaats daarvan opgeslagen in &quot;%2&quot;.</translation>
-    </message>
 </context>
 </TS>

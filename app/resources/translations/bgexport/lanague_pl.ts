@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>Nie można zapisać obrazu: nie można zapisywać w folderze %1. Wybierz inny folder wyjściowy w Ustawieniach.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>Folder wyjściowy „%1” już nie istnieje. Obraz zostanie zapisany w „%2”.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>Folder wyjściowy „%1” już nie istnieje. Obrazy zostaną zapisane w „%2”.</translation>
-    </message>
 </context>
 </TS>

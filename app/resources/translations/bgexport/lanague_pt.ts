@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>Não foi possível guardar a imagem: não é possível gravar na pasta %1. Escolha outra pasta de saída nas Definições.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>A pasta de saída &quot;%1&quot; não existe mais. A imagem será salva em &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>A pasta de saída &quot;%1&quot; não existe mais. As imagens serão salvas em &quot;%2&quot;.</translation>
-    </message>
 </context>
 </TS>

@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>Bilden kunde inte sparas: det går inte att skriva i mappen %1. Välj en annan utdatamapp i Inställningar.</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>Utdatamappen &quot;%1&quot; finns inte längre. Bilden sparas i &quot;%2&quot; i stället.</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>Utdatamappen &quot;%1&quot; finns inte längre. Bilderna sparas i &quot;%2&quot; i stället.</translation>
-    </message>
 </context>
 </TS>

@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>无法保存图片：无法写入文件夹 %1。请在设置中选择其他输出文件夹。</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>输出文件夹“%1”已不存在。图片将改为保存到“%2”。</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>输出文件夹“%1”已不存在。图片将改为保存到“%2”。</translation>
-    </message>
 </context>
 </TS>

@@ -34,13 +34,5 @@
         <source>The picture could not be saved: the folder %1 cannot be written. Choose another output folder in Settings.</source>
         <translation>無法儲存圖片：無法寫入資料夾 %1。請在設定中選擇其他輸出資料夾。</translation>
     </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
-        <translation>輸出資料夾「%1」已不存在。圖片將改為儲存到「%2」。</translation>
-    </message>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
-        <translation>輸出資料夾「%1」已不存在。圖片將改為儲存到「%2」。</translation>
-    </message>
 </context>
 </TS>

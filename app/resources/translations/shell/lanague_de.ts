@@ -338,4 +338,19 @@
         <translation>Sie können sie uns per E-Mail schicken.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>Der Ausgabeordner „%1“ existiert nicht mehr. Das Bild wird stattdessen in „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>Der Ausgabeordner „%1“ existiert nicht mehr. Die Bilder werden stattdessen in „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>Der Ausgabeordner „%1“ existiert nicht mehr. Das Video wird stattdessen in „%2“ gespeichert.</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,19 @@
         <translation>You can Email it to us.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</translation>
+    </message>
+</context>
 </TS>

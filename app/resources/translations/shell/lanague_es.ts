@@ -338,4 +338,19 @@
         <translation>Puede enviárnoslo por correo electrónico.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>La carpeta de salida «%1» ya no existe. La imagen se guarda en «%2» en su lugar.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>La carpeta de salida «%1» ya no existe. Las imágenes se guardan en «%2» en su lugar.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>La carpeta de salida «%1» ya no existe. El vídeo se guarda en «%2» en su lugar.</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,19 @@
         <translation>Vous pouvez nous l&apos;envoyer par e-mail.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>Le dossier de sortie « %1 » n’existe plus. L’image est enregistrée dans « %2 » à la place.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>Le dossier de sortie « %1 » n’existe plus. Les images sont enregistrées dans « %2 » à la place.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>Le dossier de sortie « %1 » n’existe plus. La vidéo est enregistrée dans « %2 » à la place.</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,19 @@
         <translation>Puoi inviarcelo via e-mail.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>La cartella di destinazione &quot;%1&quot; non esiste più. L’immagine viene salvata in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>La cartella di destinazione &quot;%1&quot; non esiste più. Le immagini vengono salvate in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>La cartella di destinazione &quot;%1&quot; non esiste più. Il video viene salvato in &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>

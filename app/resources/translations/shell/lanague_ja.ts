@@ -338,4 +338,19 @@
         <translation>メールでお送りいただけます。</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>出力フォルダー「%1」は存在しなくなりました。画像は代わりに「%2」に保存されます。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>出力フォルダー「%1」は存在しなくなりました。画像は代わりに「%2」に保存されます。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>出力フォルダー「%1」は存在しなくなりました。動画は代わりに「%2」に保存されます。</translation>
+    </message>
+</context>
 </TS>

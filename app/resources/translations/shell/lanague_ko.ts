@@ -338,4 +338,19 @@
         <translation>이메일로 보내 주실 수 있습니다.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>출력 폴더 &quot;%1&quot;이(가) 더 이상 존재하지 않습니다. 이미지는 대신 &quot;%2&quot;에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>출력 폴더 &quot;%1&quot;이(가) 더 이상 존재하지 않습니다. 이미지는 대신 &quot;%2&quot;에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>출력 폴더 &quot;%1&quot;이(가) 더 이상 존재하지 않습니다. 동영상은 대신 &quot;%2&quot;에 저장됩니다.</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,19 @@
         <translation>U kunt het ons per e-mail sturen.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>De uitvoermap &quot;%1&quot; bestaat niet meer. De afbeelding wordt in plaats daarvan opgeslagen in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>De uitvoermap &quot;%1&quot; bestaat niet meer. De afbeeldingen worden in plaats daarvan opgeslagen in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>De uitvoermap &quot;%1&quot; bestaat niet meer. De video wordt in plaats daarvan opgeslagen in &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,19 @@
         <translation>Możesz wysłać go do nas e-mailem.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>Folder wyjściowy „%1” już nie istnieje. Obraz zostanie zapisany w „%2”.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>Folder wyjściowy „%1” już nie istnieje. Obrazy zostaną zapisane w „%2”.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>Folder wyjściowy „%1” już nie istnieje. Wideo zostanie zapisane w „%2”.</translation>
+    </message>
+</context>
 </TS>

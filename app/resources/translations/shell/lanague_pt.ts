@@ -338,4 +338,19 @@
         <translation>Você pode enviá-lo para nós por e-mail.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>A pasta de saída &quot;%1&quot; não existe mais. A imagem será salva em &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>A pasta de saída &quot;%1&quot; não existe mais. As imagens serão salvas em &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>A pasta de saída &quot;%1&quot; não existe mais. O vídeo será salvo em &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>

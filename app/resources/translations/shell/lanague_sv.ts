@@ -338,4 +338,19 @@
         <translation>Du kan skicka den till oss via e-post.</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>Utdatamappen &quot;%1&quot; finns inte längre. Bilden sparas i &quot;%2&quot; i stället.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>Utdatamappen &quot;%1&quot; finns inte längre. Bilderna sparas i &quot;%2&quot; i stället.</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>Utdatamappen &quot;%1&quot; finns inte längre. Videon sparas i &quot;%2&quot; i stället.</translation>
+    </message>
+</context>
 </TS>

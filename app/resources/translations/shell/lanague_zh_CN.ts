@@ -338,4 +338,19 @@
         <translation>您可以通过电子邮件发送给我们。</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>输出文件夹“%1”已不存在。图片将改为保存到“%2”。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>输出文件夹“%1”已不存在。图片将改为保存到“%2”。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>输出文件夹“%1”已不存在。视频将改为保存到“%2”。</translation>
+    </message>
+</context>
 </TS>

@@ -338,4 +338,19 @@
         <translation>您可以透過電子郵件寄給我們。</translation>
     </message>
 </context>
+<context>
+    <name>LostOutputFolder</name>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The picture is saved in &quot;%2&quot; instead.</source>
+        <translation>輸出資料夾「%1」已不存在。圖片將改為儲存到「%2」。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The pictures are saved in &quot;%2&quot; instead.</source>
+        <translation>輸出資料夾「%1」已不存在。圖片將改為儲存到「%2」。</translation>
+    </message>
+    <message>
+        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
+        <translation>輸出資料夾「%1」已不存在。影片將改為儲存到「%2」。</translation>
+    </message>
+</context>
 </TS>

@@ -350,13 +350,6 @@ aus dem Video entfernen</translation>
     </message>
 </context>
 <context>
-    <name>LostOutputFolder</name>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
-        <translation>Der Ausgabeordner „%1“ existiert nicht mehr. Das Video wird stattdessen in „%2“ gespeichert.</translation>
-    </message>
-</context>
-<context>
     <name>VideoExportFailure</name>
     <message>
         <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>

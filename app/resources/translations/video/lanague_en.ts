@@ -350,13 +350,6 @@ Video in 1 Click</translation>
     </message>
 </context>
 <context>
-    <name>LostOutputFolder</name>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
-        <translation>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</translation>
-    </message>
-</context>
-<context>
     <name>VideoExportFailure</name>
     <message>
         <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>

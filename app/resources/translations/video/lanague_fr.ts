@@ -350,13 +350,6 @@ d&apos;une vidéo en un clic</translation>
     </message>
 </context>
 <context>
-    <name>LostOutputFolder</name>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
-        <translation>Le dossier de sortie « %1 » n’existe plus. La vidéo est enregistrée dans « %2 » à la place.</translation>
-    </message>
-</context>
-<context>
     <name>VideoExportFailure</name>
     <message>
         <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>

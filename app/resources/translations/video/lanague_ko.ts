@@ -350,13 +350,6 @@ Video in 1 Click</source>
     </message>
 </context>
 <context>
-    <name>LostOutputFolder</name>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
-        <translation>출력 폴더 &quot;%1&quot;이(가) 더 이상 존재하지 않습니다. 동영상은 대신 &quot;%2&quot;에 저장됩니다.</translation>
-    </message>
-</context>
-<context>
     <name>VideoExportFailure</name>
     <message>
         <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>

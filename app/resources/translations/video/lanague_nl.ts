@@ -350,13 +350,6 @@ uit video verwijderen</translation>
     </message>
 </context>
 <context>
-    <name>LostOutputFolder</name>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
-        <translation>De uitvoermap &quot;%1&quot; bestaat niet meer. De video wordt in plaats daarvan opgeslagen in &quot;%2&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>VideoExportFailure</name>
     <message>
         <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>

@@ -350,13 +350,6 @@ z wideo jednym kliknięciem</translation>
     </message>
 </context>
 <context>
-    <name>LostOutputFolder</name>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
-        <translation>Folder wyjściowy „%1” już nie istnieje. Wideo zostanie zapisane w „%2”.</translation>
-    </message>
-</context>
-<context>
     <name>VideoExportFailure</name>
     <message>
         <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>

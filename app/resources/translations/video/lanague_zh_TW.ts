@@ -350,13 +350,6 @@ Video in 1 Click</source>
     </message>
 </context>
 <context>
-    <name>LostOutputFolder</name>
-    <message>
-        <source>The output folder &quot;%1&quot; no longer exists. The video is saved in &quot;%2&quot; instead.</source>
-        <translation>輸出資料夾「%1」已不存在。影片將改為儲存到「%2」。</translation>
-    </message>
-</context>
-<context>
     <name>VideoExportFailure</name>
     <message>
         <source>The video cannot be saved: the output folder &quot;%1&quot; cannot be written to.</source>
