@@ -9,7 +9,9 @@
 // the page works, for half a second after (the result's first paint) and
 // while the page leaves the picture, measured at 1, 12 and 48 megapixels;
 // the working area's first paint happens in a warm-up cut-out that is
-// printed on its own.
+// printed on its own. Beside it: the most CPU the GUI thread spent between
+// two ticks, the page's own longest piece of work; on a busy machine a
+// stall can be far longer, the thread waiting for a core.
 #include "../common/rounds.h"
 
 #include "backends/removebg.h"
@@ -31,33 +33,55 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
-// The longest gap between ticks of a 10 ms timer.
+// CPU time of the calling thread.
+qint64 threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The longest gap between ticks of a 10 ms timer, and the most CPU the
+// thread spent within one gap.
 class Heartbeat : public QObject
 {
 public:
     Heartbeat()
     {
-        connect(&m_timer, &QTimer::timeout, this, [this]() { longest = qMax(longest, m_clock.restart()); });
+        connect(&m_timer, &QTimer::timeout, this, [this]() { tick(); });
     }
     void start()
     {
         longest = 0;
+        busiest = 0;
+        m_cpu = threadCpuMs();
         m_clock.start();
         m_timer.start(10);
     }
     void stop()
     {
         m_timer.stop();
-        longest = qMax(longest, m_clock.elapsed());
+        tick();
     }
     qint64 longest = 0;
+    qint64 busiest = 0;
 
 private:
+    void tick()
+    {
+        const qint64 cpu = threadCpuMs();
+        longest = qMax(longest, m_clock.restart());
+        busiest = qMax(busiest, cpu - m_cpu);
+        m_cpu = cpu;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_clock;
+    qint64 m_cpu = 0;
 };
 
 // A photo-like picture of the given size: soft gradient, grain, one dark
@@ -88,6 +112,7 @@ QImage photo(const QSize& size)
 struct PageResult {
     double ms = -1;
     qint64 stall = 0;
+    qint64 busiest = 0;
     qint64 resetMs = 0;
 };
 
@@ -138,6 +163,7 @@ PageResult pageRound(ImageBgRemoveWorkingPage& page, const QString& picture, Hea
     settleFor(200);
     heart.stop();
     result.stall = heart.longest;
+    result.busiest = heart.busiest;
     return result;
 }
 
@@ -220,7 +246,8 @@ int main(int argc, char** argv)
         "ratio page / bare per round at 4000x3000 (goal at most 1.10); fresh file names each round; sides alternate "
         "which runs first; the first round is printed apart\n"
         "stall: the longest gap of a 10 ms heartbeat on the GUI thread while the page works, 0.5 s after and "
-        "while it leaves the picture (goal at most 100 ms at every size up to 48 MP)");
+        "while it leaves the picture (goal at most 100 ms at every size up to 48 MP)\n"
+        "GUI work: the most CPU the GUI thread spent between two ticks, the page's own part of a stall");
 
     TeskImgProcessor processor;
     RemoveBg::instance()->setHomeType(RemoveBg::General);
@@ -233,17 +260,20 @@ int main(int argc, char** argv)
     // The working area is laid out and painted for the first time here.
     Pictures warmUp(home.path(), photo(QSize(1200, 900)));
     const PageResult first = pageRound(page, warmUp.next("warmup"), heart);
-    std::printf("warm-up cut-out 1200x900 with the working area's first paint: %.0f ms, longest GUI stall %lld ms\n",
-                first.ms, static_cast<long long>(first.stall));
+    std::printf("warm-up cut-out 1200x900 with the working area's first paint: %.0f ms, longest GUI stall %lld ms "
+                "(GUI work %lld ms)\n",
+                first.ms, static_cast<long long>(first.stall), static_cast<long long>(first.busiest));
 
     const QSize ratioSize(4000, 3000);
     Pictures pictures(home.path(), photo(ratioSize));
     bench::Series stall12 {"longest GUI stall 4000x3000", "ms"};
+    bench::Series work12 {"GUI work 4000x3000", "ms"};
     int pageRuns = 0;
     const std::vector<bench::Series> times = bench::runRounds(
         rounds, {{"page 4000x3000", "ms",
                   [&]() {
                       const PageResult r = pageRound(page, pictures.next("page"), heart);
+                      work12.add(pageRuns, double(r.busiest));
                       stall12.add(pageRuns++, double(r.stall));
                       return r.ms;
                   }},
@@ -255,15 +285,16 @@ int main(int argc, char** argv)
     bench::print(times[1], "", 0);
     bench::print(bench::ratio("ratio page / bare", times[0], times[1]), "goal at most 1.10", 3);
     bench::print(stall12, "goal at most 100", 0);
+    bench::print(work12, "", 0);
 
     // The stall at the smallest and the largest size, one cut-out each.
     for (const QSize size : {QSize(1200, 900), QSize(8000, 6000)}) {
         Pictures sized(home.path(), photo(size));
         const PageResult r = pageRound(page, sized.next("stall"), heart, size.width() > 4000 ? grabTo : QString());
-        std::printf("longest GUI stall %dx%d: %lld ms (page %.0f ms; leaving the picture %lld ms)"
+        std::printf("longest GUI stall %dx%d: %lld ms (GUI work %lld ms; page %.0f ms; leaving the picture %lld ms)"
                     "  goal at most 100\n",
-                    size.width(), size.height(), static_cast<long long>(r.stall), r.ms,
-                    static_cast<long long>(r.resetMs));
+                    size.width(), size.height(), static_cast<long long>(r.stall), static_cast<long long>(r.busiest),
+                    r.ms, static_cast<long long>(r.resetMs));
         std::fflush(stdout);
     }
     return times[0].counted.empty() || std::isnan(times[0].first) ? 1 : 0;

@@ -39,6 +39,15 @@ private slots:
         QCOMPARE(copy.threadActive[63], 1u);
         QCOMPARE(copy.threadDownloaded[63], 20ull);
         QCOMPARE(copy.title, QStringLiteral("t"));
+        // Each copy keeps its own figures: a later report reaches one task only.
+        LibraryItem assigned;
+        assigned = item;
+        item.setThreadProgress(63, 10, 30);
+        item.setThreadProgress(5, 1, 2);
+        QCOMPARE(copy.threadDownloaded[63], 20ull);
+        QCOMPARE(assigned.threadDownloaded[63], 20ull);
+        QCOMPARE(assigned.threadActive[5], 0u);
+        QCOMPARE(item.threadDownloaded[63], 30ull);
     }
 
     void progress_data()

@@ -9,6 +9,8 @@
 #include <QVector>
 
 #include <array>
+#include <cstddef>
+#include <memory>
 
 namespace TeskComponent {
 
@@ -69,6 +71,49 @@ enum MoveFailure : int {
     MoveFolderGone = 10020, // the storage folder is gone and cannot be made
 };
 
+// Figures per download-thread slot, zero until a thread reports. Most tasks
+// are finished ones read back from the history and never report, so the
+// slots take memory only from the first report on.
+template <typename T>
+class ThreadSlots
+{
+public:
+    using Values = std::array<T, kThreadSlots>;
+
+    ThreadSlots() = default;
+    ThreadSlots(const ThreadSlots &other)
+        : m_values(other.m_values ? std::make_unique<Values>(*other.m_values) : nullptr)
+    {
+    }
+    ThreadSlots &operator=(const ThreadSlots &other)
+    {
+        if (this != &other)
+            m_values = other.m_values ? std::make_unique<Values>(*other.m_values) : nullptr;
+        return *this;
+    }
+    ThreadSlots(ThreadSlots &&) noexcept = default;
+    ThreadSlots &operator=(ThreadSlots &&) noexcept = default;
+
+    T operator[](std::size_t slot) const { return values()[slot]; }
+    T &operator[](std::size_t slot)
+    {
+        if (!m_values)
+            m_values = std::make_unique<Values>();
+        return (*m_values)[slot];
+    }
+    typename Values::const_iterator begin() const { return values().begin(); }
+    typename Values::const_iterator end() const { return values().end(); }
+
+private:
+    const Values &values() const
+    {
+        static const Values none{};
+        return m_values ? *m_values : none;
+    }
+
+    std::unique_ptr<Values> m_values;
+};
+
 } // namespace TeskComponent
 
 // One download task: its row of the library table and the run-time state of
@@ -116,9 +161,9 @@ public:
     qint64 totalSize = 0;
     qint32 httpCode = 200;
     qint32 callbackId = -1;
-    std::array<quint32, TeskComponent::kThreadSlots> threadActive{};
-    std::array<quint64, TeskComponent::kThreadSlots> threadBlockSize{};
-    std::array<quint64, TeskComponent::kThreadSlots> threadDownloaded{};
+    TeskComponent::ThreadSlots<quint32> threadActive;
+    TeskComponent::ThreadSlots<quint64> threadBlockSize;
+    TeskComponent::ThreadSlots<quint64> threadDownloaded;
 
     void setCallbackId(int id) { callbackId = id; }
     void setRequestId(int id) { requestId = id; }

@@ -217,17 +217,21 @@ void DownloadedWd::addNextEntries()
     emit sListComplete();
 }
 
-// Row widgets for the entries in the view and a few around it.
+// Row widgets for the entries in the view and a few around it. While the
+// list is still filled only the rows in sight are made: those around them
+// wait until every entry is listed, so a long history is complete sooner.
 void DownloadedWd::makeRowsInView()
 {
     QListWidget *table = ui->downloadedTable;
     if (table->count() == 0)
         return;
+    const bool listing = m_listedUpTo < m_toList.size();
     const int pitch = kRowHeight + 2 * table->spacing();
     const int top = table->verticalScrollBar()->value();
-    const int height = qMax(table->viewport()->height(), kLeastRowsMade * pitch);
-    const int first = qMax(0, top / pitch - kRowsAround);
-    const int last = qMin(table->count() - 1, (top + height) / pitch + kRowsAround);
+    const int height = listing ? table->viewport()->height() : qMax(table->viewport()->height(), kLeastRowsMade * pitch);
+    const int around = listing ? 0 : kRowsAround;
+    const int first = qMax(0, top / pitch - around);
+    const int last = qMin(table->count() - 1, (top + height) / pitch + around);
     // The rows in view first, then those around it, a few per turn.
     const int firstShown = qMin(last, top / pitch);
     int made = 0;

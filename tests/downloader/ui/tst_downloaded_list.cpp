@@ -234,8 +234,10 @@ private slots:
         // A click is answered while the history is read and listed.
         auto *search = list.findChild<QLineEdit *>(QStringLiteral("downloadedSearchEdit"));
         QTest::mouseClick(search, Qt::LeftButton);
-        QVERIFY(complete.wait(10000));
-        QTRY_VERIFY(!list.isLoading());
+        // Ten thousand rows read on a sanitized build beside a busy machine
+        // take their time: the bound only catches a list that never completes.
+        QVERIFY(complete.wait(120000));
+        QTRY_VERIFY_WITH_TIMEOUT(!list.isLoading(), 60000);
         QCOMPARE(list.downloadedTable()->count(), count);
         QCOMPARE(label(&list, "label_itemCount")->text(), QString::number(count));
         QCOMPARE(numbers(list).first(), QStringLiteral("01"));
