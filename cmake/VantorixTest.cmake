@@ -66,7 +66,10 @@ function(vantorix_add_test name)
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
     endif()
     if(VANTORIX_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
-        set(sanitizer_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0")
+        # intercept_tls_get_addr=0: LeakSanitizer's scan of the dynamic TLS it
+        # recorded reads a bogus range (a block at 0x1540) when a GL program
+        # ends and its tracer dies; without it the check only loses roots.
+        set(sanitizer_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0")
     endif()
     # A temporary folder of its own: the program clears the user's leftover
     # "Vantorix-XXXXXX" folders at start, and the tests' own folders are named

@@ -69,9 +69,11 @@ else
 fi
 
 # LeakSanitizer checks every program at its exit; what Qt and the system
-# libraries keep until then on purpose is in tests/sanitizer/lsan.supp.
+# libraries keep until then on purpose is in tests/sanitizer/lsan.supp. Its
+# scan of the dynamic TLS it records is off: on a GL program's end it reads a
+# bogus range and its tracer dies (the tests' own registration says the same).
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Qt's own libraries are not instrumented: what happens inside them (its
 # event queue, its mutexes' slow path) is taken on trust.

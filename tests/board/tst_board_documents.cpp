@@ -23,6 +23,7 @@ private slots:
     void pageThumbnails();
     void setDocumentForceReload();
     void replacingDocumentDeletesPrevious();
+    void documentGoesWithItsContainer();
 };
 
 void TstBoardDocuments::newDocumentMetadata()
@@ -171,6 +172,19 @@ void TstBoardDocuments::replacingDocumentDeletesPrevious()
     QPointer<WbDocumentProxy> guard(first);
     container.setDocument(first);
     container.setDocument(new WbDocumentProxy());
+    QVERIFY(guard.isNull());
+}
+
+void TstBoardDocuments::documentGoesWithItsContainer()
+{
+    QPointer<WbDocumentProxy> guard;
+    {
+        WbDocumentContainer container;
+        auto* document = new WbDocumentProxy();
+        guard = document;
+        container.setDocument(document);
+        QCOMPARE(container.selectedDocument(), document);
+    }
     QVERIFY(guard.isNull());
 }
 

@@ -5,6 +5,8 @@
 #include "board/boardtestpage.h"
 
 #include <QPainter>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +27,8 @@ private:
     QColor shownAt(QPoint p) const { return m_board->mainItem()->pixmap().toImage().pixelColor(p); }
 
     QTemporaryDir m_dir;
+    // Outlives every board that may still ask its memory probe.
+    QSemaphore m_exportGate;
     BoardTestPage* m_page = nullptr;
     WbBoardController* m_board = nullptr;
 };
@@ -124,15 +128,23 @@ void TstBoardEffects::allFlagsNeverRestore()
 
 void TstBoardEffects::newestRequestReplacesPending()
 {
-    // An export with a one-second pause before its read keeps the worker busy.
+    // An export held at its memory check keeps the worker busy until both
+    // requests are in, however slow the machine.
+    m_board->setMemoryProbe([this] {
+        m_exportGate.acquire();
+        m_exportGate.release();
+        return 0.0;
+    });
+    const auto openGate = qScopeGuard([this] { m_exportGate.release(); });
     QSignalSpy progress(m_board, &WbBoardController::sExportProgress);
     QSignalSpy done(m_board, &WbBoardController::schangeExportState);
-    m_board->startExport(m_dir.filePath("busy.png"), LoadExportSourceTask, 1);
-    QVERIFY(progress.wait(60000));
+    m_board->startExport(m_dir.filePath("busy.png"), LoadExportSourceTask, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(progress.count() > 0, 60000);
     m_board->setUseLighting(true);
     m_board->startImageEffect(4, 0, 0, 0.1f, 0);
     m_board->startImageEffect(4, 0, 0, 0.2f, 0);
     QCOMPARE(m_board->pendingTaskCount(), 1);
+    m_exportGate.release();
     QTRY_VERIFY_WITH_TIMEOUT(m_board->processedImage(), 60000);
     QVERIFY(done.count() > 0 || done.wait(60000));
     QTRY_VERIFY(qAbs(shownAt(QPoint(5, 5)).red() - 151) <= 2);

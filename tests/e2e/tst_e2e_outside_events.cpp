@@ -10,6 +10,7 @@
 #include "child_run.h"
 #include "e2e_harness.h"
 #include "support/picture_files.h"
+#include "support/sanitizer_slowdown.h"
 #include "support/toast_watcher.h"
 
 #include "bgremove/imagebgremovehomepage.h"
@@ -61,8 +62,9 @@ using namespace e2e;
 
 namespace {
 
-// How long the program may take to end: a bound for a hang, never a measure.
-constexpr int kEndBoundMs = 30000;
+// How long the program may take to end: a bound for a hang, never a measure
+// (a sanitized program releases its work several times slower).
+constexpr int kEndBoundMs = 30000 * kSanitizerSlowdown;
 // Smaller than any picture, video or database the program writes.
 constexpr rlim_t kFileSizeLimit = 4096;
 // Each step of the program's side is bounded; the session waits for all of

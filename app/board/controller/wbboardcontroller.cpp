@@ -118,7 +118,7 @@ WbBoardController::~WbBoardController()
         WbDrawingController::instance()->setBoardController(nullptr);
     // The document (and its scenes) goes while this board is still whole, so
     // items never see a half-destroyed board.
-    delete selectedDocument();
+    deleteDocument();
     releaseOnPool(std::move(leaving));
 }
 

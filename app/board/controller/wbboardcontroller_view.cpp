@@ -380,8 +380,6 @@ void WbBoardController::setActiveScene(WbDocumentProxy* document, int index, boo
         m_activeScene = scene;
         m_activePageIndex = index;
         setDocument(document, forceReload);
-        if (document)
-            document->setParent(this);
         fitView();
         if (m_view) {
             m_view->setScene(scene);

@@ -12,16 +12,29 @@ WbDocumentContainer::WbDocumentContainer(QObject* parent)
 
 WbDocumentContainer::~WbDocumentContainer() = default;
 
+WbDocumentProxy* WbDocumentContainer::selectedDocument() const
+{
+    return m_currentDocument;
+}
+
 void WbDocumentContainer::setDocument(WbDocumentProxy* document, bool forceReload)
 {
     if (document == m_currentDocument && !forceReload)
         return;
     if (m_currentDocument && m_currentDocument != document)
-        delete m_currentDocument;
+        deleteDocument();
     m_currentDocument = document;
+    if (document)
+        document->setParent(this);
     m_thumbnails.clear();
     reloadThumbnails();
     emit documentSet(document);
+}
+
+void WbDocumentContainer::deleteDocument()
+{
+    delete m_currentDocument.data();
+    m_currentDocument = nullptr;
 }
 
 void WbDocumentContainer::reloadThumbnails()

@@ -4,11 +4,14 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QSharedPointer>
 
 class WbDocumentProxy;
 
-// Holds the current document of a board and its page thumbnails.
+// Holds the current document of a board and its page thumbnails. The
+// container owns the document it is given: it goes with the container, or
+// when another one replaces it.
 class WbDocumentContainer : public QObject
 {
     Q_OBJECT
@@ -16,7 +19,7 @@ public:
     explicit WbDocumentContainer(QObject* parent = nullptr);
     ~WbDocumentContainer() override;
 
-    WbDocumentProxy* selectedDocument() const { return m_currentDocument; }
+    WbDocumentProxy* selectedDocument() const;
     void setDocument(WbDocumentProxy* document, bool forceReload = false);
     virtual void reloadThumbnails();
     static QPixmap pageThumbnail(WbDocumentProxy* document, int page);
@@ -40,8 +43,14 @@ signals:
     void moveThumbnailRequired(int from, int to);
     void updateThumbnailsRequired();
 
+protected:
+    // Deletes the document now, for a subclass that must see it go before
+    // its own members do.
+    void deleteDocument();
+
 private:
-    WbDocumentProxy* m_currentDocument = nullptr;
+    // Guarded: the document manager may delete a document on its own.
+    QPointer<WbDocumentProxy> m_currentDocument;
     QList<QSharedPointer<QPixmap>> m_thumbnails;
 };
 
