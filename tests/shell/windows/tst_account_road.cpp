@@ -174,15 +174,23 @@ private:
     }
 
     // The e-mail a failed download's problem report starts with.
+    // The report opens without waiting in the click, and goes when closed.
     static QString reportEmail(DownloadingOperateWd *row)
     {
-        QString shown = QStringLiteral("<no report>");
-        whenModal<ReportAnIssue>([&](ReportAnIssue *report) {
-            shown = child<QLineEdit>(report, "emailLineEdit")->text();
-            report->reject();
-        });
         QMetaObject::invokeMethod(row, "onReportClicked");
-        return shown;
+        QPointer<ReportAnIssue> report;
+        const bool shown = QTest::qWaitFor([&] {
+            for (ReportAnIssue *open : row->findChildren<ReportAnIssue *>())
+                if (open->isVisible())
+                    report = open;
+            return !report.isNull();
+        }, 10000);
+        if (!shown)
+            return QStringLiteral("<no report>");
+        const QString email = child<QLineEdit>(report, "emailLineEdit")->text();
+        report->reject();
+        QTest::qWaitFor([&] { return report.isNull(); }, 10000);
+        return email;
     }
 
     QString picture()
