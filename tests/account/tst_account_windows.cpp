@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "accountsetup.h"
+#include "sanitizer_slowdown.h"
 #include "windowdriver.h"
 
 #include "account/changepasswordwindow.h"
@@ -76,7 +77,8 @@ void clickInWindow(QWidget* control, const QPoint& point)
 }
 
 // Rejects any modal window that stays open longer than a test allows, so a
-// window that does not close fails the test instead of hanging it.
+// window that does not close fails the test instead of hanging it. The bound
+// is a step's usual one: a test's own waits run inside the window.
 class ModalBound
 {
 public:
@@ -90,7 +92,7 @@ public:
                 QApplication::processEvents();
             }
         });
-        m_timer.start(10000);
+        m_timer.start(kStepWaitMs);
     }
     bool stuck = false;
 

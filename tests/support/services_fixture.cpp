@@ -21,7 +21,7 @@ namespace {
 // A busy machine (a parallel build, a 2-core runner) can take seconds just to
 // map the server's libraries; only a server that never answers should fail.
 constexpr int kStartTimeoutMs = 45000;
-constexpr int kStopTimeoutMs = 10000;
+constexpr int kStopTimeoutMs = 10000 * kSanitizerSlowdown;
 // Seeding an account hashes its password twice and writes the store: in a
 // sanitized build on a busy machine that alone has taken over 10 s.
 constexpr int kControlTimeoutMs = 10000 * kSanitizerSlowdown;
