@@ -82,15 +82,19 @@ private:
         QVERIFY(ok.wait(kWaitMs));
     }
 
-    void exportAs(RemoveImageMarkPage& page, QString* written)
+    // Clicks Export and closes the dialogs it shows; returns their texts.
+    QStringList exportAs(RemoveImageMarkPage& page, QString* written, int dialogs = 1)
     {
         QSignalSpy created(board(page), &ImageBoard::sCreateSuccess);
         DialogAnswerer answerer(QStringLiteral("closeBtn"));
-        QTRY_VERIFY(button(page, "exportBtn")->isEnabled());
-        QTest::mouseClick(button(page, "exportBtn"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, kWaitMs);
-        QTRY_COMPARE(answerer.texts.size(), 1);
-        *written = created.first().first().toString();
+        [&] {
+            QTRY_VERIFY(button(page, "exportBtn")->isEnabled());
+            QTest::mouseClick(button(page, "exportBtn"), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, kWaitMs);
+            QTRY_COMPARE(answerer.texts.size(), dialogs);
+            *written = created.first().first().toString();
+        }();
+        return answerer.texts;
     }
 
 private slots:
@@ -279,16 +283,12 @@ private slots:
         markAndErase(page);
 
         const QString pictures = StoragePath::instance()->picturesPath();
-        QSignalSpy created(board(page), &ImageBoard::sCreateSuccess);
-        DialogAnswerer answerer(QStringLiteral("closeBtn"));
-        QTRY_VERIFY(button(page, "exportBtn")->isEnabled());
-        QTest::mouseClick(button(page, "exportBtn"), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, kWaitMs);
-        QTRY_COMPARE(answerer.texts.size(), 2);
-        QCOMPARE(answerer.texts.first(),
+        QString written;
+        const QStringList texts = exportAs(page, &written, 2);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(texts.first(),
                  QStringLiteral("The output folder \"%1\" no longer exists. The picture is saved in \"%2\" instead.")
                      .arg(QDir::toNativeSeparators(gone), QDir::toNativeSeparators(QDir::cleanPath(pictures))));
-        const QString written = created.first().first().toString();
         QCOMPARE(QFileInfo(written).absolutePath(), QDir::cleanPath(pictures));
         QVERIFY(QFileInfo(written).size() > 0);
         QVERIFY(!QFileInfo::exists(gone));
