@@ -189,7 +189,8 @@ private:
             return QStringLiteral("<no report>");
         const QString email = child<QLineEdit>(report, "emailLineEdit")->text();
         report->reject();
-        QTest::qWaitFor([&] { return report.isNull(); }, 10000);
+        if (!QTest::qWaitFor([&] { return report.isNull(); }, 10000))
+            return QStringLiteral("<report left open>");
         return email;
     }
 
