@@ -113,8 +113,13 @@ void load_image_plugins()
         const QDir folder(path + QStringLiteral("/imageformats"));
         for (const QString &name : folder.entryList({QStringLiteral("*.so")}, QDir::Files)) {
             // Only the library: a plug-in object made here would belong to
-            // this pool thread, and the readers could not take it over.
-            QPluginLoader(folder.filePath(name)).load();
+            // this pool thread, and the readers could not take it over. It
+            // stays mapped for them, while this loader's hold is given back:
+            // a library still held at exit is never freed.
+            QPluginLoader loader(folder.filePath(name));
+            loader.setLoadHints(QLibrary::PreventUnloadHint);
+            if (loader.load())
+                loader.unload();
             QThread::usleep(300);
         }
     }
