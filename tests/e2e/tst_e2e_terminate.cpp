@@ -10,6 +10,7 @@
 #include "child_run.h"
 #include "e2e_harness.h"
 #include "support/child_watch.h"
+#include "support/sanitizer_slowdown.h"
 
 #include "account/loginwindow.h"
 #include "bgremove/batch_result_preview.h"
@@ -51,8 +52,10 @@ using namespace e2e;
 namespace {
 
 // How long the program may take to end after the signal: a bound for a
-// hang, well above the moments the quit path needs even on a loaded machine.
-constexpr int kEndBoundMs = 20000;
+// hang, well above the moments the quit path needs even on a loaded machine
+// (under a second when quiet, ten at load 36 on eight cores), longer in a
+// sanitized build.
+constexpr int kEndBoundMs = 30000 * kSanitizerSlowdown;
 
 // ---------------------------------------------------------------------------
 // The program's side: one process, one task.

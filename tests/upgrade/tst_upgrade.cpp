@@ -28,6 +28,9 @@
 
 namespace {
 
+// The checking bar's tick in these tests.
+constexpr int kTickMs = 50;
+
 const QString kDescription = QStringLiteral("/download-software/updates/vantorix-win.json");
 
 quint16 closedPort()
@@ -78,7 +81,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
-        UpgradeChecking::setTickInterval(50);
+        UpgradeChecking::setTickInterval(kTickMs);
         Upgrade::getInstance()->setTimeouts(2000, 3000);
     }
 
@@ -235,16 +238,24 @@ private slots:
 
     void checkingBarFillsInTenSteps()
     {
-        QVERIFY(m_services.delay(kDescription, 1500, 1));
+        // The answer is held until the user gives up, so every tick comes
+        // first however late a busy machine delivers them.
+        QVERIFY(m_services.delay(kDescription, 600000, 1));
         QList<int> values;
         m_dialogs.setAnswer([&values](QDialog* dialog) {
             auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("progressBar"));
-            if (!bar)
+            auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cancelBtn"));
+            if (!bar || !cancel)
                 return dialog->done(0);
-            QObject::connect(bar, &QProgressBar::valueChanged, dialog, [&values](int v) { values << v; });
+            QObject::connect(bar, &QProgressBar::valueChanged, dialog, [&values, cancel](int v) {
+                values << v;
+                // A few ticks more at full, then Cancel.
+                if (v == 100)
+                    QTimer::singleShot(3 * kTickMs, cancel, [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+            });
         });
         StdUpgradeMgr::getInstance()->checkForUpdates();
-        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 120000);
         // One step per tick, then it stays full.
         QCOMPARE(values, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     }
