@@ -1,6 +1,9 @@
 #include "board/controller/wbboardcontroller.h"
 
 #include "board/boardtestimages.h"
+#include "board/boardtestpage.h"
+#include "board/items/wbgraphicspixmapitem.h"
+#include "support/freed_memory.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -19,6 +22,8 @@ private slots:
     void processMemoryIsPlausible();
     void destroyedWhileRunning();
     void destroyedDuringPause();
+    void pictureShownWhileTheNextOneLoads_data();
+    void pictureShownWhileTheNextOneLoads();
 
 private:
     static bool drained(WbBoardController& board, int expected);
@@ -138,6 +143,54 @@ void TstBoardWorker::destroyedDuringPause()
     timer.start();
     delete board;
     QVERIFY2(timer.elapsed() < pauseSeconds * 1000 / 2, qPrintable(QString::number(timer.elapsed())));
+}
+
+// The GUI thread shows each picture the worker loaded while the worker
+// already loads the next one in its place: the one being shown must never
+// be freed under it (a freed picture read there crashed the program or
+// broke the heap of the worker thread).
+void TstBoardWorker::pictureShownWhileTheNextOneLoads_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QString>("pageHears");
+    // Each load of an overlay board adds an item to its scene, so fewer.
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("loads of an overlay board") << 0 << int(LoadImageTask) << "onAddImageComplete" << 1500;
+    QTest::newRow("reloads of a cut-out board") << 2 << int(ReloadEditImageTask) << "onReloadEditImg" << 3000;
+}
+
+void TstBoardWorker::pictureShownWhileTheNextOneLoads()
+{
+    QFETCH(int, mode);
+    QFETCH(int, task);
+    QFETCH(QString, pageHears);
+    QFETCH(int, rounds);
+    fill_freed_memory();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shown.png");
+    QVERIFY(BoardTestImages::writePng(path, BoardTestImages::halves(QSize(60, 40), Qt::red, Qt::blue)));
+    BoardTestPage page(QStringLiteral("destImg_wd"));
+    WbBoardController board(&page, page.host->objectName());
+    board.setBoardMode(mode);
+    board.setWaitSeconds(0);
+    board.init();
+    if (task == ReloadEditImageTask) {
+        QSignalSpy added(&board, &WbBoardController::sAddImageComplete);
+        board.startLoadImage(path, true, LoadImageTask);
+        QVERIFY(added.wait(60000));
+        page.calls.clear();
+    }
+    // Queued at once, so the worker runs them back to back while the GUI
+    // thread takes in each result.
+    for (int i = 0; i < rounds; ++i)
+        board.startLoadImage(path, true, WbBoardControllerThreadEvent(task));
+    QTRY_COMPARE_WITH_TIMEOUT(page.count(pageHears), rounds, 240000);
+    QVERIFY(board.mainItem());
+    const QImage shown = board.mainItem()->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(60, 40));
+    QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::red));
+    QCOMPARE(shown.pixelColor(1, 38), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TstBoardWorker)

@@ -114,6 +114,10 @@ public:
     QSize sourceImageSize();
     QString editPath() const { return m_editPath; }
     QImage* editImage() const { return m_editImage; }
+    // The edit picture as the GUI thread shows it: a copy taken under the
+    // lock the worker replaces the picture with, so a load or reload that
+    // follows cannot free it while it is read.
+    QImage editImageCopy() const;
     QImage* resultImage() const { return m_resultImage; }
     void setResultImage(QImage* image);
     QImage* processedImage() const { return m_processedImage; }
@@ -325,6 +329,7 @@ private:
     void keepDisplayForm(const QImage* image);
     QImage takeDisplayForm(const QImage& image);
     void runReloadTask();
+    void installEditImage(QImage* image);
     void runBackgroundLoadTask();
     void prepareBackground();
     QImage* fitBackgroundToBox(const QSize& box, bool reduce);

@@ -123,13 +123,16 @@ QImage* WbBoardController::latestImage() const
 void WbBoardController::onThreadAddImg()
 {
     bool editLoad = false;
-    QImage* image = nullptr;
+    QImage picture;
     {
+        // A copy: the worker may already be replacing the edit picture.
         QMutexLocker locker(&m_queueMutex);
         editLoad = m_editLoad;
-        image = editLoad ? m_editImage : (m_overlayLoads.isEmpty() ? nullptr : m_overlayLoads.last());
+        const QImage* image = editLoad ? m_editImage : (m_overlayLoads.isEmpty() ? nullptr : m_overlayLoads.last());
+        if (image)
+            picture = *image;
     }
-    addImg(image, editLoad);
+    addImg(picture.isNull() ? nullptr : &picture, editLoad);
     if (m_boardMode == 2) {
         addBgColor(m_bgColorName);
         if (m_mainItem)
@@ -197,7 +200,8 @@ void WbBoardController::addImg(QImage* image, bool bEdit)
 
 void WbBoardController::onReloadEditImg()
 {
-    setMainPixmap(m_editImage);
+    QImage picture = editImageCopy();
+    setMainPixmap(picture.isNull() ? nullptr : &picture);
     if (!m_thumbnailSize.isEmpty())
         centerItems();
     emit shideLoading();
@@ -227,9 +231,12 @@ void WbBoardController::showLatestImage()
 
 void WbBoardController::showEditImage(bool resize)
 {
-    setMainPixmap(m_editImage);
-    if (resize && m_editImage)
-        startChangeSize(m_editImage->size(), true);
+    QImage picture = editImageCopy();
+    if (picture.isNull())
+        return;
+    setMainPixmap(&picture);
+    if (resize)
+        startChangeSize(picture.size(), true);
 }
 
 void WbBoardController::onchangeEditImage()

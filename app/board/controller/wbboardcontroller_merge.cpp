@@ -28,11 +28,12 @@ void WbBoardController::mergeReset()
     clearResultImages();
     if (m_activeScene)
         m_activeScene->mergeReset();
-    if (m_mainItem && m_editImage) {
+    QImage picture = editImageCopy();
+    if (m_mainItem && !picture.isNull()) {
         const QSize shown = m_mainItem->pixmap().size();
-        setMainPixmap(m_editImage);
-        if (shown != m_editImage->size()) {
-            startChangeSize(m_editImage->size(), true);
+        setMainPixmap(&picture);
+        if (shown != picture.size()) {
+            startChangeSize(picture.size(), true);
             m_editStateSaved = false;
         }
     }

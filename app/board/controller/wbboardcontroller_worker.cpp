@@ -175,7 +175,7 @@ void WbBoardController::runLoadTask()
     keepDisplayForm(image);
     if (editLoad) {
         m_editStateSaved = false;
-        replaceImage(m_editImage, image);
+        installEditImage(image);
     } else {
         QMutexLocker locker(&m_queueMutex);
         m_overlayLoads.append(image);
@@ -281,11 +281,31 @@ void WbBoardController::runReloadTask()
         replaceImage(m_resultImage, nullptr);
         replaceImage(m_processedImage, nullptr);
         replaceImage(m_manualEditImage, nullptr);
-        replaceImage(m_editImage, loadImg(path, size));
+        installEditImage(loadImg(path, size));
     }
     m_editImageReloaded = true;
     emit sReloadEditImg();
     replaceImage(m_processedImage, nullptr);
+}
+
+// The GUI thread reads the edit picture while the next load or reload may
+// already run here: it is swapped under the queue lock the GUI copies it
+// under, and the old one goes only after that.
+void WbBoardController::installEditImage(QImage* image)
+{
+    QImage* old = nullptr;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        old = std::exchange(m_editImage, image);
+    }
+    if (old != image)
+        delete old;
+}
+
+QImage WbBoardController::editImageCopy() const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return m_editImage ? *m_editImage : QImage();
 }
 
 void WbBoardController::pause(int milliseconds)
