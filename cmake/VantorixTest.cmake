@@ -76,9 +76,11 @@ function(vantorix_add_test name)
     # so too; a program started beside the suite must not take them away.
     set(test_tmp ${CMAKE_BINARY_DIR}/tmp/${name})
     file(MAKE_DIRECTORY ${test_tmp})
+    # VANTORIX_TEST_TIMEOUT: the bound, for a program that plans its own time
+    # within it (the random walk).
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "${platform};QT_LOGGING_RULES=qt.qpa.*=false;TMPDIR=${test_tmp};${sanitizer_env};${T_ENV}")
+        ENVIRONMENT "${platform};QT_LOGGING_RULES=qt.qpa.*=false;TMPDIR=${test_tmp};VANTORIX_TEST_TIMEOUT=${T_TIMEOUT};${sanitizer_env};${T_ENV}")
     if(T_SERIAL)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vantorix_serial)
     endif()

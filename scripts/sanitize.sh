@@ -13,7 +13,8 @@
 #   -t        ThreadSanitizer (-fsanitize=thread) instead of ASan and UBSan
 #
 # The random walk (tst_e2e_walk) walks longer here than in the suite;
-# VANTORIX_WALK_SEEDS and VANTORIX_WALK_SECONDS set another budget.
+# VANTORIX_WALK_SEEDS and VANTORIX_WALK_SECONDS set another budget (one its
+# CTest bound cannot hold fails at once: run that one as its header says).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"

@@ -1,6 +1,7 @@
 #ifndef TESTS_BACKENDS_SEARCH_RECORD_FREEING_API_H
 #define TESTS_BACKENDS_SEARCH_RECORD_FREEING_API_H
 
+#include "backends/photodata.h"
 #include "backends/unsplashapi.h"
 
 // The search client only refers to its photo records; whoever shows them
@@ -9,7 +10,14 @@ class RecordFreeingApi : public UnsplashApi
 {
 public:
     using UnsplashApi::UnsplashApi;
-    ~RecordFreeingApi() override { qDeleteAll(photos()); }
+    // The record's own type is needed here: deleting one through the client's
+    // forward declaration frees its memory but never its strings (and
+    // qDeleteAll, inside Qt's headers, would not be warned about).
+    ~RecordFreeingApi() override
+    {
+        for (PhotoData* photo : photos())
+            delete photo;
+    }
 };
 
 #endif // TESTS_BACKENDS_SEARCH_RECORD_FREEING_API_H

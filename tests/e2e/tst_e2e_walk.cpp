@@ -14,6 +14,10 @@
 // VANTORIX_WALK_BUSY_SECONDS); every action it took is in
 // walk-logs/walk-<seed>.log in the folder it ran in.
 //
+// Under CTest the walks fit the test's bound (VANTORIX_TEST_TIMEOUT, from its
+// registration): a budget that cannot fails at once, and a walk still out when
+// the bound is near is ended with its stacks.
+//
 // VANTORIX_WALK_AIMS ("account,search,update-failure") sends the walk to
 // those places first; each is reached or given up, and the log says which.
 // VANTORIX_WALK_HOLD=<path> has the services hold every request to that path
@@ -26,6 +30,7 @@
 #include "walkwatchdog.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,15 +54,22 @@ namespace {
 constexpr int kSlowdown = 5;
 constexpr const char* kDefaultSeeds = "1-3";
 constexpr int kDefaultSeconds = 60;
+constexpr int kStartStopSeconds = 300;
 #elif defined(__SANITIZE_ADDRESS__)
 constexpr int kSlowdown = 3;
 constexpr const char* kDefaultSeeds = "1-4";
 constexpr int kDefaultSeconds = 75;
+constexpr int kStartStopSeconds = 180;
 #else
 constexpr int kSlowdown = 1;
 constexpr const char* kDefaultSeeds = "1-3";
 constexpr int kDefaultSeconds = 35;
+constexpr int kStartStopSeconds = 45;
 #endif
+// kStartStopSeconds: what one walk takes besides its walking on a loaded
+// machine (the program and its services start and stop, a second start is
+// waited for, the pages end what they wait for). Up to 100 s were seen in
+// the AddressSanitizer build at a load of 30, 17 s in a plain one.
 constexpr int kHangMs = 10000 * kSlowdown;
 // A loading overlay, spinner or mask still shown this long after the walk's
 // last service delay ended is a page that waits forever (in a plain build;
@@ -116,6 +128,8 @@ constexpr int kHeldBusySeconds = 5;
 // aims come first, and the rest of a walk only risks what other walks test.
 constexpr int kAimedSeconds = 10;
 constexpr int kHeldSeconds = 20;
+// Kept from the test's bound for the last walk's stacks and end.
+constexpr int kEndingSeconds = 120;
 const QStringList kKnownInLongRuns{
     "DownloadingMenu",
     "DownloadedMenu",
@@ -196,6 +210,18 @@ int walkSeconds()
     return seconds > 0 ? seconds : kDefaultSeconds;
 }
 
+// The seconds of the aimed walks the test makes besides the seeds' and the
+// top-ups' (one line each, as their functions below run them).
+QList<int> aimedWalkSeconds()
+{
+    return {
+        walkSeconds(), // signedInWalkReachesChangePassword
+        walkSeconds(), // aimedWalkReachesSearchAndUpdateFailure
+        kAimedSeconds * kSlowdown, // aimThatCannotBeReachedIsGivenUp
+        kHeldSeconds * kSlowdown, // pageThatWaitsForAHeldRequestFailsTheWalk
+    };
+}
+
 // Every other walk starts the program as the background remover's own
 // shortcut does (that tool has no tile on the home window).
 QStringList startArguments(quint32 seed)
@@ -216,6 +242,28 @@ QList<quint32> walkSeeds()
 {
     const QString seeds = qEnvironmentVariable("VANTORIX_WALK_SEEDS");
     return parseSeeds(seeds.isEmpty() ? QString::fromLatin1(kDefaultSeeds) : seeds);
+}
+
+// The longest a whole run takes on a loaded machine: every walk it may make,
+// each with its start and stop.
+int plannedSeconds()
+{
+    QList<int> walks = aimedWalkSeconds();
+    for (int i = 0; i < walkSeeds().size() + int(kTopUpWalks); ++i)
+        walks << walkSeconds();
+    int seconds = 0;
+    for (int walk : walks)
+        seconds += walk + kStartStopSeconds;
+    return seconds;
+}
+
+// The test's own bound as CTest gives it, or none.
+QDeadlineTimer testDeadline()
+{
+    const int seconds = qEnvironmentVariableIntValue("VANTORIX_TEST_TIMEOUT");
+    if (seconds <= 0)
+        return QDeadlineTimer(QDeadlineTimer::Forever);
+    return QDeadlineTimer(qint64(seconds - kEndingSeconds) * 1000);
 }
 
 // One seed's walk inside this process: the program, the walk, the report.
@@ -327,12 +375,15 @@ private:
         QString stacks;
         bool finished = false;
         bool hung = false;
+        // Ended because the test's bound came near.
+        bool outOfTime = false;
     };
     void runChild(quint32 seed, const QProcessEnvironment& environment, const QString& logPath, Child* child);
     QString stacksOf(qint64 pid) const;
     QString crashReport(const QString& output) const;
     void endServicesLeftBy(const QString& output) const;
 
+    const QDeadlineTimer m_deadline = testDeadline();
     QTemporaryDir m_reports;
     QString m_logFolder;
     QSet<QString> m_reached;
@@ -348,6 +399,16 @@ void TestRandomWalk::initTestCase()
     QVERIFY(QDir().mkpath(m_logFolder));
     qInfo("walk: seeds %s, %d s each, logs in %s", qPrintable(qEnvironmentVariable("VANTORIX_WALK_SEEDS", kDefaultSeeds)),
           walkSeconds(), qPrintable(m_logFolder));
+    // A budget the bound cannot hold would be cut short on a loaded machine only.
+    const int bound = qEnvironmentVariableIntValue("VANTORIX_TEST_TIMEOUT");
+    if (bound > 0) {
+        const int planned = plannedSeconds() + kEndingSeconds;
+        qInfo("walk: at most %d s of the test's %d s", planned, bound);
+        QVERIFY2(planned <= bound, qPrintable(QStringLiteral("the walks may take %1 s, more than the test's bound of %2 s: "
+                                                             "run a longer budget outside CTest")
+                                                  .arg(planned)
+                                                  .arg(bound)));
+    }
 }
 
 void TestRandomWalk::walk_data()
@@ -375,6 +436,10 @@ void TestRandomWalk::runChild(quint32 seed, const QProcessEnvironment& environme
 {
     QFile log(logPath);
     QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Text));
+    if (m_deadline.hasExpired()) {
+        child->outOfTime = true;
+        return;
+    }
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(environment);
@@ -393,21 +458,28 @@ void TestRandomWalk::runChild(quint32 seed, const QProcessEnvironment& environme
     });
     process.start(QCoreApplication::applicationFilePath(), startArguments(seed));
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
-    // Start-up and shut-down of the program and its services on top of the walk.
-    const int boundMs = walkSeconds() * 1000 + 180000 * kSlowdown;
+    // Start-up and shut-down of the program and its services on top of the
+    // walk, within what is left of the test's bound.
+    const qint64 ownBoundMs = walkSeconds() * 1000 + 180000 * kSlowdown;
+    const qint64 leftMs = m_deadline.isForever() ? ownBoundMs : qMax<qint64>(0, m_deadline.remainingTime());
+    const qint64 boundMs = qMin(ownBoundMs, leftMs);
+    QElapsedTimer ran;
+    ran.start();
     // A walk logs every step; one that says nothing for long has stopped
     // where even its watchdog cannot speak.
     QElapsedTimer quiet;
     quiet.start();
     connect(&process, &QProcess::readyRead, this, [&quiet] { quiet.restart(); });
     child->finished = QTest::qWaitFor(
-        [&] { return process.state() == QProcess::NotRunning || quiet.elapsed() > kSilentMs; }, boundMs);
+        [&] { return process.state() == QProcess::NotRunning || quiet.elapsed() > kSilentMs; }, int(boundMs));
     child->finished = child->finished && process.state() == QProcess::NotRunning;
+    child->outOfTime = !child->finished && boundMs < ownBoundMs && ran.elapsed() >= boundMs;
     if (!child->finished) {
         child->stacks = stacksOf(process.processId());
         process.kill();
         process.waitForFinished();
     }
+    qInfo("walk: seed %u ended after %lld s", seed, ran.elapsed() / 1000);
     const QByteArray rest = process.readAll();
     log.write(rest);
     child->output += QString::fromLocal8Bit(rest);
@@ -525,7 +597,10 @@ TestRandomWalk::Walked TestRandomWalk::runWalkOf(quint32 seed, const QString& fi
         faults << QStringLiteral("a sanitizer's report:\n") + child.output.mid(report_.capturedStart(), 6000);
     if (child.hung)
         faults << QStringLiteral("the event loop stopped answering; the threads' stacks:\n") + child.stacks;
-    if (!child.finished)
+    if (child.outOfTime)
+        faults << QStringLiteral("the test's bound came near with the walk still out; the threads' stacks:\n%1")
+                      .arg(child.stacks.isEmpty() ? QStringLiteral("(it was not started)") : child.stacks);
+    else if (!child.finished)
         faults << QStringLiteral("the walk stopped answering (no word for a minute, or past its time); the threads' "
                                  "stacks:\n")
                       + child.stacks;
@@ -575,8 +650,13 @@ void TestRandomWalk::everyKnownWindowIsReached()
     // Where a loaded machine left the walks short of a window, the run goes
     // on with a few more walks, each opening first the tile towards a
     // missing page, before it counts the window as out of reach.
+    QString late;
     for (quint32 extra = 0; extra < kTopUpWalks && !notReached(known).isEmpty(); ++extra) {
         const QStringList missing = notReached(known);
+        if (m_deadline.remainingTime() >= 0 && m_deadline.remainingTime() < (walkSeconds() + kStartStopSeconds) * 1000) {
+            late = QStringLiteral(" (the earlier walks left no time for another one)");
+            break;
+        }
         qInfo("walk: not reached yet: %s; one more walk", qPrintable(missing.join(QLatin1String(", "))));
         // A tile first; then the places no tile leads to.
         const QString tile = tileTowards(missing);
@@ -591,7 +671,8 @@ void TestRandomWalk::everyKnownWindowIsReached()
     qInfo("walk: %d walks, %d actions, %d windows and pages reached:\n  %s", m_walks, m_actions, reached.size(),
           qPrintable(reached.join(QLatin1String("\n  "))));
     const QStringList missing = notReached(known);
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("never reached: ") + missing.join(QLatin1String(", "))));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("never reached: ") + missing.join(QLatin1String(", ")) + late));
 }
 
 // A walk that signs in first: the account's menu and Change Password are
@@ -668,10 +749,10 @@ int main(int argc, char** argv)
     if (!child.isEmpty())
         return runWalk(argc, argv, child.toUInt(), qint64(walkSeconds()) * 1000,
                        qEnvironmentVariable("VANTORIX_WALK_REPORT"));
-    // Each walk has its own bound; QtTest's five minutes per function would
-    // end a long run midway.
-    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+    // Each walk has its own bound, within the test's; QtTest's bound per
+    // function (five minutes, or a suite's longer one) would end a long run
+    // or a loaded machine's top-up walks midway.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
     QApplication app(argc, argv);
     TestRandomWalk test;
     return QTest::qExec(&test, argc, argv);
