@@ -300,13 +300,16 @@ private slots:
     void toolInProgramFolderWins()
     {
         // The program folder is searched before the executable search path.
-        const QString local = QCoreApplication::applicationDirPath() + "/vantorix_test_tool";
+        // The folder is shared by every test run at once: a name of this
+        // run's own, so another copy's clean-up never takes this one's tool.
+        const QString name = QStringLiteral("vantorix_test_tool_%1").arg(QCoreApplication::applicationPid());
+        const QString local = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
         write_script(local, "exit 0\n");
         FakeTools tools;
-        tools.add("vantorix_test_tool", "exit 0\n");
-        QCOMPARE(media_tool_path("vantorix_test_tool"), local);
+        tools.add(name, "exit 0\n");
+        QCOMPARE(media_tool_path(name), local);
         QFile::remove(local);
-        QCOMPARE(media_tool_path("vantorix_test_tool"), tools.path() + "/vantorix_test_tool");
+        QCOMPARE(media_tool_path(name), tools.path() + QLatin1Char('/') + name);
         QCOMPARE(media_tool_path("no_such_tool_here"), QString("no_such_tool_here"));
     }
 
