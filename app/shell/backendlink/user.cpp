@@ -42,6 +42,12 @@ QNetworkAccessManager *User::network()
     return m_network;
 }
 
+void User::releaseNetwork()
+{
+    delete m_network; // its replies first
+    m_network = nullptr;
+}
+
 QString User::getDeviceCode()
 {
     Config *config = Config::instance();

@@ -25,6 +25,10 @@ public:
     void checkAutoLogin();
     // The signed-in account's e-mail; empty while nobody is signed in.
     static QString signedInEmail();
+    // Ends the records still under way and their network manager, while the
+    // application object exists: a manager that outlives it leaves its HTTP
+    // thread's objects behind.
+    void releaseNetwork();
 
 public slots:
     // The user signed out from the account pop-up, or the service refused

@@ -537,6 +537,7 @@ void shut_down(QSharedMemory *&memory)
 {
     Config::instance()->setAppExit(true);
     Http::releaseNetworkAccessManager();
+    User::instance()->releaseNetwork();
     delete memory;
     memory = nullptr;
     delete DetailWindow::instance();
