@@ -42,9 +42,15 @@ QNetworkAccessManager *User::network()
     return m_network;
 }
 
+void User::endErrorRecords()
+{
+    if (m_network)
+        qDeleteAll(m_network->findChildren<QNetworkReply *>());
+}
+
 void User::releaseNetwork()
 {
-    delete m_network; // its replies first
+    delete m_network;
     m_network = nullptr;
 }
 

@@ -25,9 +25,13 @@ public:
     void checkAutoLogin();
     // The signed-in account's e-mail; empty while nobody is signed in.
     static QString signedInEmail();
-    // Ends the records still under way and their network manager, while the
-    // application object exists: a manager that outlives it leaves its HTTP
-    // thread's objects behind.
+    // Ends the records still under way, on the way out: their replies go
+    // well before their network manager, whose HTTP thread must hear of
+    // each reply's end before it stops, or its objects for the request are
+    // never freed.
+    void endErrorRecords();
+    // Ends the records' network manager with the program's other network
+    // work at shut-down, while the application object exists.
     void releaseNetwork();
 
 public slots:
