@@ -8,9 +8,9 @@
 // - ThreadSanitizer ends the program when a library its called_from_lib
 //   suppressions matched is unloaded.
 // Held loaded, the driver stays as it was while the program ran.
-// libXext, which Mesa's GLX library brings and takes away, the same way: it
-// keeps a record per display in a list of its own (XextAddDisplay), freed
-// only when the display is closed, which a lost display never is.
+// libXext, which Mesa's GLX library brings and takes away, is held too: its
+// record of a display (XextAddDisplay), freed only when the display is
+// closed, which a lost display never is, can then be named in lsan.supp.
 #include <dlfcn.h>
 
 namespace {
