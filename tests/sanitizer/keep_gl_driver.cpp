@@ -8,13 +8,17 @@
 // - ThreadSanitizer ends the program when a library its called_from_lib
 //   suppressions matched is unloaded.
 // Held loaded, the driver stays as it was while the program ran.
+// libXext, which Mesa's GLX library brings and takes away, is held too: its
+// record of a display (XextAddDisplay), freed only when the display is
+// closed, which a lost display never is, can then be named in lsan.supp.
 #include <dlfcn.h>
 
 namespace {
 
 [[maybe_unused]] const bool glDriverHeld = [] {
-    // The same file Mesa's loader opens, so its later load finds this one.
+    // The same files Mesa's loaders open, so their later loads find these.
     dlopen(VANTORIX_GL_DRIVER_DIR "/swrast_dri.so", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    dlopen("libXext.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     return true;
 }();
 

@@ -214,11 +214,13 @@ bool ServicesFixture::request(const QByteArray& method, const QString& path, con
 {
     if (!isRunning())
         return false;
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
+    if (!m_network) {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_network->setProxy(QNetworkProxy::NoProxy);
+    }
     QNetworkRequest req(url(path));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply* answer = manager.sendCustomRequest(req, method, body);
+    QNetworkReply* answer = m_network->sendCustomRequest(req, method, body);
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

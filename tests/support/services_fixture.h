@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <memory>
+
+class QNetworkAccessManager;
+
 // Runs build/bin/vantorix-services on a free loopback port for one test and
 // points every VANTORIX_<SERVICE>_URL of this process at it, so the
 // program's clients reach it through service_base_url(). The previous
@@ -70,6 +74,10 @@ private:
     void restoreEnvironment();
 
     QProcess m_process;
+    // One for the fixture's life: a manager ended right after its reply
+    // may end its HTTP thread before that thread hears of the reply's end,
+    // and the thread's objects for the request are never freed.
+    std::unique_ptr<QNetworkAccessManager> m_network;
     QTemporaryDir m_dir;
     quint16 m_port = 0;
     QString m_error;

@@ -42,6 +42,18 @@ QNetworkAccessManager *User::network()
     return m_network;
 }
 
+void User::endErrorRecords()
+{
+    if (m_network)
+        qDeleteAll(m_network->findChildren<QNetworkReply *>());
+}
+
+void User::releaseNetwork()
+{
+    delete m_network;
+    m_network = nullptr;
+}
+
 QString User::getDeviceCode()
 {
     Config *config = Config::instance();

@@ -25,6 +25,14 @@ public:
     void checkAutoLogin();
     // The signed-in account's e-mail; empty while nobody is signed in.
     static QString signedInEmail();
+    // Ends the records still under way, on the way out: their replies go
+    // well before their network manager, whose HTTP thread must hear of
+    // each reply's end before it stops, or its objects for the request are
+    // never freed.
+    void endErrorRecords();
+    // Ends the records' network manager with the program's other network
+    // work at shut-down, while the application object exists.
+    void releaseNetwork();
 
 public slots:
     // The user signed out from the account pop-up, or the service refused

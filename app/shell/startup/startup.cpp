@@ -25,6 +25,7 @@
 #include "engine/teskmobileutil.h"
 #include "gl/shared_gl_context.h"
 #include "http/http.h"
+#include "platform/preload_library.h"
 #include "platform/system_fonts.h"
 #include "service_secrets.h"
 #include "translation/teskTranslatorManage.h"
@@ -42,7 +43,6 @@
 #include <QImageReader>
 #include <QMetaObject>
 #include <QPixmapCache>
-#include <QPluginLoader>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -112,14 +112,10 @@ void load_image_plugins()
     for (const QString &path : QCoreApplication::libraryPaths()) {
         const QDir folder(path + QStringLiteral("/imageformats"));
         for (const QString &name : folder.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-            // Only the library: a plug-in object made here would belong to
-            // this pool thread, and the readers could not take it over. It
-            // stays mapped for them, while this loader's hold is given back:
-            // a library still held at exit is never freed.
-            QPluginLoader loader(folder.filePath(name));
-            loader.setLoadHints(QLibrary::PreventUnloadHint);
-            if (loader.load())
-                loader.unload();
+            // Only the library, past Qt's book of libraries: the readers
+            // may load the same plug-in on another thread meanwhile, and a
+            // plug-in object made here would belong to this pool thread.
+            platform::preload_library(folder.filePath(name));
             QThread::usleep(300);
         }
     }
@@ -541,6 +537,7 @@ void shut_down(QSharedMemory *&memory)
 {
     Config::instance()->setAppExit(true);
     Http::releaseNetworkAccessManager();
+    User::instance()->releaseNetwork();
     delete memory;
     memory = nullptr;
     delete DetailWindow::instance();

@@ -7,10 +7,14 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 
 #include <cstdlib>
 
 namespace {
+
+// Bounded: a task that waits for the GUI thread would never end.
+constexpr int kPoolWaitAtExitMsecs = 5000;
 
 // Run by exit(): after a normal end the application object is gone already.
 void quitAtExit()
@@ -20,6 +24,9 @@ void quitAtExit()
         return;
     quit_path::releaseWork(quit_path::kChildrenWaitMsecs);
     quit_path::removeCache();
+    // Work still running on the pool would run on into the teardown of the
+    // libraries after exit() (a database read with its driver gone).
+    QThreadPool::globalInstance()->waitForDone(kPoolWaitAtExitMsecs);
 }
 
 } // namespace

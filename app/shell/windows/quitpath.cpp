@@ -1,6 +1,7 @@
 #include "shell/windows/quitpath.h"
 
 #include "backends/teskimgprocessor.h"
+#include "shell/backendlink/user.h"
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
 
@@ -39,6 +40,7 @@ void releaseWork(int waitMsecs)
 
     if (TeskImgProcessor *processor = TeskImgProcessor::instance())
         processor->closeAliSDK();
+    User::instance()->endErrorRecords();
 }
 
 void removeCache()

@@ -221,15 +221,13 @@ void PlayerWd::loadPaused()
         loadNow();
         return;
     }
-    // Nothing goes to a video output before our renderer exists.
+    // Nothing goes to a video output before our renderer exists, which
+    // may never come (no OpenGL context).
     if (loadWaiting)
         return;
-    loadWaiting = true;
-    auto* once = new QMetaObject::Connection;
-    *once = connect(player, &MPVPlayer::initContext, this, [this, once] {
-        disconnect(*once);
-        delete once;
-        loadWaiting = false;
+    loadWaiting = connect(player, &MPVPlayer::initContext, this, [this] {
+        disconnect(loadWaiting);
+        loadWaiting = {};
         if (mediaLoaded)
             loadNow();
     });

@@ -130,7 +130,8 @@ private:
     bool seekArmed = false;
     qint64 pendingSeek = -1;
     bool mediaLoaded = false;
-    bool loadWaiting = false;
+    // Loads the media once the renderer exists.
+    QMetaObject::Connection loadWaiting;
     qint64 pendingSeekSince = 0;
     // The probe of the file opened last; an earlier one is dropped unheard.
     LatestToolRun<MediaProbe> probe;

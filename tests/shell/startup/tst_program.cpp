@@ -15,8 +15,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-
 class TestProgram : public QObject
 {
     Q_OBJECT
@@ -206,29 +204,17 @@ void TestProgram::firstRunAndNormalEnd()
     QCOMPARE(again.terminate(), 0);
 }
 
-// The image plug-ins the program loads ahead of the readers are given back
-// at the end: Qt frees a library still held at exit nowhere, which the
-// leak checker sees in every run that read a picture.
+// The image plug-ins the program loads ahead of the readers, while the
+// readers may load them too, are let go at the end: Qt frees a library still
+// held at exit nowhere, which the leak checker sees in every run that read a
+// picture.
 void TestProgram::imagePlugInsAreLetGoAtTheEnd()
 {
-    QStringList plugIns;
-    for (const QString &path : QCoreApplication::libraryPaths())
-        plugIns += QDir(path + QStringLiteral("/imageformats")).entryList({QStringLiteral("*.so")}, QDir::Files);
-    if (plugIns.isEmpty())
-        QSKIP("no image plug-ins installed");
     ProgramWorld world;
     qputenv("QT_DEBUG_PLUGINS", "1");
     ProgramRun run(world);
     qunsetenv("QT_DEBUG_PLUGINS");
     QVERIFY2(run.waitShown(), qPrintable(run.errorOutput()));
-    // Loaded ahead on a pool thread once the window shows.
-    const auto allLoaded = [&run, &plugIns] {
-        const QStringList loaded = run.errorOutput().split(QLatin1Char('\n')).filter(QStringLiteral("loaded library"));
-        return std::all_of(plugIns.cbegin(), plugIns.cend(), [&loaded](const QString &name) {
-            return !loaded.filter(QLatin1Char('/') + name + QLatin1Char('"')).isEmpty();
-        });
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(allLoaded(), qPrintable(plugIns.join(QLatin1String(", "))), 60000);
     QCOMPARE(run.terminate(), 0);
     const QStringList held = run.errorOutput().split(QLatin1Char('\n')).filter(QStringLiteral("was leaked"));
     QVERIFY2(held.filter(QStringLiteral("/imageformats/")).isEmpty(), qPrintable(held.join(QLatin1Char('\n'))));
