@@ -26,8 +26,7 @@
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QThread>
-#include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 #include <cmath>
 
@@ -125,20 +124,12 @@ bool Batch_result_preview::exportCell(Thumbnail_for_graphics_wd* cell, const QSt
 
 void Batch_result_preview::scheduleNextExport()
 {
-    // The pool only waits; the export itself starts on the GUI thread.
-    QPointer<Batch_result_preview> self(this);
+    // A timer the grid owns: it cannot fire once the grid is gone, and a
+    // newer export run drops the step of an older one.
     const int generation = m_generation.loadAcquire();
-    QThreadPool::globalInstance()->start([self, generation]() {
-        QThread::msleep(kExportGapMs);
-        if (!self)
-            return;
-        QMetaObject::invokeMethod(
-            self,
-            [self, generation]() {
-                if (self && generation == self->m_generation.loadAcquire())
-                    self->exportNext();
-            },
-            Qt::QueuedConnection);
+    QTimer::singleShot(kExportGapMs, this, [this, generation]() {
+        if (generation == m_generation.loadAcquire())
+            exportNext();
     });
 }
 

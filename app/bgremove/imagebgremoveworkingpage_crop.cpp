@@ -89,7 +89,7 @@ void ImageBgRemoveWorkingPage::onCropOK()
         return;
     m_editToolType = 0;
 
-    const QSize editSize = m_srcBoard->editImage() ? m_srcBoard->editImage()->size() : QSize();
+    const QSize editSize = m_srcBoard->editImageCopy().size();
     const QSize frameSize = WbGraphicsScene::cropSize();
     if (frameSize.isEmpty() || frameSize == editSize) {
         resetLookForNewCutOut();
@@ -124,8 +124,8 @@ void ImageBgRemoveWorkingPage::onCropCancle()
     leaveCropMode();
     if (!m_srcBoard || !m_destBoard)
         return;
-    const QSize editSize = m_srcBoard->editImage() ? m_srcBoard->editImage()->size() : QSize();
-    const QSize resultSize = m_destBoard->resultImage() ? m_destBoard->resultImage()->size() : QSize();
+    const QSize editSize = m_srcBoard->editImageCopy().size();
+    const QSize resultSize = m_destBoard->firstPictureCopy({WbBoardController::Picture::Result}).size();
     if (m_bCutPart && resultSize.isEmpty())
         return;
     if (m_destBoard->isEditStateSaved())
@@ -325,24 +325,11 @@ void ImageBgRemoveWorkingPage::clearHistoriesForCutPart()
     ui->bg_change_wd->resetRateBtns();
 }
 
-namespace {
-// What a board shows: its newest picture.
-QImage shownPicture(const WbBoardController* board)
-{
-    for (const QImage* image :
-         {board->processedImage(), board->manualEditImage(), board->resultImage(), board->editImage()}) {
-        if (image)
-            return *image;
-    }
-    return QImage();
-}
-} // namespace
-
 // Taken before the re-cut replaces the pictures: what Undo brings back.
 void ImageBgRemoveWorkingPage::recordRecutStep(const QImage& result)
 {
-    m_recutStep.before = {shownPicture(m_destBoard),
-                          m_srcBoard->resultImage() ? *m_srcBoard->resultImage() : QImage(),
+    m_recutStep.before = {m_destBoard->latestImageCopy(),
+                          m_srcBoard->firstPictureCopy({WbBoardController::Picture::Result}),
                           m_beforeCrop.cutPartFile};
     m_recutStep.after = {result, m_pendingSourceCrop ? *m_pendingSourceCrop : QImage(), m_cutPartFile};
     m_recutStep.valid = !m_recutStep.before.result.isNull() && !result.isNull();
@@ -356,8 +343,8 @@ void ImageBgRemoveWorkingPage::noteEngineSwitch()
     m_engineSwitchFrom = RecutStep::Side();
     if (!m_srcBoard || !m_destBoard || !m_destBoard->editImage())
         return;
-    const QImage sourceCrop = m_srcBoard->resultImage() ? *m_srcBoard->resultImage() : QImage();
-    m_engineSwitchFrom = {shownPicture(m_destBoard), sourceCrop, m_cutPartFile};
+    const QImage sourceCrop = m_srcBoard->firstPictureCopy({WbBoardController::Picture::Result});
+    m_engineSwitchFrom = {m_destBoard->latestImageCopy(), sourceCrop, m_cutPartFile};
 }
 
 void ImageBgRemoveWorkingPage::noteRecutOrigin(int mode)
@@ -404,7 +391,8 @@ void ImageBgRemoveWorkingPage::showRecutSide(const RecutStep::Side& side)
     }
     if (!side.sourceCrop.isNull()) {
         m_srcBoard->setResultImage(new QImage(side.sourceCrop));
-        m_srcBoard->setMainPixmap(m_srcBoard->resultImage());
+        QImage shown = side.sourceCrop;
+        m_srcBoard->setMainPixmap(&shown);
     } else {
         m_srcBoard->showEditImage(false);
     }

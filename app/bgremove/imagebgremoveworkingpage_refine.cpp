@@ -108,11 +108,10 @@ void ImageBgRemoveWorkingPage::onEditBtnClicked(bool bclicked)
 // the Resize tab, else the newest picture's.
 void ImageBgRemoveWorkingPage::fitEditTargetSize()
 {
-    const QImage* picture = m_srcBoard->processedImage() ? m_srcBoard->processedImage()
-                            : m_srcBoard->resultImage()  ? m_srcBoard->resultImage()
-                                                         : m_srcBoard->editImage();
+    using Picture = WbBoardController::Picture;
+    const QImage picture = m_srcBoard->firstPictureCopy({Picture::Processed, Picture::Result, Picture::Edit});
     const QSize chosen = m_destBoard->targetSize();
-    const QSize target = !chosen.isEmpty() ? chosen : picture ? picture->size() : QSize();
+    const QSize target = !chosen.isEmpty() ? chosen : picture.size();
     for (WbBoardController* board : {m_destBoard, m_srcBoard}) {
         board->setTargetSize(target, true);
         board->startCropSizeChange(target);
@@ -170,18 +169,18 @@ void ImageBgRemoveWorkingPage::onEditToolBtnClicked(EMTOOLBTN type, bool bEraser
 // one (shown on the left, where the objects are clicked), else the file.
 QString ImageBgRemoveWorkingPage::prepareSelectImage(const QString& imageFile)
 {
-    QImage* edited = m_destBoard->processedImage() ? m_destBoard->processedImage() : m_destBoard->manualEditImage();
+    using Picture = WbBoardController::Picture;
+    QImage edited = m_destBoard->firstPictureCopy({Picture::Processed, Picture::ManualEdit});
     // Regions are taken from or given back to this cut-out, not to the photo.
-    const QImage* cutOut = edited ? edited : m_destBoard->resultImage() ? m_destBoard->resultImage() : m_destBoard->editImage();
-    m_selectBase = cutOut ? *cutOut : QImage();
-    if (edited) {
-        const QString saved = m_aiGenBgObject ? m_aiGenBgObject->saveMergedImage(edited) : QString();
-        m_destBoard->setEffectSourceImage(edited);
-        m_srcBoard->setMainPixmap(edited);
+    m_selectBase = !edited.isNull() ? edited : m_destBoard->firstPictureCopy({Picture::Result, Picture::Edit});
+    if (!edited.isNull()) {
+        const QString saved = m_aiGenBgObject ? m_aiGenBgObject->saveMergedImage(&edited) : QString();
+        m_destBoard->setEffectSourceImage(&edited);
+        m_srcBoard->setMainPixmap(&edited);
         return saved.isEmpty() ? imageFile : saved;
     }
     if (!m_destBoard->resultImage())
-        m_srcBoard->setMainPixmap(m_srcBoard->editImage());
+        m_srcBoard->showEditImage(false);
     return imageFile;
 }
 
@@ -377,8 +376,9 @@ void ImageBgRemoveWorkingPage::onResetMerge()
     if (!m_destBoard || !m_srcBoard)
         return;
     showLoading(false, 0, false, QString());
-    if (m_editToolType == TOOL_SELECT && m_destBoard->effectSourceImage()) {
-        auto* picture = new QImage(*m_destBoard->effectSourceImage());
+    const QImage selectSource = m_destBoard->firstPictureCopy({WbBoardController::Picture::EffectSource});
+    if (m_editToolType == TOOL_SELECT && !selectSource.isNull()) {
+        auto* picture = new QImage(selectSource);
         m_destBoard->setManualEditImage(picture);
         m_destBoard->setMainPixmap(picture);
         if (WbGraphicsScene* scene = sceneOf(m_destBoard))
@@ -389,7 +389,8 @@ void ImageBgRemoveWorkingPage::onResetMerge()
     }
     if (m_bCutPart && m_destBoard->resultImage() && m_srcBoard->resultImage()) {
         for (WbBoardController* board : {m_destBoard, m_srcBoard}) {
-            board->setMainPixmap(board->resultImage());
+            QImage cutOut = board->firstPictureCopy({WbBoardController::Picture::Result});
+            board->setMainPixmap(cutOut.isNull() ? nullptr : &cutOut);
             board->clearManualEditImage();
             board->clearProcessedImage();
             if (WbGraphicsScene* scene = sceneOf(board))
@@ -465,8 +466,8 @@ void ImageBgRemoveWorkingPage::applyIndexSelection(bool updateButtons)
         return;
     source->mergeIndexMasks();
     if (m_selectBase.isNull()) {
-        const QImage* cutOut = m_destBoard->resultImage() ? m_destBoard->resultImage() : m_destBoard->editImage();
-        m_selectBase = cutOut ? *cutOut : QImage();
+        using Picture = WbBoardController::Picture;
+        m_selectBase = m_destBoard->firstPictureCopy({Picture::Result, Picture::Edit});
     }
     result->applyBrushMask(source->maskImageA(), m_selectBase);
 }

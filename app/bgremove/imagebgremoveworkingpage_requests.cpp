@@ -452,8 +452,10 @@ void ImageBgRemoveWorkingPage::startProcess(int kind)
     } else if (kind == 2) {
         onshowLoading(true);
         QString source = path;
-        if (m_destBoard && m_destBoard->effectSourceImage() && m_aiGenBgObject)
-            source = m_aiGenBgObject->saveMergedImage(m_destBoard->effectSourceImage());
+        const QImage merged = m_destBoard ? m_destBoard->firstPictureCopy({WbBoardController::Picture::EffectSource})
+                                          : QImage();
+        if (!merged.isNull() && m_aiGenBgObject)
+            source = m_aiGenBgObject->saveMergedImage(&merged);
         emit sFullSegFile(source);
     }
 }

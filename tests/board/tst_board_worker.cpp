@@ -156,8 +156,19 @@ void TstBoardWorker::pictureShownWhileTheNextOneLoads_data()
     QTest::addColumn<QString>("pageHears");
     // Each load of an overlay board adds an item to its scene, so fewer.
     QTest::addColumn<int>("rounds");
-    QTest::newRow("loads of an overlay board") << 0 << int(LoadImageTask) << "onAddImageComplete" << 1500;
-    QTest::newRow("reloads of a cut-out board") << 2 << int(ReloadEditImageTask) << "onReloadEditImg" << 3000;
+    // A later picture the page hands the board before each reload, and the
+    // GUI-thread reader that shows it while the reload frees it.
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("loads of an overlay board") << 0 << int(LoadImageTask) << "onAddImageComplete" << 1500 << "" << "";
+    QTest::newRow("reloads of a cut-out board") << 2 << int(ReloadEditImageTask) << "onReloadEditImg" << 3000 << "" << "";
+    const QStringList laters{"result", "manual", "processed"};
+    const QStringList readers{"onchangeEditImage", "showLatestImage"};
+    for (const QString& later : laters) {
+        for (const QString& reader : readers)
+            QTest::addRow("reloads freeing the %s picture %s shows", qPrintable(later), qPrintable(reader))
+                << 2 << int(ReloadEditImageTask) << "onReloadEditImg" << 1500 << later << reader;
+    }
 }
 
 void TstBoardWorker::pictureShownWhileTheNextOneLoads()
@@ -166,6 +177,8 @@ void TstBoardWorker::pictureShownWhileTheNextOneLoads()
     QFETCH(int, task);
     QFETCH(QString, pageHears);
     QFETCH(int, rounds);
+    QFETCH(QString, later);
+    QFETCH(QString, reader);
     fill_freed_memory();
     QTemporaryDir dir;
     const QString path = dir.filePath("shown.png");
@@ -183,8 +196,29 @@ void TstBoardWorker::pictureShownWhileTheNextOneLoads()
     }
     // Queued at once, so the worker runs them back to back while the GUI
     // thread takes in each result.
-    for (int i = 0; i < rounds; ++i)
+    const QImage green = BoardTestImages::halves(QSize(60, 40), Qt::green, Qt::green);
+    for (int i = 0; i < rounds; ++i) {
+        if (later == "result")
+            board.setResultImage(new QImage(green));
+        else if (later == "manual")
+            board.setManualEditImage(new QImage(green));
+        else if (later == "processed")
+            board.setProcessedImage(new QImage(green));
         board.startLoadImage(path, true, WbBoardControllerThreadEvent(task));
+        if (reader.isEmpty())
+            continue;
+        if (reader == "onchangeEditImage")
+            board.onchangeEditImage();
+        else
+            board.showLatestImage();
+        // Either the later picture or, once the reload dropped it, the edit one.
+        const QImage seen = board.mainItem()->pixmap().toImage();
+        QVERIFY2(seen.size() == QSize(60, 40), qPrintable(QStringLiteral("round %1").arg(i)));
+        const QColor top = seen.pixelColor(1, 1);
+        const QColor bottom = seen.pixelColor(1, 38);
+        QVERIFY2((top == Qt::green && bottom == Qt::green) || (top == Qt::red && bottom == Qt::blue),
+                 qPrintable(QStringLiteral("round %1 shows %2 over %3").arg(i).arg(top.name(), bottom.name())));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(page.count(pageHears), rounds, 240000);
     QVERIFY(board.mainItem());
     const QImage shown = board.mainItem()->pixmap().toImage();

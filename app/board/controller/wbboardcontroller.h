@@ -24,6 +24,7 @@
 #include <QWaitCondition>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class CFullSegData;
 class QGraphicsDropShadowEffect;
@@ -114,14 +115,18 @@ public:
     QSize sourceImageSize();
     QString editPath() const { return m_editPath; }
     QImage* editImage() const { return m_editImage; }
-    // The edit picture as the GUI thread shows it: a copy taken under the
-    // lock the worker replaces the picture with, so a load or reload that
-    // follows cannot free it while it is read.
-    QImage editImageCopy() const;
+    // The pictures as the GUI thread reads them: copies taken under the lock
+    // the worker replaces them with, so a load or reload that follows cannot
+    // free them while they are read. The first one present is copied.
+    enum class Picture { Edit, Result, Processed, ManualEdit, EffectSource };
+    QImage firstPictureCopy(std::initializer_list<Picture> order) const;
+    QImage editImageCopy() const { return firstPictureCopy({Picture::Edit}); }
+    // What the board shows last: processed, hand-edited, cut-out, then edit.
+    QImage latestImageCopy() const;
     QImage* resultImage() const { return m_resultImage; }
     void setResultImage(QImage* image);
     QImage* processedImage() const { return m_processedImage; }
-    void setProcessedImage(QImage* image) { m_processedImage = image; }
+    void setProcessedImage(QImage* image);
     void clearProcessedImage();
     QImage* manualEditImage() const { return m_manualEditImage; }
     void setManualEditImage(QImage* image);
@@ -329,7 +334,8 @@ private:
     void keepDisplayForm(const QImage* image);
     QImage takeDisplayForm(const QImage& image);
     void runReloadTask();
-    void installEditImage(QImage* image);
+    void installImage(QImage*& slot, QImage* image);
+    QImage* const& pictureSlot(Picture which) const;
     void runBackgroundLoadTask();
     void prepareBackground();
     QImage* fitBackgroundToBox(const QSize& box, bool reduce);

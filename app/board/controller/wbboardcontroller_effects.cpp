@@ -130,8 +130,14 @@ void WbBoardController::restoreUnfilteredPixels()
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.drawImage(QPoint(0, 0), *base);
     }
-    QMetaObject::invokeMethod(this, [this] { setMainPixmap(m_processedImage); }, Qt::QueuedConnection);
-    replaceImage(m_effectSourceImage, nullptr);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QImage picture = firstPictureCopy({Picture::Processed});
+            setMainPixmap(picture.isNull() ? nullptr : &picture);
+        },
+        Qt::QueuedConnection);
+    installImage(m_effectSourceImage, nullptr);
 }
 
 void WbBoardController::applyImageEffect()
@@ -171,8 +177,8 @@ void WbBoardController::finishImageEffect(QImage* filtered)
     QMetaObject::invokeMethod(
         this,
         [this, result] {
-            replaceImage(m_processedImage, new QImage(*result));
-            setMainPixmap(m_processedImage);
+            installImage(m_processedImage, new QImage(*result));
+            setMainPixmap(result.data());
         },
         Qt::QueuedConnection);
 }

@@ -73,40 +73,45 @@ QSize WbBoardController::sourceImageSize()
 
 void WbBoardController::setResultImage(QImage* image)
 {
-    replaceImage(m_resultImage, image);
+    installImage(m_resultImage, image);
+}
+
+void WbBoardController::setProcessedImage(QImage* image)
+{
+    installImage(m_processedImage, image);
 }
 
 void WbBoardController::clearProcessedImage()
 {
-    replaceImage(m_processedImage, nullptr);
+    installImage(m_processedImage, nullptr);
 }
 
 void WbBoardController::setManualEditImage(QImage* image)
 {
-    replaceImage(m_manualEditImage, image);
+    installImage(m_manualEditImage, image);
 }
 
 void WbBoardController::clearManualEditImage()
 {
-    replaceImage(m_manualEditImage, nullptr);
+    installImage(m_manualEditImage, nullptr);
 }
 
 void WbBoardController::setEffectSourceImage(QImage* image)
 {
-    replaceImage(m_effectSourceImage, image ? new QImage(*image) : nullptr);
+    installImage(m_effectSourceImage, image ? new QImage(*image) : nullptr);
 }
 
 void WbBoardController::clearEffectSourceImage()
 {
-    replaceImage(m_effectSourceImage, nullptr);
+    installImage(m_effectSourceImage, nullptr);
 }
 
 void WbBoardController::clearResultImages()
 {
-    replaceImage(m_effectSourceImage, nullptr);
-    replaceImage(m_resultImage, nullptr);
-    replaceImage(m_processedImage, nullptr);
-    replaceImage(m_manualEditImage, nullptr);
+    installImage(m_effectSourceImage, nullptr);
+    installImage(m_resultImage, nullptr);
+    installImage(m_processedImage, nullptr);
+    installImage(m_manualEditImage, nullptr);
 }
 
 QImage* WbBoardController::latestImage() const
@@ -222,11 +227,11 @@ void WbBoardController::setMainPixmap(QImage* image)
 
 void WbBoardController::showLatestImage()
 {
-    QImage* image = latestImage();
-    if (!image)
+    QImage picture = latestImageCopy();
+    if (picture.isNull())
         return;
-    setMainPixmap(image);
-    startChangeSize(image->size(), true);
+    setMainPixmap(&picture);
+    startChangeSize(picture.size(), true);
 }
 
 void WbBoardController::showEditImage(bool resize)
@@ -241,14 +246,12 @@ void WbBoardController::showEditImage(bool resize)
 
 void WbBoardController::onchangeEditImage()
 {
-    QImage* image = m_processedImage ? m_processedImage
-                    : m_manualEditImage ? m_manualEditImage
-                                        : m_resultImage;
-    if (!image) {
+    QImage picture = firstPictureCopy({Picture::Processed, Picture::ManualEdit, Picture::Result});
+    if (picture.isNull()) {
         emit shideLoading();
         return;
     }
-    setMainPixmap(image);
+    setMainPixmap(&picture);
     if (m_useShadow)
         startShadowTimer();
     emit shideLoading();

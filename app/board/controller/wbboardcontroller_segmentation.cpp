@@ -224,10 +224,8 @@ void WbBoardController::setMaskOverlayVisible(bool on)
     }
     if (WbGraphicsPixmapItem::maskOverlayItem() || !m_sourceBoard)
         return;
-    QImage* picture = m_sourceBoard->resultImage() ? m_sourceBoard->resultImage()
-                      : m_sourceBoard->processedImage() ? m_sourceBoard->processedImage()
-                                                        : m_sourceBoard->editImage();
-    addIndexPixmap(picture, false, WbGraphicsPixmapItem::MaskOverlayIndex, false);
+    QImage picture = m_sourceBoard->firstPictureCopy({Picture::Result, Picture::Processed, Picture::Edit});
+    addIndexPixmap(picture.isNull() ? nullptr : &picture, false, WbGraphicsPixmapItem::MaskOverlayIndex, false);
     if (WbGraphicsPixmapItem* overlay = WbGraphicsPixmapItem::maskOverlayItem())
         overlay->setOpacity(kMaskOverlayOpacity);
 }

@@ -175,7 +175,7 @@ void WbBoardController::runLoadTask()
     keepDisplayForm(image);
     if (editLoad) {
         m_editStateSaved = false;
-        installEditImage(image);
+        installImage(m_editImage, image);
     } else {
         QMutexLocker locker(&m_queueMutex);
         m_overlayLoads.append(image);
@@ -277,35 +277,58 @@ void WbBoardController::runReloadTask()
     if (editLoad) {
         if (m_editStateSaved && m_resultImage)
             m_editStateSaved = false;
-        replaceImage(m_effectSourceImage, nullptr);
-        replaceImage(m_resultImage, nullptr);
-        replaceImage(m_processedImage, nullptr);
-        replaceImage(m_manualEditImage, nullptr);
-        installEditImage(loadImg(path, size));
+        clearResultImages();
+        installImage(m_editImage, loadImg(path, size));
     }
     m_editImageReloaded = true;
     emit sReloadEditImg();
-    replaceImage(m_processedImage, nullptr);
+    installImage(m_processedImage, nullptr);
 }
 
-// The GUI thread reads the edit picture while the next load or reload may
-// already run here: it is swapped under the queue lock the GUI copies it
+// The GUI thread reads the pictures while the next load or reload may
+// already run here: each is swapped under the queue lock the GUI copies it
 // under, and the old one goes only after that.
-void WbBoardController::installEditImage(QImage* image)
+void WbBoardController::installImage(QImage*& slot, QImage* image)
 {
     QImage* old = nullptr;
     {
         QMutexLocker locker(&m_queueMutex);
-        old = std::exchange(m_editImage, image);
+        old = std::exchange(slot, image);
     }
     if (old != image)
         delete old;
 }
 
-QImage WbBoardController::editImageCopy() const
+QImage* const& WbBoardController::pictureSlot(Picture which) const
+{
+    switch (which) {
+    case Picture::Result:
+        return m_resultImage;
+    case Picture::Processed:
+        return m_processedImage;
+    case Picture::ManualEdit:
+        return m_manualEditImage;
+    case Picture::EffectSource:
+        return m_effectSourceImage;
+    case Picture::Edit:
+        break;
+    }
+    return m_editImage;
+}
+
+QImage WbBoardController::firstPictureCopy(std::initializer_list<Picture> order) const
 {
     QMutexLocker locker(&m_queueMutex);
-    return m_editImage ? *m_editImage : QImage();
+    for (Picture which : order) {
+        if (const QImage* picture = pictureSlot(which))
+            return *picture;
+    }
+    return QImage();
+}
+
+QImage WbBoardController::latestImageCopy() const
+{
+    return firstPictureCopy({Picture::Processed, Picture::ManualEdit, Picture::Result, Picture::Edit});
 }
 
 void WbBoardController::pause(int milliseconds)
