@@ -205,7 +205,7 @@ private:
     void composeMerged(const QImage& base, const QSize& size, bool erased, bool restored);
     void takeCrop(QImage* crop, const QSize& size);
     static QImage regionMask(const QImage& mask, const QSize& size);
-    const QImage* sourcePicture() const;
+    QImage sourcePicture() const;
 
     QGraphicsEllipseItem* m_penCircle = nullptr;
     QSet<QGraphicsItem*> m_currentLineItems;

@@ -15,6 +15,7 @@
 
 namespace {
 constexpr int kGroupRemovalDelay = 10;
+using Picture = WbBoardController::Picture;
 
 QImage blankImage(const QSize& size, QImage::Format format)
 {
@@ -173,13 +174,11 @@ void WbGraphicsScene::initMaskImages()
     freeMaskImages();
     if (!m_board)
         return;
-    const QImage* base = m_board->processedImage() ? m_board->processedImage()
-                         : m_board->resultImage()  ? m_board->resultImage()
-                                                   : m_board->editImage();
-    if (!base)
+    const QSize size = m_board->firstPictureCopy({Picture::Processed, Picture::Result, Picture::Edit}).size();
+    if (size.isEmpty())
         return;
-    m_maskImageA = new QImage(blankImage(base->size(), QImage::Format_ARGB32_Premultiplied));
-    m_maskImageB = new QImage(blankImage(base->size(), QImage::Format_ARGB32_Premultiplied));
+    m_maskImageA = new QImage(blankImage(size, QImage::Format_ARGB32_Premultiplied));
+    m_maskImageB = new QImage(blankImage(size, QImage::Format_ARGB32_Premultiplied));
 }
 
 void WbGraphicsScene::setLastMergeFiles(const QString& fileA, const QString& fileB)
@@ -195,14 +194,11 @@ void WbGraphicsScene::loadScribbleResult(const QString& fileA, const QString& fi
 {
     if ((fileA.isEmpty() && fileB.isEmpty()) || !m_board)
         return;
-    const QImage* base = m_board->processedImage()    ? m_board->processedImage()
-                         : m_board->manualEditImage() ? m_board->manualEditImage()
-                         : m_board->resultImage()     ? m_board->resultImage()
-                                                      : m_board->editImage();
-    if (!base)
+    const QImage base = m_board->latestImageCopy();
+    if (base.isNull())
         return;
-    QImage picture = pictureInto(*base, base->size());
-    const QRectF r(-0.5, -0.5, base->width(), base->height());
+    QImage picture = pictureInto(base, base.size());
+    const QRectF r(-0.5, -0.5, base.width(), base.height());
     const QImage removed = fileA.isEmpty() ? QImage() : QImage(fileA);
     const QImage added = fileB.isEmpty() ? QImage() : QImage(fileB);
     {
@@ -231,12 +227,11 @@ void WbGraphicsScene::merge()
     if (!m_board)
         return;
     QMutexLocker lock(&m_recordsLock);
-    const QImage* baseImage = m_board->manualEditImage() ? m_board->manualEditImage()
-                              : m_board->resultImage()   ? m_board->resultImage()
-                                                         : m_board->editImage();
-    if (!baseImage || baseImage->isNull())
+    // Copies: the GUI thread may replace these pictures while the merge runs.
+    const QImage baseImage = m_board->firstPictureCopy({Picture::ManualEdit, Picture::Result, Picture::Edit});
+    if (baseImage.isNull())
         return;
-    const QSize size = baseImage->size();
+    const QSize size = baseImage.size();
     const QRectF main = m_mergeMainRect;
 
     int last = -1;
@@ -246,7 +241,7 @@ void WbGraphicsScene::merge()
     }
     if (last < 0) {
         m_board->clearProcessedImage();
-        const QImage shown = *baseImage;
+        const QImage shown = baseImage;
         QMetaObject::invokeMethod(this, [this, shown] {
             QImage copy(shown);
             m_board->setMainPixmap(&copy);
@@ -257,12 +252,13 @@ void WbGraphicsScene::merge()
     const WbMergeRecord* newest = m_mergeRecords.at(last);
     const bool scribblePending = newest->scribble && newest->fileA.isEmpty() && newest->fileB.isEmpty();
 
-    QImage base = *baseImage;
+    QImage base = baseImage;
     int first = 0;
     if (m_undoCount == 0) {
         first = last;
-        if (m_board->processedImage())
-            base = *m_board->processedImage();
+        const QImage processed = m_board->firstPictureCopy({Picture::Processed});
+        if (!processed.isNull())
+            base = processed;
     }
 
     initMaskImages();
@@ -325,8 +321,9 @@ void WbGraphicsScene::composeMerged(const QImage& base, const QSize& size, bool 
         if (erased)
             m_brushPool.start(new MergePaint(&painter, r, m_maskImageA, r, true));
         if (restored) {
-            if (const QImage* picture = sourcePicture()) {
-                QImage layer = pictureInto(*picture, size);
+            const QImage picture = sourcePicture();
+            if (!picture.isNull()) {
+                QImage layer = pictureInto(picture, size);
                 {
                     QPainter layerPainter(&layer);
                     m_brushPool.start(new MergePaint(&layerPainter, r, m_maskImageB, r, false));
@@ -348,10 +345,9 @@ void WbGraphicsScene::mergeIndexMasks()
 {
     if (!m_board)
         return;
-    const QImage* base = m_board->resultImage() ? m_board->resultImage() : m_board->editImage();
-    if (!base)
+    const QSize size = m_board->firstPictureCopy({Picture::Result, Picture::Edit}).size();
+    if (size.isEmpty())
         return;
-    const QSize size = base->size();
     const QRectF r(-0.5, -0.5, size.width(), size.height());
     const QVector<CFullSegData::RegionPtr> regions = m_board->segmentationFilters()->lastUniqueRegions();
     QMutexLocker lock(&m_recordsLock);
@@ -416,8 +412,8 @@ void WbGraphicsScene::applyBrushMask(QImage* mask, const QImage& base)
         if (!restore) {
             painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
             painter.drawImage(r, *mask, r);
-        } else if (const QImage* picture = sourcePicture()) {
-            QImage layer = pictureInto(*picture, size);
+        } else if (const QImage picture = sourcePicture(); !picture.isNull()) {
+            QImage layer = pictureInto(picture, size);
             {
                 QPainter layerPainter(&layer);
                 layerPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -433,14 +429,12 @@ void WbGraphicsScene::applyBrushMask(QImage* mask, const QImage& base)
 }
 
 // The photo a restore takes its pixels from: the source board's newest picture.
-const QImage* WbGraphicsScene::sourcePicture() const
+QImage WbGraphicsScene::sourcePicture() const
 {
     WbBoardController* source = m_board ? m_board->sourceBoard() : nullptr;
     if (!source)
-        return nullptr;
-    return source->processedImage() ? source->processedImage()
-           : source->resultImage()  ? source->resultImage()
-                                    : source->editImage();
+        return QImage();
+    return source->firstPictureCopy({Picture::Processed, Picture::Result, Picture::Edit});
 }
 
 void WbGraphicsScene::changeIndexItemOpacity(int index, bool pressed)
