@@ -2,7 +2,9 @@
 
 #include "networkhttpreply.h"
 
+#include <QCoreApplication>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QThreadStorage>
 
 namespace {
@@ -11,6 +13,12 @@ QThreadStorage<QNetworkAccessManager *> &threadManagers()
 {
     static QThreadStorage<QNetworkAccessManager *> managers;
     return managers;
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
 
 } // namespace
@@ -37,6 +45,13 @@ QNetworkAccessManager *Http::networkAccessManager()
         auto *manager = new QNetworkAccessManager;
         manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
         managers.setLocalData(manager); // deleted with the thread's storage
+        // Qt frees the GUI thread's storage only after the application
+        // object is gone, too late for the manager's HTTP thread to free what
+        // it made for the requests: the manager goes while it still exists.
+        if (onGuiThread()) {
+            qRemovePostRoutine(&Http::releaseNetworkAccessManager); // one entry, however often made
+            qAddPostRoutine(&Http::releaseNetworkAccessManager);
+        }
     }
     return managers.localData();
 }
