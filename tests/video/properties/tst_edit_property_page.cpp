@@ -11,6 +11,7 @@
 #include "video/overlay/containerwd.h"
 #include "video/player/mpvplayer.h"
 #include "video/player/playerwd.h"
+#include "shell/backendlink/user.h"
 #include "shell/settings/config.h"
 #include "shell/settings/controls.h"
 #include "shell/settings/imagesetting.h"
@@ -800,6 +801,7 @@ void TestEditPropertyPage::noWorkFolderGivesTheWindowBack()
     file.close();
     qputenv("TMPDIR", QFile::encodeName(blocker));
     DialogAnswerer answerer;
+    QSignalSpy records(User::instance(), &User::sErrorRecordResult);
     QTest::mouseClick(child<QPushButton>("exportBtn"), Qt::LeftButton);
     if (tmp.isEmpty())
         qunsetenv("TMPDIR");
@@ -812,6 +814,9 @@ void TestEditPropertyPage::noWorkFolderGivesTheWindowBack()
     QVERIFY(!m_host->panel->bExported);
     QVERIFY(RunningState::instance()->addMarkRunning);
     QCOMPARE(QDir(m_dir.filePath("src")).entryList(QDir::Files), before);
+    // The failure is recorded with the backend, which keeps it.
+    QTRY_COMPARE_WITH_TIMEOUT(records.count(), 1, 30000);
+    QVERIFY(records.first().at(1).toBool());
 }
 
 PAGE_TEST_MAIN(TestEditPropertyPage)
