@@ -270,6 +270,9 @@ void RemoveVideoMarkPage::on_exportBtn_clicked()
     isExportStarted = true;
     ui->addfileBtn->setEnabled(false);
     auto* process = new RemoveProcess(output, source, rects, sourceLock, outputLock);
+    // Owned by the page: a page that goes (the program closing) stops ffmpeg
+    // and drops the partial output at once, whether or not events still run.
+    process->setParent(this);
     connect(process, &RemoveProcess::sFinish, this, &RemoveVideoMarkPage::onRemoveProcesssFinish);
     connect(process, &RemoveProcess::sProcess, this, &RemoveVideoMarkPage::onRemoveProcesssProcess);
     connect(this, SIGNAL(sCancelProcess()), process, SLOT(on_cancelProcess()));

@@ -334,6 +334,9 @@ void EditPropertyPage::startVideoExport(const QString& output, const QString& so
     PlayerWd* player = host ? host->playerPanel() : nullptr;
     const QVector<ImageOverlayInfo> overlays = player ? player->overlayItems() : QVector<ImageOverlayInfo>();
     auto* started = new AddProcess(output, sourcePath, overlays, sourceLock, outputLock);
+    // Owned by the page: a page that goes (the program closing) stops ffmpeg
+    // and drops the partial output at once, whether or not events still run.
+    started->setParent(this);
     if (!started->bValid) {
         // No work folder: the process has gone; give the window back and say so.
         finishExport(kNotStartedCode, false, output);

@@ -5,6 +5,7 @@
 #include "video/videoremovepage.h"
 #include "video/pages/removehomepage.h"
 #include "video/pages/removevideomarkpage.h"
+#include "video/export/encoderchoice.h"
 #include "video/export/videoexportprocess.h"
 #include "video/overlay/containerwd.h"
 #include "video/overlay/tcontainer.h"
@@ -72,6 +73,8 @@ private slots:
     void deletedOutputFolderSaidOnce();
     void truncatedSourceSaysSo();
     void cancelLeavesNothing();
+    void pageGoneMidExportEndsIt_data();
+    void pageGoneMidExportEndsIt();
     void homeDuringExportAsksThenCancels();
     void homeAfterExportDoesNotAsk();
     void regionEditedAfterExportIsUnsaved_data();
@@ -130,6 +133,8 @@ void TestVideoRemovePage::init()
 
 void TestVideoRemovePage::cleanup()
 {
+    if (!m_window)
+        return;
     m_page->cleanPage();
     RunningState::instance()->videoRemoveRunning = false;
     delete m_window;
@@ -396,6 +401,57 @@ void TestVideoRemovePage::cancelLeavesNothing()
     QVERIFY(!button("exportBtn")->isHidden());
     QVERIFY(!QFileInfo::exists(m_dir.filePath("slow.mp4")));
     QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
+}
+
+// The page going mid-export, as when the program closes after its event loop
+// has ended: whether ffmpeg runs yet or the encoder choice is still awaited,
+// the export goes at once with its partial output and locks, and never starts.
+void TestVideoRemovePage::pageGoneMidExportEndsIt_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::newRow("starting") << false;
+    QTest::newRow("running") << true;
+}
+
+void TestVideoRemovePage::pageGoneMidExportEndsIt()
+{
+    QFETCH(bool, running);
+    const QString fifo = QStringLiteral("slowgone-%1.ts").arg(running ? "running" : "starting");
+    clips::SlowSource slow(m_dir.filePath(fifo));
+    QVERIFY(slow.start(m_long));
+    if (running) {
+        EncoderProbe::instance()->prepare();
+        QTRY_VERIFY_WITH_TIMEOUT(EncoderProbe::instance()->isKnown(), 60000);
+    }
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    player->overlay()->sourceWidth = 160;
+    player->overlay()->sourceHeight = 120;
+    player->fileName = slow.path();
+    player->addRegion();
+    DialogAnswerer answerer;
+    QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
+    QVERIFY(m_mark->exporting());
+    const auto named = [this](const QString& pattern) {
+        return QDir(m_dir.path()).entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    };
+    // The export's ffmpeg (the feeder is the test's own).
+    if (running)
+        QTRY_COMPARE_WITH_TIMEOUT(platform::running_child_processes().size(), 1, 60000);
+    const QString base = QFileInfo(fifo).completeBaseName();
+
+    delete m_window;
+    m_window = nullptr;
+    RunningState::instance()->videoRemoveRunning = false;
+    if (running)
+        QVERIFY(platform::running_child_processes().isEmpty());
+    QCOMPARE(named("*" + base + "*"), QStringList{fifo});
+    QVERIFY(named("temp*").isEmpty());
+    // Nothing starts later either, once the encoder choice is known.
+    QTRY_VERIFY_WITH_TIMEOUT(EncoderProbe::instance()->isKnown(), 60000);
+    QTest::qWait(500);
+    QVERIFY(platform::running_child_processes().isEmpty());
+    QCOMPARE(named("*" + base + "*"), QStringList{fifo});
+    QVERIFY(answerer.classes.isEmpty());
 }
 
 void TestVideoRemovePage::homeDuringExportAsksThenCancels()

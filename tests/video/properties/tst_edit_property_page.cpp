@@ -3,6 +3,7 @@
 // output names, the image export announcement, the video export through the
 // real ffmpeg with its progress, end, cancel and failures.
 
+#include "video/export/encoderchoice.h"
 #include "video/properties/editpropertypage.h"
 #include "video/properties/editpropertyhost.h"
 #include "video/properties/imagepropertypage.h"
@@ -18,6 +19,7 @@
 #include "shell/settings/runningstate.h"
 #include "shell/settings/storagepath.h"
 #include "shell/settings/videosetting.h"
+#include "platform/child_process.h"
 #include "volume_space.h"
 #include "services_fixture.h"
 #include "usage_events.h"
@@ -130,6 +132,8 @@ private slots:
     void videoExportBurnsBothItems();
     void cancelRunningExport();
     void resetCancelsRunningExport();
+    void hostGoneMidExportEndsIt_data();
+    void hostGoneMidExportEndsIt();
     void deletedOutputFolderIsSaid_data();
     void deletedOutputFolderIsSaid();
     void unmakeableOutputFolderIsNamed();
@@ -184,10 +188,12 @@ void TestEditPropertyPage::init()
 
 void TestEditPropertyPage::cleanup()
 {
-    m_host->player->stopVideo();
-    m_host->player->quitPlay();
-    delete m_host;
-    m_host = nullptr;
+    if (m_host) {
+        m_host->player->stopVideo();
+        m_host->player->quitPlay();
+        delete m_host;
+        m_host = nullptr;
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RunningState::instance()->addMarkRunning = false;
     set_volume_space_probe(nullptr);
@@ -682,6 +688,50 @@ void TestEditPropertyPage::cancelRunningExport()
     QVERIFY(!QFileInfo::exists(out + "/slow.mp4"));
     QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
     QVERIFY(QDir(out).entryList({"temp*"}).isEmpty());
+}
+
+// The window going mid-export, as when the program closes after its event
+// loop has ended: whether ffmpeg runs yet or the encoder choice is still
+// awaited, the export goes at once with its partial output and locks.
+void TestEditPropertyPage::hostGoneMidExportEndsIt_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::newRow("starting") << false;
+    QTest::newRow("running") << true;
+}
+
+void TestEditPropertyPage::hostGoneMidExportEndsIt()
+{
+    QFETCH(bool, running);
+    const QString out = m_dir.filePath(running ? "gone-running" : "gone-starting");
+    QDir().mkpath(out);
+    VideoSetting::instance()->setLocationType(1);
+    VideoSetting::instance()->setAddVideoLocation(out + '/');
+    if (running) {
+        EncoderProbe::instance()->prepare();
+        QTRY_VERIFY_WITH_TIMEOUT(EncoderProbe::instance()->isKnown(), 60000);
+    }
+    clips::SlowSource slow(m_dir.filePath("slowgone.ts"));
+    DialogAnswerer answerer;
+    startSlowExport(slow);
+    const auto left = [&out] { return QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    // The export's ffmpeg (the feeder is the test's own).
+    if (running)
+        QTRY_COMPARE_WITH_TIMEOUT(platform::running_child_processes().size(), 1, 60000);
+
+    delete m_host;
+    m_host = nullptr;
+    RunningState::instance()->addMarkRunning = false;
+    if (running)
+        QVERIFY(platform::running_child_processes().isEmpty());
+    QVERIFY2(left().isEmpty(), qPrintable(left().join(' ')));
+    QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
+    // Nothing starts later either, once the encoder choice is known.
+    QTRY_VERIFY_WITH_TIMEOUT(EncoderProbe::instance()->isKnown(), 60000);
+    QTest::qWait(500);
+    QVERIFY(platform::running_child_processes().isEmpty());
+    QVERIFY2(left().isEmpty(), qPrintable(left().join(' ')));
+    QVERIFY(answerer.classes.isEmpty());
 }
 
 void TestEditPropertyPage::resetCancelsRunningExport()
