@@ -361,6 +361,7 @@ void DownloadControl::dropParts()
 {
     for (DownloadThread *part : m_parts) {
         disconnect(part, nullptr, this, nullptr);
+        part->abandon();
         part->deleteLater();
     }
     m_parts.clear();
@@ -370,6 +371,9 @@ void DownloadControl::closeFile()
 {
     if (!m_file)
         return;
+    // A part still out would write to, or flush, the file once it is gone.
+    for (DownloadThread *part : m_parts)
+        part->abandon();
     m_file->flush();
     m_file->close();
     delete m_file;

@@ -196,11 +196,20 @@ bool DownloadThread::pause()
     }
     // Keep what already arrived, then end the transfer so the counts stay
     // exact for a later restart or resume file.
-    if (m_reply && m_reply->bytesAvailable() > 0 && !writeAvailable())
+    // A refused answer (HTTP 400 and up) fails nothing here; it is paused below.
+    if (m_reply && m_reply->bytesAvailable() > 0 && !writeAvailable() && m_state != Downloading)
         return true; // failed while draining; already paused and reported
     m_state = Paused;
     releaseReply();
     return true;
+}
+
+void DownloadThread::abandon()
+{
+    if (m_state == Downloading)
+        m_state = Paused;
+    releaseReply();
+    m_file = nullptr;
 }
 
 void DownloadThread::restart()

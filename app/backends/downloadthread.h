@@ -34,6 +34,9 @@ public:
     bool pause();
     // Continues a paused part at startPoint + readySize.
     void restart();
+    // The file is about to close: the transfer ends here without a word, and
+    // the part never touches the file again.
+    void abandon();
 
     // Aborts a request that sends no byte for this long (ms); 0 = never.
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
