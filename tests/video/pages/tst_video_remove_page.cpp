@@ -91,6 +91,7 @@ private slots:
     void cleanPageReturnsToLanding();
 
 private:
+    void giveSlowSource(const clips::SlowSource& slow);
     void dropOnLanding(const QString& path);
     void openClip(const QString& path);
     void drawOverBox();
@@ -403,6 +404,17 @@ void TestVideoRemovePage::cancelLeavesNothing()
     QVERIFY(QDir(m_dir.path()).entryList({"temp*"}).isEmpty());
 }
 
+// The player reads the pipe too: the page is given the file as the dialog
+// would, with one region to remove.
+void TestVideoRemovePage::giveSlowSource(const clips::SlowSource& slow)
+{
+    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
+    player->overlay()->sourceWidth = 160;
+    player->overlay()->sourceHeight = 120;
+    player->fileName = slow.path();
+    player->addRegion();
+}
+
 // The page going mid-export, as when the program closes after its event loop
 // has ended: whether ffmpeg runs yet or the encoder choice is still awaited,
 // the export goes at once with its partial output and locks, and never starts.
@@ -423,11 +435,7 @@ void TestVideoRemovePage::pageGoneMidExportEndsIt()
         EncoderProbe::instance()->prepare();
         QTRY_VERIFY_WITH_TIMEOUT(EncoderProbe::instance()->isKnown(), 60000);
     }
-    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
-    player->overlay()->sourceWidth = 160;
-    player->overlay()->sourceHeight = 120;
-    player->fileName = slow.path();
-    player->addRegion();
+    giveSlowSource(slow);
     DialogAnswerer answerer;
     QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
     QVERIFY(m_mark->exporting());
@@ -458,11 +466,7 @@ void TestVideoRemovePage::homeDuringExportAsksThenCancels()
 {
     clips::SlowSource slow(m_dir.filePath("slowhome.ts"));
     QVERIFY(slow.start(m_long));
-    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
-    player->overlay()->sourceWidth = 160;
-    player->overlay()->sourceHeight = 120;
-    player->fileName = slow.path();
-    player->addRegion();
+    giveSlowSource(slow);
     QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
     QVERIFY(m_mark->exporting());
     DialogAnswerer answerer([](QDialog*) { return true; });
@@ -671,11 +675,7 @@ void TestVideoRemovePage::outputFolderGoneMidExportNamed()
     VideoSetting::instance()->setLocation(folder);
     clips::SlowSource slow(m_dir.filePath("slowgone.ts"));
     QVERIFY(slow.start(m_long));
-    auto* player = m_mark->findChild<PlayerWd*>("playerWd");
-    player->overlay()->sourceWidth = 160;
-    player->overlay()->sourceHeight = 120;
-    player->fileName = slow.path();
-    player->addRegion();
+    giveSlowSource(slow);
     DialogAnswerer answerer;
     QTest::mouseClick(button("exportBtn"), Qt::LeftButton);
     QVERIFY(m_mark->exporting());
