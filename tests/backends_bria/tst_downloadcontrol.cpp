@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 
@@ -72,6 +73,40 @@ void writeSetting(const QString &path, const QString &url, const QString &saveFi
     }
 }
 
+// Answers every request "404" with the first half of its body, and holds the
+// rest until told: the refusal sits read but unfinished at the client.
+class HalfRefusal : public QTcpServer
+{
+public:
+    static constexpr int kBodySize = 64;
+
+    HalfRefusal()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                m_sockets << socket;
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    if (!socket->readAll().contains("\r\n\r\n") || socket->property("answered").toBool())
+                        return;
+                    socket->setProperty("answered", true);
+                    socket->write("HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: "
+                                  + QByteArray::number(kBodySize) + "\r\n\r\n" + QByteArray(kBodySize / 2, 'x'));
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost, 0);
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/result.png").arg(serverPort()); }
+    void finishAnswers()
+    {
+        for (QTcpSocket *socket : qAsConst(m_sockets))
+            socket->write(QByteArray(kBodySize / 2, 'x'));
+    }
+
+private:
+    QList<QTcpSocket *> m_sockets;
+};
+
 } // namespace
 
 class TestDownloadControl : public QObject
@@ -93,6 +128,8 @@ private slots:
     void partErrorStopsThenResumeCompletes();
     void unusableResumeFile_data();
     void unusableResumeFile();
+    void refusedAnswerHalfReadEndsWithTheFile_data();
+    void refusedAnswerHalfReadEndsWithTheFile();
 
 private:
     QString target() const { return m_dir.filePath(QStringLiteral("result.png")); }
@@ -440,6 +477,45 @@ void TestDownloadControl::unusableResumeFile()
     QVERIFY(control.start(url, target(), 4));
     QTRY_VERIFY_WITH_TIMEOUT(indexes(finished).contains(0), kWaitMs);
     QCOMPARE(readFile(target()), QByteArray("0123456789"));
+}
+
+void TestDownloadControl::refusedAnswerHalfReadEndsWithTheFile_data()
+{
+    QTest::addColumn<bool>("pause"); // else let go of the file
+
+    QTest::newRow("paused on another part's error") << true;
+    QTest::newRow("file closing") << false;
+}
+
+void TestDownloadControl::refusedAnswerHalfReadEndsWithTheFile()
+{
+    QFETCH(bool, pause);
+
+    HalfRefusal server;
+    QVERIFY(server.isListening());
+    const QByteArray before("0123456789");
+    auto *file = new QFile(target());
+    QVERIFY(file->open(QIODevice::ReadWrite));
+    QCOMPARE(file->write(before), before.size());
+
+    DownloadThread part;
+    QSignalSpy errors(&part, &DownloadThread::error);
+    part.start(1, server.url(), file, 0, 9, 0);
+    QNetworkReply *reply = part.findChild<QNetworkReply *>();
+    QVERIFY(reply);
+    QTRY_VERIFY_WITH_TIMEOUT(reply->bytesAvailable() > 0, kWaitMs);
+
+    // The control stops every part on one part's error, then closes the file:
+    // this part must end there, not when its refusal finishes later.
+    if (pause)
+        QVERIFY(part.pause());
+    else
+        part.abandon();
+    delete file;
+    server.finishAnswers();
+    QTest::qWait(200);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(readFile(target()), before);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadControl)
