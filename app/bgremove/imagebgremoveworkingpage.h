@@ -421,6 +421,9 @@ private:
     int m_keyTipDurationMs = 6000;
     bool m_bGuidePending = true;
     bool m_bAskRating = true;
+    // From the Export press until the board reports the file: a second press
+    // meanwhile would start another export over the same export scene.
+    bool m_singleExportOut = false;
     QString m_cutPartFile;
     // What a failed cut part gives back: taken when Start Crop is pressed.
     struct BeforeCrop

@@ -29,7 +29,7 @@ const char* const kNoPendingEvent = "default";
 
 void ImageBgRemoveWorkingPage::onExportBtnClicked()
 {
-    if (lastResultFailed())
+    if (lastResultFailed() || (isSingleMode() && m_singleExportOut))
         return;
     sendExportEditEvents();
     if (QWidget* focused = QApplication::focusWidget())
@@ -88,6 +88,7 @@ void ImageBgRemoveWorkingPage::exportSingleResult()
         return;
     }
     showLoading(false, 0, false, QString());
+    m_singleExportOut = true;
     exportWhenSizeSettled(name);
 }
 
@@ -134,6 +135,7 @@ void ImageBgRemoveWorkingPage::onchangeExportState(int retCode, bool, QString de
     // Only the result board exports.
     if (sender() && sender() != m_destBoard)
         return;
+    m_singleExportOut = false;
     if (retCode != 0) {
         // The board removed the partial file; the result stays unsaved.
         hideLoading();

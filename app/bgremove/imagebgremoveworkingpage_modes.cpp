@@ -177,6 +177,8 @@ void ImageBgRemoveWorkingPage::clearForNewImage()
     delete m_destBoard;
     m_srcBoard = nullptr;
     m_destBoard = nullptr;
+    // An export of the old board ends with it.
+    m_singleExportOut = false;
     createBoards();
 
     ui->compareBtn->setChecked(false);

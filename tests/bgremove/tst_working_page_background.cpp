@@ -675,6 +675,30 @@ private slots:
         leave();
     }
 
+    // Export pressed again while the first export waits for a new size to
+    // settle: one export, one file, one answer.
+    void exportPressedTwiceExportsOnce()
+    {
+        const QString folder = m_env.path() + QStringLiteral("/twice");
+        QVERIFY(cutOut(writeSource(folder, QStringLiteral("twice.jpg"))));
+        emit child<image_size_change_wd>("bg_size_wd")->sExportSizeChange(QSize(300, 200));
+        ExportDialogs dialogs;
+        auto* button = child<QPushButton>("exportBtn");
+        QTest::keyClick(button, Qt::Key_Space);
+        QTest::keyClick(button, Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.classes.contains(QStringLiteral("OpenFolderOrFileDialog"))
+                                     || dialogs.classes.contains(QStringLiteral("MessageDialog")),
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!spinnerShown(), 60000);
+        QTest::qWait(500); // a second export would have ended by now
+        QVERIFY2(dialogs.classes == QStringList{QStringLiteral("OpenFolderOrFileDialog")},
+                 qPrintable(dialogs.classes.join('|') + dialogs.texts.join('|')));
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("twice.jpg"), QStringLiteral("twice.png")}));
+        QCOMPARE(QImage(folder + QStringLiteral("/twice.png")).size(), QSize(300, 200));
+        leave();
+    }
+
     // On a first run the first export asks once; "No" opens the feedback
     // dialog and the export still happens.
     void ratingQuestionOnFirstRun()
