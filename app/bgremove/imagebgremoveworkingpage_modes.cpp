@@ -99,6 +99,9 @@ void ImageBgRemoveWorkingPage::retranslateExportButton()
 
 void ImageBgRemoveWorkingPage::resetPage()
 {
+    // The covers lie on the window, not on this page: the work they stood
+    // for goes here, and a cover left up would lie over the next tool.
+    hideLoading();
     ui->addfileBtn->setEnabled(true);
     if (m_guideWd)
         m_guideWd->hide();

@@ -5,6 +5,7 @@
 #include "usage_events.h"
 
 #include "backends/removebg.h"
+#include "backends/removemark.h"
 #include "backends/teskimgprocessor.h"
 #include "bgremove/batch_result_preview.h"
 #include "bgremove/cutoutexportpath.h"
@@ -436,6 +437,36 @@ private slots:
         QVERIFY(board->isColourBackground());
         QCOMPARE(board->backgroundColorName(), QStringLiteral("#FF5757"));
         leave();
+    }
+
+    // Home while a searched photo still downloads: the work goes, and its
+    // cover with it; the next tool opens uncovered and stays so when the
+    // photo arrives.
+    void homeMidPhotoDownloadTakesTheCover()
+    {
+        QVERIFY(cutOut(writeSource(m_sourceDir, QStringLiteral("leaving.png"))));
+        PhotoListItem* cell = searchResult(QStringLiteral("mountain"), 2);
+        QVERIFY(cell && cell->photoData());
+        QVERIFY(m_services.delay(QUrl(cell->photoData()->url).path(), 2000));
+        QTest::mouseClick(cell->findChild<QLabel*>(QStringLiteral("photoLab")), Qt::LeftButton);
+        QTRY_VERIFY(spinnerShown());
+
+        RunningState::instance()->bgRemoveUnsaved = false;
+        QPushButton* home = nullptr;
+        for (QPushButton* button : page()->findChildren<QPushButton*>(QStringLiteral("homeBtn"))) {
+            if (button->isVisible())
+                home = button;
+        }
+        QVERIFY(home);
+        home->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(home, Qt::Key_Space);
+        QTRY_VERIFY(m_home->isVisible());
+        m_home->gotoImageRemovePage(RemoveMark::Watermark);
+        QTRY_VERIFY(m_work->isVisible());
+        QVERIFY(!spinnerShown());
+        QTest::qWait(2500); // the photo arrives for a page that let it go
+        QVERIFY(!spinnerShown());
+        m_home->gotoHome();
     }
 
     // A text-prompt picture goes behind the cut-out unchecked and does not
