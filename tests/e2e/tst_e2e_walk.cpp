@@ -367,6 +367,8 @@ private:
     Walked runWalkOf(quint32 seed, const QString& firstTile, const QString& aims,
                      const QStringList& settings = QStringList());
     QStringList notReached(const QStringList& known) const;
+    // The first line of the walk's output worth showing with its faults.
+    static int firstLineToShow(const QStringList& lines, quint32 seed, const QStringList& faults);
 
 private:
     struct Child
@@ -615,9 +617,10 @@ TestRandomWalk::Walked TestRandomWalk::runWalkOf(quint32 seed, const QString& fi
             faults << lines.next().captured(0);
     }
     if (!faults.isEmpty()) {
-        // The last steps before the fault, then how to replay it.
+        // The last steps before the fault, from where a page began to wait
+        // when that is the fault, then how to replay it.
         const QStringList lines = child.output.split(QLatin1Char('\n'));
-        std::fprintf(stderr, "%s\n", qPrintable(lines.mid(qMax(0, lines.size() - 60)).join(QLatin1Char('\n'))));
+        std::fprintf(stderr, "%s\n", qPrintable(lines.mid(firstLineToShow(lines, seed, faults)).join(QLatin1Char('\n'))));
         walked.failure = QStringLiteral("seed %1: %2\nreplay: %6VANTORIX_WALK_SEEDS=%1 VANTORIX_WALK_SECONDS=%3 %4\nlog: %5")
                              .arg(seed)
                              .arg(faults.join(QLatin1String("\n")))
@@ -626,6 +629,27 @@ TestRandomWalk::Walked TestRandomWalk::runWalkOf(quint32 seed, const QString& fi
                              .arg(QCoreApplication::applicationFilePath(), logPath, replay);
     }
     return walked;
+}
+
+int TestRandomWalk::firstLineToShow(const QStringList& lines, quint32 seed, const QStringList& faults)
+{
+    constexpr int kTail = 60;
+    constexpr int kMost = 400;
+    int from = qMax(0, lines.size() - kTail);
+    static const QRegularExpression firstSeen(QStringLiteral("first seen at action (\\d+)"));
+    for (const QString& fault : faults) {
+        const QRegularExpressionMatch match = firstSeen.match(fault);
+        if (!match.hasMatch())
+            continue;
+        const QString step = QStringLiteral("walk %1 #%2 ").arg(seed).arg(match.captured(1));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(step)) {
+                from = qMin(from, qMax(i, lines.size() - kMost));
+                break;
+            }
+        }
+    }
+    return from;
 }
 
 QStringList TestRandomWalk::notReached(const QStringList& known) const

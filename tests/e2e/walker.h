@@ -233,6 +233,9 @@ private:
         QPointer<QWidget> widget;
         qint64 since = 0;
         bool reported = false;
+        // When it was first seen, for the report: the step and the time.
+        int firstAction = 0;
+        qint64 firstSeen = 0;
     };
     QList<Busy> m_busy;
     int m_busyLimitMs = 60000;

@@ -114,7 +114,7 @@ void Walker::watchBusy(QWidget* top)
         const bool known = std::any_of(m_busy.cbegin(), m_busy.cend(),
                                        [widget](const Busy& busy) { return busy.widget == widget; });
         if (!known)
-            m_busy << Busy{widget, now, false};
+            m_busy << Busy{widget, now, false, m_actions, now};
     }
     // A page may wait for the answer of a dialog above it: its time starts
     // once nothing is asked any more.
@@ -130,7 +130,12 @@ void Walker::watchBusy(QWidget* top)
                                    ? QStringLiteral("%1 s after the walk's last service delay ended")
                                          .arg((now - m_delaysEndAt) / 1000)
                                    : QStringLiteral("with no service delay in the walk");
-        fault(QStringLiteral("%1 is still shown: for %2 s, %3").arg(describeBusy(busy.widget)).arg((now - busy.since) / 1000).arg(delays));
+        fault(QStringLiteral("%1 is still shown: for %2 s, %3 (first seen at action %4, %5 s)")
+                  .arg(describeBusy(busy.widget))
+                  .arg((now - busy.since) / 1000)
+                  .arg(delays)
+                  .arg(busy.firstAction)
+                  .arg(busy.firstSeen / 1000.0, 0, 'f', 1));
     }
 }
 
