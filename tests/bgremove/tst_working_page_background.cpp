@@ -466,6 +466,9 @@ private slots:
         QVERIFY(!spinnerShown());
         QTest::qWait(2500); // the photo arrives for a page that let it go
         QVERIFY(!spinnerShown());
+        if (qEnvironmentVariableIsSet("VANTORIX_SCREENSHOTS"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir::temp().filePath(QStringLiteral("vantorix_next_tool_after_leaving_cutout.png")));
         m_home->gotoHome();
     }
 
