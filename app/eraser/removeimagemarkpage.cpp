@@ -633,6 +633,9 @@ void RemoveImageMarkPage::emptyPage()
     emit sReturn();
     ui->ai_wd->setApiType(Ai_recognition_wd::API_TYPE_GENERAL);
     g_eraseSelfBuiltSelected = true;
+    // The cover lies on the window, not on this page: the work it stood for
+    // goes here, and a cover left up would lie over the next tool.
+    hideLoading();
 }
 
 void RemoveImageMarkPage::onHomeBtnClicked()
@@ -647,7 +650,6 @@ void RemoveImageMarkPage::onHomeBtnClicked()
 void RemoveImageMarkPage::clearPage()
 {
     emptyPage();
-    hideLoading();
 }
 
 void RemoveImageMarkPage::onSettingBtnClicked()

@@ -161,6 +161,30 @@ private slots:
         QVERIFY(ok.wait(kWaitMs));
     }
 
+    // Home while an erase runs: the page empties and its cover, which lies
+    // on the window in the program, goes with the work at once.
+    void homeMidEraseTakesTheCover()
+    {
+        RemoveImageMarkPage page;
+        page.resize(1024, 632);
+        page.show();
+        open(page, picture("home/photo.png"));
+        QTest::mouseClick(board(page)->painter(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTRY_VERIFY(button(page, "removeBtn")->isEnabled());
+        QVERIFY(m_services.delay(QStringLiteral("/api/v1/inpaint"), 5000));
+        QTest::mouseClick(button(page, "removeBtn"), Qt::LeftButton);
+        QTRY_VERIFY(page.findChild<LoadingWd*>() && page.findChild<LoadingWd*>()->isVisible());
+
+        DialogAnswerer answerer(QStringLiteral("yesBtn"));
+        QPushButton* home = button(page, "homeBtn");
+        home->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(home, Qt::Key_Space);
+        // Well before the held answer comes.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.findChild<LoadingWd*>() || !page.findChild<LoadingWd*>()->isVisible(), 3000);
+        QTest::qWait(3000); // the erase's answer comes for a page that let it go
+        QVERIFY(!page.findChild<LoadingWd*>() || !page.findChild<LoadingWd*>()->isVisible());
+    }
+
     void questionsFollowTheState()
     {
         RemoveImageMarkPage page;
