@@ -4,10 +4,10 @@
 #include "board/controller/wbboardcontroller.h"
 #include "board/items/wbgraphicspixmapitem.h"
 #include "board/view/wbboardview.h"
+#include "support/emission_count.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QSignalSpy>
 
 namespace bgtest {
 
@@ -16,7 +16,7 @@ namespace bgtest {
 inline bool strokeOnBoard(WbBoardController* board, QPointF from, QPointF to)
 {
     WbBoardView* view = board->view();
-    QSignalSpy merged(board, &WbBoardController::sMergeChanged);
+    EmissionCount merged(board, &WbBoardController::sMergeChanged);
     const auto at = [&](QPointF picturePoint) {
         return view->mapFromScene(board->mainItem()->mapToScene(picturePoint));
     };
@@ -28,7 +28,7 @@ inline bool strokeOnBoard(WbBoardController* board, QPointF from, QPointF to)
     for (int i = 1; i <= 8; ++i)
         send(QEvent::MouseMove, at(from + (to - from) * i / 8.0), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, at(to), Qt::LeftButton, Qt::NoButton);
-    return merged.wait(60000) || !merged.isEmpty();
+    return merged.waitFor();
 }
 
 } // namespace bgtest

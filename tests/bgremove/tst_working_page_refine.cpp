@@ -100,9 +100,9 @@ private:
 
     bool clickAndMerge(QAbstractButton* which)
     {
-        QSignalSpy merged(resultBoard(), &WbBoardController::sMergeChanged);
+        EmissionCount merged(resultBoard(), &WbBoardController::sMergeChanged);
         which->click();
-        return merged.wait(60000) || !merged.isEmpty();
+        return merged.waitFor();
     }
 
     void chooseTool(EMTOOLBTN type, bool erase)

@@ -9,6 +9,7 @@
 #include "board/view/wbboardview.h"
 #include "board/boardtestimages.h"
 #include "board/boardtestpage.h"
+#include "support/emission_count.h"
 
 #include <QOpenGLWidget>
 #include <QScrollBar>
@@ -435,9 +436,9 @@ void TstBoardController::overlayScaleOnOverlayBoard()
     QVERIFY(loadEdit(*board, &page, pngPath("frame.png", QSize(320, 240), Qt::gray, Qt::gray)));
     QVERIFY(board->mainItem()->data(1).toBool());
     const int before = page.count("onActiveImageItemChange");
-    QSignalSpy added(board.data(), &WbBoardController::sThreadAddImg);
+    EmissionCount added(board.data(), &WbBoardController::sThreadAddImg);
     board->startLoadImage(pngPath("logo.png", QSize(100, 640), Qt::yellow, Qt::yellow), false);
-    QVERIFY(added.wait(60000));
+    QVERIFY(added.waitFor());
     QTRY_COMPARE(board->overlayItems().size(), 1);
     QGraphicsItem* overlay = board->overlayItems().first();
     QCOMPARE(overlay->transform().m11(), 0.2);

@@ -3,6 +3,7 @@
 #include "board/scene/wbgraphicsscene.h"
 #include "board/boardtestimages.h"
 #include "board/boardtestpage.h"
+#include "support/emission_count.h"
 
 #include <QThreadPool>
 #include <QtTest>
@@ -99,8 +100,8 @@ void TstBoardCrop::frameToCropPath(WbGraphicsPixmapItem* frame)
 
 bool TstBoardCrop::cropAndWait(const QString& savePath, bool fromPool)
 {
-    QSignalSpy changed(m_board, &WbBoardController::schangeEditImage);
-    QSignalSpy sized(m_board, &WbBoardController::sThreadChangeSize);
+    EmissionCount changed(m_board, &WbBoardController::schangeEditImage);
+    EmissionCount sized(m_board, &WbBoardController::sThreadChangeSize);
     WbGraphicsScene* scene = m_board->activeScene();
     if (fromPool) {
         QThread* gui = QThread::currentThread();
@@ -115,7 +116,7 @@ bool TstBoardCrop::cropAndWait(const QString& savePath, bool fromPool)
     } else {
         scene->cropImage(savePath);
     }
-    return (changed.count() == 1 || changed.wait(60000)) && (sized.count() == 1 || sized.wait(60000));
+    return changed.waitFor() && sized.waitFor();
 }
 
 void TstBoardCrop::straightFrameGivesTheClippedRectangle()

@@ -3,6 +3,7 @@
 #include "board/controller/wbboardcontroller.h"
 #include "board/items/wbgraphicspixmapitem.h"
 #include "board/boardtestpage.h"
+#include "support/emission_count.h"
 
 #include <QPainter>
 #include <QScopeGuard>
@@ -137,7 +138,7 @@ void TstBoardEffects::newestRequestReplacesPending()
     });
     const auto openGate = qScopeGuard([this] { m_exportGate.release(); });
     QSignalSpy progress(m_board, &WbBoardController::sExportProgress);
-    QSignalSpy done(m_board, &WbBoardController::schangeExportState);
+    EmissionCount done(m_board, &WbBoardController::schangeExportState);
     m_board->startExport(m_dir.filePath("busy.png"), LoadExportSourceTask, 0);
     QTRY_VERIFY_WITH_TIMEOUT(progress.count() > 0, 60000);
     m_board->setUseLighting(true);
@@ -146,7 +147,7 @@ void TstBoardEffects::newestRequestReplacesPending()
     QCOMPARE(m_board->pendingTaskCount(), 1);
     m_exportGate.release();
     QTRY_VERIFY_WITH_TIMEOUT(m_board->processedImage(), 60000);
-    QVERIFY(done.count() > 0 || done.wait(60000));
+    QVERIFY(done.waitFor());
     QTRY_VERIFY(qAbs(shownAt(QPoint(5, 5)).red() - 151) <= 2);
 }
 

@@ -8,6 +8,7 @@
 #include "board/view/wbboardview.h"
 #include "board/boardtestimages.h"
 #include "board/boardtestpage.h"
+#include "support/emission_count.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QTemporaryDir>
@@ -73,13 +74,14 @@ struct ExportWatch
 {
     explicit ExportWatch(WbBoardController* board)
         : state(board, &WbBoardController::schangeExportState)
+        , answers(board, &WbBoardController::schangeExportState)
         , progress(board, &WbBoardController::sExportProgress)
         , overlayProgress(board, &WbBoardController::sexportProgress)
     {
     }
     int waitCode()
     {
-        if (state.isEmpty() && !state.wait(60000))
+        if (!answers.waitFor())
             return 1000;
         return state.last().at(0).toInt();
     }
@@ -91,6 +93,9 @@ struct ExportWatch
         return out;
     }
     QSignalSpy state;
+    // The worker thread answers; this count also sees an answer sent before
+    // the wait began.
+    EmissionCount answers;
     QSignalSpy progress;
     QSignalSpy overlayProgress;
 };

@@ -6,6 +6,7 @@
 #include "board/tools/wbdrawingcontroller.h"
 #include "board/boardtestimages.h"
 #include "board/boardtestpage.h"
+#include "support/emission_count.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -95,7 +96,7 @@ bool TstBoardMerge::strokeAcross(int brushMode)
 {
     WbDrawingController::instance()->setBrushMode(brushMode);
     WbDrawingController::instance()->setStylusTool(WbDrawingController::Pen);
-    QSignalSpy merged(m_result, &WbBoardController::sMergeChanged);
+    EmissionCount merged(m_result, &WbBoardController::sMergeChanged);
     WbGraphicsScene* scene = m_result->activeScene();
     const QRectF main = m_result->mainItemSceneRect();
     const double y = main.center().y();
@@ -104,14 +105,14 @@ bool TstBoardMerge::strokeAcross(int brushMode)
         scene->inputDeviceMove(QPointF(main.left() + i * main.width() / 10, y), 1.0);
     scene->inputDeviceMove(QPointF(main.right() + 20, y), 1.0);
     scene->inputDeviceRelease(-1);
-    return merged.wait(60000) || !merged.isEmpty();
+    return merged.waitFor();
 }
 
 bool TstBoardMerge::mergeAgain(void (WbBoardController::*step)())
 {
-    QSignalSpy merged(m_result, &WbBoardController::sMergeChanged);
+    EmissionCount merged(m_result, &WbBoardController::sMergeChanged);
     (m_result->*step)();
-    return merged.wait(60000) || !merged.isEmpty();
+    return merged.waitFor();
 }
 
 QRgb TstBoardMerge::centre() const

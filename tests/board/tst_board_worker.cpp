@@ -3,6 +3,7 @@
 #include "board/boardtestimages.h"
 #include "board/boardtestpage.h"
 #include "board/items/wbgraphicspixmapitem.h"
+#include "support/emission_count.h"
 #include "support/freed_memory.h"
 
 #include <QElapsedTimer>
@@ -135,10 +136,10 @@ void TstBoardWorker::destroyedDuringPause()
     const int pauseSeconds = 120;
     auto* board = new WbBoardController(nullptr, QStringLiteral("board_wd"));
     board->setWaitSeconds(pauseSeconds);
-    QSignalSpy loaded(board, &WbBoardController::sThreadAddImg);
+    EmissionCount loaded(board, &WbBoardController::sThreadAddImg);
     board->startLoadImage(path, false);
     board->queueTask(20);
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.waitFor());
     QElapsedTimer timer;
     timer.start();
     delete board;
