@@ -82,6 +82,24 @@ private:
         QVERIFY(ok.wait(kWaitMs));
     }
 
+    // Opens a photo, marks a spot and starts an erase the local server holds
+    // for heldMs; returns the working cover once it shows, else null.
+    LoadingWd* startHeldErase(RemoveImageMarkPage& page, const QString& photo, int heldMs)
+    {
+        open(page, picture(photo));
+        QTest::mouseClick(board(page)->painter(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        if (!QTest::qWaitFor([&] { return button(page, "removeBtn")->isEnabled(); }, kWaitMs)
+            || !m_services.delay(QStringLiteral("/api/v1/inpaint"), heldMs))
+            return nullptr;
+        QTest::mouseClick(button(page, "removeBtn"), Qt::LeftButton);
+        const auto shown = [&] {
+            LoadingWd* cover = page.findChild<LoadingWd*>();
+            return cover && cover->isVisible() ? cover : nullptr;
+        };
+        QTest::qWaitFor([&] { return shown() != nullptr; }, kWaitMs);
+        return shown();
+    }
+
     // Clicks Export and closes the dialogs it shows; returns their texts.
     QStringList exportAs(RemoveImageMarkPage& page, QString* written, int dialogs = 1)
     {
@@ -143,14 +161,9 @@ private slots:
         RemoveImageMarkPage page;
         page.resize(1024, 632);
         page.show();
-        open(page, picture("box/photo.png"));
-        QTest::mouseClick(board(page)->painter(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-        QTRY_VERIFY(button(page, "removeBtn")->isEnabled());
-        QVERIFY(m_services.delay(QStringLiteral("/api/v1/inpaint"), 3000));
         QSignalSpy ok(board(page), &ImageBoard::sRemoveMarkOk);
-        QTest::mouseClick(button(page, "removeBtn"), Qt::LeftButton);
-        LoadingWd* cover = nullptr;
-        QTRY_VERIFY((cover = page.findChild<LoadingWd*>()) && cover->isVisible());
+        LoadingWd* cover = startHeldErase(page, "box/photo.png", 3000);
+        QVERIFY(cover);
         QWidget* box = cover->backgroundWidget();
         QWidget* canvas = board(page);
         const auto offset = [box, canvas] {
@@ -168,12 +181,7 @@ private slots:
         RemoveImageMarkPage page;
         page.resize(1024, 632);
         page.show();
-        open(page, picture("home/photo.png"));
-        QTest::mouseClick(board(page)->painter(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-        QTRY_VERIFY(button(page, "removeBtn")->isEnabled());
-        QVERIFY(m_services.delay(QStringLiteral("/api/v1/inpaint"), 5000));
-        QTest::mouseClick(button(page, "removeBtn"), Qt::LeftButton);
-        QTRY_VERIFY(page.findChild<LoadingWd*>() && page.findChild<LoadingWd*>()->isVisible());
+        QVERIFY(startHeldErase(page, "home/photo.png", 5000));
 
         DialogAnswerer answerer(QStringLiteral("yesBtn"));
         QPushButton* home = button(page, "homeBtn");
