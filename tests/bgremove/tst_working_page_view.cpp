@@ -524,10 +524,9 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(compare, Qt::LeftButton);
             QTRY_VERIFY(child("srcImg_wd")->isVisible() && child("destImg_wd")->isVisible());
-            QTest::qWait(500);
             for (WbBoardController* board : {sourceBoard(), resultBoard()}) {
-                const double black = blackShare(onScreen(board));
-                QVERIFY2(black < 0.2, qPrintable(QString::number(black)));
+                double black = 1.0;
+                QTRY_VERIFY2((black = blackShare(onScreen(board))) < 0.2, qPrintable(QString::number(black)));
             }
             QTest::mouseClick(compare, Qt::LeftButton);
             QTRY_VERIFY(!child("srcImg_wd")->isVisible());
@@ -627,18 +626,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(board->targetSize() == output && canvasApplied(board), kStepWaitMs);
         CHECKED(waitAtRest());
         QTRY_VERIFY(!board->shadowTimer()->isActive());
-        QTest::qWait(100); // one paint after the last shadow refresh
 
-        // The view's frame, brought to the output's size.
+        // The view's frame, brought to the output's size, once the last shadow refresh is painted.
         WbBoardView* view = board->view();
         const QRect frame = view->mapFromScene(board->backgroundRect()).boundingRect();
-        const QImage shown = onScreen(board).copy(frame).scaled(output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto shownNow = [&] {
+            return onScreen(board).copy(frame).scaled(output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const int photoRight = (output.width() + photo.width() * output.height() / photo.height()) / 2;
+        QTRY_VERIFY(shadowEnd(shownNow(), output.height() / 2, false) > photoRight + output.width() / 80);
+        const QImage shown = shownNow();
         const QString written = exportBesideSource(folder);
         QVERIFY(!written.isEmpty());
         const QImage out = QImage(written).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(out.size(), output);
 
-        const int photoRight = (output.width() + photo.width() * output.height() / photo.height()) / 2;
         for (const int y : {output.height() / 3, output.height() / 2, output.height() * 2 / 3}) {
             const int inView = shadowEnd(shown, y, false);
             const int inFile = shadowEnd(out, y, true);

@@ -9,8 +9,11 @@
 #include "board/view/wbboardview.h"
 #include "board/shownboard.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsSceneMouseEvent>
 #include <QtTest>
+
+#include <atomic>
 
 // Drawing on the scene of a board that takes paint input, with a picture
 // of 200 x 100 scene units centred on the origin.
@@ -186,18 +189,26 @@ void TstBoardStylus::circleToolClosesOneArea()
 {
     useTool(WbDrawingController::CircleSelect);
     QSignalSpy merges(m_board, &WbBoardController::sMergeChanged);
+    // A slow machine can only make the merge later, never earlier.
+    QElapsedTimer clock;
+    std::atomic<qint64> mergedAt{-1};
+    QObject watch;
+    connect(m_board, &WbBoardController::sMergeChanged, &watch, [&] { mergedAt = clock.elapsed(); },
+            Qt::DirectConnection);
     QList<QPointF> points;
     for (int i = 0; i <= 24; ++i)
         points.append(QPointF(60 * std::cos(i * M_PI / 12), 30 * std::sin(i * M_PI / 12)));
+    clock.start();
     draw(points);
+    QCOMPARE(merges.count(), 0);
     QCOMPARE(groups().size(), 1);
     const auto children = groups().first()->childItems();
     QCOMPARE(children.size(), 1);
     const QRectF area = children.first()->boundingRect();
     QVERIFY(area.width() > 100 && area.height() > 50);
-    QTest::qWait(40);
-    QCOMPARE(merges.count(), 0);
     QTRY_COMPARE(merges.count(), 1);
+    // The closed area is merged after a pause, not in the release itself.
+    QVERIFY2(mergedAt >= 90, qPrintable(QString::number(mergedAt)));
 }
 
 void TstBoardStylus::translucentPiecesKeepOneAlpha()

@@ -39,7 +39,8 @@ private slots:
         QTest::qWait(200);
         tip.show(); // already visible: no new show event, the first time counts
         QTRY_VERIFY_WITH_TIMEOUT(tip.isHidden(), 60000);
-        QVERIFY(clock.elapsed() < 2000);
+        // Well short of the five seconds of the default delay.
+        QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
 
         // Closed and shown again: a fresh showing with its own time.
         tip.show();

@@ -93,8 +93,10 @@ void TestExportKill::endedDuringExport()
     QElapsedTimer clock;
     clock.start();
     ::kill(pid_t(program.processId()), sig);
-    // The output is thrown away: ffmpeg is not left to finish it.
-    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(ffmpeg), 1000);
+    // The output is thrown away: ffmpeg is not left to finish it (the clip
+    // runs a minute, the stubborn one sleeps ten). How fast is only logged:
+    // a busy machine may take its time to schedule the dying processes.
+    QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(ffmpeg), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
     qInfo("ffmpeg and the program gone %lld ms after the signal", static_cast<long long>(clock.elapsed()));
     // Nothing that looks like a result, whatever the signal.
