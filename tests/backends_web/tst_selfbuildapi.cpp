@@ -426,7 +426,8 @@ void TestSelfBuildApi::badAnswerKeepsEarlierResult()
 
 void TestSelfBuildApi::deletingUnfinishedClientCancels()
 {
-    QVERIFY(m_services.delay(kInpaintPath, 800));
+    // Long enough that a slow machine still deletes the client before the answer.
+    QVERIFY(m_services.delay(kInpaintPath, 3000));
     QPointer<CSelfBuildApi> api = new CSelfBuildApi(service_base_url(TeskService::Inpaint));
     QSignalSpy results(api.data(), &CPublicApi::sClipImageEraserResult);
     api->sendHttpEraser(eraseParams(eraseimages::base64Png(eraseimages::picture()),
@@ -441,7 +442,7 @@ void TestSelfBuildApi::deletingUnfinishedClientCancels()
     QVERIFY(http.isNull());
 
     // The server's late answer reaches nobody and writes nothing.
-    QTest::qWait(1200);
+    QTest::qWait(3600);
     QCOMPARE(results.count(), 0);
     QVERIFY(!QFileInfo::exists(resultPath()));
 }
