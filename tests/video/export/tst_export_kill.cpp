@@ -94,7 +94,7 @@ void TestExportKill::endedDuringExport()
     clock.start();
     ::kill(pid_t(program.processId()), sig);
     // The output is thrown away: ffmpeg is not left to finish it (the clip
-    // runs a minute, the stubborn one sleeps ten). How fast is only logged:
+    // runs a minute, the stubborn one sleeps ten minutes). How fast is only logged:
     // a busy machine may take its time to schedule the dying processes.
     QTRY_VERIFY_WITH_TIMEOUT(child_watch::isGone(ffmpeg), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 60000);
